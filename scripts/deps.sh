@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the build needs, when they are missing.
+set -euo pipefail
+pakete=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev
+        qt6-translations-l10n libgl-dev)
+fehlt=()
+for p in "${pakete[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlt+=("$p")
+done
+[ ${#fehlt[@]} -eq 0 ] && exit 0
+als_root=()
+[ "$(id -u)" -ne 0 ] && als_root=(sudo)
+echo "Installiere: ${fehlt[*]}"
+"${als_root[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq "${fehlt[@]}"

@@ -1,0 +1,33 @@
+#include "dateibefehle.h"
+#include "feldtabelle.h"
+#include "programmzustand.h"
+
+namespace tad {
+
+LadeErgebnis DateiLaden(const QString &pfad, const LadeAblauf &ablauf)
+{
+    LadeErgebnis e = dateiLesen(pfad);
+    if (e.status != LadeStatus::Ok)
+        return e;
+    Daten = e.daten;
+    if (ablauf.aktualisieren)
+        ablauf.aktualisieren();
+    const quint8 q = gPortOnline && ablauf.firmwareAbfrage ? ablauf.firmwareAbfrage() : 0;
+    const FirmwareAbgleich a = firmwareNachLaden(Daten.FirmwareDatei, gPortOnline, q);
+    if (a.warnung && ablauf.firmwareWarnung)
+        ablauf.firmwareWarnung(a.gespeichert, a.angeschlossen);
+    gFirmware = a.firmware;
+    if (gPortOnline)
+        Daten.FirmwareDatei = a.firmwareDatei;
+    if (ablauf.aktualisieren)
+        ablauf.aktualisieren();
+    return e;
+}
+
+bool DateiSpeichern(const QString &pfad, QString *systemFehler)
+{
+    zumSpeichernVorbereiten(Daten, gFirmware);
+    return bytesSicherSchreiben(pfad, datenZuBytes(Daten), systemFehler);
+}
+
+} // namespace tad

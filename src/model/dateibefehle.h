@@ -1,0 +1,28 @@
+#pragma once
+// Load and Save as the program runs them on the one record, without the
+// file dialogs: the caller supplies the path and shows what happened.
+
+#include "einstellungsdatei.h"
+
+#include <functional>
+
+namespace tad {
+
+struct LadeAblauf {
+    // The connected unit's level; asked only when a port is online.
+    std::function<quint8()> firmwareAbfrage;
+    // The overview refresh (at least the vocabulary reload).
+    std::function<void()> aktualisieren;
+    // Shows the load warning (block 1980) with both levels.
+    std::function<void(quint8 gespeichert, quint8 angeschlossen)> firmwareWarnung;
+};
+
+// Load steps 2 to 9 on Daten and gFirmware. When the result is not Ok,
+// nothing was changed and the caller shows the message for it.
+LadeErgebnis DateiLaden(const QString &pfad, const LadeAblauf &ablauf);
+
+// Save steps 3 to 6: returns false with the system's error text; the old
+// file is then untouched.
+bool DateiSpeichern(const QString &pfad, QString *systemFehler);
+
+} // namespace tad

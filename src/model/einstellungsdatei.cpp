@@ -1,0 +1,144 @@
+#include "einstellungsdatei.h"
+#include "feldtabelle.h"
+#include "stringtabelle.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace tad {
+
+LadeErgebnis dateiInhaltPruefen(const QByteArray &inhalt)
+{
+    LadeErgebnis e;
+    if (inhalt.size() > kRecordSize) {
+        e.status = LadeStatus::UnbekanntesFormat;
+        return e;
+    }
+    TADDaten d = datenAusBytes(inhalt);
+    const QByteArray kennung = inhalt.left(5);
+    const Dateiversion *version = nullptr;
+    for (const Dateiversion &v : kDateiversionen)
+        if (kennung == v.kennung && inhalt.size() == v.laenge)
+            version = &v;
+    if (!version) {
+        e.status = LadeStatus::UnbekanntesFormat;
+        return e;
+    }
+    e.version = QString::fromLatin1(version->kennung);
+    const int stufe = e.version.right(1).toInt();
+    if (stufe == 1) {
+        for (int i = 1; i <= 3; ++i) {
+            const int m = 3 - int(d.Schleifenmodus(i));
+            d.Schleifenmodus(i) = quint8(m >= 0 && m <= 3 ? m : 3);
+        }
+        e.umwandlungen.append(Umwandlung::SchleifenmodusUmgekehrt);
+    }
+    if (stufe <= 2) {
+        d.Waehlpause = 10;
+        d.ScharfMeldung = 0;
+        d.Wahlwiederholung = 0;
+        for (int i = 1; i <= 3; ++i)
+            d.Ausloesung(i) = 1;
+        e.umwandlungen.append(Umwandlung::WiederholungUndAusloesung);
+    }
+    if (stufe <= 3) {
+        d.ImpulsdauerR2 = 2;
+        d.Reserve1 = 0;
+        d.Reserve2 = 0;
+        e.umwandlungen.append(Umwandlung::ImpulsdauerUndReserve);
+    }
+    e.status = LadeStatus::Ok;
+    e.daten = d;
+    return e;
+}
+
+LadeErgebnis dateiLesen(const QString &pfad)
+{
+    // A file longer than the record is refused before it is opened.
+    const QFileInfo info(pfad);
+    if (info.exists() && info.isFile() && info.size() > kRecordSize) {
+        LadeErgebnis e;
+        e.status = LadeStatus::UnbekanntesFormat;
+        return e;
+    }
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        LadeErgebnis e;
+        e.systemFehler = f.errorString();
+        return e;
+    }
+    const QByteArray inhalt = f.read(kRecordSize + 1);
+    if (f.error() != QFileDevice::NoError) {
+        LadeErgebnis e;
+        e.systemFehler = f.errorString();
+        return e;
+    }
+    return dateiInhaltPruefen(inhalt);
+}
+
+FirmwareAbgleich firmwareNachLaden(quint8 dateiFirmware, bool online, quint8 q)
+{
+    FirmwareAbgleich a;
+    if (!online) {
+        a.firmware = dateiFirmware;
+        a.firmwareDatei = dateiFirmware;
+        return a;
+    }
+    const bool alteDateiAlteEinheit = dateiFirmware == 0 && q >= 1 && q <= 3;
+    a.warnung = (dateiFirmware != q || (dateiFirmware == 0 && q == 0)) && !alteDateiAlteEinheit;
+    a.gespeichert = dateiFirmware;
+    a.angeschlossen = q;
+    a.firmware = q;
+    a.firmwareDatei = q;
+    return a;
+}
+
+void zumSpeichernVorbereiten(TADDaten &d, quint8 firmware)
+{
+    d.Kennung = QStringLiteral("TAD04");
+    d.FirmwareDatei = firmware;
+}
+
+bool bytesSicherSchreiben(const QString &pfad, const QByteArray &bytes, QString *systemFehler)
+{
+    QSaveFile f(pfad);
+    // Never fall back to writing the old file in place: that is the very
+    // loss this protects against.
+    f.setDirectWriteFallback(false);
+    if (!f.open(QIODevice::WriteOnly)) {
+        *systemFehler = f.errorString();
+        return false;
+    }
+    if (f.write(bytes) != bytes.size()) {
+        *systemFehler = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
+        *systemFehler = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+namespace {
+QString inAnfuehrung(const QString &s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+} // namespace
+
+QString meldungUnbekanntesFormat(const QString &name)
+{
+    return LadeText(3020) + name + LadeText(3030) + kZeilenumbruch + LadeText(3040);
+}
+
+QString meldungLesefehler(const QString &name, const QString &systemFehler)
+{
+    return LadeText(3020) + name + LadeText(3030) + kZeilenumbruch + inAnfuehrung(systemFehler);
+}
+
+QString meldungSchreibfehler(const QString &name, const QString &systemFehler)
+{
+    return LadeText(3120) + name + LadeText(3130) + kZeilenumbruch + inAnfuehrung(systemFehler);
+}
+
+} // namespace tad

@@ -1,0 +1,65 @@
+#pragma once
+// Settings files (*.dat): the record's byte image in one of four versions.
+// Reading checks tag and length and converts older versions; writing always
+// produces the current version and never destroys the old file on failure.
+
+#include "taddaten.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace tad {
+
+enum class LadeStatus { Ok, UnbekanntesFormat, Lesefehler };
+
+// What a conversion of an older file changed.
+enum class Umwandlung {
+    SchleifenmodusUmgekehrt,     // TAD01: loop modes counted the other way
+    WiederholungUndAusloesung,   // TAD01/02: dial pause, reports, trigger kinds
+    ImpulsdauerUndReserve,       // TAD01..03: relay-2 pulse length, reserves
+};
+
+struct LadeErgebnis {
+    LadeStatus status = LadeStatus::Lesefehler;
+    QString systemFehler;          // the system's text for a read error
+    QString version;               // "TAD01" .. "TAD04" when recognised
+    QList<Umwandlung> umwandlungen;
+    TADDaten daten{};              // valid when status is Ok
+};
+
+struct Dateiversion {
+    const char *kennung;
+    int laenge;
+};
+inline constexpr Dateiversion kDateiversionen[] = {
+    {"TAD01", 1427}, {"TAD02", 1428}, {"TAD03", 1434}, {"TAD04", 1437}};
+
+// Reads and checks a file and converts older versions (load steps 2 to 6).
+LadeErgebnis dateiLesen(const QString &pfad);
+// Tag/length check and conversion of a file image already in memory.
+LadeErgebnis dateiInhaltPruefen(const QByteArray &inhalt);
+
+// Firmware reconciliation after a load.
+struct FirmwareAbgleich {
+    bool warnung = false;     // show the load warning (block 1980)
+    quint8 gespeichert = 0;   // the file's level, for the warning
+    quint8 angeschlossen = 0; // the unit's level, for the warning
+    quint8 firmware = 0;      // new gFirmware
+    quint8 firmwareDatei = 0; // new FirmwareDatei
+};
+// dateiFirmware: FirmwareDatei of the loaded record; q: the connected unit's
+// level (only used when online).
+FirmwareAbgleich firmwareNachLaden(quint8 dateiFirmware, bool online, quint8 q);
+
+// Save steps 3 to 5: tag and level into the record, then the image written
+// through a temporary file in the same folder that replaces the old file
+// only once it is complete.
+void zumSpeichernVorbereiten(TADDaten &d, quint8 firmware);
+bool bytesSicherSchreiben(const QString &pfad, const QByteArray &bytes, QString *systemFehler);
+
+// Messages, built from the string table; name = full path.
+QString meldungUnbekanntesFormat(const QString &name);
+QString meldungLesefehler(const QString &name, const QString &systemFehler);
+QString meldungSchreibfehler(const QString &name, const QString &systemFehler);
+
+} // namespace tad

@@ -1,0 +1,200 @@
+#include "feldtabelle.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <cstring>
+
+namespace tad {
+
+namespace {
+
+#define TAD_TEXT(field, width, count, base, def) \
+    Feld{#field, int(offsetof(TADDaten, field)), FeldTyp::Text, width, count, base, def, {}}
+#define TAD_BYTE(field, count, base, ...) \
+    Feld{#field, int(offsetof(TADDaten, field)), FeldTyp::Byte, 1, count, base, nullptr, {__VA_ARGS__}}
+
+const Feld kFelder[] = {
+    TAD_TEXT(Kennung, 5, 1, 0, "TAD04"),
+    TAD_TEXT(KdBezeichnung, 40, 1, 0, kVorgabeKunde),
+    TAD_TEXT(KdFirma, 40, 1, 0, ""),
+    TAD_TEXT(KdAbteilung, 40, 1, 0, ""),
+    TAD_TEXT(KdName, 40, 1, 0, ""),
+    TAD_TEXT(KdVorname, 40, 1, 0, ""),
+    TAD_TEXT(KdStrasse, 40, 1, 0, ""),
+    TAD_TEXT(KdPLZ, 40, 1, 0, ""),
+    TAD_TEXT(KdOrt, 40, 1, 0, ""),
+    TAD_TEXT(KdTelefon, 40, 1, 0, ""),
+    TAD_TEXT(KdFax, 40, 1, 0, ""),
+    TAD_TEXT(KdTAD, 40, 1, 0, ""),
+    TAD_TEXT(KdKommentar, 512, 1, 0, ""),
+    TAD_BYTE(Scharf, 1, 0, 0),
+    TAD_TEXT(Rufnummer, 40, 10, 0, ""),
+    TAD_BYTE(Nummernzuordnung, 1, 0, 0),
+    TAD_BYTE(Waehlverfahren, 1, 0, 1),
+    TAD_BYTE(Waehlart, 1, 0, 0),
+    TAD_BYTE(Rufannahme, 1, 0, 1),
+    TAD_BYTE(RufannahmeRufe, 1, 0, 7),
+    TAD_BYTE(Relais1, 1, 0, 0),
+    TAD_BYTE(Relais2, 1, 0, 1),
+    TAD_BYTE(Ausloeseverz, 3, 1, 1, 1, 1),
+    TAD_BYTE(Alarmdauer, 1, 0, 20),
+    TAD_BYTE(Scharfschaltverz, 1, 0, 0),
+    TAD_BYTE(Netzausfallverz, 1, 0, 120),
+    TAD_BYTE(Schleifenmodus, 3, 1, 3, 2, 1),
+    TAD_BYTE(Haupttext, 10, 1, kVorgabeNH, 255, 255, 255, 255, 255, 255, 255, 255, 255),
+    TAD_BYTE(Schleifentext, 3, 1, kVorgabeNS, kVorgabeNS, kVorgabeNS),
+    TAD_TEXT(Nachricht, 30, 1, 0, ""),
+    TAD_TEXT(Aktivierungscode, 1, 1, 0, "g"),
+    TAD_TEXT(Bestaetigungscode, 1, 1, 0, "*"),
+    TAD_TEXT(CodeNeu, 4, 1, 0, kVorgabeWerkscode),
+    TAD_TEXT(CodeAlt, 4, 1, 0, kVorgabeWerkscode),
+    TAD_BYTE(FirmwareDatei, 1, 0, 0), // receives gFirmware on save
+    TAD_BYTE(Waehlpause, 1, 0, 10),
+    TAD_BYTE(ScharfMeldung, 1, 0, 0),
+    TAD_BYTE(Wahlwiederholung, 1, 0, 0),
+    TAD_BYTE(Ausloesung, 3, 1, 0, 0, 0),
+    TAD_BYTE(ImpulsdauerR2, 1, 0, 2),
+    TAD_BYTE(Reserve1, 1, 0, 0),
+    TAD_BYTE(Reserve2, 1, 0, 0),
+};
+
+#undef TAD_TEXT
+#undef TAD_BYTE
+
+// The documented offsets are part of the file format.
+static_assert(offsetof(TADDaten, Scharf) == 957);
+static_assert(offsetof(TADDaten, Rufnummer) == 958);
+static_assert(offsetof(TADDaten, Nummernzuordnung) == 1358);
+static_assert(offsetof(TADDaten, Ausloeseverz) == 1365);
+static_assert(offsetof(TADDaten, Haupttext) == 1374);
+static_assert(offsetof(TADDaten, Nachricht) == 1387);
+static_assert(offsetof(TADDaten, CodeAlt) == 1423);
+static_assert(offsetof(TADDaten, FirmwareDatei) == 1427);
+static_assert(offsetof(TADDaten, Ausloesung) == 1431);
+static_assert(offsetof(TADDaten, Reserve2) == 1436);
+
+const char *basisZeiger(const TADDaten &d) { return reinterpret_cast<const char *>(&d); }
+char *basisZeiger(TADDaten &d) { return reinterpret_cast<char *>(&d); }
+
+} // namespace
+
+std::span<const Feld> felder() { return kFelder; }
+
+const Feld *feldNamens(const QString &name)
+{
+    for (const Feld &f : kFelder)
+        if (name == QLatin1String(f.name))
+            return &f;
+    return nullptr;
+}
+
+QByteArray feldBytes(const TADDaten &d, const Feld &f)
+{
+    return QByteArray(basisZeiger(d) + f.offset, f.laenge());
+}
+
+QByteArray datenZuBytes(const TADDaten &d)
+{
+    QByteArray out(kRecordSize, '\0');
+    for (const Feld &f : kFelder)
+        std::memcpy(out.data() + f.offset, basisZeiger(d) + f.offset, f.laenge());
+    return out;
+}
+
+TADDaten datenAusBytes(const QByteArray &bytes)
+{
+    QByteArray image = bytes.left(kRecordSize);
+    image.append(QByteArray(kRecordSize - image.size(), '\0'));
+    TADDaten d;
+    for (const Feld &f : kFelder)
+        std::memcpy(basisZeiger(d) + f.offset, image.constData() + f.offset, f.laenge());
+    return d;
+}
+
+TADDaten leereDaten() { return datenAusBytes(QByteArray()); }
+
+TADDaten standardDaten(int nh, int ns, const QString &kunde, const QString &werkscode)
+{
+    TADDaten d = leereDaten();
+    char *base = basisZeiger(d);
+    for (const Feld &f : kFelder) {
+        for (int k = 0; k < f.anzahl; ++k) {
+            char *p = base + f.offset + k * f.breite;
+            if (f.typ == FeldTyp::Text) {
+                QString text = QString::fromLatin1(f.textVorgabe);
+                if (f.textVorgabe == kVorgabeKunde)
+                    text = kunde;
+                else if (f.textVorgabe == kVorgabeWerkscode)
+                    text = werkscode;
+                const QByteArray b = latin1OrQuestionMark(text).left(f.breite);
+                std::memset(p, ' ', f.breite);
+                std::memcpy(p, b.constData(), b.size());
+            } else {
+                int v = f.byteVorgabe[k];
+                if (v == kVorgabeNH)
+                    v = nh;
+                else if (v == kVorgabeNS)
+                    v = ns;
+                *reinterpret_cast<quint8 *>(p) = quint8(v);
+            }
+        }
+    }
+    return d;
+}
+
+QJsonValue feldWert(const TADDaten &d, const Feld &f)
+{
+    const char *p = basisZeiger(d) + f.offset;
+    auto element = [&](int k) -> QJsonValue {
+        if (f.typ == FeldTyp::Text)
+            return QString::fromLatin1(p + k * f.breite, f.breite);
+        return int(quint8(p[k]));
+    };
+    if (f.anzahl == 1)
+        return element(0);
+    QJsonArray a;
+    for (int k = 0; k < f.anzahl; ++k)
+        a.append(element(k));
+    return a;
+}
+
+QByteArray datenAlsJson(const TADDaten &d, const QList<QPair<QString, QJsonValue>> &extra)
+{
+    // QJsonObject sorts its keys; the field order matters here, so the object
+    // is written member by member.
+    QByteArray out = "{\n";
+    auto member = [&](const QString &key, const QJsonValue &value, bool last) {
+        QJsonArray wrap{value};
+        QByteArray v = QJsonDocument(wrap).toJson(QJsonDocument::Compact);
+        v = v.mid(1, v.size() - 2);
+        out += "  " + QJsonDocument(QJsonArray{key}).toJson(QJsonDocument::Compact).mid(1).chopped(1)
+               + ": " + v + (last ? "\n" : ",\n");
+    };
+    const int n = int(std::size(kFelder));
+    for (int i = 0; i < n; ++i)
+        member(QLatin1String(kFelder[i].name), feldWert(d, kFelder[i]), i == n - 1 && extra.isEmpty());
+    for (int i = 0; i < extra.size(); ++i)
+        member(extra[i].first, extra[i].second, i == extra.size() - 1);
+    out += "}\n";
+    return out;
+}
+
+QList<FeldUnterschied> unterschiede(const TADDaten &a, const TADDaten &b)
+{
+    QList<FeldUnterschied> out;
+    for (const Feld &f : kFelder)
+        if (feldBytes(a, f) != feldBytes(b, f))
+            out.append({QLatin1String(f.name), feldWert(a, f), feldWert(b, f)});
+    return out;
+}
+
+QByteArray latin1OrQuestionMark(const QString &text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (char32_t ch : text.toUcs4())
+        out.append(ch <= 0xFF ? char(ch) : '?');
+    return out;
+}
+
+} // namespace tad

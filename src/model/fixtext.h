@@ -1,0 +1,50 @@
+#pragma once
+// Fixed-width text and 1-based arrays as the record stores them.
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <cstring>
+
+namespace tad {
+
+// Latin-1 bytes of a text; a character outside Latin-1 becomes "?".
+QByteArray latin1OrQuestionMark(const QString &text);
+
+// String*N: exactly N Latin-1 characters, padded with blanks, cut at N.
+template <int N>
+struct FixText {
+    char c[N];
+
+    void set(const QString &text) { setBytes(latin1OrQuestionMark(text)); }
+    void setBytes(const QByteArray &bytes)
+    {
+        const int n = qMin<int>(N, bytes.size());
+        std::memcpy(c, bytes.constData(), n);
+        std::memset(c + n, ' ', N - n);
+    }
+    FixText &operator=(const QString &text) { set(text); return *this; }
+
+    // The stored characters exactly, padding included.
+    QString str() const { return QString::fromLatin1(c, N); }
+    QByteArray bytes() const { return QByteArray(c, N); }
+    // Stored text with blanks at both ends removed, as the windows show it.
+    QString trimmed() const { return str().trimmed(); }
+
+    bool operator==(const FixText &o) const { return std::memcmp(c, o.c, N) == 0; }
+};
+
+// An array whose first index is Base, so code reads like the field names:
+// Rufnummer(0..9), Haupttext(1..10).
+template <typename T, int N, int Base>
+struct VbArray {
+    std::array<T, N> v;
+
+    T &operator()(int i) { return v.at(i - Base); }
+    const T &operator()(int i) const { return v.at(i - Base); }
+    static constexpr int first() { return Base; }
+    static constexpr int last() { return Base + N - 1; }
+    bool operator==(const VbArray &o) const { return v == o.v; }
+};
+
+} // namespace tad

@@ -1,0 +1,43 @@
+#pragma once
+// The numbered string table: every user-visible text of the program.
+
+#include <QString>
+#include <QHash>
+
+namespace tad {
+
+class Stringtabelle {
+public:
+    // Parses the table format: one entry per line, NUMBER<TAB>"TEXT", the
+    // text running from the first to the last double quote of the line;
+    // lines starting with # and empty lines are ignored.
+    static Stringtabelle ausText(const QString &inhalt);
+    // The table compiled into the program.
+    static const Stringtabelle &eingebaut();
+
+    // Entry n; empty when there is none.
+    QString text(int n) const { return m_texte.value(n); }
+    bool enthaelt(int n) const { return m_texte.contains(n); }
+    int groesse() const { return int(m_texte.size()); }
+
+private:
+    QHash<int, QString> m_texte;
+};
+
+// Entry gSprache + n of the built-in table; empty when there is none.
+QString LadeText(int n);
+
+// The two ways a run of entries is joined. In both, an entry " " adds nothing
+// and an entry " ." adds a line break.
+// Plain: every other entry is added as it is.
+QString TexteVerbinden(int von, int bis);
+// Line by line: every other entry is added followed by a line break.
+QString TexteZeilenweise(int von, int bis);
+
+// The line break used in joined texts and messages.
+inline const QString kZeilenumbruch = QStringLiteral("\n");
+
+// Number text of the dialogs and messages: a leading blank for values >= 0.
+QString zahlText(long long wert);
+
+} // namespace tad

@@ -1,0 +1,37 @@
+#pragma once
+// The two word vocabularies of the spoken texts, chosen by firmware level.
+
+#include "stringtabelle.h"
+#include "taddaten.h"
+
+#include <QStringList>
+
+namespace tad {
+
+struct Vokabular {
+    QStringList haupt;     // word number k = element k - 1
+    QStringList schleife;
+    int nh() const { return int(haupt.size()); }
+    int ns() const { return int(schleife.size()); }
+};
+
+// Count entries of the runs for a level: 9000/9030 for 0..3, 9060/9100 above.
+int hauptLauf(int firmware);
+int schleifenLauf(int firmware);
+
+// The vocabularies of a level, read from a table at a language offset.
+Vokabular vokabularFuer(int firmware, const Stringtabelle &tabelle, int sprache);
+
+// Brings text fields and loop modes into line with a vocabulary: word
+// numbers above the highest one (and below 200) become the highest one;
+// loop modes are limited to 0..3 below level 5 and to 0..5 from level 5.
+void datenAngleichen(TADDaten &d, const Vokabular &v, int firmware);
+
+// First word number whose word equals wort, 0 if there is none.
+int wortNummer(const QStringList &woerter, const QString &wort);
+
+// The program's operation: builds gWortHaupt and gWortSchleife for gFirmware
+// and gSprache and brings Daten into line.
+void WortschatzLaden();
+
+} // namespace tad

@@ -1,0 +1,22 @@
+#include "dialoge.h"
+#include "echtedialoge.h"
+
+namespace tad::ui {
+
+namespace {
+Dialoge *installiert = nullptr;
+}
+
+Dialoge &dialoge()
+{
+    static EchteDialoge echte;
+    return installiert ? *installiert : echte;
+}
+
+void dialogeSetzen(Dialoge *d) { installiert = d; }
+
+Antwort meldung(QWidget *eltern, const Meldung &m) { return dialoge().meldung(eltern, m); }
+void piep() { dialoge().piep(); }
+void HilfeThema(int thema) { dialoge().hilfeThema(thema); }
+
+} // namespace tad::ui

@@ -1,0 +1,67 @@
+#pragma once
+// The one seam for everything that asks or tells the user outside the
+// program's own windows: message boxes, the beep, file, printer and font
+// dialogs, and help calls. The program installs the real one; tests install
+// a fake that records the calls and answers them without a modal loop.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+class QPrinter;
+
+namespace tad::ui {
+
+enum class Symbol { Stop, Ausrufezeichen, Information, Frage };
+enum class Knoepfe { Ok, OkAbbrechen, JaNein, JaNeinAbbrechen };
+enum class Antwort { Ok, Abbrechen, Ja, Nein };
+
+struct Meldung {
+    Symbol symbol = Symbol::Information;
+    QString titel;
+    QString text;
+    Knoepfe knoepfe = Knoepfe::Ok;
+    int hilfeThema = 0;   // offers help at this topic when not 0
+};
+
+struct DateiDialog {
+    QString titel;
+    QString filter;          // "TAD-Daten (*.dat)|*.dat"
+    QString endung;          // default extension without dot
+    QString ordner;          // start folder
+    QString name;            // file name at opening
+    bool mussExistieren = false;
+    bool ueberschreibenFragen = false;
+    bool anlegenFragen = false;
+};
+
+class Dialoge {
+public:
+    virtual ~Dialoge() = default;
+    virtual Antwort meldung(QWidget *eltern, const Meldung &m) = 0;
+    virtual void piep() = 0;
+    // The chosen path, or nothing when the user cancelled.
+    virtual std::optional<QString> dateiOeffnen(QWidget *eltern, const DateiDialog &d) = 0;
+    virtual std::optional<QString> dateiSpeichern(QWidget *eltern, const DateiDialog &d) = 0;
+    // Printer set-up; false when cancelled.
+    virtual bool druckerWahl(QWidget *eltern, QPrinter *drucker) = 0;
+    // Font choice (size fixed at 10 pt); nothing when cancelled.
+    virtual std::optional<QString> schriftWahl(QWidget *eltern, const QString &start) = 0;
+    virtual void hilfeThema(int thema) = 0;
+    virtual void hilfeInhalt() = 0;
+    virtual void hilfeSuche() = 0;
+    virtual void hilfeSchliessen() = 0;
+};
+
+// The installed seam; the real dialogs unless a test set another one.
+Dialoge &dialoge();
+// Installs d (not owned); nullptr restores the real dialogs.
+void dialogeSetzen(Dialoge *d);
+
+// Shortcuts used throughout the windows.
+Antwort meldung(QWidget *eltern, const Meldung &m);
+void piep();
+void HilfeThema(int thema);
+
+} // namespace tad::ui

@@ -1,0 +1,120 @@
+#include "echtedialoge.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace tad::ui {
+
+namespace {
+
+QMessageBox::Icon symbol(Symbol s)
+{
+    switch (s) {
+    case Symbol::Stop: return QMessageBox::Critical;
+    case Symbol::Ausrufezeichen: return QMessageBox::Warning;
+    case Symbol::Frage: return QMessageBox::Question;
+    case Symbol::Information: break;
+    }
+    return QMessageBox::Information;
+}
+
+// "Name (*.x)|*.x" as the program states its filters, in Qt's form.
+QString qtFilter(const QString &filter)
+{
+    const QStringList teile = filter.split(QLatin1Char('|'));
+    return teile.value(0);
+}
+
+} // namespace
+
+Antwort EchteDialoge::meldung(QWidget *eltern, const Meldung &m)
+{
+    QMessageBox box(symbol(m.symbol), m.titel, m.text, QMessageBox::NoButton, eltern);
+    switch (m.knoepfe) {
+    case Knoepfe::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Knoepfe::OkAbbrechen: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Knoepfe::JaNein: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Knoepfe::JaNeinAbbrechen:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    QPushButton *hilfe = nullptr;
+    if (m.hilfeThema != 0)
+        hilfe = box.addButton(QMessageBox::Help);
+    for (;;) {
+        box.exec();
+        if (hilfe && box.clickedButton() == reinterpret_cast<QAbstractButton *>(hilfe)) {
+            hilfeThema(m.hilfeThema);
+            continue;
+        }
+        break;
+    }
+    switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Cancel: return Antwort::Abbrechen;
+    case QMessageBox::Yes: return Antwort::Ja;
+    case QMessageBox::No: return Antwort::Nein;
+    case QMessageBox::Ok: return Antwort::Ok;
+    default: break;
+    }
+    return m.knoepfe == Knoepfe::Ok ? Antwort::Ok : Antwort::Abbrechen;
+}
+
+void EchteDialoge::piep() { QApplication::beep(); }
+
+std::optional<QString> EchteDialoge::dateiOeffnen(QWidget *eltern, const DateiDialog &d)
+{
+    QFileDialog dlg(eltern, d.titel, d.ordner, qtFilter(d.filter));
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(d.mussExistieren ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dlg.setDefaultSuffix(d.endung);
+    if (!d.name.isEmpty())
+        dlg.selectFile(d.name);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dlg.selectedFiles().constFirst();
+}
+
+std::optional<QString> EchteDialoge::dateiSpeichern(QWidget *eltern, const DateiDialog &d)
+{
+    QFileDialog dlg(eltern, d.titel, d.ordner, qtFilter(d.filter));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setFileMode(QFileDialog::AnyFile);
+    dlg.setDefaultSuffix(d.endung);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, !d.ueberschreibenFragen);
+    if (!d.name.isEmpty())
+        dlg.selectFile(d.name);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dlg.selectedFiles().constFirst();
+}
+
+bool EchteDialoge::druckerWahl(QWidget *eltern, QPrinter *drucker)
+{
+    QPrintDialog dlg(drucker, eltern);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+std::optional<QString> EchteDialoge::schriftWahl(QWidget *eltern, const QString &start)
+{
+    bool ok = false;
+    QFont vorgabe(start);
+    vorgabe.setPointSize(10);
+    const QFont f = QFontDialog::getFont(&ok, vorgabe, eltern, QString(), QFontDialog::ScalableFonts);
+    if (!ok)
+        return std::nullopt;
+    return f.family();
+}
+
+// Help goes to the program's help window once it exists; until then these
+// calls do nothing.
+void EchteDialoge::hilfeThema(int) {}
+void EchteDialoge::hilfeInhalt() {}
+void EchteDialoge::hilfeSuche() {}
+void EchteDialoge::hilfeSchliessen() {}
+
+} // namespace tad::ui

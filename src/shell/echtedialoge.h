@@ -1,0 +1,22 @@
+#pragma once
+// The seam's real implementation: Qt's standard dialogs and the help window.
+
+#include "dialoge.h"
+
+namespace tad::ui {
+
+class EchteDialoge : public Dialoge {
+public:
+    Antwort meldung(QWidget *eltern, const Meldung &m) override;
+    void piep() override;
+    std::optional<QString> dateiOeffnen(QWidget *eltern, const DateiDialog &d) override;
+    std::optional<QString> dateiSpeichern(QWidget *eltern, const DateiDialog &d) override;
+    bool druckerWahl(QWidget *eltern, QPrinter *drucker) override;
+    std::optional<QString> schriftWahl(QWidget *eltern, const QString &start) override;
+    void hilfeThema(int thema) override;
+    void hilfeInhalt() override;
+    void hilfeSuche() override;
+    void hilfeSchliessen() override;
+};
+
+} // namespace tad::ui

@@ -1,0 +1,216 @@
+#include "befehle.h"
+
+#include "link/datenblock.h"
+#include "link/firmware.h"
+#include "model/dateibefehle.h"
+#include "model/feldtabelle.h"
+#include "model/programmzustand.h"
+#include "model/stringtabelle.h"
+#include "model/vokabular.h"
+#include "model/werkscode.h"
+#include "remote/tastenfolge.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <optional>
+
+namespace tadtool {
+
+using namespace tad;
+
+namespace {
+
+// Texts of tadtool in the string table.
+constexpr int kHilfeVon = 9400, kHilfeBis = 9429;
+constexpr int kAufruf = 9430;
+constexpr int kUnbekannterBefehl = 9431;
+constexpr int kUngueltigeStufe = 9432;
+constexpr int kUngueltigeZahl = 9433;
+constexpr int kBlockNichtLesbar = 9434;
+
+struct Aufruf {
+    QString befehl;
+    QStringList dateien;
+    std::optional<int> firmware;
+    QString basis;
+};
+
+class Fehler {
+public:
+    Fehler(int ende, QString text) : ende(ende), text(std::move(text)) {}
+    int ende;
+    QString text;
+};
+
+Aufruf zerlegen(const QStringList &args)
+{
+    Aufruf a;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if (arg == QLatin1String("--firmware") || arg == QLatin1String("--base")) {
+            if (i + 1 >= args.size())
+                throw Fehler(kAufrufFehler, LadeText(kAufruf));
+            const QString wert = args.at(++i);
+            if (arg == QLatin1String("--base")) {
+                a.basis = wert;
+                continue;
+            }
+            bool ok = false;
+            const int n = wert.toInt(&ok);
+            if (!ok || n < 0 || n > 9)
+                throw Fehler(kEingabeFehler, LadeText(kUngueltigeStufe) + wert);
+            a.firmware = n;
+        } else if (a.befehl.isEmpty()) {
+            a.befehl = arg;
+        } else {
+            a.dateien << arg;
+        }
+    }
+    return a;
+}
+
+// The program's start-up as far as the record is concerned: Offline
+// (level 7), or with a unit of the given level connected.
+void starten(std::optional<int> firmware)
+{
+    ProgrammzustandStartwerte();
+    WortschatzLaden();
+    DatenStandard();
+    gPortOnline = firmware.has_value();
+    if (firmware) {
+        if (!firmwareUnterstuetzt(*firmware))
+            throw Fehler(kEingabeFehler, meldungFirmwareNichtUnterstuetzt(*firmware));
+        gFirmware = quint8(*firmware);
+        firmwareAbfrageNachbereiten(Daten, gFirmware, true);
+    }
+    WortschatzLaden();
+}
+
+void laden(const QString &pfad, std::optional<int> firmware, QTextStream &err)
+{
+    starten(firmware);
+    LadeAblauf ablauf;
+    ablauf.firmwareAbfrage = [&] { return quint8(*firmware); };
+    ablauf.aktualisieren = [] { WortschatzLaden(); };
+    ablauf.firmwareWarnung = [&](quint8 gespeichert, quint8 angeschlossen) {
+        err << firmwareWarnungText(gespeichert, angeschlossen, kWarnungLaden) << '\n';
+    };
+    const LadeErgebnis e = DateiLaden(pfad, ablauf);
+    if (e.status == LadeStatus::UnbekanntesFormat)
+        throw Fehler(kEingabeFehler, meldungUnbekanntesFormat(pfad));
+    if (e.status == LadeStatus::Lesefehler)
+        throw Fehler(kEingabeFehler, meldungLesefehler(pfad, e.systemFehler));
+}
+
+void speichern(const QString &pfad)
+{
+    QString fehler;
+    if (!DateiSpeichern(pfad, &fehler))
+        throw Fehler(kEingabeFehler, meldungSchreibfehler(pfad, fehler));
+}
+
+QByteArray json(const TADDaten &d) { return datenAlsJson(d, {{QStringLiteral("gFirmware"), int(gFirmware)}}); }
+
+void dateienPruefen(const Aufruf &a, int anzahl)
+{
+    if (a.dateien.size() != anzahl)
+        throw Fehler(kAufrufFehler, LadeText(kAufruf));
+}
+
+QString wertText(const QJsonValue &v)
+{
+    if (v.isArray())
+        return QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+}
+
+int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream &err, QIODevice &raw)
+{
+    if (args.isEmpty())
+        throw Fehler(kAufrufFehler, LadeText(kAufruf));
+    if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
+        out << TexteZeilenweise(kHilfeVon, kHilfeBis);
+        return kErfolg;
+    }
+    const Aufruf a = zerlegen(args);
+    const QString &b = a.befehl;
+    if (b == QLatin1String("new")) {
+        dateienPruefen(a, 1);
+        starten(a.firmware);
+        speichern(a.dateien.at(0));
+    } else if (b == QLatin1String("show")) {
+        dateienPruefen(a, 1);
+        laden(a.dateien.at(0), a.firmware, err);
+        out << QString::fromUtf8(json(Daten));
+    } else if (b == QLatin1String("keys")) {
+        dateienPruefen(a, 1);
+        laden(a.dateien.at(0), a.firmware, err);
+        out << Tastenfolge() << '\n';
+    } else if (b == QLatin1String("block")) {
+        dateienPruefen(a, 1);
+        laden(a.dateien.at(0), a.firmware, err);
+        out.flush();
+        raw.write(datenblockErzeugen(Daten, gFirmware, gWortHaupt));
+    } else if (b == QLatin1String("decode")) {
+        dateienPruefen(a, 1);
+        if (!a.firmware)
+            throw Fehler(kAufrufFehler, LadeText(kAufruf));
+        QFile f(a.dateien.at(0));
+        if (!f.open(QIODevice::ReadOnly))
+            throw Fehler(kEingabeFehler, LadeText(kBlockNichtLesbar) + a.dateien.at(0) + QStringLiteral(": ")
+                                             + f.errorString());
+        const QByteArray puffer = f.read(1 << 20);
+        if (a.basis.isEmpty())
+            starten(a.firmware);
+        else
+            laden(a.basis, a.firmware, err);
+        const BlockErgebnis e = datenAuswerten(puffer, Daten, gFirmware, int(gWortHaupt.size()),
+                                               int(gWortSchleife.size()));
+        if (e.status != BlockStatus::Ok)
+            throw Fehler(kEingabeFehler, LadeText(8000) + QStringLiteral(": ") + meldungKeineGueltigenDaten());
+        if (e.versionAbweichend)
+            err << meldungVersionAbweichend(gFirmware, e.version) << '\n';
+        out << QString::fromUtf8(json(e.daten));
+    } else if (b == QLatin1String("convert")) {
+        dateienPruefen(a, 2);
+        laden(a.dateien.at(0), a.firmware, err);
+        speichern(a.dateien.at(1));
+    } else if (b == QLatin1String("diff")) {
+        dateienPruefen(a, 2);
+        laden(a.dateien.at(0), a.firmware, err);
+        const TADDaten erste = Daten;
+        laden(a.dateien.at(1), a.firmware, err);
+        const QList<FeldUnterschied> u = unterschiede(erste, Daten);
+        for (const FeldUnterschied &x : u)
+            out << x.name << ": " << wertText(x.a) << " | " << wertText(x.b) << '\n';
+        return u.isEmpty() ? kErfolg : kEingabeFehler;
+    } else if (b == QLatin1String("text")) {
+        if (a.dateien.isEmpty())
+            throw Fehler(kAufrufFehler, LadeText(kAufruf));
+        for (const QString &s : a.dateien) {
+            bool ok = false;
+            const int n = s.toInt(&ok);
+            if (!ok)
+                throw Fehler(kEingabeFehler, LadeText(kUngueltigeZahl) + s);
+            out << n << '\t' << LadeText(n) << '\n';
+        }
+    } else {
+        throw Fehler(kAufrufFehler, LadeText(kUnbekannterBefehl) + b);
+    }
+    return kErfolg;
+}
+
+} // namespace
+
+int ausfuehren(const QStringList &args, QTextStream &out, QTextStream &err, QIODevice &raw)
+{
+    try {
+        return ausfuehrenOderWerfen(args, out, err, raw);
+    } catch (const Fehler &f) {
+        err << f.text << '\n';
+        return f.ende;
+    }
+}
+
+} // namespace tadtool
