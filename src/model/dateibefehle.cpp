@@ -4,6 +4,17 @@
 
 namespace tad {
 
+namespace {
+TADDaten &gemerkt()
+{
+    static TADDaten stand = leereDaten();
+    return stand;
+}
+} // namespace
+
+void StandMerken() { gemerkt() = Daten; }
+bool DatenGeaendert() { return !(Daten == gemerkt()); }
+
 LadeErgebnis DateiLaden(const QString &pfad, const LadeAblauf &ablauf)
 {
     LadeErgebnis e = dateiLesen(pfad);
@@ -21,13 +32,17 @@ LadeErgebnis DateiLaden(const QString &pfad, const LadeAblauf &ablauf)
         Daten.FirmwareDatei = a.firmwareDatei;
     if (ablauf.aktualisieren)
         ablauf.aktualisieren();
+    StandMerken();
     return e;
 }
 
 bool DateiSpeichern(const QString &pfad, QString *systemFehler)
 {
     zumSpeichernVorbereiten(Daten, gFirmware);
-    return bytesSicherSchreiben(pfad, datenZuBytes(Daten), systemFehler);
+    if (!bytesSicherSchreiben(pfad, datenZuBytes(Daten), systemFehler))
+        return false;
+    StandMerken();
+    return true;
 }
 
 } // namespace tad

@@ -25,4 +25,9 @@ LadeErgebnis DateiLaden(const QString &pfad, const LadeAblauf &ablauf);
 // file is then untouched.
 bool DateiSpeichern(const QString &pfad, QString *systemFehler);
 
+// Whether Daten differs from the state last loaded, saved or set at start
+// (StandMerken), so nothing unsaved is thrown away unasked.
+void StandMerken();
+bool DatenGeaendert();
+
 } // namespace tad

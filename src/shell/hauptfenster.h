@@ -21,6 +21,8 @@ public:
     virtual void telefonSetzen(bool scharfMeldung) = 0;             // imgPhone / imgNoPhone
     virtual void sanduhr(bool an) = 0;                              // hourglass cursor
     virtual void datenMenueZeigen(const QPoint &global) = 0;        // pop-up of mnuDaten
+    virtual void portStatusAktualisieren() = 0;                     // txtCOM and gPortOnline from gPort
+    virtual bool speichern() = 0;             // the Save command; false when cancelled or failed
     virtual void schliessen() = 0;                                  // close, ending the program
     virtual QWidget *fenster() = 0;                                 // parent for dialogs
 };

@@ -1,0 +1,26 @@
+#pragma once
+// INI-style private-profile files: read a value with a default and write a
+// value, by section and key. Own small reader and writer, because values
+// are plain text here (no quoting, no lists) and the file must stay
+// readable by hand and by older program versions.
+
+#include <QString>
+
+namespace tad {
+
+// The value of section/key, or vorgabe when the file, section or key is
+// missing. Section and key names compare without regard to case.
+QString profilLesen(const QString &pfad, const QString &abschnitt, const QString &schluessel,
+                    const QString &vorgabe);
+// Writes section/key = wert, keeping every other line of the file. Returns
+// false when the file cannot be written (the old file is then unchanged).
+bool profilSchreiben(const QString &pfad, const QString &abschnitt, const QString &schluessel,
+                     const QString &wert);
+
+// The serial device a COM option (1..4) uses: section "Ports", key "COMn";
+// defaults "COMn" on Windows, "/dev/ttyS(n-1)" elsewhere.
+QString portGeraetVorgabe(int com);
+QString portGeraet(const QString &iniPfad, int com);
+bool portGeraetSetzen(const QString &iniPfad, int com, const QString &geraet);
+
+} // namespace tad
