@@ -21,8 +21,10 @@ LadeErgebnis DateiLaden(const QString &pfad, const LadeAblauf &ablauf)
     if (e.status != LadeStatus::Ok)
         return e;
     Daten = e.daten;
-    if (ablauf.aktualisieren)
-        ablauf.aktualisieren();
+    // No refresh before the level is settled: the refresh reloads the
+    // vocabularies of the old level and would clamp the loaded word numbers
+    // and loop modes to it for good (a level-7 record loaded after a level-3
+    // one would lose its "*" word, loop texts and silent-alarm modes).
     const quint8 q = gPortOnline && ablauf.firmwareAbfrage ? ablauf.firmwareAbfrage() : 0;
     const FirmwareAbgleich a = firmwareNachLaden(Daten.FirmwareDatei, gPortOnline, q);
     if (a.warnung && ablauf.firmwareWarnung)

@@ -17,8 +17,10 @@ struct LadeAblauf {
     std::function<void(quint8 gespeichert, quint8 angeschlossen)> firmwareWarnung;
 };
 
-// Load steps 2 to 9 on Daten and gFirmware. When the result is not Ok,
-// nothing was changed and the caller shows the message for it.
+// Load on Daten and gFirmware: check, convert, take the record, settle the
+// level (ask the unit when online, warn when the levels disagree), then one
+// refresh. When the result is not Ok, nothing was changed and the caller
+// shows the message for it.
 LadeErgebnis DateiLaden(const QString &pfad, const LadeAblauf &ablauf);
 
 // Save steps 3 to 6: returns false with the system's error text; the old

@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+
 namespace tad {
 
 LadeErgebnis dateiInhaltPruefen(const QByteArray &inhalt)
@@ -106,12 +109,20 @@ bool bytesSicherSchreiben(const QString &pfad, const QByteArray &bytes, QString 
     // Never fall back to writing the old file in place: that is the very
     // loss this protects against.
     f.setDirectWriteFallback(false);
-    if (!f.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so a short write (disk full, file size limit) is seen
+    // here: a buffered device reports a partial flush as success and
+    // commit() would then replace the old file with a cut one.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         *systemFehler = f.errorString();
         return false;
     }
+    errno = 0;
     if (f.write(bytes) != bytes.size()) {
-        *systemFehler = f.errorString();
+        // A short write sets no device error; the system's reason is in
+        // errno of the write that stopped.
+        const int grund = errno ? errno : EIO;
+        *systemFehler = f.error() != QFileDevice::NoError ? f.errorString()
+                                                          : QString::fromLocal8Bit(std::strerror(grund));
         f.cancelWriting();
         return false;
     }

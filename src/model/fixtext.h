@@ -11,6 +11,17 @@ namespace tad {
 // Latin-1 bytes of a text; a character outside Latin-1 becomes "?".
 QByteArray latin1OrQuestionMark(const QString &text);
 
+// Blanks (0x20 only, not tabs or line ends) removed at both ends.
+inline QString ohneRandBlanks(const QString &text)
+{
+    qsizetype a = 0, e = text.size();
+    while (a < e && text.at(a) == QLatin1Char(' '))
+        ++a;
+    while (e > a && text.at(e - 1) == QLatin1Char(' '))
+        --e;
+    return text.mid(a, e - a);
+}
+
 // String*N: exactly N Latin-1 characters, padded with blanks, cut at N.
 template <int N>
 struct FixText {
@@ -29,7 +40,7 @@ struct FixText {
     QString str() const { return QString::fromLatin1(c, N); }
     QByteArray bytes() const { return QByteArray(c, N); }
     // Stored text with blanks at both ends removed, as the windows show it.
-    QString trimmed() const { return str().trimmed(); }
+    QString trimmed() const { return ohneRandBlanks(str()); }
 
     bool operator==(const FixText &o) const { return std::memcmp(c, o.c, N) == 0; }
 };

@@ -17,7 +17,7 @@ QString codeZeichen(const FixText<1> &code)
 
 QString ZeichenEntfernen(const QString &text, QChar zeichen)
 {
-    QString t = text.trimmed();
+    QString t = ohneRandBlanks(text);
     t.remove(zeichen);
     return t;
 }

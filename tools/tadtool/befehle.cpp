@@ -91,7 +91,11 @@ void laden(const QString &pfad, std::optional<int> firmware, QTextStream &err)
 {
     starten(firmware);
     LadeAblauf ablauf;
-    ablauf.firmwareAbfrage = [&] { return quint8(*firmware); };
+    // What a query of a unit of this level does to the record.
+    ablauf.firmwareAbfrage = [&] {
+        firmwareAbfrageNachbereiten(Daten, *firmware, true);
+        return quint8(*firmware);
+    };
     ablauf.aktualisieren = [] { WortschatzLaden(); };
     ablauf.firmwareWarnung = [&](quint8 gespeichert, quint8 angeschlossen) {
         err << firmwareWarnungText(gespeichert, angeschlossen, kWarnungLaden) << '\n';
