@@ -1,4 +1,5 @@
 #include "einstellungsdatei.h"
+#include "dateifehler.h"
 #include "feldtabelle.h"
 #include "stringtabelle.h"
 
@@ -66,15 +67,16 @@ LadeErgebnis dateiLesen(const QString &pfad)
         return e;
     }
     QFile f(pfad);
+    errno = 0;
     if (!f.open(QIODevice::ReadOnly)) {
         LadeErgebnis e;
-        e.systemFehler = f.errorString();
+        e.systemFehler = dateiFehlerText(pfad, errno, f.errorString());
         return e;
     }
     const QByteArray inhalt = f.read(kRecordSize + 1);
     if (f.error() != QFileDevice::NoError) {
         LadeErgebnis e;
-        e.systemFehler = f.errorString();
+        e.systemFehler = dateiFehlerText(pfad, errno, f.errorString());
         return e;
     }
     return dateiInhaltPruefen(inhalt);
@@ -112,8 +114,9 @@ bool bytesSicherSchreiben(const QString &pfad, const QByteArray &bytes, QString 
     // Unbuffered, so a short write (disk full, file size limit) is seen
     // here: a buffered device reports a partial flush as success and
     // commit() would then replace the old file with a cut one.
+    errno = 0;
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *systemFehler = f.errorString();
+        *systemFehler = dateiFehlerText(pfad, errno, f.errorString());
         return false;
     }
     errno = 0;
@@ -121,13 +124,13 @@ bool bytesSicherSchreiben(const QString &pfad, const QByteArray &bytes, QString 
         // A short write sets no device error; the system's reason is in
         // errno of the write that stopped.
         const int grund = errno ? errno : EIO;
-        *systemFehler = f.error() != QFileDevice::NoError ? f.errorString()
-                                                          : QString::fromLocal8Bit(std::strerror(grund));
+        *systemFehler = dateiFehlerText(pfad, grund, QString::fromLocal8Bit(std::strerror(grund)));
         f.cancelWriting();
         return false;
     }
+    errno = 0;
     if (!f.commit()) {
-        *systemFehler = f.errorString();
+        *systemFehler = dateiFehlerText(pfad, errno, f.errorString());
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 #include "model/einstellungsdatei.h"
 #include "model/feldtabelle.h"
 #include "model/programmzustand.h"
+#include "model/stringtabelle.h"
 #include "model/vokabular.h"
 #include "model/werkscode.h"
 
@@ -109,10 +110,11 @@ void TestEinstellungsdatei::unreadablePaths()
 {
     const LadeErgebnis missing = dateiLesen(m_dir.filePath(QStringLiteral("fehlt.dat")));
     QCOMPARE(missing.status, LadeStatus::Lesefehler);
-    QVERIFY(!missing.systemFehler.isEmpty());
+    QCOMPARE(missing.systemFehler, LadeText(9435));
 
     const LadeErgebnis folder = dateiLesen(m_dir.path());
-    QVERIFY(folder.status != LadeStatus::Ok);
+    QCOMPARE(folder.status, LadeStatus::Lesefehler);
+    QCOMPARE(folder.systemFehler, LadeText(9437));
 
     // A device that never ends is cut after one byte more than a record.
     const LadeErgebnis endless = dateiLesen(QStringLiteral("/dev/zero"));
@@ -327,7 +329,7 @@ void TestEinstellungsdatei::saveOnFullDiskKeepsOldFile()
     setrlimit(RLIMIT_FSIZE, &saved);
 
     QVERIFY(!ok);
-    QVERIFY(!error.isEmpty());
+    QCOMPARE(error, LadeText(9439));
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), old);
@@ -348,7 +350,7 @@ void TestEinstellungsdatei::saveIntoReadOnlyFolder()
     const bool ok = DateiSpeichern(path, &error);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(!ok);
-    QVERIFY(!error.isEmpty());
+    QCOMPARE(error, LadeText(9436));
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("alt"));
@@ -359,8 +361,13 @@ void TestEinstellungsdatei::saveIntoMissingFolder()
     const QString path = m_dir.filePath(QStringLiteral("gibtsnicht/neu.dat"));
     QString error;
     QVERIFY(!DateiSpeichern(path, &error));
-    QVERIFY(!error.isEmpty());
+    QCOMPARE(error, LadeText(9435));
     QVERIFY(!QFileInfo::exists(path));
+
+    // A folder where the file should be.
+    QVERIFY(!DateiSpeichern(m_dir.path(), &error));
+    QCOMPARE(error, LadeText(9437));
+    QVERIFY(QFileInfo(m_dir.path()).isDir());
 }
 
 void TestEinstellungsdatei::messages()

@@ -3,6 +3,7 @@
 #include "link/datenblock.h"
 #include "link/firmware.h"
 #include "model/dateibefehle.h"
+#include "model/dateifehler.h"
 #include "model/feldtabelle.h"
 #include "model/programmzustand.h"
 #include "model/stringtabelle.h"
@@ -13,6 +14,8 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <cerrno>
 #include <optional>
 
 namespace tadtool {
@@ -161,9 +164,10 @@ int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream 
         if (!a.firmware)
             throw Fehler(kAufrufFehler, LadeText(kAufruf));
         QFile f(a.dateien.at(0));
+        errno = 0;
         if (!f.open(QIODevice::ReadOnly))
             throw Fehler(kEingabeFehler, LadeText(kBlockNichtLesbar) + a.dateien.at(0) + QStringLiteral(": ")
-                                             + f.errorString());
+                                             + dateiFehlerText(a.dateien.at(0), errno, f.errorString()));
         const QByteArray puffer = f.read(1 << 20);
         if (a.basis.isEmpty())
             starten(a.firmware);

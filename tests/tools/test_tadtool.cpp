@@ -1,0 +1,299 @@
+#include "link/datenblock.h"
+#include "model/dateibefehle.h"
+#include "model/feldtabelle.h"
+#include "model/programmzustand.h"
+#include "model/stringtabelle.h"
+#include "model/vokabular.h"
+#include "model/werkscode.h"
+#include "remote/tastenfolge.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tad;
+
+struct Lauf {
+    int ende = -1;
+    QByteArray out;
+    QString err;
+};
+
+class TestTadtool : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void newIsWhatFreshProgramSaves_data();
+    void newIsWhatFreshProgramSaves();
+    void showWritesFieldsInStorageOrder();
+    void keysBlockDecodeAgreeWithCore();
+    void convertAndDiff();
+    void textAndHelp();
+    void hostileInput_data();
+    void hostileInput();
+
+private:
+    Lauf run(const QStringList &args);
+    QString file(const QString &name, const QByteArray &bytes);
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QTemporaryDir m_dir;
+};
+
+Lauf TestTadtool::run(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral(TADTOOL_PFAD), args);
+    if (!p.waitForFinished(30000))
+        qFatal("tadtool did not finish");
+    if (p.exitStatus() != QProcess::NormalExit)
+        qFatal("tadtool crashed");
+    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+QString TestTadtool::file(const QString &name, const QByteArray &bytes)
+{
+    QFile f(path(name));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        qFatal("cannot write test file");
+    return f.fileName();
+}
+
+static QByteArray readAll(const QString &p)
+{
+    QFile f(p);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void TestTadtool::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QFileInfo(QStringLiteral(TADTOOL_PFAD)).isExecutable());
+}
+
+void TestTadtool::newIsWhatFreshProgramSaves_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("ausloesung");
+    QTest::addColumn<int>("words");
+    QTest::newRow("offline") << QStringList() << 7 << 0 << 32;
+    QTest::newRow("unit level 7") << QStringList{"--firmware", "7"} << 7 << 0 << 32;
+    QTest::newRow("unit level 6") << QStringList{"--firmware", "6"} << 6 << 0 << 32;
+    QTest::newRow("unit level 5") << QStringList{"--firmware", "5"} << 5 << 1 << 32;
+    QTest::newRow("unit level 3") << QStringList{"--firmware", "3"} << 3 << 1 << 26;
+    QTest::newRow("no level found") << QStringList{"--firmware", "0"} << 0 << 1 << 26;
+}
+
+void TestTadtool::newIsWhatFreshProgramSaves()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, level);
+    QFETCH(int, ausloesung);
+    QFETCH(int, words);
+    const QString out = path(QStringLiteral("neu.dat"));
+    const Lauf l = run(QStringList{"new", out} + options);
+    QCOMPARE(l.ende, 0);
+    QVERIFY(l.err.isEmpty());
+
+    // The program: start values, vocabularies of 7, defaults; a connected
+    // unit then sets its level, the query's adjustment and the refresh.
+    ProgrammzustandStartwerte();
+    WortschatzLaden();
+    DatenStandard();
+    gFirmware = quint8(level);
+    if (!options.isEmpty() && level < 6) {
+        for (int i = 1; i <= 3; ++i)
+            Daten.Ausloesung(i) = 1;
+        Daten.ScharfMeldung = 0;
+    }
+    WortschatzLaden();
+    Daten.FirmwareDatei = quint8(level);
+    const QByteArray bytes = readAll(out);
+    QCOMPARE(bytes, datenZuBytes(Daten));
+    QCOMPARE(int(bytes.at(1427)), level);
+    QCOMPARE(int(bytes.at(1431)), ausloesung);
+    QCOMPARE(int(bytes.at(1374)), words); // Haupttext(1): last main word
+    QCOMPARE(int(bytes.at(1384)), words); // Schleifentext(1)
+}
+
+void TestTadtool::showWritesFieldsInStorageOrder()
+{
+    const QString dat = path(QStringLiteral("zeigen.dat"));
+    QCOMPARE(run({"new", dat}).ende, 0);
+    const Lauf l = run({"show", dat});
+    QCOMPARE(l.ende, 0);
+    // Key order as in the record, then gFirmware.
+    qsizetype last = -1;
+    QStringList names;
+    for (const Feld &f : felder())
+        names << QLatin1String(f.name);
+    names << QStringLiteral("gFirmware");
+    for (const QString &n : names) {
+        const qsizetype at = l.out.indexOf("\"" + n.toLatin1() + "\":");
+        QVERIFY2(at > last, qPrintable(n));
+        last = at;
+    }
+    const QJsonObject o = QJsonDocument::fromJson(l.out).object();
+    QCOMPARE(o.size(), names.size());
+    QCOMPARE(o.value("KdBezeichnung").toString(), QStringLiteral("Kunde").leftJustified(40));
+    QCOMPARE(o.value("CodeNeu").toString(), QStringLiteral("4729"));
+    QCOMPARE(o.value("Schleifenmodus").toArray(), (QJsonArray{3, 2, 1}));
+    QCOMPARE(o.value("Haupttext").toArray().at(0).toInt(), 32);
+    QCOMPARE(o.value("Rufnummer").toArray().size(), 10);
+    QCOMPARE(o.value("gFirmware").toInt(), 7);
+}
+
+void TestTadtool::keysBlockDecodeAgreeWithCore()
+{
+    ProgrammzustandStartwerte();
+    WortschatzLaden();
+    DatenStandard();
+    Daten.Rufnummer(1) = QStringLiteral("0123*456");
+    Daten.Haupttext(2) = 14;
+    Daten.KdOrt = QStringLiteral("Köln");
+    const QString dat = path(QStringLiteral("kern.dat"));
+    QString error;
+    QVERIFY(DateiSpeichern(dat, &error));
+
+    const Lauf keys = run({"keys", dat});
+    QCOMPARE(keys.ende, 0);
+    QCOMPARE(QString::fromUtf8(keys.out), Tastenfolge() + QLatin1Char('\n'));
+
+    const Lauf block = run({"block", dat});
+    QCOMPARE(block.ende, 0);
+    QCOMPARE(block.out, datenblockErzeugen(Daten, 7, gWortHaupt));
+
+    // What the unit sends, decoded over the same file, is the file again.
+    const QString blk = file(QStringLiteral("kern.blk"), QByteArray("G") + block.out);
+    const Lauf decoded = run({"decode", blk, "--base", dat, "--firmware", "7"});
+    QCOMPARE(decoded.ende, 0);
+    QVERIFY(decoded.err.isEmpty());
+    QCOMPARE(decoded.out, run({"show", dat}).out);
+
+    // Another version digit: reported, result still given.
+    QByteArray other = block.out;
+    other[other.size() - 4] = '6';
+    const Lauf v = run({"decode", file(QStringLiteral("v.blk"), other), "--firmware", "7"});
+    QCOMPARE(v.ende, 0);
+    QVERIFY(v.err.startsWith(LadeText(2280)));
+    QVERIFY(v.err.contains(QStringLiteral("7 & 6")));
+}
+
+void TestTadtool::convertAndDiff()
+{
+    ProgrammzustandStartwerte();
+    WortschatzLaden();
+    DatenStandard();
+    Daten.Kennung = QStringLiteral("TAD01");
+    Daten.Schleifenmodus(1) = 0;
+    Daten.Schleifenmodus(2) = 1;
+    Daten.Schleifenmodus(3) = 4;
+    const QString alt = file(QStringLiteral("alt.dat"), datenZuBytes(Daten).left(1427));
+    const QString neu = path(QStringLiteral("konvertiert.dat"));
+    QCOMPARE(run({"convert", alt, neu}).ende, 0);
+    const QByteArray bytes = readAll(neu);
+    QCOMPARE(bytes.size(), 1437);
+    QCOMPARE(bytes.left(5), QByteArray("TAD04"));
+    QCOMPARE(bytes.mid(1371, 3), QByteArray("\x03\x02\x03"));
+    QCOMPARE(bytes.mid(1431, 3), QByteArray("\x01\x01\x01"));
+    QCOMPARE(int(bytes.at(1427)), 0); // an old file's level stays unknown
+
+    const Lauf same = run({"diff", neu, neu});
+    QCOMPARE(same.ende, 0);
+    QVERIFY(same.out.isEmpty());
+    const QString frisch = path(QStringLiteral("frisch.dat"));
+    QCOMPARE(run({"new", frisch}).ende, 0);
+    const Lauf d = run({"diff", frisch, neu});
+    QCOMPARE(d.ende, 1);
+    const QStringList lines = QString::fromUtf8(d.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines, (QStringList{"Schleifenmodus: [3,2,1] | [3,2,3]", "Haupttext: [32,255,255,255,255,255,255,255,255,255] | "
+                                 "[26,255,255,255,255,255,255,255,255,255]",
+                                 "Schleifentext: [32,32,32] | [26,26,26]", "FirmwareDatei: 7 | 0",
+                                 "Ausloesung: [0,0,0] | [1,1,1]"}));
+}
+
+void TestTadtool::textAndHelp()
+{
+    const Lauf t = run({"text", "3040", "1023", "9999"});
+    QCOMPARE(t.ende, 0);
+    QCOMPARE(QString::fromUtf8(t.out),
+             QStringLiteral("3040\tDie Datei hat ein unbekanntes Format!\n1023\t Ruf\n9999\t\n"));
+    const Lauf h = run({"--help"});
+    QCOMPARE(h.ende, 0);
+    QVERIFY(QString::fromUtf8(h.out).startsWith(LadeText(9400) + QLatin1Char('\n')));
+}
+
+void TestTadtool::hostileInput_data()
+{
+    QTest::addColumn<QStringList>("args");      // $F = the test file, $D = the folder
+    QTest::addColumn<QByteArray>("content");    // written to $F first
+    QTest::addColumn<int>("ende");
+    QTest::addColumn<int>("message");           // string that stderr must contain, 0 = any
+    ProgrammzustandStartwerte();
+    WortschatzLaden();
+    DatenStandard();
+    const QByteArray image = datenZuBytes(Daten);
+    const QByteArray block = datenblockErzeugen(Daten, 7, gWortHaupt);
+    QByteArray noise(5000, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + 13) % 251);
+    const QStringList show{"show", "$F"};
+    QTest::newRow("truncated") << show << image.left(1000) << 1 << 3040;
+    QTest::newRow("oversized") << show << image + image << 1 << 3040;
+    QTest::newRow("random bytes") << show << noise.left(1437) << 1 << 3040;
+    QTest::newRow("wrong tag") << show << QByteArray("XAD04") + image.mid(5) << 1 << 3040;
+    QTest::newRow("empty") << show << QByteArray() << 1 << 3040;
+    QTest::newRow("folder") << QStringList{"show", "$D"} << QByteArray() << 1 << 9437;
+    QTest::newRow("missing file") << QStringList{"show", "$D/fehlt.dat"} << QByteArray() << 1 << 9435;
+    QTest::newRow("keys of a bad file") << QStringList{"keys", "$F"} << noise << 1 << 3040;
+    QTest::newRow("block of a bad file") << QStringList{"block", "$F"} << noise << 1 << 3040;
+    QTest::newRow("diff with a bad file") << QStringList{"diff", "$F", "$F"} << noise << 1 << 3040;
+    const QStringList decode{"decode", "$F", "--firmware", "7"};
+    QTest::newRow("block without EOF") << decode << block.chopped(3) << 1 << 8001;
+    QTest::newRow("block with byte below 0") << decode << block.left(229) + "/" + block.mid(230) << 1 << 8001;
+    QTest::newRow("block too short for level") << decode << block.mid(100) << 1 << 8001;
+    QTest::newRow("random block") << decode << noise << 1 << 0;
+    QTest::newRow("random block with EOF") << decode << noise + "7EOF" << 1 << 8001;
+    QTest::newRow("block is a folder") << QStringList{"decode", "$D", "--firmware", "7"} << QByteArray() << 1 << 9434;
+    QTest::newRow("missing block") << QStringList{"decode", "$D/x.blk", "--firmware", "7"} << QByteArray() << 1
+                                   << 9434;
+    QTest::newRow("save into missing folder") << QStringList{"new", "$D/gibtsnicht/x.dat"} << QByteArray() << 1
+                                              << 3120;
+    QTest::newRow("convert into a folder") << QStringList{"convert", "$F", "$D"} << image << 1 << 3120;
+    QTest::newRow("level 8") << QStringList{"new", "$D/acht.dat", "--firmware", "8"} << QByteArray() << 1 << 9200;
+    QTest::newRow("level not a number") << QStringList{"new", "$F", "--firmware", "x"} << QByteArray() << 1 << 9432;
+    QTest::newRow("level 10") << QStringList{"show", "$F", "--firmware", "10"} << image << 1 << 9432;
+    QTest::newRow("text not a number") << QStringList{"text", "12a"} << QByteArray() << 1 << 9433;
+    QTest::newRow("no arguments") << QStringList() << QByteArray() << 2 << 9430;
+    QTest::newRow("unknown command") << QStringList{"zeig", "$F"} << QByteArray() << 2 << 9431;
+    QTest::newRow("file missing from call") << QStringList{"show"} << QByteArray() << 2 << 9430;
+    QTest::newRow("too many files") << QStringList{"show", "$F", "$F"} << image << 2 << 9430;
+    QTest::newRow("decode without level") << QStringList{"decode", "$F"} << block << 2 << 9430;
+    QTest::newRow("option without value") << QStringList{"show", "$F", "--firmware"} << image << 2 << 9430;
+}
+
+void TestTadtool::hostileInput()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, content);
+    QFETCH(int, ende);
+    QFETCH(int, message);
+    const QString f = file(QStringLiteral("feind.dat"), content);
+    const QString before = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(','));
+    for (QString &a : args)
+        a.replace(QLatin1String("$F"), f).replace(QLatin1String("$D"), m_dir.path());
+    const Lauf l = run(args);
+    QCOMPARE(l.ende, ende);
+    QVERIFY(l.out.isEmpty());
+    QVERIFY(!l.err.trimmed().isEmpty());
+    if (message)
+        QVERIFY2(l.err.contains(LadeText(message)), qPrintable(l.err));
+    // A failing command leaves no file behind and the input as it was.
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(',')), before);
+    QCOMPARE(readAll(f), content);
+}
+
+QTEST_GUILESS_MAIN(TestTadtool)
+#include "test_tadtool.moc"
