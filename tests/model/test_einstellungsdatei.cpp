@@ -24,6 +24,8 @@ private slots:
     void unreadablePaths();
     void olderVersionsConverted_data();
     void olderVersionsConverted();
+    void storedFilesOfEveryVersion_data();
+    void storedFilesOfEveryVersion();
     void firmwareReconciliation_data();
     void firmwareReconciliation();
     void loadOfflineTakesLevelFromFile();
@@ -176,6 +178,74 @@ void TestEinstellungsdatei::olderVersionsConverted()
     QCOMPARE(e.daten.KdName.trimmed(), QStringLiteral("Müller"));
     // The tag stays the old one until the next save.
     QCOMPARE(e.daten.Kennung.bytes(), tag);
+}
+
+void TestEinstellungsdatei::storedFilesOfEveryVersion_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<int>>("modes");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QList<int>>("ausloesung");
+    QTest::addColumn<int>("waehlpause");
+    QTest::addColumn<int>("impuls");
+    QTest::newRow("TAD01") << "tad01.dat" << QList<int>{3, 2, 1} << 0 << QList<int>{1, 1, 1} << 10 << 2;
+    QTest::newRow("TAD02") << "tad02.dat" << QList<int>{3, 2, 1} << 3 << QList<int>{1, 1, 1} << 10 << 2;
+    // Loop mode 5 exists only from level 5: the level-6 file keeps it.
+    QTest::newRow("TAD03") << "tad03.dat" << QList<int>{3, 2, 5} << 6 << QList<int>{1, 0, 1} << 15 << 2;
+    QTest::newRow("TAD04") << "tad04.dat" << QList<int>{3, 2, 5} << 7 << QList<int>{1, 0, 1} << 15 << 5;
+}
+
+// Files written from the documented layout by another hand (tests/data).
+void TestEinstellungsdatei::storedFilesOfEveryVersion()
+{
+    QFETCH(QString, name);
+    QFETCH(QList<int>, modes);
+    QFETCH(int, level);
+    QFETCH(QList<int>, ausloesung);
+    QFETCH(int, waehlpause);
+    QFETCH(int, impuls);
+    const QString path = qEnvironmentVariable("TAD_TESTDATEN") + QLatin1Char('/') + name;
+    LadeAblauf ablauf;
+    ablauf.aktualisieren = [] { WortschatzLaden(); };
+    QCOMPARE(DateiLaden(path, ablauf).status, LadeStatus::Ok);
+    QCOMPARE(int(gFirmware), level);
+    QCOMPARE(Daten.KdBezeichnung.trimmed(), QStringLiteral("Anlage Süd"));
+    QCOMPARE(Daten.KdOrt.trimmed(), QStringLiteral("Köln"));
+    QCOMPARE(Daten.KdKommentar.trimmed(), QStringLiteral("Kommentar mit \"Anführung\""));
+    QCOMPARE(Daten.Scharf, quint8(1));
+    QCOMPARE(Daten.Rufnummer(0).trimmed(), QStringLiteral("110"));
+    QCOMPARE(Daten.Rufnummer(1).trimmed(), QStringLiteral("0 12 34*"));
+    QCOMPARE(Daten.Rufnummer(9).trimmed(), QStringLiteral("0815"));
+    QCOMPARE(Daten.Waehlart, quint8(2));
+    QCOMPARE(Daten.RufannahmeRufe, quint8(3));
+    QCOMPARE(Daten.Relais2, quint8(2));
+    QCOMPARE(Daten.Ausloeseverz(3), quint8(7));
+    QCOMPARE(Daten.Netzausfallverz, quint8(60));
+    QCOMPARE(Daten.Haupttext(1), quint8(14));
+    QCOMPARE(Daten.Haupttext(3), quint8(255));
+    QCOMPARE(Daten.Schleifentext(3), quint8(26));
+    QCOMPARE(Daten.Nachricht.trimmed(), QStringLiteral("123*"));
+    QCOMPARE(Daten.Aktivierungscode.str(), QStringLiteral("5"));
+    QCOMPARE(Daten.CodeNeu.str(), QStringLiteral("1234"));
+    QCOMPARE(Daten.CodeAlt.str(), QStringLiteral("4729"));
+    for (int i = 1; i <= 3; ++i) {
+        QCOMPARE(int(Daten.Schleifenmodus(i)), modes.at(i - 1));
+        QCOMPARE(int(Daten.Ausloesung(i)), ausloesung.at(i - 1));
+    }
+    QCOMPARE(int(Daten.Waehlpause), waehlpause);
+    QCOMPARE(int(Daten.ImpulsdauerR2), impuls);
+
+    // Saved again it is a current file with the same settings.
+    const QString out = m_dir.filePath(QStringLiteral("wieder.dat"));
+    QString error;
+    QVERIFY(DateiSpeichern(out, &error));
+    QFile f(out), in(path);
+    QVERIFY(f.open(QIODevice::ReadOnly) && in.open(QIODevice::ReadOnly));
+    const QByteArray saved = f.readAll(), original = in.readAll();
+    QCOMPARE(saved.left(5), QByteArray("TAD04"));
+    QCOMPARE(saved.mid(5, 1366), original.mid(5, 1366));      // up to the loop modes
+    QCOMPARE(saved.mid(1374, 53), original.mid(1374, 53));    // main text to CodeAlt
+    QCOMPARE(int(saved.at(1427)), level);
 }
 
 void TestEinstellungsdatei::firmwareReconciliation_data()
