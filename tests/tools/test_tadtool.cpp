@@ -31,6 +31,8 @@ private slots:
     void keysBlockDecodeAgreeWithCore();
     void convertAndDiff();
     void textAndHelp();
+    void firmwareMessages_data();
+    void firmwareMessages();
     void hostileInput_data();
     void hostileInput();
 
@@ -223,6 +225,44 @@ void TestTadtool::textAndHelp()
     const Lauf h = run({"--help"});
     QCOMPARE(h.ende, 0);
     QVERIFY(QString::fromUtf8(h.out).startsWith(LadeText(9400) + QLatin1Char('\n')));
+}
+
+void TestTadtool::firmwareMessages_data()
+{
+    QTest::addColumn<QString>("file");   // from tests/data; empty: "new"
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("ende");
+    QTest::addColumn<QString>("err");
+    const QString warning = LadeText(1981) + "\n\n" + LadeText(1985) + "\n\n" + LadeText(1988) + "\n\n"
+                            + LadeText(1990) + "%1\n" + LadeText(1991) + "%2\n";
+    QTest::newRow("file 7, unit 7") << "tad04.dat" << 7 << 0 << QString();
+    QTest::newRow("file 7, unit 5") << "tad04.dat" << 5 << 0 << warning.arg("7", "5");
+    QTest::newRow("file 6, unit unknown") << "tad03.dat" << 0 << 0 << warning.arg("6", "?");
+    QTest::newRow("old file, old unit") << "tad01.dat" << 2 << 0 << QString();
+    QTest::newRow("old file, unit unknown") << "tad01.dat" << 0 << 0 << warning.arg("?", "?");
+    QTest::newRow("old file, unit 4") << "tad01.dat" << 4 << 0 << warning.arg("?", "4");
+    QTest::newRow("unit 8") << QString() << 8 << 1
+                            << QStringLiteral("Die Firmware 8 Ihres TAD wird von TAD - Remote V 1.0.104"
+                                              " noch nicht unterstützt\n\n\n"
+                                              "Um die aktuellste Version von TAD - Remote zu erhalten,\n\n"
+                                              "    - wenden Sie sich bitte an Ihren Händler,\n")
+                                   + LadeText(9208) + "\n" + LadeText(9209) + "\n\n";
+}
+
+void TestTadtool::firmwareMessages()
+{
+    QFETCH(QString, file);
+    QFETCH(int, unit);
+    QFETCH(int, ende);
+    QFETCH(QString, err);
+    const QStringList level{"--firmware", QString::number(unit)};
+    const Lauf l = file.isEmpty()
+        ? run(QStringList{"new", path(QStringLiteral("f.dat"))} + level)
+        : run(QStringList{"show", qEnvironmentVariable("TAD_TESTDATEN") + QLatin1Char('/') + file} + level);
+    QCOMPARE(l.ende, ende);
+    QCOMPARE(l.err, err);
+    if (ende == 0)
+        QCOMPARE(QJsonDocument::fromJson(l.out).object().value("FirmwareDatei").toInt(), unit);
 }
 
 void TestTadtool::hostileInput_data()
