@@ -14,6 +14,7 @@ private slots:
     void lookupAddsLanguageOffset();
     void parserFormat();
     void joiningRuns();
+    void numberText();
 };
 
 void TestStringtabelle::entriesKeepBlanksAndQuotes_data()
@@ -84,6 +85,13 @@ void TestStringtabelle::joiningRuns()
     QCOMPARE(TexteZeilenweise(9202, 9204), LadeText(9202) + "\n\n\n");
     QCOMPARE(TexteZeilenweise(9205, 9205), LadeText(9205) + "\n");
     QVERIFY(TexteVerbinden(10, 9).isEmpty());
+}
+
+void TestStringtabelle::numberText()
+{
+    QCOMPARE(zahlText(20), QStringLiteral(" 20"));
+    QCOMPARE(zahlText(0), QStringLiteral(" 0"));
+    QCOMPARE(zahlText(-3), QStringLiteral("-3"));
 }
 
 QTEST_GUILESS_MAIN(TestStringtabelle)
