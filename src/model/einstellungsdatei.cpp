@@ -32,11 +32,11 @@ LadeErgebnis dateiInhaltPruefen(const QByteArray &inhalt)
     e.version = QString::fromLatin1(version->kennung);
     const int stufe = e.version.right(1).toInt();
     if (stufe == 1) {
+        // The old numbering of loop modes runs the other way.
         for (int i = 1; i <= 3; ++i) {
             const int m = 3 - int(d.Schleifenmodus(i));
             d.Schleifenmodus(i) = quint8(m >= 0 && m <= 3 ? m : 3);
         }
-        e.umwandlungen.append(Umwandlung::SchleifenmodusUmgekehrt);
     }
     if (stufe <= 2) {
         d.Waehlpause = 10;
@@ -44,13 +44,11 @@ LadeErgebnis dateiInhaltPruefen(const QByteArray &inhalt)
         d.Wahlwiederholung = 0;
         for (int i = 1; i <= 3; ++i)
             d.Ausloesung(i) = 1;
-        e.umwandlungen.append(Umwandlung::WiederholungUndAusloesung);
     }
     if (stufe <= 3) {
         d.ImpulsdauerR2 = 2;
         d.Reserve1 = 0;
         d.Reserve2 = 0;
-        e.umwandlungen.append(Umwandlung::ImpulsdauerUndReserve);
     }
     e.status = LadeStatus::Ok;
     e.daten = d;

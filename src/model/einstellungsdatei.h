@@ -12,18 +12,10 @@ namespace tad {
 
 enum class LadeStatus { Ok, UnbekanntesFormat, Lesefehler };
 
-// What a conversion of an older file changed.
-enum class Umwandlung {
-    SchleifenmodusUmgekehrt,     // TAD01: loop modes counted the other way
-    WiederholungUndAusloesung,   // TAD01/02: dial pause, reports, trigger kinds
-    ImpulsdauerUndReserve,       // TAD01..03: relay-2 pulse length, reserves
-};
-
 struct LadeErgebnis {
     LadeStatus status = LadeStatus::Lesefehler;
     QString systemFehler;          // the system's text for a read error
     QString version;               // "TAD01" .. "TAD04" when recognised
-    QList<Umwandlung> umwandlungen;
     TADDaten daten{};              // valid when status is Ok
 };
 
