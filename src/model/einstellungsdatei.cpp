@@ -12,6 +12,10 @@
 
 namespace tad {
 
+namespace {
+constexpr int kKeineGewoehnlicheDatei = 9441;
+}
+
 LadeErgebnis dateiInhaltPruefen(const QByteArray &inhalt)
 {
     LadeErgebnis e;
@@ -62,6 +66,13 @@ LadeErgebnis dateiLesen(const QString &pfad)
     if (info.exists() && info.isFile() && info.size() > kRecordSize) {
         LadeErgebnis e;
         e.status = LadeStatus::UnbekanntesFormat;
+        return e;
+    }
+    // A pipe or device would block the read or never end; only plain files
+    // are settings files.
+    if (info.exists() && !info.isFile() && !info.isDir()) {
+        LadeErgebnis e;
+        e.systemFehler = LadeText(kKeineGewoehnlicheDatei);
         return e;
     }
     QFile f(pfad);

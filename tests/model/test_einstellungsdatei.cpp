@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace tad;
@@ -118,9 +119,16 @@ void TestEinstellungsdatei::unreadablePaths()
     QCOMPARE(folder.status, LadeStatus::Lesefehler);
     QCOMPARE(folder.systemFehler, LadeText(9437));
 
-    // A device that never ends is cut after one byte more than a record.
+    // A device that never ends, or a pipe nobody writes to, would block or
+    // run forever: only plain files are read.
     const LadeErgebnis endless = dateiLesen(QStringLiteral("/dev/zero"));
-    QCOMPARE(endless.status, LadeStatus::UnbekanntesFormat);
+    QCOMPARE(endless.status, LadeStatus::Lesefehler);
+    QCOMPARE(endless.systemFehler, LadeText(9441));
+    const QString pipe = m_dir.filePath(QStringLiteral("pipe.dat"));
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const LadeErgebnis blocked = dateiLesen(pipe);
+    QCOMPARE(blocked.status, LadeStatus::Lesefehler);
+    QCOMPARE(blocked.systemFehler, LadeText(9441));
 }
 
 void TestEinstellungsdatei::olderVersionsConverted_data()
