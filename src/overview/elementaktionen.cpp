@@ -47,7 +47,10 @@ const QList<ElementAktion> &elementAktionen()
 
 namespace {
 const char *const kAktion = "tadAktion";   // index into elementAktionen()
-}
+EditorOeffner oeffner = nullptr;
+} // namespace
+
+void editorOeffnerSetzen(EditorOeffner f) { oeffner = f; }
 
 ElementMaus::ElementMaus(frmAusgabe *fenster) : QObject(fenster), m_fenster(fenster) {}
 
@@ -88,7 +91,7 @@ bool ElementMaus::eventFilter(QObject *o, QEvent *e)
         } else if (me->button() == Qt::LeftButton) {
             switch (a.links) {
             case Linksklick::EditorOeffnen:
-                EditorZeigen(a.editor);
+                (oeffner ? oeffner : EditorZeigen)(a.editor);
                 break;
             case Linksklick::ScharfUmschalten:
                 m_fenster->scharfUmschalten();

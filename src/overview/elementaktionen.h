@@ -25,6 +25,11 @@ struct ElementAktion {
 
 const QList<ElementAktion> &elementAktionen();
 
+// How a left click opens an editor: EditorZeigen unless a test installs a
+// recorder (nullptr restores EditorZeigen).
+using EditorOeffner = void (*)(Editor);
+void editorOeffnerSetzen(EditorOeffner f);
+
 // Event filter on the active elements (mouse buttons) and on the
 // background (movement hides the quick-info).
 class ElementMaus : public QObject {
