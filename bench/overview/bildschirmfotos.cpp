@@ -1,7 +1,8 @@
 // Renders the overview to PNG files for the documentation:
 //   overview-screenshots OUTPUT_FOLDER
 // overview-default.png (a fresh record), overview-all.png (every option on)
-// and overview-large.png (every option on, window 1.5 times the default).
+// overview-large.png (every option on, window 1.5 times the default) and
+// overview-expert.png (the key sequence of the expert display mode).
 
 #include "beispieldaten.h"
 #include "model/programmzustand.h"
@@ -37,6 +38,12 @@ int main(int argc, char **argv)
     tad::alleOptionenEinschalten(tad::Daten);
     gut = speichern(f, QSize(640, 427), ziel.filePath(QStringLiteral("overview-all.png"))) && gut;
     gut = speichern(f, QSize(960, 640), ziel.filePath(QStringLiteral("overview-large.png"))) && gut;
+
+    // The expert mode is read when the window is made.
+    tad::gExperte = true;
+    tad::ui::frmAusgabe experte;
+    experte.show();
+    gut = speichern(experte, QSize(640, 427), ziel.filePath(QStringLiteral("overview-expert.png"))) && gut;
     QTextStream(stderr) << (gut ? "written to " : "could not write to ") << ziel.absolutePath() << '\n';
     return gut ? 0 : 1;
 }

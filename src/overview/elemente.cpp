@@ -75,7 +75,7 @@ void zeichnungAufbauen(Zeichnung *z)
     rahmen(z, QStringLiteral("Shape1"), QRect(444, 8, 190, 190));
     rahmen(z, QStringLiteral("Shape2"), QRect(8, 194, 186, 226));
     bild(z, QStringLiteral("Image2"), QStringLiteral("tad"), QRect(214, 12, 212, 150), true);
-    bild(z, QStringLiteral("Image5"), QStringLiteral("dose"), QRect(132, 30, 30, 40));
+    bild(z, QStringLiteral("Image5"), QStringLiteral("dose"), QRect(132, 24, 30, 40));
     bild(z, QStringLiteral("Image21"), QStringLiteral("klingel"), QRect(76, 92, 38, 38));
     bild(z, QStringLiteral("Image22"), QStringLiteral("hoerer"), QRect(164, 200, 24, 24));
     bild(z, QStringLiteral("Image6"), QStringLiteral("pc"), QRect(496, 318, 84, 74));
