@@ -47,8 +47,13 @@ frmAusgabe::frmAusgabe(QWidget *parent)
         m_unterfenster->setGeometry(bereich->viewport()->rect());
         bereich->viewport()->installEventFilter(this);
         connect(bereich, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *w) {
-            if (w && w == m_unterfenster)
+            if (w && w == m_unterfenster) {
+                // The overview is the backdrop: activating it never covers
+                // an editor that is still open. The area raises the window
+                // after telling of the activation, hence queued.
+                QMetaObject::invokeMethod(m_unterfenster, &QWidget::lower, Qt::QueuedConnection);
                 wiederAktiv();
+            }
         });
         m_unterfenster->show();
     }

@@ -97,6 +97,7 @@ private slots:
     void mausAufElementen_data();
     void mausAufElementen();
     void datenMenueAnDerMaus();
+    void quickInfoTexte();
     void expertenModus();
     void aktualisiertNachDialog();
     void zeichnungSkaliert();
@@ -386,6 +387,28 @@ void TestFrmAusgabe::datenMenueAnDerMaus()
     QVERIFY(geoeffnet.isEmpty());
 }
 
+void TestFrmAusgabe::quickInfoTexte()
+{
+    // The quick-info keeps a control's text in its property "quickinfo".
+    const QList<QPair<QString, QString>> soll = {
+        {"Image7", "Wählverfahren"}, {"Image8", "Wählart"}, {"Image16", "Rufannahme"},
+        {"Image27", "Wählpause bis Blockwiederholung"}, {"lblTnummer", "Telefonnummern"},
+        {"Image3_0", "Relaismodus"}, {"Image3_1", "Relaismodus"}, {"Image23", "Scharfschaltverzögerung"},
+        {"Image24", "Alarmdauer"}, {"Image25", "Netzausfall - Meldeverzögerung"},
+        {"Image9_2", "Schleifenverzögerung"}, {"Image11", "Impulsdauer Relais 2 (Gehtest)"},
+        {"Image13_0", "Alarmschleifenmodus"}, {"Image17", "Haupttext"}, {"Image18", "Haupttext"},
+        {"lblTextS", "Schleifenspezifische Texte"}, {"lblScall", "Funkruf- / Leitstellennachricht"},
+        {"lblAktivierungscode", "Codes"}, {"lblBestaetigungscode", "Codes"}, {"txtScharf", "Scharfschaltung"},
+        {"Image4", "Scharfschaltung"}, {"Image20", "Scharfschaltung"}, {"Image19", "Programmieren"},
+        {"Image1", ""}, {"Image2", ""}, {"picIWV", ""},
+    };
+    for (const auto &[name, text] : soll) {
+        auto *w = fenster->findChild<QWidget *>(name);
+        QVERIFY2(w, qPrintable(name));
+        QCOMPARE(w->property("quickinfo").toString(), text);
+    }
+}
+
 void TestFrmAusgabe::expertenModus()
 {
     auto *status = fenster->findChild<QPlainTextEdit *>(QStringLiteral("txtStatus1"));
@@ -432,9 +455,27 @@ void TestFrmAusgabe::aktualisiertNachDialog()
     bereich->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(f->parentWidget()));
     pruefen(*f, QStringLiteral("txtScharf=Scharf"));
 
+    // Activating the overview while an editor is open keeps the editor on top.
+    auto *offen = bereich->addSubWindow(new QWidget);
+    offen->show();
+    bereich->setActiveSubWindow(offen);
+    bereich->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(f->parentWidget()));
+    const auto oben = [bereich] {
+        QWidget *w = nullptr;
+        for (QObject *o : bereich->viewport()->children())
+            if (auto *sw = qobject_cast<QMdiSubWindow *>(o); sw && sw->isVisible())
+                w = sw;
+        return w;
+    };
+    QTRY_COMPARE(oben(), offen);
+    offen->close();
+
     // The overview fills the area when the area grows.
     bereich->resize(900, 600);
     QTRY_COMPARE(f->size(), bereich->viewport()->size());
+
+    delete f;
+    QCOMPARE(uebersicht(), nullptr);
 }
 
 void TestFrmAusgabe::zeichnungSkaliert()
