@@ -14,33 +14,33 @@ const QList<ElementAktion> &elementAktionen()
     using L = Linksklick;
     using E = Editor;
     static const QList<ElementAktion> tabelle = {
-        {QStringLiteral("Image7"), 940, L::EditorOeffnen, E::Telefonanschluss, 810},
-        {QStringLiteral("Image8"), 810, L::EditorOeffnen, E::Telefonanschluss, 820},
-        {QStringLiteral("Image16"), 930, L::EditorOeffnen, E::Telefonanschluss, 960},
-        {QStringLiteral("Image27"), 960, L::EditorOeffnen, E::Telefonanschluss, 935},
-        {QStringLiteral("lblTnummer"), 800, L::EditorOeffnen, E::Rufnummern, 220},
-        {QStringLiteral("Image3_0"), 870, L::EditorOeffnen, E::Relais, 830},
-        {QStringLiteral("Image3_1"), 870, L::EditorOeffnen, E::Relais, 840},
-        {QStringLiteral("Image23"), 840, L::EditorOeffnen, E::Zeiten, 880},
-        {QStringLiteral("Image24"), 860, L::EditorOeffnen, E::Zeiten, 890},
-        {QStringLiteral("Image25"), 900, L::EditorOeffnen, E::Zeiten, 930},
-        {QStringLiteral("Image9_0"), 880, L::EditorOeffnen, E::Zeiten, 900},
-        {QStringLiteral("Image9_1"), 880, L::EditorOeffnen, E::Zeiten, 910},
-        {QStringLiteral("Image9_2"), 880, L::EditorOeffnen, E::Zeiten, 920},
-        {QStringLiteral("Image11"), 865, L::EditorOeffnen, E::Zeiten, 1130},
-        {QStringLiteral("Image13_0"), 890, L::EditorOeffnen, E::Alarmschleifen, 850},
-        {QStringLiteral("Image13_1"), 890, L::EditorOeffnen, E::Alarmschleifen, 860},
-        {QStringLiteral("Image13_2"), 890, L::EditorOeffnen, E::Alarmschleifen, 870},
-        {QStringLiteral("Image17"), 910, L::EditorOeffnen, E::Texte, 940},
-        {QStringLiteral("Image18"), 910, L::EditorOeffnen, E::Texte, 940},
-        {QStringLiteral("lblTextS"), 920, L::EditorOeffnen, E::Texte, 950},
-        {QStringLiteral("lblScall"), 820, L::EditorOeffnen, E::Scall, 1090},
-        {QStringLiteral("lblAktivierungscode"), 830, L::EditorOeffnen, E::Codes, 1100},
-        {QStringLiteral("lblBestaetigungscode"), 830, L::EditorOeffnen, E::Codes, 1110},
-        {QStringLiteral("txtScharf"), 850, L::ScharfUmschalten, E::Codes, 800},
-        {QStringLiteral("Image4"), 850, L::ScharfUmschalten, E::Codes, 800},
-        {QStringLiteral("Image20"), 850, L::ScharfUmschalten, E::Codes, 800},
-        {QStringLiteral("Image19"), 950, L::DatenMenue, E::Codes, 1120},
+        {QStringLiteral("Image7"), 940, 810, L::EditorOeffnen, E::Telefonanschluss},
+        {QStringLiteral("Image8"), 810, 820, L::EditorOeffnen, E::Telefonanschluss},
+        {QStringLiteral("Image16"), 930, 960, L::EditorOeffnen, E::Telefonanschluss},
+        {QStringLiteral("Image27"), 960, 935, L::EditorOeffnen, E::Telefonanschluss},
+        {QStringLiteral("lblTnummer"), 800, 220, L::EditorOeffnen, E::Rufnummern},
+        {QStringLiteral("Image3_0"), 870, 830, L::EditorOeffnen, E::Relais},
+        {QStringLiteral("Image3_1"), 870, 840, L::EditorOeffnen, E::Relais},
+        {QStringLiteral("Image23"), 840, 880, L::EditorOeffnen, E::Zeiten},
+        {QStringLiteral("Image24"), 860, 890, L::EditorOeffnen, E::Zeiten},
+        {QStringLiteral("Image25"), 900, 930, L::EditorOeffnen, E::Zeiten},
+        {QStringLiteral("Image9_0"), 880, 900, L::EditorOeffnen, E::Zeiten},
+        {QStringLiteral("Image9_1"), 880, 910, L::EditorOeffnen, E::Zeiten},
+        {QStringLiteral("Image9_2"), 880, 920, L::EditorOeffnen, E::Zeiten},
+        {QStringLiteral("Image11"), 865, 1130, L::EditorOeffnen, E::Zeiten},
+        {QStringLiteral("Image13_0"), 890, 850, L::EditorOeffnen, E::Alarmschleifen},
+        {QStringLiteral("Image13_1"), 890, 860, L::EditorOeffnen, E::Alarmschleifen},
+        {QStringLiteral("Image13_2"), 890, 870, L::EditorOeffnen, E::Alarmschleifen},
+        {QStringLiteral("Image17"), 910, 940, L::EditorOeffnen, E::Texte},
+        {QStringLiteral("Image18"), 910, 940, L::EditorOeffnen, E::Texte},
+        {QStringLiteral("lblTextS"), 920, 950, L::EditorOeffnen, E::Texte},
+        {QStringLiteral("lblScall"), 820, 1090, L::EditorOeffnen, E::Scall},
+        {QStringLiteral("lblAktivierungscode"), 830, 1100, L::EditorOeffnen, E::Codes},
+        {QStringLiteral("lblBestaetigungscode"), 830, 1110, L::EditorOeffnen, E::Codes},
+        {QStringLiteral("txtScharf"), 850, 800, L::ScharfUmschalten},
+        {QStringLiteral("Image4"), 850, 800, L::ScharfUmschalten},
+        {QStringLiteral("Image20"), 850, 800, L::ScharfUmschalten},
+        {QStringLiteral("Image19"), 950, 1120, L::DatenMenue},
     };
     return tabelle;
 }
@@ -57,6 +57,7 @@ ElementMaus::ElementMaus(frmAusgabe *fenster) : QObject(fenster), m_fenster(fens
 void ElementMaus::aktivieren(QWidget *w, int index)
 {
     w->setProperty(kAktion, index);
+    w->setCursor(Qt::PointingHandCursor);
     w->installEventFilter(this);
 }
 

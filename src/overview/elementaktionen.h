@@ -18,9 +18,9 @@ enum class Linksklick { EditorOeffnen, ScharfUmschalten, DatenMenue };
 struct ElementAktion {
     QString name;       // objectName of the element
     int quickInfo;      // string number
-    Linksklick links;
-    Editor editor;      // with EditorOeffnen
     int hilfeThema;
+    Linksklick links;
+    Editor editor = {}; // with EditorOeffnen
 };
 
 const QList<ElementAktion> &elementAktionen();

@@ -33,7 +33,6 @@ void flaeche(Zeichnung *z, const QString &name, const QRect &ort)
 {
     auto *b = new Bild(QString());
     b->setObjectName(name);
-    b->setCursor(Qt::PointingHandCursor);
     z->platzieren(b, ort);
 }
 
@@ -45,8 +44,6 @@ QLabel *beschriftung(Zeichnung *z, const QString &name, const QRect &ort, int sc
     l->setAlignment(ausrichtung);
     l->setTextFormat(Qt::PlainText);
     l->setAttribute(Qt::WA_TransparentForMouseEvents, !maus);
-    if (maus)
-        l->setCursor(Qt::PointingHandCursor);
     z->platzieren(l, ort, schrift);
     return l;
 }

@@ -11,6 +11,7 @@
 #include "shell/quickinfo.h"
 
 #include <QEvent>
+#include <QFontDatabase>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -29,7 +30,7 @@ frmAusgabe::frmAusgabe(QWidget *parent)
     setObjectName(QStringLiteral("frmAusgabe"));
     m_txtStatus1->setObjectName(QStringLiteral("txtStatus1"));
     m_txtStatus1->setReadOnly(true);
-    m_txtStatus1->setFont(QFont(QStringLiteral("Monospace")));
+    m_txtStatus1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
     zeichnungAufbauen(m_zeichnung);
     const QList<ElementAktion> &aktionen = elementAktionen();
