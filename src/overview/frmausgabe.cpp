@@ -47,6 +47,7 @@ frmAusgabe::frmAusgabe(QWidget *parent)
         m_unterfenster = bereich->addSubWindow(this, Qt::FramelessWindowHint);
         m_unterfenster->setGeometry(bereich->viewport()->rect());
         bereich->viewport()->installEventFilter(this);
+        m_unterfenster->installEventFilter(this);
         connect(bereich, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *w) {
             if (w && w == m_unterfenster) {
                 // The overview is the backdrop: activating it never covers
@@ -64,6 +65,10 @@ frmAusgabe::~frmAusgabe()
 {
     if (uebersicht() == this)
         uebersichtSetzen(nullptr);
+    // An empty frameless sub-window would hide whatever comes after it (the
+    // expert mode recreates the window).
+    if (m_unterfenster)
+        m_unterfenster->deleteLater();
 }
 
 QWidget *frmAusgabe::element(const QString &name) const { return m_zeichnung->element(name); }
@@ -135,9 +140,17 @@ void frmAusgabe::resizeEvent(QResizeEvent *e)
 
 bool frmAusgabe::eventFilter(QObject *o, QEvent *e)
 {
+    if (!m_unterfenster)
+        return QWidget::eventFilter(o, e);
     // The window fills the MDI area whatever its size.
-    if (m_unterfenster && e->type() == QEvent::Resize && o == m_unterfenster->mdiArea()->viewport())
+    if (e->type() == QEvent::Resize && o == m_unterfenster->mdiArea()->viewport())
         m_unterfenster->setGeometry(m_unterfenster->mdiArea()->viewport()->rect());
+    // It lives as long as the main window: the area's close shortcut
+    // (Ctrl+F4) must not take it away.
+    if (e->type() == QEvent::Close && o == m_unterfenster) {
+        e->ignore();
+        return true;
+    }
     return QWidget::eventFilter(o, e);
 }
 

@@ -2,9 +2,10 @@
 // The graphic overview: the whole record at a glance, inside the main
 // window's MDI area. Element names and the drawing: see elemente.h.
 
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QWidget>
 
-class QMdiSubWindow;
 class QPlainTextEdit;
 
 namespace tad::ui {
@@ -53,7 +54,7 @@ private:
     Zeichnung *m_zeichnung;
     QPlainTextEdit *m_txtStatus1;
     ElementMaus *m_maus;
-    QMdiSubWindow *m_unterfenster = nullptr;
+    QPointer<QMdiSubWindow> m_unterfenster;
 };
 
 } // namespace tad::ui

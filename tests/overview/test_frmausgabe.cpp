@@ -474,8 +474,13 @@ void TestFrmAusgabe::aktualisiertNachDialog()
     bereich->resize(900, 600);
     QTRY_COMPARE(f->size(), bereich->viewport()->size());
 
+    // The area's close command leaves the overview in place.
+    QVERIFY(!f->parentWidget()->close());
+    QCOMPARE(bereich->subWindowList().size(), 1);
+
     delete f;
     QCOMPARE(uebersicht(), nullptr);
+    QTRY_VERIFY(bereich->subWindowList().isEmpty());
 }
 
 void TestFrmAusgabe::zeichnungSkaliert()
