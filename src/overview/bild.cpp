@@ -1,21 +1,24 @@
 #include "bild.h"
 
-#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <memory>
+#include <unordered_map>
 
 namespace tad::ui {
+
+QString bildPfad(const QString &name) { return QStringLiteral(":/overview/%1.svg").arg(name); }
 
 namespace {
 // One renderer per picture for the whole program: the overview exchanges
 // pictures on every refresh and must not parse the files again.
 QSvgRenderer *renderer(const QString &name)
 {
-    static QHash<QString, QSvgRenderer *> cache;
-    auto it = cache.find(name);
-    if (it == cache.end())
-        it = cache.insert(name, new QSvgRenderer(QStringLiteral(":/overview/%1.svg").arg(name)));
-    return it.value();
+    static std::unordered_map<QString, std::unique_ptr<QSvgRenderer>> cache;
+    auto &r = cache[name];
+    if (!r)
+        r = std::make_unique<QSvgRenderer>(bildPfad(name));
+    return r.get();
 }
 } // namespace
 

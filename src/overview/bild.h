@@ -7,6 +7,9 @@
 
 namespace tad::ui {
 
+// Resource path of a picture of the overview.
+QString bildPfad(const QString &name);
+
 class Bild : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString bild READ bild WRITE setBild)

@@ -6,6 +6,7 @@
 #include "model/programmzustand.h"
 #include "model/vokabular.h"
 #include "model/werkscode.h"
+#include "overview/bild.h"
 #include "overview/elementaktionen.h"
 #include "overview/frmausgabe.h"
 #include "overview/uebersicht.h"
@@ -15,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QSvgRenderer>
 #include <QtTest>
 #include <memory>
 
@@ -101,6 +103,7 @@ private slots:
     void expertenModus();
     void aktualisiertNachDialog();
     void zeichnungSkaliert();
+    void bilderVorhanden();
 
 private:
     std::unique_ptr<frmAusgabe> fenster;
@@ -498,6 +501,22 @@ void TestFrmAusgabe::zeichnungSkaliert()
     fenster->resize(1280, 427);
     QCOMPARE(iwv->geometry().size(), klein.size());
     QCOMPARE(iwv->geometry().left(), klein.left() + 320);
+}
+
+void TestFrmAusgabe::bilderVorhanden()
+{
+    // Every picture an element names is a drawing that renders; a wrong name
+    // would leave a blank where a symbol belongs.
+    int bilder = 0;
+    for (const Bild *b : fenster->findChildren<Bild *>()) {
+        if (b->bild().isEmpty())
+            continue;
+        ++bilder;
+        QSvgRenderer r(bildPfad(b->bild()));
+        QVERIFY2(r.isValid(), qPrintable(b->objectName() + QStringLiteral(": ") + b->bild()));
+        QVERIFY2(!r.defaultSize().isEmpty(), qPrintable(b->bild()));
+    }
+    QVERIFY(bilder >= 40);
 }
 
 QTEST_MAIN(TestFrmAusgabe)
