@@ -1,24 +1,157 @@
 #include "frmausgabe.h"
+#include "elementaktionen.h"
+#include "elemente.h"
 #include "uebersicht.h"
+#include "zeichnung.h"
+#include "model/programmzustand.h"
+#include "model/stringtabelle.h"
 #include "model/vokabular.h"
+#include "remote/tastenfolge.h"
+#include "shell/hauptfenster.h"
+#include "shell/quickinfo.h"
+
+#include <QEvent>
+#include <QFontDatabase>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
 
 namespace tad::ui {
 
-// Placeholder: an empty window that keeps the record in line with the
-// vocabularies until the drawing exists.
-frmAusgabe::frmAusgabe(QWidget *parent) : QWidget(parent) { uebersichtSetzen(this); }
+namespace {
+constexpr int kTxtFirmware = 630;
+constexpr int kTxtUnbekannt = 9601;
+} // namespace
+
+frmAusgabe::frmAusgabe(QWidget *parent)
+    : QWidget(parent), m_zeichnung(new Zeichnung(this)), m_txtStatus1(new QPlainTextEdit(this)),
+      m_maus(new ElementMaus(this))
+{
+    setObjectName(QStringLiteral("frmAusgabe"));
+    m_txtStatus1->setObjectName(QStringLiteral("txtStatus1"));
+    m_txtStatus1->setReadOnly(true);
+    m_txtStatus1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+
+    zeichnungAufbauen(m_zeichnung);
+    const QList<ElementAktion> &aktionen = elementAktionen();
+    for (int i = 0; i < aktionen.size(); ++i)
+        m_maus->aktivieren(element(aktionen.at(i).name), i);
+    m_maus->hintergrund(m_zeichnung);
+    m_maus->hintergrund(element(QStringLiteral("Image1")));
+    m_maus->hintergrund(element(QStringLiteral("Image2")));
+
+    resize(kZeichnungBreite, kZeichnungHoehe);
+    modusAnwenden();
+    uebersichtSetzen(this);
+    if (auto *bereich = qobject_cast<QMdiArea *>(parent)) {
+        m_unterfenster = bereich->addSubWindow(this, Qt::FramelessWindowHint);
+        m_unterfenster->setGeometry(bereich->viewport()->rect());
+        bereich->viewport()->installEventFilter(this);
+        m_unterfenster->installEventFilter(this);
+        connect(bereich, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *w) {
+            if (w && w == m_unterfenster) {
+                // The overview is the backdrop: activating it never covers
+                // an editor that is still open. The area raises the window
+                // after telling of the activation, hence queued.
+                QMetaObject::invokeMethod(m_unterfenster, &QWidget::lower, Qt::QueuedConnection);
+                wiederAktiv();
+            }
+        });
+        m_unterfenster->show();
+    }
+}
+
 frmAusgabe::~frmAusgabe()
 {
     if (uebersicht() == this)
         uebersichtSetzen(nullptr);
+    // An empty frameless sub-window would hide whatever comes after it (the
+    // expert mode recreates the window).
+    if (m_unterfenster)
+        m_unterfenster->deleteLater();
 }
 
-void frmAusgabe::Language_Update() { WortschatzLaden(); }
-void frmAusgabe::OverViewUpDate() {}
+QWidget *frmAusgabe::element(const QString &name) const { return m_zeichnung->element(name); }
+QWidget *frmAusgabe::zeichnung() const { return m_zeichnung; }
+QString frmAusgabe::hauptText() const { return m_zeichnung->findChild<QPlainTextEdit *>(QStringLiteral("txtHauptText"))->toPlainText(); }
+
+void frmAusgabe::modusAnwenden()
+{
+    // The expert mode is read once: switching it recreates the window.
+    m_txtStatus1->setVisible(gExperte);
+    m_zeichnung->setVisible(!gExperte);
+}
+
+void frmAusgabe::Language_Update()
+{
+    WortschatzLaden();
+    for (const ElementAktion &a : elementAktionen())
+        quickInfoSetzen(element(a.name), LadeText(a.quickInfo));
+}
+
 void frmAusgabe::Update()
 {
     Language_Update();
+    HauptfensterAnzeige *h = hauptfenster();
+    if (h)
+        h->sanduhr(true);
+    m_txtStatus1->setPlainText(tastenfolgeMaskiert(Daten, gFirmware, gWortHaupt, gWortSchleife));
     OverViewUpDate();
+    if (!h)
+        return;
+    h->scharfSetzen(Daten.Scharf);
+    h->sanduhr(false);
+    if (gFirmware > 0)
+        h->firmwareSetzen(LadeText(kTxtFirmware) + zahlText(gFirmware), false);
+    else
+        h->firmwareSetzen(LadeText(kTxtFirmware) + LadeText(kTxtUnbekannt), true);
+}
+
+void frmAusgabe::scharfUmschalten()
+{
+    Daten.Scharf = Daten.Scharf == 0 ? 1 : 0;
+    if (auto *h = hauptfenster())
+        h->scharfSetzen(Daten.Scharf);
+    Update();
+}
+
+void frmAusgabe::wiederAktiv() { Update(); }
+
+bool frmAusgabe::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate && isVisible())
+        wiederAktiv();
+    return QWidget::event(e);
+}
+
+void frmAusgabe::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    TipAus();
+    Update();
+}
+
+void frmAusgabe::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    m_zeichnung->setGeometry(rect());
+    m_txtStatus1->setGeometry(rect());
+}
+
+bool frmAusgabe::eventFilter(QObject *o, QEvent *e)
+{
+    if (!m_unterfenster)
+        return QWidget::eventFilter(o, e);
+    // The window fills the MDI area whatever its size.
+    if (e->type() == QEvent::Resize && o == m_unterfenster->mdiArea()->viewport())
+        m_unterfenster->setGeometry(m_unterfenster->mdiArea()->viewport()->rect());
+    // It lives as long as the main window: the area's close shortcut
+    // (Ctrl+F4) must not take it away.
+    if (e->type() == QEvent::Close && o == m_unterfenster) {
+        e->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 } // namespace tad::ui

@@ -1,20 +1,60 @@
 #pragma once
 // The graphic overview: the whole record at a glance, inside the main
-// window's MDI area.
+// window's MDI area. Element names and the drawing: see elemente.h.
 
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QWidget>
 
+class QPlainTextEdit;
+
 namespace tad::ui {
+
+class ElementMaus;
+class Zeichnung;
 
 class frmAusgabe : public QWidget {
     Q_OBJECT
 public:
+    // With a QMdiArea as parent the window puts itself into the area as a
+    // frameless sub-window that always fills it.
     explicit frmAusgabe(QWidget *parent = nullptr);
     ~frmAusgabe() override;
 
+    // Reloads the vocabularies (may change Daten) and sets the quick-info
+    // texts.
     void Language_Update();
+    // Sets every element from Daten.
     void OverViewUpDate();
+    // The complete refresh; what everybody calls through tad::ui::Update().
     void Update();
+
+    // Left button on txtScharf, Image4 or Image20.
+    void scharfUmschalten();
+
+    // The main text as shown (the text report reads it from here).
+    QString hauptText() const;
+    // picOverView, for the graphic print.
+    QWidget *zeichnung() const;
+
+public slots:
+    // The window is active again (a dialog over it closed): refresh.
+    void wiederAktiv();
+
+protected:
+    bool event(QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void modusAnwenden();
+    QWidget *element(const QString &name) const;
+
+    Zeichnung *m_zeichnung;
+    QPlainTextEdit *m_txtStatus1;
+    ElementMaus *m_maus;
+    QPointer<QMdiSubWindow> m_unterfenster;
 };
 
 } // namespace tad::ui

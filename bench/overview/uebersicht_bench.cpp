@@ -1,0 +1,48 @@
+// Median time of the overview's complete refresh (Update), for a fresh
+// record and for one with every option switched on. Target: below 5 ms.
+
+#include "beispieldaten.h"
+#include "model/programmzustand.h"
+#include "model/vokabular.h"
+#include "model/werkscode.h"
+#include "overview/frmausgabe.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+#include <algorithm>
+#include <vector>
+
+namespace {
+double medianMs(tad::ui::frmAusgabe &f, int laeufe)
+{
+    std::vector<qint64> ns;
+    ns.reserve(laeufe);
+    QElapsedTimer t;
+    for (int i = 0; i < laeufe; ++i) {
+        t.start();
+        f.Update();
+        ns.push_back(t.nsecsElapsed());
+    }
+    std::nth_element(ns.begin(), ns.begin() + laeufe / 2, ns.end());
+    return ns[laeufe / 2] / 1e6;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    constexpr int kLaeufe = 1000;
+    tad::ProgrammzustandStartwerte();
+    tad::WortschatzLaden();
+    tad::DatenStandard();
+    tad::ui::frmAusgabe f;
+    f.show();
+    QTextStream out(stdout);
+    out << "Update() median over " << kLaeufe << " calls, default record: " << medianMs(f, kLaeufe) << " ms\n";
+    tad::alleOptionenEinschalten(tad::Daten);
+    out << "Update() median over " << kLaeufe << " calls, every option on: " << medianMs(f, kLaeufe) << " ms\n";
+    out << "target: < 5 ms\n";
+    return 0;
+}

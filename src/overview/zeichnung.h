@@ -1,0 +1,48 @@
+#pragma once
+// picOverView: the drawing area. Every element has a place in the drawing's
+// own coordinates (640 x 427, the window's default size in pixels); the area
+// scales the whole drawing, fonts included, to the window while keeping its
+// proportions.
+
+#include <QHash>
+#include <QRect>
+#include <QWidget>
+
+namespace tad::ui {
+
+inline constexpr int kZeichnungBreite = 640;
+inline constexpr int kZeichnungHoehe = 427;
+
+class Zeichnung : public QWidget {
+    Q_OBJECT
+public:
+    explicit Zeichnung(QWidget *parent = nullptr);
+
+    // Places w at ort (drawing coordinates); a font size in drawing pixels
+    // (0 = keep the font) scales with the drawing.
+    void platzieren(QWidget *w, const QRect &ort, int schriftPixel = 0);
+    // The element with that objectName (nullptr if there is none).
+    QWidget *element(const QString &name) const { return m_namen.value(name); }
+    const QHash<QString, QWidget *> &elemente() const { return m_namen; }
+
+    // The rectangle of a drawing rectangle at the current size.
+    QRect abgebildet(const QRect &ort) const;
+
+protected:
+    void resizeEvent(QResizeEvent *) override;
+
+private:
+    struct Platz {
+        QWidget *w;
+        QRect ort;
+        int schriftPixel;
+    };
+    void anwenden(const Platz &p);
+
+    QList<Platz> m_plaetze;
+    QHash<QString, QWidget *> m_namen;
+    double m_massstab = 1.0;
+    QPoint m_versatz;
+};
+
+} // namespace tad::ui
