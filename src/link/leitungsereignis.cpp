@@ -1,5 +1,7 @@
 #include "leitungsereignis.h"
 
+#include <QList>
+
 namespace tad {
 
 int fehlerText(Leitungsereignis e)
@@ -26,7 +28,6 @@ std::optional<Leitungsereignis> ereignisAusFehler(QSerialPort::SerialPortError f
     case QSerialPort::NotOpenError:
         return std::nullopt;
     case QSerialPort::TimeoutError: return Leitungsereignis::CtsZeitueberschreitung;
-    case QSerialPort::ReadError: return Leitungsereignis::Ueberlauf;
     case QSerialPort::WriteError: return Leitungsereignis::SendepufferVoll;
     default: return Leitungsereignis::Unbekannt;
     }
@@ -40,18 +41,27 @@ Leitungswaechter::Leitungswaechter(QSerialPort *port, Fehlerbox box, QObject *el
             return;
         if (const auto e = ereignisAusFehler(f)) {
             m_port->clearError();
-            melden(*e);
+            melden(*e, f == QSerialPort::ResourceError);
         }
     });
 }
 
-void Leitungswaechter::melden(Leitungsereignis e)
+void Leitungswaechter::melden(Leitungsereignis e, bool geraetWeg)
 {
     const int text = fehlerText(e);
-    if (text == 0 || !m_port->isOpen())
+    if (text == 0 || !m_port->isOpen() || m_boxOffen)
         return;
-    if (m_box && m_box(text)) {
-        m_abgebrochen = true;
+    if (m_gezeigt.contains(e)) {
+        if (geraetWeg)
+            m_port->close();
+        return;
+    }
+    m_gezeigt << e;
+    m_boxOffen = true;
+    const bool abbrechen = !m_box || m_box(text);
+    m_boxOffen = false;
+    if (abbrechen || geraetWeg) {
+        m_abgebrochen = abbrechen;
         m_port->close();
     }
 }

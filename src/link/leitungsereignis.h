@@ -4,7 +4,9 @@
 
 #include <QObject>
 #include <QSerialPort>
+#include <QList>
 #include <functional>
+#include <optional>
 
 namespace tad {
 
@@ -24,9 +26,9 @@ int fehlerText(Leitungsereignis e);
 // does not report parity, framing or break conditions, nor modem-line
 // changes, so those never reach the handler. Of the rest:
 //   TimeoutError  -> CtsZeitueberschreitung (the transmitter timed out)
-//   ReadError     -> Ueberlauf (characters were lost on the way in)
 //   WriteError    -> SendepufferVoll (a character could not be put out)
-//   ResourceError and everything else -> Unbekannt (e.g. the device vanished)
+//   ReadError, ResourceError and everything else -> Unbekannt (a read
+//   failed, the device vanished: nothing of the table says more)
 // NoError and the open errors (handled where the port is opened) and
 // NotOpenError (the exchange notices the closed port itself) give nothing.
 std::optional<Leitungsereignis> ereignisAusFehler(QSerialPort::SerialPortError fehler);
@@ -34,6 +36,11 @@ std::optional<Leitungsereignis> ereignisAusFehler(QSerialPort::SerialPortError f
 // The one handler of a port's reports during an exchange: every error-box
 // kind goes to the box; when the box answers "cancel", the port is closed,
 // which ends the waiting exchange as failed.
+//
+// A failing line repeats its report for every notification: while the box
+// is open and after OK, repeats of a kind already shown are dropped, so the
+// user gets one box per kind and exchange. A vanished device (ResourceError)
+// cannot go on: the port is closed after the box whatever the answer.
 class Leitungswaechter : public QObject {
     Q_OBJECT
 public:
@@ -42,13 +49,15 @@ public:
 
     Leitungswaechter(QSerialPort *port, Fehlerbox box, QObject *eltern = nullptr);
     // Runs the rules for one report; also the entry for tests.
-    void melden(Leitungsereignis e);
+    void melden(Leitungsereignis e, bool geraetWeg = false);
     bool abgebrochen() const { return m_abgebrochen; }
 
 private:
     QSerialPort *m_port;
     Fehlerbox m_box;
     bool m_abgebrochen = false;
+    bool m_boxOffen = false;
+    QList<Leitungsereignis> m_gezeigt;
 };
 
 } // namespace tad
