@@ -3,6 +3,9 @@
 
 #include "linkfakes.h"
 #include "link/frmhinweis1.h"
+#include "link/leitungsereignis.h"
+#include "link/schnittstelle.h"
+#include "link/verbindung.h"
 #include "link/linkbefehle.h"
 #include "model/stringtabelle.h"
 
@@ -198,6 +201,63 @@ private slots:
         QCOMPARE(u.dialoge.meldungen.at(0).knoepfe, Knoepfe::OkAbbrechen);
         QCOMPARE(u.dialoge.piepse, 1);
         QCOMPARE(u.fenster.gesperrt, 0);
+    }
+
+    void fehlerbox_data()
+    {
+        QTest::addColumn<Leitungsereignis>("ereignis");
+        QTest::addColumn<int>("wie_oft");
+        QTest::addColumn<Antwort>("antwort");
+        QTest::addColumn<QStringList>("boxen");
+        QTest::addColumn<bool>("ergebnis");
+        const QStringList keine;
+        QTest::newRow("framing error: ignored") << Leitungsereignis::Rahmenfehler << 1 << Antwort::Ok << keine << true;
+        QTest::newRow("ring: ignored") << Leitungsereignis::Klingeln << 1 << Antwort::Ok << keine << true;
+        QTest::newRow("overrun, OK goes on") << Leitungsereignis::Ueberlauf << 1 << Antwort::Ok
+                                             << QStringList{LadeText(8154)} << true;
+        QTest::newRow("overrun, Cancel ends the send")
+            << Leitungsereignis::Ueberlauf << 1 << Antwort::Abbrechen << QStringList{LadeText(8154)} << false;
+        QTest::newRow("repeated report, one box") << Leitungsereignis::SendepufferVoll << 5 << Antwort::Ok
+                                                  << QStringList{LadeText(8158)} << true;
+    }
+    // A report in the middle of a paced send over the real port: ignored
+    // kinds do nothing, the error box lets the send go on (OK) or closes
+    // the port so that the send fails at once (Cancel).
+    void fehlerbox()
+    {
+        QFETCH(Leitungsereignis, ereignis);
+        QFETCH(int, wie_oft);
+        QFETCH(Antwort, antwort);
+        QFETCH(QStringList, boxen);
+        QFETCH(bool, ergebnis);
+        Umgebung u;
+        u.geraet(7);
+        u.dialoge.antworten = {antwort};
+        QSerialPort port;
+        QString fehler;
+        QVERIFY2(schnittstelleOeffnen(port, u.einheit->pfad(), &fehler), qPrintable(fehler));
+        Leitungswaechter waechter(&port, leitungsFehlerBox);
+        Verbindung v(&port);
+        v.empfangSetzen(true);
+        QVERIFY(v.SendString(30, "P"));
+        QVERIFY(v.SendString(30, "1234"));
+        QTimer::singleShot(50, &port, [&] {
+            for (int i = 0; i < wie_oft; ++i)
+                waechter.melden(ereignis);
+        });
+        QElapsedTimer uhr;
+        uhr.start();
+        QCOMPARE(v.SendString(30, "*#*9#0"), ergebnis);
+        QVERIFY(uhr.elapsed() < 1000);
+        QStringList gezeigt;
+        for (const Meldung &m : u.dialoge.meldungen) {
+            QCOMPARE(m.titel, LadeText(8190));
+            gezeigt << m.text;
+        }
+        QCOMPARE(gezeigt, boxen);
+        QCOMPARE(u.dialoge.piepse, int(boxen.size()));
+        QCOMPARE(port.isOpen(), antwort != Antwort::Abbrechen || boxen.isEmpty());
+        QCOMPARE(u.einheit->simulator().programmierungen(), ergebnis ? 1 : 0);
     }
 
     // The notice is up while the unit is asked: the text between two
