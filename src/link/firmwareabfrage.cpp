@@ -4,6 +4,8 @@
 #include "verbindung.h"
 #include "model/programmzustand.h"
 
+#include <algorithm>
+
 namespace tad {
 
 namespace {

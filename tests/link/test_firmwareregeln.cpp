@@ -172,6 +172,21 @@ private slots:
         QCOMPARE(profilLesen(gIniPfad, QStringLiteral("Main"), QStringLiteral("Port"), QString()), QStringLiteral("2"));
     }
 
+    // A settings file that cannot be written is reported; the choice itself
+    // still holds for this run.
+    void einstellungenNichtSchreibbar()
+    {
+        Umgebung u;
+        gIniPfad = u.ordner.path();
+        frmPortWahl d(nullptr, {});
+        d.optPort(2)->setChecked(true);
+        QTest::mouseClick(knopf(&d, "cmdOk"), Qt::LeftButton);
+        QCOMPARE(int(gPort), 3);
+        QCOMPARE(u.dialoge.meldungen.size(), 1);
+        QCOMPARE(u.dialoge.meldungen.at(0).text, LadeText(9454) + gIniPfad);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+
     void portBefehl_data()
     {
         QTest::addColumn<bool>("warOnline");
