@@ -35,11 +35,14 @@ QStringList frmPortWahl::geraeteListe()
 
 bool frmPortWahl::vorhanden(const QString &geraet)
 {
+    // A link such as /dev/serial/by-id/... names the port it points to.
+    const QString echt = QFileInfo(geraet).canonicalFilePath();
     for (const QSerialPortInfo &p : QSerialPortInfo::availablePorts())
-        if (p.systemLocation() == geraet || p.portName() == geraet)
+        if (p.systemLocation() == geraet || p.portName() == geraet || (!echt.isEmpty() && p.systemLocation() == echt))
             return true;
-    // Pseudo-terminals (a unit simulator) are not listed as serial ports.
-    return geraet.startsWith(QLatin1Char('/')) && QFileInfo::exists(geraet);
+    // Pseudo-terminals (a unit simulator) are not listed as serial ports;
+    // a device node of a port without hardware is not present.
+    return echt.startsWith(QLatin1String("/dev/pts/"));
 }
 
 frmPortWahl::frmPortWahl(QWidget *eltern, QStringList vorhandene) : QDialog(eltern)

@@ -19,7 +19,8 @@ public:
     explicit frmPortWahl(QWidget *eltern = nullptr, QStringList vorhandene = geraeteListe());
 
     static QStringList geraeteListe();
-    // Whether a device path names a present device (also pseudo-terminals).
+    // Whether a device names a serial port the system reports, or an open
+    // pseudo-terminal.
     static bool vorhanden(const QString &geraet);
 
     QRadioButton *optPort(int i) const { return m_opt.at(i); }
