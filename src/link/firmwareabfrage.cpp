@@ -1,7 +1,5 @@
 #include "firmwareabfrage.h"
-#include "leitungsereignis.h"
-#include "schnittstelle.h"
-#include "verbindung.h"
+#include "austausch.h"
 #include "model/programmzustand.h"
 
 #include <algorithm>
@@ -28,10 +26,9 @@ int stufeAusPuffer(const QByteArray &puffer)
     return wert;
 }
 
-AbfrageErgebnis firmwareAbfragen(QIODevice *port)
+AbfrageErgebnis firmwareAbfragen(Verbindung &v)
 {
     AbfrageErgebnis e;
-    Verbindung v(port);
     v.empfangSetzen(true);
     const auto schritt = [&](char befehl, bool leeren, const std::function<bool()> &weiter) {
         if (leeren)
@@ -71,16 +68,13 @@ AbfrageErgebnis firmwareAbfragen(QIODevice *port)
 
 AbfrageErgebnis firmwareAbfragenAm(const QString &geraet, const std::function<bool(int)> &fehlerbox)
 {
-    QSerialPort port;
+    Austausch a(fehlerbox);
     AbfrageErgebnis e;
-    if (!schnittstelleOeffnen(port, geraet, &e.systemFehler)) {
+    if (!a.oeffnen(geraet, &e.systemFehler)) {
         e.status = AbfrageStatus::PortFehler;
         return e;
     }
-    Leitungswaechter waechter(&port, fehlerbox);
-    e = firmwareAbfragen(&port);
-    port.close();
-    return e;
+    return firmwareAbfragen(a.verbindung());
 }
 
 } // namespace tad

@@ -8,9 +8,9 @@
 #include <QString>
 #include <functional>
 
-class QIODevice;
-
 namespace tad {
+
+class Verbindung;
 
 enum class AbfrageStatus {
     Ok,
@@ -25,8 +25,9 @@ struct AbfrageErgebnis {
     QString systemFehler;   // PortFehler: the system's text
 };
 
-// Steps "P", "E", "V" and "S" on an open port; gPuffer is emptied at the end.
-AbfrageErgebnis firmwareAbfragen(QIODevice *port);
+// Steps "P", "E", "V" and "S" on the waits of an open port; gPuffer is
+// emptied at the end.
+AbfrageErgebnis firmwareAbfragen(Verbindung &v);
 
 // The whole exchange on the device: open, ask, close. fehlerbox shows the
 // error box of a line error and returns true for Cancel.

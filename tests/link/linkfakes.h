@@ -16,6 +16,8 @@
 #include <QList>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cstring>
+#include <functional>
 #include <memory>
 
 namespace linktest {
@@ -84,6 +86,8 @@ public:
 class FakePort : public QIODevice {
 public:
     QByteArray geschrieben;
+    // When set, answers each written character (delivered on the event loop).
+    std::function<QByteArray(char)> gegenstelle;
     FakePort() { open(QIODevice::ReadWrite); }
     void ankommen(const QByteArray &b, int nachMs = 0)
     {
@@ -106,6 +110,10 @@ protected:
     qint64 writeData(const char *data, qint64 len) override
     {
         geschrieben.append(data, len);
+        if (gegenstelle)
+            for (qint64 i = 0; i < len; ++i)
+                if (const QByteArray a = gegenstelle(data[i]); !a.isEmpty())
+                    ankommen(a);
         return len;
     }
 

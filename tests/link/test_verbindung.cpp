@@ -2,6 +2,7 @@
 // paced sending, the read-back silence, and a port closed meanwhile.
 
 #include "linkfakes.h"
+#include "link/firmwareabfrage.h"
 #include "link/verbindung.h"
 
 #include <QElapsedTimer>
@@ -116,6 +117,48 @@ private slots:
         uhr.restart();
         v.warten();
         QVERIFY(uhr.elapsed() < 100);
+    }
+
+    void abfrageStufe_data()
+    {
+        QTest::addColumn<QByteArray>("v");
+        QTest::addColumn<QByteArray>("s");
+        QTest::addColumn<int>("stufe");
+        QTest::addColumn<QByteArray>("gesendet");
+        QTest::newRow("plain level") << QByteArray("6") << QByteArray() << 6 << QByteArray("PEV");
+        QTest::newRow("blanks, then digits, then more") << QByteArray("  5x") << QByteArray() << 5 << QByteArray("PEV");
+        QTest::newRow("beyond a byte") << QByteArray("300") << QByteArray() << 255 << QByteArray("PEV");
+        QTest::newRow("no digit: the block decides") << QByteArray("x") << QByteArray("ab2EOF") << 2
+                                                      << QByteArray("PEVS");
+        QTest::newRow("level 1 from the first of two EOF") << QByteArray("1") << QByteArray("1EOF2EOF") << 1
+                                                           << QByteArray("PEVS");
+        QTest::newRow("block without EOF keeps the V level") << QByteArray("2") << QByteArray("garbage") << 2
+                                                             << QByteArray("PEVS");
+        QTest::newRow("EOF at the very start keeps the V level") << QByteArray("1") << QByteArray("EOF") << 1
+                                                                 << QByteArray("PEVS");
+    }
+    // The level as the query reads it from the answers to "V" and "S".
+    void abfrageStufe()
+    {
+        QFETCH(QByteArray, v);
+        QFETCH(QByteArray, s);
+        QFETCH(int, stufe);
+        QFETCH(QByteArray, gesendet);
+        FakePort port;
+        port.gegenstelle = [&](char c) -> QByteArray {
+            switch (c) {
+            case 'P': return "G";
+            case 'V': return v;
+            case 'S': return s;
+            default: return {};
+            }
+        };
+        Verbindung verbindung(&port);
+        const AbfrageErgebnis e = firmwareAbfragen(verbindung);
+        QCOMPARE(e.status, AbfrageStatus::Ok);
+        QCOMPARE(e.stufe, stufe);
+        QCOMPARE(port.geschrieben, gesendet);
+        QVERIFY(gPuffer.isEmpty());
     }
 
     // Read-back: done at "EOF", or after the silence following the last
