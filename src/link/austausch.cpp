@@ -13,6 +13,7 @@ Austausch::~Austausch() { schliessen(); }
 
 bool Austausch::oeffnen(const QString &geraet, QString *systemFehler)
 {
+    m_waechter.geraetSetzen(geraet);
     return schnittstelleOeffnen(m_port, geraet, systemFehler);
 }
 

@@ -1,5 +1,6 @@
 #include "leitungsereignis.h"
 
+#include <QFileInfo>
 #include <QList>
 
 namespace tad {
@@ -41,7 +42,8 @@ Leitungswaechter::Leitungswaechter(QSerialPort *port, Fehlerbox box, QObject *el
             return;
         if (const auto e = ereignisAusFehler(f)) {
             m_port->clearError();
-            melden(*e, f == QSerialPort::ResourceError);
+            const bool lesefehler = f == QSerialPort::ResourceError || f == QSerialPort::ReadError;
+            melden(*e, lesefehler && !m_geraet.isEmpty() && !QFileInfo::exists(m_geraet));
         }
     });
 }
@@ -49,20 +51,20 @@ Leitungswaechter::Leitungswaechter(QSerialPort *port, Fehlerbox box, QObject *el
 void Leitungswaechter::melden(Leitungsereignis e, bool geraetWeg)
 {
     const int text = fehlerText(e);
-    if (text == 0 || !m_port->isOpen() || m_boxOffen)
+    if (text == 0 || !m_port->isOpen() || (m_boxOffen && !geraetWeg))
         return;
-    if (m_gezeigt.contains(e)) {
-        if (geraetWeg)
-            m_port->close();
+    if (geraetWeg)
+        m_port->close();
+    if (m_boxOffen || m_gezeigt.contains(e))
         return;
-    }
     m_gezeigt << e;
     m_boxOffen = true;
     const bool abbrechen = !m_box || m_box(text);
     m_boxOffen = false;
-    if (abbrechen || geraetWeg) {
-        m_abgebrochen = abbrechen;
-        m_port->close();
+    if (abbrechen) {
+        m_abgebrochen = true;
+        if (m_port->isOpen())
+            m_port->close();
     }
 }
 

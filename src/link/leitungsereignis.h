@@ -39,8 +39,9 @@ std::optional<Leitungsereignis> ereignisAusFehler(QSerialPort::SerialPortError f
 //
 // A failing line repeats its report for every notification: while the box
 // is open and after OK, repeats of a kind already shown are dropped, so the
-// user gets one box per kind and exchange. A vanished device (ResourceError)
-// cannot go on: the port is closed after the box whatever the answer.
+// user gets one box per kind and exchange. A vanished device (a read that
+// fails while the device is no longer there) cannot go on: the port is
+// closed at once, so the failing reads stop, and the box only tells.
 class Leitungswaechter : public QObject {
     Q_OBJECT
 public:
@@ -50,6 +51,8 @@ public:
     Leitungswaechter(QSerialPort *port, Fehlerbox box, QObject *eltern = nullptr);
     // Runs the rules for one report; also the entry for tests.
     void melden(Leitungsereignis e, bool geraetWeg = false);
+    // The device path of the open port, to tell a vanished device.
+    void geraetSetzen(const QString &geraet) { m_geraet = geraet; }
     bool abgebrochen() const { return m_abgebrochen; }
 
 private:
@@ -58,6 +61,7 @@ private:
     bool m_abgebrochen = false;
     bool m_boxOffen = false;
     QList<Leitungsereignis> m_gezeigt;
+    QString m_geraet;
 };
 
 } // namespace tad
