@@ -19,8 +19,6 @@ Verbindung::Verbindung(QIODevice *port, QObject *eltern) : QObject(eltern), m_po
     connect(port, &QIODevice::aboutToClose, this, &Verbindung::stop);
 }
 
-Verbindung::~Verbindung() { m_timer.stop(); }
-
 void Verbindung::empfangen()
 {
     const QByteArray neu = m_port->readAll();

@@ -8,7 +8,6 @@
 // otherwise gPuffer is emptied.
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -22,7 +21,6 @@ class Verbindung : public QObject {
     Q_OBJECT
 public:
     explicit Verbindung(QIODevice *port, QObject *eltern = nullptr);
-    ~Verbindung() override;
 
     void empfangSetzen(bool an) { m_empfang = an; }
 
