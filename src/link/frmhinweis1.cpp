@@ -11,6 +11,8 @@ frmHinweis1::frmHinweis1(QWidget *eltern)
 {
     setObjectName(QStringLiteral("frmHinweis1"));
     setWindowTitle(QString());
+    // It only informs: the main window keeps the focus.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setMouseTracking(true);
     m_label->setObjectName(QStringLiteral("Label1"));
     m_label->setMouseTracking(true);
