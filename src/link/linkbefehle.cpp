@@ -1,14 +1,98 @@
 #include "linkbefehle.h"
 #include "firmware.h"
+#include "firmwareabfrage.h"
+#include "frmhinweis1.h"
+#include "frmportwahl.h"
+#include "datenblock.h"
+#include "schnittstelle.h"
+#include "model/profildatei.h"
 #include "model/programmzustand.h"
 #include "model/stringtabelle.h"
+#include "overview/uebersicht.h"
 #include "shell/dialoge.h"
 #include "shell/hauptfenster.h"
+#include "shell/quickinfo.h"
+
+#include <QApplication>
+#include <QScreen>
 
 namespace tad::ui {
 
-// Placeholder until the serial link exists: no unit answers.
-quint8 FirmwareAbfrage() { return 0; }
+namespace {
+
+constexpr int kProgrammtitel = 9455;
+constexpr int kVorBeendenSpeichern = 9450;
+constexpr int kEinstellungenNichtGeschrieben = 9454;
+
+QWidget *eltern() { return hauptfenster() ? hauptfenster()->fenster() : nullptr; }
+
+Antwort zeigen(Symbol s, const QString &titel, const QString &text, Knoepfe k = Knoepfe::Ok)
+{
+    Meldung m;
+    m.symbol = s;
+    m.titel = titel;
+    m.text = text;
+    m.knoepfe = k;
+    return meldung(eltern(), m);
+}
+
+void mittigZeigen(QWidget &w)
+{
+    const QRect bezug = eltern() ? eltern()->frameGeometry()
+                                 : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry()
+                                                                     : QRect());
+    w.move(bezug.center() - w.rect().center());
+    w.show();
+}
+
+// A unit above the supported levels ends the program; unsaved changes are
+// offered for saving first, and a cancelled save keeps the program open.
+bool programmBeenden()
+{
+    HauptfensterAnzeige *h = hauptfenster();
+    if (!h)
+        return true;
+    if (DatenGeaendert()) {
+        const Antwort a = zeigen(Symbol::Frage, LadeText(kProgrammtitel), LadeText(kVorBeendenSpeichern),
+                                 Knoepfe::JaNein);
+        if (a == Antwort::Ja && !h->speichern())
+            return false;
+    }
+    h->schliessen();
+    return true;
+}
+
+} // namespace
+
+quint8 FirmwareAbfrage()
+{
+    if (!gPortOnline)
+        return 0;
+    frmHinweis1 hinweis(eltern());
+    mittigZeigen(hinweis);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    DisableMain();
+
+    const AbfrageErgebnis e = firmwareAbfragenAm(geraetFuerPort(gPort), leitungsFehlerBox);
+    if (e.status == AbfrageStatus::PortFehler)
+        zeigen(Symbol::Stop, LadeText(kProgrammtitel), meldungOeffnungsfehler(gPort, e.systemFehler));
+    else if (e.status != AbfrageStatus::Ok)
+        zeigen(Symbol::Stop, LadeText(8000), meldungKeineGueltigenDaten());
+
+    EnableMain();
+    QApplication::restoreOverrideCursor();
+    hinweis.hide();
+    if (e.status != AbfrageStatus::Ok)
+        return 0;
+
+    firmwareAbfrageNachbereiten(Daten, e.stufe, gPortOnline);
+    if (!firmwareUnterstuetzt(e.stufe)) {
+        zeigen(Symbol::Stop, LadeText(kProgrammtitel), meldungFirmwareNichtUnterstuetzt(e.stufe));
+        if (!programmBeenden())
+            return 0;
+    }
+    return quint8(e.stufe);
+}
 
 void FirmwareWarnung(int gespeichert, int angeschlossen, int block)
 {
@@ -17,10 +101,107 @@ void FirmwareWarnung(int gespeichert, int angeschlossen, int block)
     m.titel = LadeText(kWarnungAnschluss);
     m.text = firmwareWarnungText(gespeichert, angeschlossen, block);
     m.hilfeThema = kFirmwareHilfeThema;
-    meldung(hauptfenster() ? hauptfenster()->fenster() : nullptr, m);
+    meldung(eltern(), m);
 }
 
-// Placeholder until the port dialog exists.
-bool PortWahlZeigen() { return false; }
+bool PortWahlZeigen()
+{
+    TipAus();
+    const bool warOnline = gPortOnline;
+    const quint8 alteStufe = gFirmware;
+    DisableMain();
+    frmPortWahl dlg(eltern());
+    const bool ok = dlg.exec() == QDialog::Accepted;
+    EnableMain();
+    if (!ok)
+        return false;
+    if (gPortOnline) {
+        gFirmware = FirmwareAbfrage();
+        if (gFirmware != alteStufe && warOnline)
+            FirmwareWarnung(alteStufe, gFirmware, kWarnungAnschluss);
+    }
+    Update();
+    return true;
+}
+
+void firmwareBeimStart()
+{
+    gFirmware = gPortOnline ? FirmwareAbfrage() : kFirmwareStart;
+    Update();
+}
+
+void firmwareBeimEditor()
+{
+    const quint8 q = FirmwareAbfrage();
+    if (q != gFirmware && gPortOnline) {
+        FirmwareWarnung(gFirmware, q, kWarnungAnschluss);
+        gFirmware = q;
+        Update();
+    }
+}
+
+bool firmwareVorSenden()
+{
+    const quint8 q = FirmwareAbfrage();
+    const bool gleich = q == gFirmware;
+    if (q >= 1 && !gleich)
+        FirmwareWarnung(gFirmware, q, kWarnungSenden);
+    if (!gleich) {
+        gFirmware = q;
+        Update();
+    }
+    return q >= 1 && gleich;
+}
+
+bool firmwareVorRuecklesen()
+{
+    const quint8 q = FirmwareAbfrage();
+    if (q != gFirmware) {
+        gFirmware = q;
+        Update();
+    }
+    return q != 0;
+}
+
+LadeAblauf firmwareLadeAblauf()
+{
+    LadeAblauf a;
+    a.firmwareAbfrage = [] { return FirmwareAbfrage(); };
+    a.aktualisieren = [] { Update(); };
+    a.firmwareWarnung = [](quint8 gespeichert, quint8 angeschlossen) {
+        FirmwareWarnung(gespeichert, angeschlossen, kWarnungLaden);
+    };
+    return a;
+}
+
+bool portOnlinePruefen()
+{
+    if (gPortOnline)
+        return true;
+    zeigen(Symbol::Information, LadeText(kProgrammtitel), LadeText(9900));
+    return false;
+}
+
+bool leitungsFehlerBox(int textNr)
+{
+    piep();
+    return zeigen(Symbol::Stop, LadeText(8190), LadeText(textNr), Knoepfe::OkAbbrechen) == Antwort::Abbrechen;
+}
+
+bool portEinstellungSchreiben()
+{
+    // One place, so it can follow the program's own settings writer.
+    return gIniPfad.isEmpty() || profilSchreiben(gIniPfad, QStringLiteral("Main"), QStringLiteral("Port"),
+                                                 QString::number(gPort));
+}
+
+void einstellungsFehlerZeigen(QWidget *w)
+{
+    Meldung m;
+    m.symbol = Symbol::Stop;
+    m.titel = LadeText(kProgrammtitel);
+    m.text = LadeText(kEinstellungenNichtGeschrieben) + gIniPfad;
+    meldung(w, m);
+}
 
 } // namespace tad::ui

@@ -1,4 +1,5 @@
 #include "befehle.h"
+#include "abfrage.h"
 
 #include "link/datenblock.h"
 #include "link/firmware.h"
@@ -193,6 +194,8 @@ int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream 
         for (const FeldUnterschied &x : u)
             out << x.name << ": " << wertText(x.a) << " | " << wertText(x.b) << '\n';
         return u.isEmpty() ? kErfolg : kEingabeFehler;
+    } else if (b == QLatin1String("query")) {
+        return abfrage(args.mid(args.indexOf(QLatin1String("query")) + 1), out, err);
     } else if (b == QLatin1String("text")) {
         if (a.dateien.isEmpty())
             throw Fehler(kAufrufFehler, LadeText(kAufruf));

@@ -1,0 +1,28 @@
+#include "austausch.h"
+#include "schnittstelle.h"
+#include "model/programmzustand.h"
+
+namespace tad {
+
+Austausch::Austausch(Leitungswaechter::Fehlerbox box)
+    : m_waechter(&m_port, std::move(box)), m_verbindung(&m_port)
+{
+}
+
+Austausch::~Austausch() { schliessen(); }
+
+bool Austausch::oeffnen(const QString &geraet, QString *systemFehler)
+{
+    m_waechter.geraetSetzen(geraet);
+    return schnittstelleOeffnen(m_port, geraet, systemFehler);
+}
+
+void Austausch::schliessen()
+{
+    m_verbindung.empfangSetzen(false);
+    if (m_port.isOpen())
+        m_port.close();
+    gPuffer.clear();
+}
+
+} // namespace tad

@@ -1,0 +1,36 @@
+#include "frmhinweis1.h"
+#include "model/stringtabelle.h"
+#include "shell/quickinfo.h"
+
+#include <QLabel>
+
+namespace tad::ui {
+
+frmHinweis1::frmHinweis1(QWidget *eltern)
+    : QWidget(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_label(new QLabel(this))
+{
+    setObjectName(QStringLiteral("frmHinweis1"));
+    setWindowTitle(QString());
+    // It only informs: the main window keeps the focus.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setMouseTracking(true);
+    m_label->setObjectName(QStringLiteral("Label1"));
+    m_label->setMouseTracking(true);
+    m_label->setAutoFillBackground(true);
+    m_label->setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Highlight);
+    m_label->setText(QStringLiteral("  ") + LadeText(1995) + QStringLiteral("  "));
+    m_label->adjustSize();
+    const int hoehe = m_label->height() * 3 / 2;
+    setFixedSize(m_label->width(), hoehe);
+    m_label->move((width() - m_label->width()) / 2, (hoehe - m_label->height()) / 2);
+}
+
+void frmHinweis1::mouseMoveEvent(QMouseEvent *e)
+{
+    TipAus();
+    QWidget::mouseMoveEvent(e);
+}
+
+} // namespace tad::ui

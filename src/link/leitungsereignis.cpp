@@ -1,0 +1,71 @@
+#include "leitungsereignis.h"
+
+#include <QFileInfo>
+#include <QList>
+
+namespace tad {
+
+int fehlerText(Leitungsereignis e)
+{
+    switch (e) {
+    case Leitungsereignis::CtsZeitueberschreitung: return 8151;
+    case Leitungsereignis::DsrZeitueberschreitung: return 8152;
+    case Leitungsereignis::Ueberlauf: return 8154;
+    case Leitungsereignis::TraegerZeitueberschreitung: return 8155;
+    case Leitungsereignis::EmpfangspufferUeberlauf: return 8156;
+    case Leitungsereignis::SendepufferVoll: return 8158;
+    case Leitungsereignis::Unbekannt: return 8159;
+    default: return 0;
+    }
+}
+
+std::optional<Leitungsereignis> ereignisAusFehler(QSerialPort::SerialPortError fehler)
+{
+    switch (fehler) {
+    case QSerialPort::NoError:
+    case QSerialPort::DeviceNotFoundError:
+    case QSerialPort::PermissionError:
+    case QSerialPort::OpenError:
+    case QSerialPort::NotOpenError:
+        return std::nullopt;
+    case QSerialPort::TimeoutError: return Leitungsereignis::CtsZeitueberschreitung;
+    case QSerialPort::WriteError: return Leitungsereignis::SendepufferVoll;
+    default: return Leitungsereignis::Unbekannt;
+    }
+}
+
+Leitungswaechter::Leitungswaechter(QSerialPort *port, Fehlerbox box, QObject *eltern)
+    : QObject(eltern), m_port(port), m_box(std::move(box))
+{
+    connect(port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError f) {
+        if (!m_port->isOpen())
+            return;
+        if (const auto e = ereignisAusFehler(f)) {
+            m_port->clearError();
+            const bool lesefehler = f == QSerialPort::ResourceError || f == QSerialPort::ReadError;
+            melden(*e, lesefehler && !m_geraet.isEmpty() && !QFileInfo::exists(m_geraet));
+        }
+    });
+}
+
+void Leitungswaechter::melden(Leitungsereignis e, bool geraetWeg)
+{
+    const int text = fehlerText(e);
+    if (text == 0 || !m_port->isOpen() || (m_boxOffen && !geraetWeg))
+        return;
+    if (geraetWeg)
+        m_port->close();
+    if (m_boxOffen || m_gezeigt.contains(e))
+        return;
+    m_gezeigt << e;
+    m_boxOffen = true;
+    const bool abbrechen = !m_box || m_box(text);
+    m_boxOffen = false;
+    if (abbrechen) {
+        m_abgebrochen = true;
+        if (m_port->isOpen())
+            m_port->close();
+    }
+}
+
+} // namespace tad

@@ -1,0 +1,22 @@
+#pragma once
+// Opening the serial port of an exchange: the device the program settings
+// map to a COM option, at 1200 baud, 8 data bits, no parity, 1 stop bit,
+// no flow control.
+
+#include <QSerialPort>
+#include <QString>
+
+namespace tad {
+
+// The device of COM option com (1..4) from the "Ports" section of gIniPfad.
+QString geraetFuerPort(int com);
+
+// Opens port on geraet; false with the system's error text.
+bool schnittstelleOeffnen(QSerialPort &port, const QString &geraet, QString *systemFehler);
+
+// The open-error message: "Das Öffnen der Schnittstelle COM", " n",
+// " verursachte folgenden Fehler:", a line break and the system's text in
+// double quotes. textBasis is 2260 (query, read-back) or 1952 (send).
+QString meldungOeffnungsfehler(int com, const QString &systemFehler, int textBasis = 2260);
+
+} // namespace tad

@@ -1,0 +1,74 @@
+#pragma once
+// The waits of one exchange with the unit on an open port: the wait window
+// of the firmware query, paced sending and the silence wait of read-back.
+// Each wait runs a local event loop that a timer tick, received data or the
+// closing of the port quits; nothing spins and nothing sleeps.
+//
+// Received characters go to gPuffer while collecting is on (mEmpfang),
+// otherwise gPuffer is emptied.
+
+#include <QByteArray>
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+class QIODevice;
+class QEventLoop;
+
+namespace tad {
+
+class Verbindung : public QObject {
+    Q_OBJECT
+public:
+    explicit Verbindung(QIODevice *port, QObject *eltern = nullptr);
+
+    void empfangSetzen(bool an) { m_empfang = an; }
+
+    // Wait window of Zeit ms in 10 ms ticks (limit Zeit \ 10). Every receive
+    // restarts the tick without resetting the count, so the window lasts
+    // while characters keep coming faster than one tick.
+    void WarteTimerIni(int zeit);
+    // Runs while the window is open and weiter() holds (checked after each
+    // tick and each receive). Returns at once when the port is closed.
+    void warten(const std::function<bool()> &weiter = {});
+
+    // Sends text one character per intervall ms; a receive ends the current
+    // interval early. True when gPuffer then holds exactly "G"; gPuffer is
+    // emptied. False at once when stopped or the port closes.
+    bool SendString(int intervall, const QByteArray &text);
+
+    // Read-back: waits until stille ms passed without a character, or
+    // fertig() holds (checked after each receive).
+    void stilleAbwarten(int stille, const std::function<bool()> &fertig);
+
+    // Ends a running wait; a paced send then returns false (mStop).
+    void stop();
+    bool gestoppt() const { return m_stop; }
+
+    // Writes one character (nothing when the port is closed).
+    void senden(char c);
+
+signals:
+    // After each character SendString has put out, before its interval.
+    void zeichenGesendet(int index);
+
+private:
+    enum class Art { Keine, Fenster, Takt, Stille };
+    void empfangen();
+    void tick();
+    void pruefen();
+    void schleifeLaufen(Art art, const std::function<bool()> &weiter);
+
+    QIODevice *m_port;
+    QTimer m_timer;
+    Art m_art = Art::Keine;
+    std::function<bool()> m_weiter;
+    QEventLoop *m_schleife = nullptr;
+    bool m_empfang = false;
+    bool m_warten = false;   // mWarten
+    bool m_stop = false;     // mStop
+    int m_zaehler = 0;
+    int m_grenze = 0;
+};
+
+} // namespace tad

@@ -1,0 +1,14 @@
+#pragma once
+// tadtool query: the firmware query through the program's own link code.
+
+#include <QStringList>
+#include <QTextStream>
+
+namespace tadtool {
+
+// args: --port DEVICE, or --com N with the "Ports" mapping of the program
+// settings file (--ini PATH, default tad-remote.ini beside tadtool).
+// Prints the level; 1 with the message on err when none was obtained.
+int abfrage(const QStringList &args, QTextStream &out, QTextStream &err);
+
+} // namespace tadtool
