@@ -137,8 +137,8 @@ frmKundenDaten *frmKundenDaten::zeigen()
         sub->raise();
         bereich->setActiveSubWindow(sub);
     };
-    abdecken();
     sub->show();
+    abdecken();
     // Another child window coming to the front sends it back on top.
     QObject::connect(bereich, &QMdiArea::subWindowActivated, sub, [sub, abdecken](QMdiSubWindow *w) {
         if (w && w != sub)

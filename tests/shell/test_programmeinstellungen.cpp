@@ -53,21 +53,21 @@ private slots:
         qunsetenv("TAD_PROGRAMMORDNER");
     }
 
-    void schreibgeschuetzterOrdnerNimmtBenutzerordner()
+    void unbeschreibbarerOrdnerNimmtBenutzerordner()
     {
-        QFile::setPermissions(ordner->path(), QFile::ReadOwner | QFile::ExeOwner);
-        QFile probe(ordner->filePath(QStringLiteral("probe")));
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.remove();
-            QFile::setPermissions(ordner->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            QSKIP("running with rights that ignore folder permissions");
-        }
+        // A folder below a plain file can be written by nobody, root included.
+        QFile datei(ordner->filePath(QStringLiteral("datei")));
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.close();
         QStandardPaths::setTestModeEnabled(true);
-        ProgrammPfadeSetzen(ordner->path(), QStringLiteral("tad-remote"));
-        QFile::setPermissions(ordner->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ProgrammPfadeSetzen(datei.fileName() + QStringLiteral("/bin"), QStringLiteral("tad-remote"));
         QCOMPARE(QFileInfo(gIniPfad).absolutePath(),
                  QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
         QCOMPARE(QFileInfo(gIniPfad).fileName(), QStringLiteral("tad-remote.ini"));
+        QFile::remove(gIniPfad);
+        EinstellungenLesen();
+        QVERIFY(QFile::exists(gIniPfad));
+        QFile::remove(gIniPfad);
         QStandardPaths::setTestModeEnabled(false);
     }
 
