@@ -133,6 +133,8 @@ frmKundenDaten *frmKundenDaten::zeigen()
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto abdecken = [bereich, sub] {
+        if (!bereich->subWindowList().contains(sub))
+            return;   // closing
         sub->setGeometry(bereich->viewport()->rect());
         sub->raise();
         bereich->setActiveSubWindow(sub);

@@ -193,22 +193,23 @@ void quickInfoEntladen()
 
 void BubbleMove(QWidget *fenster)
 {
+    // Shown first: only then is the frame known that must fit on screen.
+    // Both happen before anything is painted.
+    fenster->show();
     QScreen *s = QGuiApplication::screenAt(fenster->pos());
     if (!s)
         s = QGuiApplication::primaryScreen();
-    QRect r(fenster->pos(), fenster->size());
-    if (s) {
-        const QRect bild = s->geometry();
-        if (r.right() > bild.right())
-            r.moveRight(bild.right());
-        if (r.bottom() > bild.bottom())
-            r.moveBottom(bild.bottom());
-        r.moveLeft(qMax(r.left(), bild.left()));
-        r.moveTop(qMax(r.top(), bild.top()));
-    }
+    if (!s)
+        return;
+    QRect r = fenster->frameGeometry();
+    const QRect bild = s->geometry();
+    if (r.right() > bild.right())
+        r.moveRight(bild.right());
+    if (r.bottom() > bild.bottom())
+        r.moveBottom(bild.bottom());
+    r.moveLeft(qMax(r.left(), bild.left()));
+    r.moveTop(qMax(r.top(), bild.top()));
     fenster->move(r.topLeft());
-    fenster->show();
-    fenster->raise();
 }
 
 } // namespace tad::ui
