@@ -51,13 +51,16 @@ void feldZugriff(TADDaten &d, int i, F &&f)
     }
 }
 
-// Blanks at both ends removed; other white space belongs to the text.
+// Blanks at both ends removed; other white space belongs to the text. Zero
+// bytes count as blanks: files from elsewhere pad with them, and left in the
+// field they would fill it so that nothing can be typed.
 QString leerzeichenWeg(const QString &t)
 {
+    auto leer = [](QChar c) { return c == QLatin1Char(' ') || c == QChar(0); };
     qsizetype a = 0, b = t.size();
-    while (a < b && t.at(a) == QLatin1Char(' '))
+    while (a < b && leer(t.at(a)))
         ++a;
-    while (b > a && t.at(b - 1) == QLatin1Char(' '))
+    while (b > a && leer(t.at(b - 1)))
         --b;
     return t.mid(a, b - a);
 }
