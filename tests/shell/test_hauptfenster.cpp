@@ -21,6 +21,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -454,6 +456,30 @@ private slots:
         QVERIFY(!haupt->close());
         fake.antwort = Antwort::Nein;
         QVERIFY(haupt->close());
+    }
+
+    void druckerschrift()
+    {
+        gPFont = QStringLiteral("Arial");
+        profilSchreiben(ini(), QStringLiteral("Main"), QStringLiteral("PFont"), gPFont);
+        haupt->mnuPFont->trigger();   // cancelled
+        QCOMPARE(gPFont, QStringLiteral("Arial"));
+        fake.schriftAntwort = QStringLiteral("Courier New");
+        QVERIFY(PrinterFontWahl());
+        QCOMPARE(gPFont, QStringLiteral("Courier New"));
+        QCOMPARE(profilLesen(ini(), QStringLiteral("Main"), QStringLiteral("PFont"), QString()),
+                 QStringLiteral("Courier New"));
+        fake.schriftAntwort.reset();
+        QVERIFY(!PrinterFontWahl());
+        QCOMPARE(profilLesen(ini(), QStringLiteral("Main"), QStringLiteral("PFont"), QString()),
+                 QStringLiteral("Courier New"));
+    }
+
+    void standarddialogeAufDeutsch()
+    {
+        QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
+        QCOMPARE(box.button(QMessageBox::No)->text(), QStringLiteral("&Nein"));
     }
 
     void hilfeMenue()
