@@ -531,6 +531,9 @@ void frmMDITAD::dateiMeldung(const QString &text)
 void frmMDITAD::mnuLoad_Click()
 {
     TipAus();
+    // Loading replaces the record: unsaved edits are not thrown away unasked.
+    if (!ungespeichertePruefen())
+        return;
     if (const std::optional<QString> pfad = m_dateiwahl.laden(this))
         dateiLaden(*pfad);
 }

@@ -332,6 +332,7 @@ private slots:
         QVERIFY(!DatenGeaendert());
 
         Daten = leereDaten();
+        StandMerken();
         fake.dateiAntwort = pfad;
         klick(haupt->picOpen);
         const DateiDialog l = fake.dateiDialoge[1];
@@ -387,6 +388,7 @@ private slots:
             QDir().mkpath(pfad);
         }
         Daten.KdBezeichnung = QStringLiteral("bleibt");
+        StandMerken();
         const TADDaten vorher = Daten;
         const QString status = haupt->txtStatus->text();
         fake.dateiAntwort = pfad;
@@ -441,6 +443,18 @@ private slots:
         haupt.reset();
         starten();
         QCOMPARE(haupt->pos(), pos);
+    }
+
+    void ladenFragtNachUngespeichertenAenderungen()
+    {
+        Daten.Alarmdauer = 77;
+        fake.antwort = Antwort::Abbrechen;
+        haupt->mnuLoad->trigger();
+        QCOMPARE(fake.ablauf, QStringList{"meldung"});
+        QCOMPARE(int(Daten.Alarmdauer), 77);
+        fake.antwort = Antwort::Nein;
+        haupt->mnuLoad->trigger();
+        QCOMPARE(fake.ablauf, (QStringList{"meldung", "meldung", "oeffnen"}));
     }
 
     void beendenMitUngespeichertenAenderungen()
