@@ -496,6 +496,16 @@ private slots:
         QCOMPARE(box.button(QMessageBox::No)->text(), QStringLiteral("&Nein"));
     }
 
+    void f1ImMenueZeigtDasThemaDesEintrags()
+    {
+        haupt->mnuDatei->popup(haupt->mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(haupt->mnuDatei));
+        haupt->mnuDatei->setActiveAction(haupt->mnuSave);
+        QTest::keyClick(haupt->mnuDatei, Qt::Key_F1);
+        QCOMPARE(fake.hilfe, QList<int>{50});
+        haupt->mnuDatei->hide();
+    }
+
     void hilfeMenue()
     {
         haupt->mnuHelpWin->trigger();
