@@ -10,7 +10,9 @@
 #include "overview/uebersicht.h"
 #include "shell/echtedialoge.h"
 #include "shell/frmmditad.h"
+#include "shell/frmstart.h"
 #include "shell/frmueber.h"
+#include "shell/verlauf.h"
 #include "shell/hilfefenster.h"
 #include "shell/programmstart.h"
 
@@ -19,6 +21,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -52,6 +56,46 @@ private slots:
         fake.antwort = Antwort::Nein;
         haupt.reset();
         dialogeSetzen(nullptr);
+    }
+
+    void blauerHintergrund_data()
+    {
+        QTest::addColumn<int>("hoehe");
+        QTest::newRow("Startfenster") << 200;
+        QTest::newRow("Info") << 392;
+        QTest::newRow("sehr flach") << 3;
+    }
+    void blauerHintergrund()
+    {
+        QFETCH(int, hoehe);
+        QImage bild(120, hoehe, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        blauerVerlauf(p, bild.size());
+        p.end();
+        QCOMPARE(bild.pixelColor(0, 0), QColor(0, 0, 255));
+        const QColor unten = bild.pixelColor(119, hoehe - 1);
+        QCOMPARE(unten.red(), 0);
+        QCOMPARE(unten.green(), 0);
+        QVERIFY2(unten.blue() >= 100 && unten.blue() <= (hoehe > 10 ? 110 : 255), qPrintable(unten.name()));
+        // No band left unpainted, and the blue only fades.
+        int vorher = 255;
+        for (int y = 0; y < hoehe; ++y) {
+            QCOMPARE(bild.pixelColor(60, y).green(), 0);
+            QVERIFY(bild.pixelColor(60, y).blue() <= vorher);
+            vorher = bild.pixelColor(60, y).blue();
+        }
+    }
+
+    void startfenster()
+    {
+        auto *s = new frmStart;
+        QCOMPARE(s->Label1->text(), QStringLiteral("Bitte warten, die Software wird geladen."));
+        QVERIFY(s->testAttribute(Qt::WA_DeleteOnClose));
+        QPointer<frmStart> weg = s;
+        s->show();
+        s->close();
+        QTRY_VERIFY(!weg);
     }
 
     void versionstext()
