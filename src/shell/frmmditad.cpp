@@ -422,15 +422,13 @@ void frmMDITAD::SizeMe()
         showNormal();
         return;
     }
+    // A fixed size: the window manager cannot argue with it, so no resize
+    // ping-pong can start.
     const int kind = twipsZuPixel(this, kKindHoeheTwips);
-    const int breite = twipsZuPixel(this, kBreiteTwips);
     const int rest = height() - MDIArea->height();
-    const QSize soll(breite, rest + kind);
-    if (size() != soll && !m_groesseWirdGesetzt) {
-        m_groesseWirdGesetzt = true;
-        resize(soll);
-        m_groesseWirdGesetzt = false;
-    }
+    const QSize soll(twipsZuPixel(this, kBreiteTwips), rest + kind);
+    if (size() != soll || minimumSize() != soll || maximumSize() != soll)
+        setFixedSize(soll);
 }
 
 void frmMDITAD::changeEvent(QEvent *e)
@@ -445,8 +443,8 @@ void frmMDITAD::resizeEvent(QResizeEvent *e)
     QMainWindow::resizeEvent(e);
     if (m_uebersicht)
         m_uebersicht->setGeometry(MDIArea->viewport()->rect());
-    if (!m_groesseWirdGesetzt)
-        QTimer::singleShot(0, this, [this] { SizeMe(); });
+    // The bars may have changed their height (a wrapped menu bar).
+    QTimer::singleShot(0, this, [this] { SizeMe(); });
 }
 
 void frmMDITAD::DisableMain()

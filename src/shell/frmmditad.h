@@ -108,7 +108,6 @@ private:
     QMdiSubWindow *m_uebersicht = nullptr;
     Dateiwahl m_dateiwahl;
     int m_sanduhr = 0;
-    bool m_groesseWirdGesetzt = false;
 };
 
 } // namespace tad::ui

@@ -16,7 +16,6 @@
 #include "shell/hilfefenster.h"
 #include "shell/programmstart.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
