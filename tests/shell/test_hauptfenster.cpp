@@ -314,6 +314,37 @@ private slots:
         verifyGesperrt(false);
     }
 
+    void uebertragungOhneAntwortDesGeraets()
+    {
+        // Online on a port where no unit can answer.
+        portGeraetSetzen(ini(), 2, ordner->filePath(QStringLiteral("kein-geraet")));
+        gPort = 2;
+        haupt->portStatusAktualisieren();
+        QVERIFY(gPortOnline);
+        QStringList gelaufen;
+        befehlshaken().lokalSenden = [&] { gelaufen << QStringLiteral("senden"); };
+        befehlshaken().ruecklesen = [&] { gelaufen << QStringLiteral("ruecklesen"); };
+        befehlshaken().fernSenden = [&] {
+            gelaufen << QStringLiteral("fern");
+            QVERIFY(!haupt->picMenu->isEnabled());
+        };
+        gFernAbbruch = true;
+        gPinEingabe = QStringLiteral("1234");
+        klick(haupt->picP2A);
+        QCOMPARE(int(gFirmware), 0);
+        QVERIFY(gPinEingabe.isEmpty());
+        klick(haupt->picA2P);
+        klick(haupt->picRemote);
+        befehlshaken() = {};
+        // Without an answer neither sending nor reading back starts; the
+        // remote transfer needs no local answer first.
+        QCOMPARE(gelaufen, QStringList{"fern"});
+        QVERIFY(!gFernAbbruch);
+        verifyGesperrt(false);
+        for (const Meldung &m : fake.meldungen)
+            QVERIFY(m.text != LadeText(9900));
+    }
+
     void speichernUndLaden()
     {
         const QString pfad = ordner->filePath(QStringLiteral("anlage.dat"));
