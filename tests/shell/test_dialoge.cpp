@@ -183,6 +183,23 @@ private slots:
         QVERIFY(haupt->picMenu->isEnabled());
     }
 
+    void kundendatenFeldwechselMarkiert()
+    {
+        Daten.KdFirma = QStringLiteral("Muster GmbH");
+        Daten.KdOrt = QStringLiteral("Bremen");
+        EditorZeigen(Editor::Kundendaten);
+        auto *dlg = haupt->findChild<frmKundenDaten *>();
+        haupt->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(haupt.get()));
+        QTest::mouseClick(dlg->txtkunden[1], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTRY_COMPARE(dlg->txtkunden[1]->selectedText(), QStringLiteral("Muster GmbH"));
+        QTest::keyClick(dlg->txtkunden[1], Qt::Key_Tab);
+        QTRY_VERIFY(dlg->txtkunden[2]->hasFocus());
+        QVERIFY(!dlg->txtkunden[1]->hasSelectedText());
+        QCOMPARE(dlg->txtkunden[1]->cursorPosition(), 0);
+        QTest::mouseClick(dlg->cmdCancel, Qt::LeftButton);
+    }
+
     void kundendatenAbbrechen()
     {
         Daten = leereDaten();
