@@ -5,6 +5,7 @@
 #include "shell/quickinfo.h"
 
 #include <QGuiApplication>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -62,10 +63,14 @@ private slots:
 
     void erscheintNachEinerSekundeUndVerschwindet()
     {
+        QElapsedTimer uhr;
+        uhr.start();
         ueber(a);
         QVERIFY(!tip()->isVisible());
         QTest::qWait(600);
-        QVERIFY(!tip()->isVisible());
+        // A loaded machine may have overslept the second; only then may it show.
+        if (uhr.elapsed() < 950)
+            QVERIFY(!tip()->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(tip()->isVisible(), 1500);
         QCOMPARE(tipText(), QStringLiteral("    Datei öffnen"));
         QVERIFY(tip()->testAttribute(Qt::WA_ShowWithoutActivating));
@@ -104,9 +109,12 @@ private slots:
         ueber(a);
         QTest::qWait(500);
         verlassen(a);
+        QElapsedTimer uhr;
+        uhr.start();
         ueber(b);
         QTest::qWait(700);
-        QVERIFY(!tip()->isVisible());
+        if (uhr.elapsed() < 950)
+            QVERIFY(!tip()->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(tip()->isVisible(), 1500);
         QCOMPARE(tipText(), QStringLiteral("    Datei speichern"));
     }
