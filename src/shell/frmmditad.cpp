@@ -336,9 +336,9 @@ void frmMDITAD::menuesAnlegen()
     mnuQuickInfo = eintrag(mnuEinstell, 420, [this] { mnuQuickInfo_Click(); });
     mnuQuickInfo->setCheckable(true);
     mnuLanguage = menue(mnuEinstell, 0);
-    mnuDeutsch = eintrag(mnuLanguage, 0, [this] { spracheWaehlen(0); });
-    mnuEnglisch = eintrag(mnuLanguage, 0, [this] { spracheWaehlen(10000); });
-    mnuHolland = eintrag(mnuLanguage, 0, [this] { spracheWaehlen(10000); });
+    mnuDeutsch = eintrag(mnuLanguage, 0, [this] { spracheWaehlen(mnuDeutsch, 0); });
+    mnuEnglisch = eintrag(mnuLanguage, 0, [this] { spracheWaehlen(mnuEnglisch, 10000); });
+    mnuHolland = eintrag(mnuLanguage, 0, [this] { spracheWaehlen(mnuHolland, 10000); });
     for (QAction *a : {mnuDeutsch, mnuEnglisch, mnuHolland})
         a->setCheckable(true);
 
@@ -403,12 +403,11 @@ void frmMDITAD::Language_Update()
     chkScharf->setText(LadeText(610));
 }
 
-void frmMDITAD::spracheWaehlen(int offset)
+void frmMDITAD::spracheWaehlen(QAction *eintrag, int offset)
 {
     gSprache = qint16(offset);
     for (QAction *a : {mnuDeutsch, mnuEnglisch, mnuHolland})
-        a->setChecked(false);
-    (offset == 0 ? mnuDeutsch : mnuEnglisch)->setChecked(true);
+        a->setChecked(a == eintrag);
     WortschatzLaden();
     Language_Update();
     Update();

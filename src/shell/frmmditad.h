@@ -60,7 +60,8 @@ public:
     void mnuPort_Click();
     void mnuQuickInfo_Click();
     void mnuUeber_Click();
-    void spracheWaehlen(int offset);
+    // The hidden language menu: offset 0 German, 10000 the others.
+    void spracheWaehlen(QAction *eintrag, int offset);
 
     // Controls, named as the program names them.
     QFrame *picMenu = nullptr;
