@@ -141,6 +141,22 @@ private slots:
         QCOMPARE(haupt->mnuHelp->actions().at(4)->text(), QStringLiteral("&Info"));
     }
 
+    void verborgenesSprachmenue()
+    {
+        haupt->mnuHolland->trigger();
+        QCOMPARE(int(gSprache), 10000);
+        QVERIFY(haupt->mnuHolland->isChecked());
+        QVERIFY(!haupt->mnuDeutsch->isChecked() && !haupt->mnuEnglisch->isChecked());
+        // There are no texts at that offset.
+        QCOMPARE(haupt->mnuDatei->title(), QString());
+        haupt->mnuDeutsch->trigger();
+        QCOMPARE(int(gSprache), 0);
+        QVERIFY(haupt->mnuDeutsch->isChecked() && !haupt->mnuHolland->isChecked());
+        QCOMPARE(haupt->mnuDatei->title(), QStringLiteral("&Datei"));
+        QCOMPARE(haupt->txtStatus->text(), QStringLiteral("keine Datei geladen"));
+        QCOMPARE(haupt->picOpen->property("tadQuickinfo").toString(), QStringLiteral("Datei öffnen"));
+    }
+
     void sperreWaehrendEinDialogOffenIst()
     {
         haupt->DisableMain();
