@@ -1,8 +1,22 @@
 #include "editoren.h"
+#include "frmkundendaten.h"
 
 namespace tad::ui {
 
-// Placeholder: the dialogs are not built yet.
-void EditorZeigen(Editor) {}
+void EditorZeigen(Editor e)
+{
+    switch (e) {
+    case Editor::Kundendaten: frmKundenDaten::zeigen(); break;
+    // Placeholders: these dialogs are not built yet.
+    case Editor::Telefonanschluss:
+    case Editor::Rufnummern:
+    case Editor::Relais:
+    case Editor::Zeiten:
+    case Editor::Alarmschleifen:
+    case Editor::Texte:
+    case Editor::Scall:
+    case Editor::Codes: break;
+    }
+}
 
 } // namespace tad::ui

@@ -1,5 +1,6 @@
 #include "dialoge.h"
 #include "echtedialoge.h"
+#include "model/stringtabelle.h"
 
 namespace tad::ui {
 
@@ -14,6 +15,8 @@ Dialoge &dialoge()
 }
 
 void dialogeSetzen(Dialoge *d) { installiert = d; }
+
+QString programmTitel() { return LadeText(9500); }
 
 Antwort meldung(QWidget *eltern, const Meldung &m) { return dialoge().meldung(eltern, m); }
 void piep() { dialoge().piep(); }

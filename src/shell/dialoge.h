@@ -59,6 +59,9 @@ Dialoge &dialoge();
 // Installs d (not owned); nullptr restores the real dialogs.
 void dialogeSetzen(Dialoge *d);
 
+// The program title: caption of the main window and of its message boxes.
+QString programmTitel();
+
 // Shortcuts used throughout the windows.
 Antwort meldung(QWidget *eltern, const Meldung &m);
 void piep();

@@ -1,4 +1,5 @@
 #include "echtedialoge.h"
+#include "hilfefenster.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -6,6 +7,7 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 
 namespace tad::ui {
@@ -110,11 +112,24 @@ std::optional<QString> EchteDialoge::schriftWahl(QWidget *eltern, const QString 
     return f.family();
 }
 
-// Help goes to the program's help window once it exists; until then these
-// calls do nothing.
-void EchteDialoge::hilfeThema(int) {}
-void EchteDialoge::hilfeInhalt() {}
-void EchteDialoge::hilfeSuche() {}
-void EchteDialoge::hilfeSchliessen() {}
+namespace {
+QPointer<HilfeFenster> offen;
+
+HilfeFenster &hilfe()
+{
+    if (!offen) {
+        offen = new HilfeFenster;
+        offen->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return *offen;
+}
+} // namespace
+
+HilfeFenster *offenesHilfeFenster() { return offen; }
+
+void EchteDialoge::hilfeThema(int thema) { hilfe().themaZeigen(thema); }
+void EchteDialoge::hilfeInhalt() { hilfe().inhaltZeigen(); }
+void EchteDialoge::hilfeSuche() { hilfe().sucheZeigen(); }
+void EchteDialoge::hilfeSchliessen() { delete offen; }
 
 } // namespace tad::ui

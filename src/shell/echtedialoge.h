@@ -5,6 +5,10 @@
 
 namespace tad::ui {
 
+class HilfeFenster;
+// The help window while it is open, else nullptr.
+HilfeFenster *offenesHilfeFenster();
+
 class EchteDialoge : public Dialoge {
 public:
     Antwort meldung(QWidget *eltern, const Meldung &m) override;

@@ -1,4 +1,7 @@
 #include "hauptfenster.h"
+#include "dialoge.h"
+#include "model/programmeinstellungen.h"
+#include "model/programmzustand.h"
 
 namespace tad::ui {
 
@@ -19,6 +22,22 @@ void EnableMain()
 {
     if (aktuell)
         aktuell->EnableMain();
+}
+
+bool PrinterFontWahl()
+{
+    const std::optional<QString> schrift = dialoge().schriftWahl(aktuell ? aktuell->fenster() : nullptr, gPFont);
+    if (!schrift)
+        return false;
+    gPFont = *schrift;
+    PFontSchreiben();
+    return true;
+}
+
+Befehlshaken &befehlshaken()
+{
+    static Befehlshaken haken;
+    return haken;
 }
 
 } // namespace tad::ui

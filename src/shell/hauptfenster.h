@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class QMdiArea;
 class QPoint;
 class QWidget;
 
@@ -25,6 +28,8 @@ public:
     virtual bool speichern() = 0;             // the Save command; false when cancelled or failed
     virtual void schliessen() = 0;                                  // close, ending the program
     virtual QWidget *fenster() = 0;                                 // parent for dialogs
+    // The area that holds the overview and the editors (nothing in fakes).
+    virtual QMdiArea *mdiBereich() { return nullptr; }
 };
 
 void hauptfensterSetzen(HauptfensterAnzeige *h);   // nullptr when it closes
@@ -33,5 +38,22 @@ HauptfensterAnzeige *hauptfenster();
 // Lock and unlock the main window's commands (nothing without a main window).
 void DisableMain();
 void EnableMain();
+
+// The printer font choice: true when the user chose a font (then stored in
+// gPFont and the program settings file).
+bool PrinterFontWahl();
+
+// The work of the transfer and print commands. The main window runs the
+// shared frame (quick-info off, lock, Offline refusal, firmware query) and
+// calls these; the windows that do the work install them. An empty hook
+// does nothing.
+struct Befehlshaken {
+    std::function<void()> lokalSenden;   // personal code, then the send window
+    std::function<void()> fernSenden;    // introduction, then the remote send window
+    std::function<void()> ruecklesen;    // the read-back window
+    std::function<void()> druckText;     // the text report
+    std::function<void()> druckGrafik;   // the overview picture
+};
+Befehlshaken &befehlshaken();
 
 } // namespace tad::ui

@@ -1,22 +1,21 @@
-// tad-remote: the program.
+// tad-remote: the program. An optional argument names a settings file that
+// is loaded after start-up as the Load command would.
 
-#include "model/programmzustand.h"
-#include "model/stringtabelle.h"
-#include "model/vokabular.h"
-#include "model/werkscode.h"
+#include "frmmditad.h"
+#include "programmstart.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QFileInfo>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    tad::ProgrammzustandStartwerte();
-    tad::WortschatzLaden();
-    tad::DatenStandard();
-    QMainWindow w;
-    w.setWindowTitle(tad::LadeText(30));
-    w.resize(640, 427);
-    w.show();
+    QApplication::setApplicationName(QStringLiteral("tad-remote"));
+    tad::ui::deutschLaden();
+    const QFileInfo programm(QCoreApplication::applicationFilePath());
+    auto haupt = tad::ui::programmStarten(programm.absolutePath(), programm.completeBaseName());
+    const QStringList argumente = QCoreApplication::arguments();
+    if (argumente.size() > 1)
+        haupt->dateiLaden(QFileInfo(argumente.at(1)).absoluteFilePath());
     return app.exec();
 }

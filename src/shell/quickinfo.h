@@ -14,4 +14,14 @@ void quickInfoSetzen(QWidget *control, const QString &text);
 // Hides a visible or pending tip at once.
 void TipAus();
 
+// Mouse movement over w hides the tip (backgrounds, bars, plain fields).
+void quickInfoAusBeiBewegung(QWidget *w);
+// The tip window (created on first use), for the windows that show it.
+QWidget *quickInfoFenster();
+// Unloads the tip window (the main window closes).
+void quickInfoEntladen();
+// Keeps a window on screen (moved left / up where it would stick out) and
+// shows it on top without activating it.
+void BubbleMove(QWidget *fenster);
+
 } // namespace tad::ui

@@ -1,0 +1,117 @@
+#include "programmeinstellungen.h"
+#include "profildatei.h"
+#include "programmzustand.h"
+#include "werkscode.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QtEndian>
+
+namespace tad {
+
+namespace {
+
+const QString kMain = QStringLiteral("Main");
+QString gewaehlterOrdner;
+
+bool ordnerBeschreibbar(const QString &ordner, const QString &ini)
+{
+    if (QFileInfo::exists(ini))
+        return QFileInfo(ini).isWritable();
+    // isWritable() of a folder does not see every reason a file cannot be
+    // created there, so try it.
+    QFile probe(QDir(ordner).filePath(QStringLiteral(".tad-schreibprobe")));
+    if (!probe.open(QIODevice::WriteOnly))
+        return false;
+    probe.close();
+    probe.remove();
+    return true;
+}
+
+// "-1"/"0" as written, any other whole number as a 16-bit boolean; text that
+// is no number keeps the default.
+bool schalterWert(const QString &text, bool vorgabe)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    return ok ? n != 0 : vorgabe;
+}
+
+quint8 portWert(const QString &text)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    return ok && n >= 1 && n <= kPortOffline ? quint8(n) : kPortOffline;
+}
+
+// The old binary file: port (1 byte), quick-info (int16), font (int16
+// length, then the characters), little-endian.
+void altdateiUebernehmen()
+{
+    QFile f(gSetPfad);
+    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray b = f.readAll();
+    f.close();
+    if (b.size() < 7) {
+        gQuickinfo = true;
+        gPort = kPortOffline;
+    } else {
+        gPort = portWert(QString::number(quint8(b[0])));
+        gQuickinfo = qFromLittleEndian<qint16>(b.constData() + 1) != 0;
+        const int laenge = qBound(0, int(qFromLittleEndian<qint16>(b.constData() + 3)), int(b.size()) - 5);
+        gPFont = QString::fromLatin1(b.constData() + 5, laenge);
+    }
+    f.remove();
+}
+
+} // namespace
+
+void ProgrammPfadeSetzen(const QString &ordner, const QString &name)
+{
+    const QString umgebung = qEnvironmentVariable("TAD_PROGRAMMORDNER");
+    gewaehlterOrdner = umgebung.isEmpty() ? ordner : umgebung;
+    QDir dir(gewaehlterOrdner);
+    QString ablage = dir.absolutePath();
+    if (!ordnerBeschreibbar(ablage, dir.filePath(name + QStringLiteral(".ini")))) {
+        ablage = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        QDir().mkpath(ablage);
+    }
+    const QString basis = QDir(ablage).filePath(name);
+    gIniPfad = basis + QStringLiteral(".ini");
+    gSetPfad = basis + QStringLiteral(".set");
+    gHilfeDatei = basis + QStringLiteral(".hlp");
+}
+
+QString programmOrdner() { return gewaehlterOrdner; }
+
+void EinstellungenLesen()
+{
+    altdateiUebernehmen();
+    if (!QFileInfo::exists(gIniPfad)) {
+        EinstellungenSchreiben();
+        for (int com = 1; com <= 4; ++com)
+            portGeraetSetzen(gIniPfad, com, portGeraetVorgabe(com));
+        return;
+    }
+    gQuickinfo = schalterWert(profilLesen(gIniPfad, kMain, QStringLiteral("Quickinfo"), QString()), true);
+    gPort = portWert(profilLesen(gIniPfad, kMain, QStringLiteral("Port"), QStringLiteral("5")));
+    gPFont = profilLesen(gIniPfad, kMain, QStringLiteral("PFont"), QStringLiteral("Arial"));
+    const QString code = profilLesen(gIniPfad, kMain, QStringLiteral("Werkscode"), QString());
+    if (!code.isEmpty())
+        WerkscodeSetzen(code);
+}
+
+bool EinstellungenSchreiben()
+{
+    const bool a = profilSchreiben(gIniPfad, kMain, QStringLiteral("Quickinfo"),
+                                   gQuickinfo ? QStringLiteral("-1") : QStringLiteral("0"));
+    const bool b = profilSchreiben(gIniPfad, kMain, QStringLiteral("Port"), QString::number(gPort));
+    return a && b && PFontSchreiben();
+}
+
+bool PFontSchreiben() { return profilSchreiben(gIniPfad, kMain, QStringLiteral("PFont"), gPFont); }
+
+} // namespace tad

@@ -1,0 +1,29 @@
+#pragma once
+// The program's own settings (serial port, quick-info switch, printer font)
+// in the INI-style file beside the program, the one-time import of the old
+// binary ".set" file, and where those files live.
+
+#include <QString>
+
+namespace tad {
+
+// Sets gIniPfad, gSetPfad and gHilfeDatei for a program named name (without
+// extension) in folder. The environment variable TAD_PROGRAMMORDNER, when
+// set, replaces folder. When that folder cannot be written (an installed
+// program), the files live in the per-user configuration folder instead.
+void ProgrammPfadeSetzen(const QString &ordner, const QString &name);
+// The folder chosen above (before the fall-back to the per-user folder).
+QString programmOrdner();
+
+// Start-up: takes over and deletes an old ".set" file, then reads section
+// "Main" (missing or malformed values take the defaults) or, when there is
+// no settings file yet, creates it from the current values. An optional
+// "Werkscode" key replaces the delivered factory code.
+void EinstellungenLesen();
+// Writes "Quickinfo", "Port" and "PFont" of section "Main"; false when the
+// file could not be written (it is then left as it was).
+bool EinstellungenSchreiben();
+// Writes only "PFont" (after the font choice).
+bool PFontSchreiben();
+
+} // namespace tad

@@ -1,0 +1,67 @@
+#include "bildknopf.h"
+#include "quickinfo.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace tad::ui {
+
+namespace {
+QSvgRenderer *bildLaden(const QString &datei, QObject *eltern)
+{
+    return new QSvgRenderer(QStringLiteral(":/pictures/toolbar/") + datei + QStringLiteral(".svg"), eltern);
+}
+} // namespace
+
+BildKnopf::BildKnopf(const QString &name, const QString &grau, QWidget *parent)
+    : QWidget(parent),
+      m_up(bildLaden(name + QStringLiteral("Up"), this)),
+      m_dn(bildLaden(name + QStringLiteral("Dn"), this)),
+      m_grau(bildLaden(grau + QStringLiteral("Disable"), this))
+{
+    setObjectName(name);
+    setFixedSize(sizeHint());
+    setCursor(Qt::PointingHandCursor);
+}
+
+QSize BildKnopf::sizeHint() const { return QSize(36, 36); }
+
+void BildKnopf::bildSetzen(Bild b)
+{
+    if (m_bild == b)
+        return;
+    m_bild = b;
+    update();
+}
+
+void BildKnopf::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QSvgRenderer *r = m_bild == Bild::Dn ? m_dn : m_bild == Bild::Disable ? m_grau : m_up;
+    r->render(&p, QRectF(rect()));
+}
+
+void BildKnopf::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton || e->button() == Qt::RightButton)
+        bildSetzen(Bild::Dn);
+}
+
+void BildKnopf::mouseReleaseEvent(QMouseEvent *e)
+{
+    TipAus();
+    if (m_bild != Bild::Dn)
+        return;
+    bildSetzen(Bild::Up);
+    // Released beside the button: the click is withdrawn, as users expect.
+    if (!rect().contains(e->position().toPoint()))
+        return;
+    if (e->button() == Qt::LeftButton)
+        emit links();
+    else if (e->button() == Qt::RightButton)
+        emit rechts();
+}
+
+} // namespace tad::ui

@@ -1,0 +1,38 @@
+#pragma once
+// A tool-bar button drawn from three pictures: Up (normal), Dn (held) and
+// Disable (grey). A left click runs its command, a right click its help.
+
+#include <QWidget>
+
+class QSvgRenderer;
+
+namespace tad::ui {
+
+class BildKnopf : public QWidget {
+    Q_OBJECT
+public:
+    enum class Bild { Up, Dn, Disable };
+
+    // name: the picture files "<name>Up.svg", "<name>Dn.svg" and the grey one
+    // "<grau>Disable.svg" under :/pictures/toolbar.
+    BildKnopf(const QString &name, const QString &grau, QWidget *parent = nullptr);
+
+    void bildSetzen(Bild b);
+    Bild bild() const { return m_bild; }
+    QSize sizeHint() const override;
+
+signals:
+    void links();
+    void rechts();
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    QSvgRenderer *m_up, *m_dn, *m_grau;
+    Bild m_bild = Bild::Up;
+};
+
+} // namespace tad::ui

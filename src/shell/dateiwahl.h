@@ -1,0 +1,26 @@
+#pragma once
+// The file dialogs of the Load and Save commands: titles, filters, default
+// extension, prompts, and the start folder and file name they remember.
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace tad::ui {
+
+class Dateiwahl {
+public:
+    std::optional<QString> laden(QWidget *eltern);
+    std::optional<QString> speichern(QWidget *eltern);
+    // A file loaded another way (the command line) counts as chosen.
+    void gewaehlt(const QString &pfad);
+    // Program folder when it holds settings files and can be written, else
+    // the documents folder; once a file was chosen, that file's folder.
+    QString startOrdner() const;
+
+private:
+    QString m_name;
+};
+
+} // namespace tad::ui

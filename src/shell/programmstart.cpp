@@ -1,0 +1,54 @@
+#include "programmstart.h"
+#include "frmmditad.h"
+#include "frmstart.h"
+#include "link/linkbefehle.h"
+#include "model/dateibefehle.h"
+#include "model/programmeinstellungen.h"
+#include "model/programmzustand.h"
+#include "model/vokabular.h"
+#include "model/werkscode.h"
+#include "overview/uebersicht.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
+
+namespace tad::ui {
+
+void deutschLaden()
+{
+    auto *t = new QTranslator(qApp);
+    if (t->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(t);
+    else
+        delete t;
+}
+
+std::unique_ptr<frmMDITAD> programmStarten(const QString &ordner, const QString &name)
+{
+    QPointer<frmStart> splash = new frmStart;
+    splash->show();
+    // One pass so the splash is painted before the work starts.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ProgrammzustandStartwerte();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/tad-remote.svg")));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ProgrammPfadeSetzen(ordner, name);
+    EinstellungenLesen();
+    WortschatzLaden();
+    DatenStandard();
+    auto haupt = std::make_unique<frmMDITAD>();
+    haupt->show();
+    if (splash)
+        splash->close();
+    haupt->EnableMain();
+    gFirmware = gPortOnline ? FirmwareAbfrage() : kFirmwareStart;
+    Update();
+    QApplication::restoreOverrideCursor();
+    StandMerken();
+    return haupt;
+}
+
+} // namespace tad::ui

@@ -1,0 +1,277 @@
+// The information dialog with its hidden expert switch, the customer data
+// dialog, and the help window.
+
+#include "fakedialoge.h"
+#include "editors/editoren.h"
+#include "editors/frmkundendaten.h"
+#include "model/feldtabelle.h"
+#include "model/programmzustand.h"
+#include "model/stringtabelle.h"
+#include "overview/uebersicht.h"
+#include "shell/echtedialoge.h"
+#include "shell/frmmditad.h"
+#include "shell/frmstart.h"
+#include "shell/frmueber.h"
+#include "shell/verlauf.h"
+#include "shell/hilfefenster.h"
+#include "shell/programmstart.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+
+using namespace tad;
+using namespace tad::ui;
+
+class TestDialoge : public QObject {
+    Q_OBJECT
+    QTemporaryDir ordner;
+    std::unique_ptr<frmMDITAD> haupt;
+    FakeDialoge fake;
+
+    void doppelklick(QWidget *w) { QTest::mouseDClick(w, Qt::LeftButton); }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("TAD_PROGRAMMORDNER", ordner.path().toLocal8Bit());
+        deutschLaden();
+    }
+    void init()
+    {
+        fake = FakeDialoge();
+        dialogeSetzen(&fake);
+        haupt = programmStarten(QString(), QStringLiteral("tad-remote"));
+    }
+    void cleanup()
+    {
+        fake.antwort = Antwort::Nein;
+        haupt.reset();
+        dialogeSetzen(nullptr);
+    }
+
+    void blauerHintergrund_data()
+    {
+        QTest::addColumn<int>("hoehe");
+        QTest::newRow("Startfenster") << 200;
+        QTest::newRow("Info") << 392;
+        QTest::newRow("sehr flach") << 3;
+    }
+    void blauerHintergrund()
+    {
+        QFETCH(int, hoehe);
+        QImage bild(120, hoehe, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        blauerVerlauf(p, bild.size());
+        p.end();
+        QCOMPARE(bild.pixelColor(0, 0), QColor(0, 0, 255));
+        const QColor unten = bild.pixelColor(119, hoehe - 1);
+        QCOMPARE(unten.red(), 0);
+        QCOMPARE(unten.green(), 0);
+        QVERIFY2(unten.blue() >= 100 && unten.blue() <= (hoehe > 10 ? 110 : 255), qPrintable(unten.name()));
+        // No band left unpainted, and the blue only fades.
+        int vorher = 255;
+        for (int y = 0; y < hoehe; ++y) {
+            QCOMPARE(bild.pixelColor(60, y).green(), 0);
+            QVERIFY(bild.pixelColor(60, y).blue() <= vorher);
+            vorher = bild.pixelColor(60, y).blue();
+        }
+    }
+
+    void startfenster()
+    {
+        auto *s = new frmStart;
+        QCOMPARE(s->Label1->text(), QStringLiteral("Bitte warten, die Software wird geladen."));
+        QVERIFY(s->testAttribute(Qt::WA_DeleteOnClose));
+        QPointer<frmStart> weg = s;
+        s->show();
+        s->close();
+        QTRY_VERIFY(!weg);
+    }
+
+    void versionstext()
+    {
+        QCOMPARE(versionText(1, 0, 104), QStringLiteral("V1.0.104"));
+        frmueber dlg(haupt.get(), {});
+        QCOMPARE(dlg.Text2->text().split(QLatin1Char('\n')).mid(0, 2),
+                 (QStringList{"TAD - Remote", "V1.0.104"}));
+        QCOMPARE(dlg.cmdCancel->text(), QStringLiteral("&Fertig"));
+        QVERIFY(!haupt->picMenu->isEnabled());
+    }
+
+    void infoSperrtBisZumSchliessen()
+    {
+        {
+            frmueber dlg(haupt.get(), {});
+            dlg.show();
+            QCOMPARE(haupt->picOpen->bild(), BildKnopf::Bild::Disable);
+            QTest::mouseClick(dlg.cmdCancel, Qt::LeftButton);
+            QVERIFY(!dlg.isVisible());
+        }
+        QCOMPARE(haupt->picOpen->bild(), BildKnopf::Bild::Up);
+        QVERIFY(haupt->picMenu->isEnabled());
+    }
+
+    void expertenschalter()
+    {
+        gExperte = false;
+        int neu = 0;
+        frmueber dlg(haupt.get(), [&] { haupt->uebersichtNeuAufbauen(); ++neu; });
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        dlg.cmdCancel->setFocus();
+        // Without Shift and Ctrl a double click changes nothing.
+        doppelklick(dlg.Image2);
+        QVERIFY(!gExperte);
+        QCOMPARE(neu, 0);
+        QTest::keyPress(dlg.cmdCancel, Qt::Key_Shift, Qt::ShiftModifier);
+        QTest::keyPress(dlg.cmdCancel, Qt::Key_Control, Qt::ShiftModifier | Qt::ControlModifier);
+        frmAusgabe *vorher = uebersicht();
+        doppelklick(dlg.Image2);
+        QVERIFY(gExperte);
+        QCOMPARE(neu, 1);
+        QVERIFY(uebersicht() && uebersicht() != vorher);
+        QCOMPARE(haupt->MDIArea->subWindowList().size(), 1);
+        QCOMPARE(fake.ablauf, QStringList{"piep"});
+        // The flag is spent: a second double click needs the keys again.
+        doppelklick(dlg.Image2);
+        QVERIFY(gExperte);
+        QTest::keyPress(dlg.cmdCancel, Qt::Key_Control, Qt::ShiftModifier | Qt::ControlModifier);
+        doppelklick(dlg.Image2);
+        QVERIFY(!gExperte);
+        // Releasing a key disarms it.
+        QTest::keyPress(dlg.cmdCancel, Qt::Key_Control, Qt::ShiftModifier | Qt::ControlModifier);
+        QTest::keyRelease(dlg.cmdCancel, Qt::Key_Control, Qt::ShiftModifier);
+        doppelklick(dlg.Image2);
+        QVERIFY(!gExperte);
+        QCOMPARE(neu, 2);
+    }
+
+    void kundendatenUebernehmen()
+    {
+        Daten = leereDaten();
+        Daten.KdOrt = QStringLiteral("Bremen");
+        EditorZeigen(Editor::Kundendaten);
+        auto *dlg = haupt->findChild<frmKundenDaten *>();
+        QVERIFY(dlg);
+        QCOMPARE(dlg->windowTitle(), QStringLiteral("Kundendaten"));
+        QCOMPARE(dlg->Label1[11]->text(), QStringLiteral("Kommentar"));
+        QCOMPARE(dlg->txtkunden[7]->text(), QStringLiteral("Bremen"));
+        QCOMPARE(dlg->txtkunden[0]->maxLength(), 40);
+        QCOMPARE(dlg->txtkunden[11]->maxLength(), 512);
+        QTest::keyClicks(dlg->txtkunden[0], QStringLiteral("  Lager Nord  "));
+        QTest::keyClicks(dlg->txtkunden[3], QString(45, QLatin1Char('x')));
+        QCOMPARE(dlg->txtkunden[3]->text().size(), 40);
+        // Pasted text longer than the field is cut as well.
+        dlg->txtkunden[11]->setText(QString(600, QLatin1Char('k')));
+        dlg->txtkunden[5]->setText(QStringLiteral("\tHauptstraße 1 "));
+        QTest::mouseClick(dlg->cmdOk, Qt::LeftButton);
+        QTRY_VERIFY(!haupt->findChild<frmKundenDaten *>());
+        QCOMPARE(Daten.KdBezeichnung.str(), QStringLiteral("Lager Nord").leftJustified(40));
+        QCOMPARE(Daten.KdName.str(), QString(40, QLatin1Char('x')));
+        QCOMPARE(Daten.KdKommentar.str(), QString(512, QLatin1Char('k')));
+        QCOMPARE(Daten.KdStrasse.trimmed(), QStringLiteral("Hauptstraße 1"));
+        QCOMPARE(Daten.KdOrt.trimmed(), QStringLiteral("Bremen"));
+        QVERIFY(haupt->picMenu->isEnabled());
+    }
+
+    void kundendatenFeldwechselMarkiert()
+    {
+        Daten.KdFirma = QStringLiteral("Muster GmbH");
+        Daten.KdOrt = QStringLiteral("Bremen");
+        EditorZeigen(Editor::Kundendaten);
+        auto *dlg = haupt->findChild<frmKundenDaten *>();
+        haupt->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(haupt.get()));
+        QTest::mouseClick(dlg->txtkunden[1], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTRY_COMPARE(dlg->txtkunden[1]->selectedText(), QStringLiteral("Muster GmbH"));
+        QTest::keyClick(dlg->txtkunden[1], Qt::Key_Tab);
+        QTRY_VERIFY(dlg->txtkunden[2]->hasFocus());
+        QVERIFY(!dlg->txtkunden[1]->hasSelectedText());
+        QCOMPARE(dlg->txtkunden[1]->cursorPosition(), 0);
+        QTest::mouseClick(dlg->cmdCancel, Qt::LeftButton);
+    }
+
+    void kundendatenAbbrechen()
+    {
+        Daten = leereDaten();
+        Daten.KdFirma = QStringLiteral("  Muster GmbH");
+        const TADDaten vorher = Daten;
+        EditorZeigen(Editor::Kundendaten);
+        auto *dlg = haupt->findChild<frmKundenDaten *>();
+        QCOMPARE(dlg->txtkunden[1]->text(), QStringLiteral("Muster GmbH"));
+        for (QLineEdit *f : dlg->txtkunden)
+            f->setText(QStringLiteral("neu"));
+        QTest::mouseClick(dlg->cmdCancel, Qt::LeftButton);
+        QTRY_VERIFY(!haupt->findChild<frmKundenDaten *>());
+        QVERIFY(Daten == vorher);
+        QTest::qWait(0);
+        EditorZeigen(Editor::Kundendaten);
+        dlg = haupt->findChild<frmKundenDaten *>();
+        QTest::mouseClick(dlg->cmdHelp, Qt::LeftButton);
+        QCOMPARE(fake.hilfe, QList<int>{60});
+        // Opening it twice keeps one dialog.
+        EditorZeigen(Editor::Kundendaten);
+        QCOMPARE(haupt->findChildren<frmKundenDaten *>().size(), 1);
+    }
+
+    void hilfeFenster()
+    {
+        dialogeSetzen(nullptr);
+        EchteDialoge echte;
+        echte.hilfeThema(60);
+        HilfeFenster *h = offenesHilfeFenster();
+        QVERIFY(h && h->isVisible());
+        QCOMPARE(h->aktuellesThema(), 60);
+        QVERIFY(h->txtSeite->toPlainText().contains(QStringLiteral("Kundendaten")));
+        echte.hilfeThema(7777);
+        QCOMPARE(h->aktuellesThema(), 0);
+        QVERIFY(h->txtSeite->toPlainText().contains(QStringLiteral("7777")));
+        echte.hilfeSuche();
+        QCOMPARE(h->reiter->currentIndex(), 1);
+        QTest::keyClicks(h->txtStichwort, QStringLiteral("schnittstelle"));
+        QVERIFY(h->lstTreffer->count() >= 1);
+        bool com = false;
+        for (int i = 0; i < h->lstTreffer->count(); ++i)
+            com = com || h->lstTreffer->item(i)->data(Qt::UserRole).toInt() == 410;
+        QVERIFY(com);
+        echte.hilfeInhalt();
+        QCOMPARE(h->aktuellesThema(), 10);
+        echte.hilfeSchliessen();
+        QVERIFY(!offenesHilfeFenster());
+        dialogeSetzen(&fake);
+    }
+
+    void jedesHilfethemaHatEineSeite_data()
+    {
+        QTest::addColumn<int>("thema");
+        const QList<int> themen = {10,  30,  40,  50,  60,  70,  80,  90,  200, 210, 220, 230, 240,
+                                   250, 260, 270, 280, 300, 310, 320, 330, 400, 410, 420, 500, 610,
+                                   800, 810, 820, 830, 840, 850, 860, 870, 880, 890, 900, 910, 920,
+                                   930, 935, 940, 950, 960, 965, 980, 1070, 1080, 1085, 1090, 1100,
+                                   1110, 1120, 1130};
+        for (int t : themen)
+            QTest::newRow(qPrintable(QString::number(t))) << t;
+    }
+    void jedesHilfethemaHatEineSeite()
+    {
+        QFETCH(int, thema);
+        QVERIFY(hilfeIndex().contains(thema));
+        QFile f(QStringLiteral(":/help/%1.html").arg(thema));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        QVERIFY(text.contains(QStringLiteral("<h2>")));
+        QVERIFY(text.size() > 200);
+    }
+};
+
+QTEST_MAIN(TestDialoge)
+#include "test_dialoge.moc"
