@@ -171,6 +171,8 @@ void quickInfoSetzen(QWidget *control, const QString &text)
     control->installEventFilter(beobachter());
 }
 
+QString quickInfoText(const QWidget *control) { return control->property(kTextEigenschaft).toString(); }
+
 void TipAus()
 {
     if (tip)

@@ -11,6 +11,8 @@ namespace tad::ui {
 
 // Sets (or, with an empty text, removes) the quick-info text of a control.
 void quickInfoSetzen(QWidget *control, const QString &text);
+// The quick-info text a control was given (empty when none).
+QString quickInfoText(const QWidget *control);
 // Hides a visible or pending tip at once.
 void TipAus();
 

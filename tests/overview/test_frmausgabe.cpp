@@ -10,6 +10,7 @@
 #include "overview/elementaktionen.h"
 #include "overview/frmausgabe.h"
 #include "overview/uebersicht.h"
+#include "shell/quickinfo.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -408,7 +409,7 @@ void TestFrmAusgabe::quickInfoTexte()
     for (const auto &[name, text] : soll) {
         auto *w = fenster->findChild<QWidget *>(name);
         QVERIFY2(w, qPrintable(name));
-        QCOMPARE(w->property("quickinfo").toString(), text);
+        QCOMPARE(quickInfoText(w), text);
     }
 }
 

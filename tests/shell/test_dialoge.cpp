@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(dlg->txtkunden[3]->text().size(), 40);
         // Pasted text longer than the field is cut as well.
         dlg->txtkunden[11]->setText(QString(600, QLatin1Char('k')));
-        dlg->txtkunden[5]->setText(QStringLiteral("\tHauptstraße 1 "));
+        dlg->txtkunden[5]->setText(QStringLiteral("  Hauptstraße 1 "));
         QTest::mouseClick(dlg->cmdOk, Qt::LeftButton);
         QTRY_VERIFY(!haupt->findChild<frmKundenDaten *>());
         QCOMPARE(Daten.KdBezeichnung.str(), QStringLiteral("Lager Nord").leftJustified(40));

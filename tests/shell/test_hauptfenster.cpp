@@ -258,7 +258,10 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(int, thema);
-        QWidget *w = haupt->findChild<QWidget *>(name);
+        // The overview has elements of the same names; these are the bars'.
+        QWidget *w = haupt->Picture1->findChild<QWidget *>(name);
+        if (!w)
+            w = haupt->picMenu->findChild<QWidget *>(name);
         QVERIFY(w);
         const bool vorher = haupt->chkScharf->isChecked();
         klick(w, Qt::RightButton);
