@@ -3,6 +3,7 @@
 #include "model/profildatei.h"
 #include "model/programmzustand.h"
 #include "model/stringtabelle.h"
+#include "model/programmeinstellungen.h"
 #include "shell/dialoge.h"
 #include "shell/hauptfenster.h"
 
@@ -119,7 +120,7 @@ void frmPortWahl::cmdOk_Click()
         gFirmware = 0;
     if (hauptfenster())
         hauptfenster()->portStatusAktualisieren();
-    bool ok = portEinstellungSchreiben();
+    bool ok = EinstellungenSchreiben();
     for (int i = 0; i < m_geraet.size(); ++i)
         if (m_geraet.at(i)->currentText() != portGeraet(gIniPfad, i + 1))
             ok = portGeraetSetzen(gIniPfad, i + 1, m_geraet.at(i)->currentText()) && ok;

@@ -20,7 +20,6 @@ namespace tad::ui {
 
 namespace {
 
-constexpr int kProgrammtitel = 9455;
 constexpr int kVorBeendenSpeichern = 9450;
 constexpr int kEinstellungenNichtGeschrieben = 9454;
 
@@ -53,7 +52,7 @@ bool programmBeenden()
     if (!h)
         return true;
     if (DatenGeaendert()) {
-        const Antwort a = zeigen(Symbol::Frage, LadeText(kProgrammtitel), LadeText(kVorBeendenSpeichern),
+        const Antwort a = zeigen(Symbol::Frage, programmTitel(), LadeText(kVorBeendenSpeichern),
                                  Knoepfe::JaNein);
         if (a == Antwort::Ja && !h->speichern())
             return false;
@@ -75,7 +74,7 @@ quint8 FirmwareAbfrage()
 
     const AbfrageErgebnis e = firmwareAbfragenAm(geraetFuerPort(gPort), leitungsFehlerBox);
     if (e.status == AbfrageStatus::PortFehler)
-        zeigen(Symbol::Stop, LadeText(kProgrammtitel), meldungOeffnungsfehler(gPort, e.systemFehler));
+        zeigen(Symbol::Stop, programmTitel(), meldungOeffnungsfehler(gPort, e.systemFehler));
     else if (e.status != AbfrageStatus::Ok)
         zeigen(Symbol::Stop, LadeText(8000), meldungKeineGueltigenDaten());
 
@@ -87,7 +86,7 @@ quint8 FirmwareAbfrage()
 
     firmwareAbfrageNachbereiten(Daten, e.stufe, gPortOnline);
     if (!firmwareUnterstuetzt(e.stufe)) {
-        zeigen(Symbol::Stop, LadeText(kProgrammtitel), meldungFirmwareNichtUnterstuetzt(e.stufe));
+        zeigen(Symbol::Stop, programmTitel(), meldungFirmwareNichtUnterstuetzt(e.stufe));
         if (!programmBeenden())
             return 0;
     }
@@ -178,7 +177,7 @@ bool portOnlinePruefen()
 {
     if (gPortOnline)
         return true;
-    zeigen(Symbol::Information, LadeText(kProgrammtitel), LadeText(9900));
+    zeigen(Symbol::Information, programmTitel(), LadeText(9900));
     return false;
 }
 
@@ -188,18 +187,11 @@ bool leitungsFehlerBox(int textNr)
     return zeigen(Symbol::Stop, LadeText(8190), LadeText(textNr), Knoepfe::OkAbbrechen) == Antwort::Abbrechen;
 }
 
-bool portEinstellungSchreiben()
-{
-    // One place, so it can follow the program's own settings writer.
-    return gIniPfad.isEmpty() || profilSchreiben(gIniPfad, QStringLiteral("Main"), QStringLiteral("Port"),
-                                                 QString::number(gPort));
-}
-
 void einstellungsFehlerZeigen(QWidget *w)
 {
     Meldung m;
     m.symbol = Symbol::Stop;
-    m.titel = LadeText(kProgrammtitel);
+    m.titel = programmTitel();
     m.text = LadeText(kEinstellungenNichtGeschrieben) + gIniPfad;
     meldung(w, m);
 }

@@ -50,8 +50,6 @@ bool portOnlinePruefen();
 // True when the user chose Cancel (the caller closes the port).
 bool leitungsFehlerBox(int textNr);
 
-// Writes gPort to the program settings file ("Main"/"Port").
-bool portEinstellungSchreiben();
 // Tells the user that the program settings file could not be written.
 void einstellungsFehlerZeigen(QWidget *eltern);
 

@@ -538,15 +538,11 @@ void frmMDITAD::mnuLoad_Click()
 bool frmMDITAD::dateiLaden(const QString &pfad)
 {
     m_dateiwahl.gewaehlt(pfad);
-    LadeAblauf ablauf;
-    ablauf.firmwareAbfrage = [] { return FirmwareAbfrage(); };
+    LadeAblauf ablauf = firmwareLadeAblauf();
     ablauf.aktualisieren = [this, pfad] {
         txtStatus->setText(pfad);
         scharfSetzen(Daten.Scharf);
         Update();
-    };
-    ablauf.firmwareWarnung = [](quint8 gespeichert, quint8 angeschlossen) {
-        FirmwareWarnung(gespeichert, angeschlossen, 1980);
     };
     const LadeErgebnis e = DateiLaden(pfad, ablauf);
     switch (e.status) {
@@ -580,31 +576,18 @@ void frmMDITAD::mitSchnittstelle(const std::function<void()> &arbeit)
 {
     TipAus();
     DisableMain();
-    if (!gPortOnline) {
-        Meldung m;
-        m.symbol = Symbol::Information;
-        m.titel = programmTitel();
-        m.text = LadeText(9900);
-        meldung(this, m);
-    } else {
+    if (portOnlinePruefen())
         arbeit();
-    }
     EnableMain();
 }
 
 void frmMDITAD::mnuSend_Click()
 {
     mitSchnittstelle([] {
-        const quint8 f = FirmwareAbfrage();
-        if (f >= 1) {
-            if (f != gFirmware) {
-                // Let the user review the settings for this level before sending.
-                FirmwareWarnung(gFirmware, f, 1970);
-            } else if (befehlshaken().lokalSenden) {
-                befehlshaken().lokalSenden();
-            }
-        }
-        gFirmware = f;
+        // A differing level is only reported: the user reviews the settings
+        // and sends again.
+        if (firmwareVorSenden() && befehlshaken().lokalSenden)
+            befehlshaken().lokalSenden();
         Update();
         gPinEingabe.clear();
     });
@@ -622,11 +605,7 @@ void frmMDITAD::mnuRemote_Click()
 void frmMDITAD::mnuReceive_Click()
 {
     mitSchnittstelle([] {
-        gFirmware = FirmwareAbfrage();
-        if (gFirmware == 0)
-            return;
-        Update();
-        if (befehlshaken().ruecklesen)
+        if (firmwareVorRuecklesen() && befehlshaken().ruecklesen)
             befehlshaken().ruecklesen();
     });
 }

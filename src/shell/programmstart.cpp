@@ -44,8 +44,7 @@ std::unique_ptr<frmMDITAD> programmStarten(const QString &ordner, const QString 
     if (splash)
         splash->close();
     haupt->EnableMain();
-    gFirmware = gPortOnline ? FirmwareAbfrage() : kFirmwareStart;
-    Update();
+    firmwareBeimStart();
     QApplication::restoreOverrideCursor();
     StandMerken();
     return haupt;

@@ -97,6 +97,8 @@ private slots:
         QCOMPARE(haupt->txtCOM->palette().color(QPalette::Text), QColor(255, 0, 0));
         QCOMPARE(haupt->txtStatus->text(), QStringLiteral("keine Datei geladen"));
         QCOMPARE(int(gFirmware), 7);
+        QCOMPARE(haupt->txtFirmWare->text(), QStringLiteral("Firmware:  7"));
+        QCOMPARE(haupt->txtFirmWare->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
         QVERIFY(!gPortOnline);
         QVERIFY(haupt->mnuQuickInfo->isChecked());
         QVERIFY(!haupt->mnuLanguage->menuAction()->isVisible());
@@ -119,6 +121,8 @@ private slots:
         QVERIFY(gPortOnline);
         // No unit answers: the level is whatever the query returned.
         QCOMPARE(int(gFirmware), 0);
+        QCOMPARE(haupt->txtFirmWare->text(), QStringLiteral("Firmware: ?"));
+        QCOMPARE(haupt->txtFirmWare->palette().color(QPalette::Text), QColor(255, 0, 0));
     }
 
     void menueTexteUndTasten()
