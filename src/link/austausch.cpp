@@ -20,8 +20,12 @@ bool Austausch::oeffnen(const QString &geraet, QString *systemFehler)
 void Austausch::schliessen()
 {
     m_verbindung.empfangSetzen(false);
-    if (m_port.isOpen())
+    if (m_port.isOpen()) {
+        // A character written last ("E" after a cancel) is still in the
+        // port's buffer: hand it to the system before the port goes.
+        m_port.flush();
         m_port.close();
+    }
     gPuffer.clear();
 }
 

@@ -2,6 +2,7 @@
 // the simulated unit on a real pseudo-terminal.
 
 #include "linkfakes.h"
+#include "link/austausch.h"
 #include "link/frmhinweis1.h"
 #include "link/leitungsereignis.h"
 #include "link/schnittstelle.h"
@@ -258,6 +259,23 @@ private slots:
         QCOMPARE(u.dialoge.piepse, int(boxen.size()));
         QCOMPARE(port.isOpen(), antwort != Antwort::Abbrechen || boxen.isEmpty());
         QCOMPARE(u.einheit->simulator().programmierungen(), ergebnis ? 1 : 0);
+    }
+
+    // A character written just before the exchange ends still reaches the
+    // unit: closing the port must not drop what is not yet on the line.
+    void schliessenSendetNochAus()
+    {
+        Umgebung u;
+        u.geraet(7);
+        QByteArray empfangen;
+        connect(u.einheit.get(), &PtySimulator::empfangen, this, [&](char c) { empfangen += c; });
+        {
+            Austausch a(leitungsFehlerBox);
+            QString fehler;
+            QVERIFY2(a.oeffnen(u.einheit->pfad(), &fehler), qPrintable(fehler));
+            a.verbindung().senden('E');
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(empfangen, QByteArray("E"), 1000);
     }
 
     // The notice is up while the unit is asked: the text between two
