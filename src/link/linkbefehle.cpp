@@ -56,6 +56,9 @@ bool programmBeenden()
                                  Knoepfe::JaNein);
         if (a == Antwort::Ja && !h->speichern())
             return false;
+        // The user has decided: closing must not ask about the changes again.
+        if (a == Antwort::Nein)
+            StandMerken();
     }
     h->schliessen();
     return true;

@@ -66,6 +66,7 @@ public:
     bool speichernGelingt = true;
     int gespeichert = 0;
     int geschlossen = 0;
+    bool geaendertBeimSchliessen = false; // the real window would ask about saving
 
     void DisableMain() override { ++gesperrt; ++sperrungen; }
     void EnableMain() override { --gesperrt; }
@@ -76,8 +77,18 @@ public:
     void sanduhr(bool) override {}
     void datenMenueZeigen(const QPoint &) override {}
     void portStatusAktualisieren() override { ++portStatus; }
-    bool speichern() override { ++gespeichert; return speichernGelingt; }
-    void schliessen() override { ++geschlossen; }
+    bool speichern() override
+    {
+        ++gespeichert;
+        if (speichernGelingt)
+            StandMerken(); // as saving the file does
+        return speichernGelingt;
+    }
+    void schliessen() override
+    {
+        ++geschlossen;
+        geaendertBeimSchliessen = DatenGeaendert();
+    }
     QWidget *fenster() override { return nullptr; }
 };
 

@@ -155,7 +155,7 @@ private slots:
         QTest::newRow("saving cancelled: the program stays") << Antwort::Ja << false << 1 << 0 << 0;
     }
     // An unsupported unit ends the program, but unsaved changes are offered
-    // for saving first.
+    // for saving first, once.
     void beendenMitAenderungen()
     {
         QFETCH(Antwort, antwort);
@@ -175,6 +175,9 @@ private slots:
         QCOMPARE(u.dialoge.meldungen.at(1).text, LadeText(9450));
         QCOMPARE(u.fenster.gespeichert, gespeichert);
         QCOMPARE(u.fenster.geschlossen, geschlossen);
+        // Closing the main window asks about unsaved changes itself; the
+        // user has answered once already.
+        QVERIFY(!u.fenster.geaendertBeimSchliessen);
     }
 
     void leitungGetrennt_data()
