@@ -32,7 +32,14 @@ Antwort zeigen(Symbol s, const QString &titel, const QString &text, Knoepfe k = 
     m.titel = titel;
     m.text = text;
     m.knoepfe = k;
-    return meldung(eltern(), m);
+    // A box during the query is to be answered: no hourglass over it.
+    const bool sanduhr = QApplication::overrideCursor() != nullptr;
+    if (sanduhr)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const Antwort a = meldung(eltern(), m);
+    if (sanduhr)
+        QApplication::restoreOverrideCursor();
+    return a;
 }
 
 void mittigZeigen(QWidget &w)

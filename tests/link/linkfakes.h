@@ -31,10 +31,13 @@ public:
     QList<Antwort> antworten; // taken in order; afterwards OK (or Ja)
     int piepse = 0;
     QList<int> hilfe;
+    std::function<void()> beiMeldung; // runs while a box would be open
 
     Antwort meldung(QWidget *, const Meldung &m) override
     {
         meldungen << m;
+        if (beiMeldung)
+            beiMeldung();
         if (!antworten.isEmpty())
             return antworten.takeFirst();
         return m.knoepfe == Knoepfe::JaNein || m.knoepfe == Knoepfe::JaNeinAbbrechen ? Antwort::Ja : Antwort::Ok;

@@ -81,7 +81,8 @@ private slots:
         QTest::newRow("wrong digit in the block of a level-1 unit") << 1 << 5 << 3;
     }
     // A query without a clean "G" fails with 8001..8005 and leaves the
-    // record alone; a slow unit within the window is fine.
+    // record alone, its box under the normal pointer; a slow unit within the
+    // window is fine.
     void stoerungen()
     {
         QFETCH(int, stufe);
@@ -96,8 +97,14 @@ private slots:
         Umgebung u;
         u.geraet(stufe, s);
         Daten.ScharfMeldung = 1;
+        bool sanduhrUeberBox = false;
+        u.dialoge.beiMeldung = [&] {
+            sanduhrUeberBox |= QApplication::overrideCursor() && QApplication::overrideCursor()->shape() != Qt::ArrowCursor;
+        };
 
         QCOMPARE(int(FirmwareAbfrage()), ergebnis);
+        QVERIFY(!sanduhrUeberBox);
+        QVERIFY(!QApplication::overrideCursor());
         if (ergebnis == 0) {
             QCOMPARE(u.dialoge.meldungen.size(), 1);
             QCOMPARE(u.dialoge.meldungen.at(0).titel, LadeText(8000));
