@@ -29,9 +29,7 @@ void Verbindung::empfangen()
     switch (m_art) {
     case Art::Fenster:
     case Art::Stille:
-        // Restart without resetting the count: the window stays open while
-        // characters arrive.
-        m_timer.start();
+        verlaengern();
         break;
     case Art::Takt:
         m_warten = false;
@@ -40,6 +38,16 @@ void Verbindung::empfangen()
         break;
     }
     pruefen();
+}
+
+// Restart without resetting the count: the window stays open while
+// characters arrive, up to its longest stretch.
+void Verbindung::verlaengern()
+{
+    if (m_seit.hasExpired(m_hoechstens))
+        m_warten = false;
+    else
+        m_timer.start();
 }
 
 void Verbindung::tick()
@@ -84,6 +92,8 @@ void Verbindung::WarteTimerIni(int zeit)
     m_art = Art::Fenster;
     m_zaehler = 0;
     m_grenze = zeit / kTick;
+    m_hoechstens = qint64(zeit) * kDehnung;
+    m_seit.start();
     m_warten = true;
     m_timer.stop();
     m_timer.start(kTick);
@@ -127,6 +137,8 @@ void Verbindung::stilleAbwarten(int stille, const std::function<bool()> &fertig)
 {
     m_warten = true;
     m_art = Art::Stille;
+    m_hoechstens = qint64(stille) * kDehnung;
+    m_seit.start();
     m_timer.start(stille);
     schleifeLaufen(Art::Stille, [&] { return !fertig(); });
     m_timer.stop();

@@ -8,6 +8,7 @@
 // otherwise gPuffer is emptied.
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -26,7 +27,9 @@ public:
 
     // Wait window of Zeit ms in 10 ms ticks (limit Zeit \ 10). Every receive
     // restarts the tick without resetting the count, so the window lasts
-    // while characters keep coming faster than one tick.
+    // while characters keep coming faster than one tick, but no longer than
+    // kDehnung times Zeit: a device that never stops sending cannot hang
+    // the program.
     void WarteTimerIni(int zeit);
     // Runs while the window is open and weiter() holds (checked after each
     // tick and each receive). Returns at once when the port is closed.
@@ -38,7 +41,8 @@ public:
     bool SendString(int intervall, const QByteArray &text);
 
     // Read-back: waits until stille ms passed without a character, or
-    // fertig() holds (checked after each receive).
+    // fertig() holds (checked after each receive); at most kDehnung times
+    // stille.
     void stilleAbwarten(int stille, const std::function<bool()> &fertig);
 
     // Ends a running wait; a paced send then returns false (mStop).
@@ -47,6 +51,11 @@ public:
 
     // Writes one character (nothing when the port is closed).
     void senden(char c);
+
+    // How far arriving characters may stretch a wait: 500 ms become at most
+    // 10 s, several times what the longest answer (a data block) takes at
+    // 1200 baud.
+    static constexpr int kDehnung = 20;
 
 signals:
     // After each character SendString has put out, before its interval.
@@ -57,6 +66,7 @@ private:
     void empfangen();
     void tick();
     void pruefen();
+    void verlaengern();
     void schleifeLaufen(Art art, const std::function<bool()> &weiter);
 
     QIODevice *m_port;
@@ -69,6 +79,8 @@ private:
     bool m_stop = false;     // mStop
     int m_zaehler = 0;
     int m_grenze = 0;
+    QElapsedTimer m_seit;   // start of the current wait
+    qint64 m_hoechstens = 0;
 };
 
 } // namespace tad

@@ -35,6 +35,36 @@ private slots:
         QCOMPARE(gPuffer.size(), 134);
     }
 
+    // A device that never stops sending (the wrong device on the port, a
+    // noisy line) holds a wait open only so long: the query's window and
+    // the read-back's silence each end at twenty times their length.
+    void dauerstromEndet_data()
+    {
+        QTest::addColumn<bool>("stille");
+        QTest::newRow("query window") << false;
+        QTest::newRow("read-back silence") << true;
+    }
+    void dauerstromEndet()
+    {
+        QFETCH(bool, stille);
+        FakePort port;
+        Verbindung v(&port);
+        v.empfangSetzen(true);
+        QTimer strom;
+        connect(&strom, &QTimer::timeout, &port, [&] { port.ankommen("x"); });
+        strom.start(3);
+        QElapsedTimer uhr;
+        uhr.start();
+        if (stille) {
+            v.stilleAbwarten(50, [] { return gPuffer.contains("EOF"); });
+        } else {
+            v.WarteTimerIni(50);
+            v.warten();
+        }
+        const qint64 ms = uhr.elapsed();
+        QVERIFY2(ms >= 1000 && ms < 1600, qPrintable(QString::number(ms)));
+    }
+
     // The wait ends on the answer, not at the end of the window; with
     // collecting off, arriving data empty the buffer.
     void wartenBisAntwort()
