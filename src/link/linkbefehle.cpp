@@ -68,6 +68,11 @@ bool programmBeenden()
             StandMerken();
     }
     h->schliessen();
+    // Closing the last window ends the program only from a running event
+    // loop; a unit found at start-up comes before it, and the process would
+    // stay without a window. A queued quit does it either way.
+    if (QWidget *w = h->fenster(); w && !w->isVisible())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
     return true;
 }
 

@@ -69,6 +69,8 @@ public:
     bool speichernGelingt = true;
     int gespeichert = 0;
     int geschlossen = 0;
+    QWidget *widget = nullptr;          // what fenster() gives
+    std::function<void()> beimSchliessen; // what closing does to it
     bool geaendertBeimSchliessen = false; // the real window would ask about saving
 
     void DisableMain() override { ++gesperrt; ++sperrungen; }
@@ -91,8 +93,10 @@ public:
     {
         ++geschlossen;
         geaendertBeimSchliessen = DatenGeaendert();
+        if (beimSchliessen)
+            beimSchliessen();
     }
-    QWidget *fenster() override { return nullptr; }
+    QWidget *fenster() override { return widget; }
 };
 
 // A port in memory: what the code writes is kept, what a test lets

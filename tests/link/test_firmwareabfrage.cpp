@@ -187,6 +187,35 @@ private slots:
         QVERIFY(!u.fenster.geaendertBeimSchliessen);
     }
 
+    // A unit above the supported levels found at start-up, before the event
+    // loop runs: closing the main window alone would leave the process
+    // running without a window, so the program is also told to quit.
+    void beendenVorDerEreignisschleife()
+    {
+        struct Abfangen : QObject {
+            int aufrufe = 0;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (o != qApp || e->type() != QEvent::MetaCall)
+                    return false;
+                ++aufrufe;
+                return true; // this test run must go on
+            }
+        } quit;
+        Umgebung u;
+        u.geraet(8);
+        QWidget haupt;
+        haupt.show();
+        u.fenster.widget = &haupt;
+        u.fenster.beimSchliessen = [&] { haupt.close(); };
+        QCOMPARE(int(FirmwareAbfrage()), 8);
+        QVERIFY(!haupt.isVisible());
+        qApp->installEventFilter(&quit);
+        QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
+        qApp->removeEventFilter(&quit);
+        QCOMPARE(quit.aufrufe, 1);
+    }
+
     void leitungGetrennt_data()
     {
         QTest::addColumn<Antwort>("antwort");
