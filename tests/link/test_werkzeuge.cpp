@@ -17,9 +17,14 @@ class TestWerkzeuge : public QObject {
         QString out, err;
     };
 
-    static Lauf tadtool(const QStringList &args)
+    static Lauf tadtool(const QStringList &args, const QString &programmOrdner = {})
     {
         QProcess p;
+        if (!programmOrdner.isEmpty()) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("TAD_PROGRAMMORDNER"), programmOrdner);
+            p.setProcessEnvironment(env);
+        }
         p.start(QStringLiteral(TADTOOL), args);
         p.waitForFinished(20000);
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
@@ -34,22 +39,27 @@ class TestWerkzeuge : public QObject {
         return QString::fromUtf8(sim.readLine()).trimmed();
     }
 
+    // How the query is told the device.
+    enum Aufruf { Port, ComIni, ComProgramm };
+
 private slots:
     void abfrage_data()
     {
         QTest::addColumn<QStringList>("simArgs");
-        QTest::addColumn<bool>("ueberCom");
+        QTest::addColumn<int>("aufruf");
         QTest::addColumn<int>("ende");
         QTest::addColumn<QString>("out");
-        QTest::newRow("level 6 on --port") << QStringList{"--firmware", "6"} << false << 0 << "6\n";
-        QTest::newRow("level 2 via --com and --ini") << QStringList{"--firmware", "2"} << true << 0 << "2\n";
-        QTest::newRow("mute unit") << QStringList{"--stumm"} << false << 1 << "";
-        QTest::newRow("G with line feed") << QStringList{"--zeilenvorschub"} << true << 1 << "";
+        QTest::newRow("level 6 on --port") << QStringList{"--firmware", "6"} << int(Port) << 0 << "6\n";
+        QTest::newRow("level 2 via --com and --ini") << QStringList{"--firmware", "2"} << int(ComIni) << 0 << "2\n";
+        QTest::newRow("level 4 via --com and the program's own settings file")
+            << QStringList{"--firmware", "4"} << int(ComProgramm) << 0 << "4\n";
+        QTest::newRow("mute unit") << QStringList{"--stumm"} << int(Port) << 1 << "";
+        QTest::newRow("G with line feed") << QStringList{"--zeilenvorschub"} << int(ComIni) << 1 << "";
     }
     void abfrage()
     {
         QFETCH(QStringList, simArgs);
-        QFETCH(bool, ueberCom);
+        QFETCH(int, aufruf);
         QFETCH(int, ende);
         QFETCH(QString, out);
         QProcess sim;
@@ -59,7 +69,9 @@ private slots:
         const QString ini = ordner.filePath(QStringLiteral("tad-remote.ini"));
         QVERIFY(tad::portGeraetSetzen(ini, 3, pfad));
 
-        const Lauf l = ueberCom ? tadtool({"query", "--com", "3", "--ini", ini}) : tadtool({"query", "--port", pfad});
+        const Lauf l = aufruf == Port     ? tadtool({"query", "--port", pfad})
+                       : aufruf == ComIni ? tadtool({"query", "--com", "3", "--ini", ini})
+                                          : tadtool({"query", "--com", "3"}, ordner.path());
         sim.kill();
         sim.waitForFinished();
         QCOMPARE(l.ende, ende);

@@ -6,10 +6,11 @@
 #include "link/datenblock.h"
 #include "link/schnittstelle.h"
 #include "model/profildatei.h"
+#include "model/programmeinstellungen.h"
+#include "model/programmzustand.h"
 #include "model/stringtabelle.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 namespace tadtool {
 
@@ -52,8 +53,14 @@ int abfrage(const QStringList &args, QTextStream &out, QTextStream &err)
             err << LadeText(kUngueltigeSchnittstelle) << com << '\n';
             return kEingabeFehler;
         }
-        if (ini.isEmpty())
-            ini = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tad-remote.ini"));
+        if (ini.isEmpty()) {
+            // The program's own settings file, found as the program finds it:
+            // beside it, in TAD_PROGRAMMORDNER, or in its configuration folder
+            // when that place is not writable.
+            QCoreApplication::setApplicationName(QStringLiteral("tad-remote"));
+            ProgrammPfadeSetzen(QCoreApplication::applicationDirPath(), QStringLiteral("tad-remote"));
+            ini = gIniPfad;
+        }
         geraet = portGeraet(ini, n);
     }
 
