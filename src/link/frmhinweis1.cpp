@@ -2,6 +2,7 @@
 #include "model/stringtabelle.h"
 #include "shell/quickinfo.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 
 namespace tad::ui {
@@ -11,8 +12,10 @@ frmHinweis1::frmHinweis1(QWidget *eltern)
 {
     setObjectName(QStringLiteral("frmHinweis1"));
     setWindowTitle(QString());
-    // It only informs: the main window keeps the focus.
+    // It only informs, but while it is up the unit is being asked: no click
+    // on the main window or the overview may start a second exchange.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowModality(Qt::ApplicationModal);
     setMouseTracking(true);
     m_label->setObjectName(QStringLiteral("Label1"));
     m_label->setMouseTracking(true);
@@ -25,6 +28,12 @@ frmHinweis1::frmHinweis1(QWidget *eltern)
     const int hoehe = m_label->height() * 3 / 2;
     setFixedSize(m_label->width(), hoehe);
     m_label->move((width() - m_label->width()) / 2, (hoehe - m_label->height()) / 2);
+}
+
+void frmHinweis1::closeEvent(QCloseEvent *e)
+{
+    // The query takes it down when it is done.
+    e->ignore();
 }
 
 void frmHinweis1::mouseMoveEvent(QMouseEvent *e)

@@ -14,6 +14,7 @@ public:
     QLabel *Label1() const { return m_label; }
 
 protected:
+    void closeEvent(QCloseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
 
 private:

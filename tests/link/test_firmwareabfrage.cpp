@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 using namespace linktest;
@@ -318,11 +319,24 @@ private slots:
     }
 
     // The notice is up while the unit is asked: the text between two
-    // blanks each side, no caption, one and a half times the label high.
+    // blanks each side, no caption, one and a half times the label high;
+    // the windows behind it take no clicks meanwhile.
     void hinweisfenster()
     {
         Umgebung u;
         u.geraet(7);
+        // Stands for the main window with its overview: no clicks while the
+        // unit is asked, so no second exchange can start.
+        QWidget haupt;
+        auto *element = new QPushButton(QStringLiteral("Element"), &haupt);
+        int klicks = 0;
+        connect(element, &QPushButton::clicked, this, [&] { ++klicks; });
+        haupt.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&haupt));
+        // Through the window system, where a modal window blocks the others.
+        const auto klicken = [&] {
+            QTest::mouseClick(haupt.windowHandle(), Qt::LeftButton, {}, element->geometry().center());
+        };
         bool gesehen = false;
         connect(u.einheit.get(), &PtySimulator::empfangen, this, [&](char c) {
             if (c != 'P')
@@ -337,10 +351,14 @@ private slots:
                 QCOMPARE(h->height(), h->Label1()->height() * 3 / 2);
                 QCOMPARE(h->width(), h->Label1()->width());
                 QVERIFY(QApplication::overrideCursor());
+                klicken();
             }
         });
         QCOMPARE(int(FirmwareAbfrage()), 7);
         QVERIFY(gesehen);
+        QCOMPARE(klicks, 0);
+        klicken();
+        QCOMPARE(klicks, 1);
         for (QWidget *w : QApplication::topLevelWidgets())
             QVERIFY(!qobject_cast<frmHinweis1 *>(w) || !w->isVisible());
     }
