@@ -44,21 +44,33 @@ frmAusgabe::frmAusgabe(QWidget *parent)
     modusAnwenden();
     uebersichtSetzen(this);
     if (auto *bereich = qobject_cast<QMdiArea *>(parent)) {
-        m_unterfenster = bereich->addSubWindow(this, Qt::FramelessWindowHint);
-        m_unterfenster->setGeometry(bereich->viewport()->rect());
-        bereich->viewport()->installEventFilter(this);
-        m_unterfenster->installEventFilter(this);
-        connect(bereich, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *w) {
-            if (w && w == m_unterfenster) {
-                // The overview is the backdrop: activating it never covers
-                // an editor that is still open. The area raises the window
-                // after telling of the activation, hence queued.
-                QMetaObject::invokeMethod(m_unterfenster, &QWidget::lower, Qt::QueuedConnection);
-                wiederAktiv();
-            }
-        });
-        m_unterfenster->show();
+        QMdiSubWindow *sub = bereich->addSubWindow(this, Qt::FramelessWindowHint);
+        unterfensterAnbinden();
+        sub->show();
     }
+}
+
+void frmAusgabe::unterfensterAnbinden()
+{
+    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (!sub || sub == m_unterfenster || !sub->mdiArea())
+        return;
+    // Whoever puts the window into an MDI area (this constructor or the
+    // main window's own addSubWindow), it behaves the same there.
+    m_unterfenster = sub;
+    QMdiArea *bereich = sub->mdiArea();
+    sub->setGeometry(bereich->viewport()->rect());
+    bereich->viewport()->installEventFilter(this);
+    sub->installEventFilter(this);
+    connect(bereich, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *w) {
+        if (w && w == m_unterfenster) {
+            // The overview is the backdrop: activating it never covers
+            // an editor that is still open. The area raises the window
+            // after telling of the activation, hence queued.
+            QMetaObject::invokeMethod(m_unterfenster, &QWidget::lower, Qt::QueuedConnection);
+            wiederAktiv();
+        }
+    });
 }
 
 frmAusgabe::~frmAusgabe()
@@ -119,6 +131,8 @@ void frmAusgabe::wiederAktiv() { Update(); }
 
 bool frmAusgabe::event(QEvent *e)
 {
+    if (e->type() == QEvent::ParentChange)
+        unterfensterAnbinden();
     if (e->type() == QEvent::WindowActivate && isVisible())
         wiederAktiv();
     return QWidget::event(e);

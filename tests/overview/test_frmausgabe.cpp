@@ -102,6 +102,7 @@ private slots:
     void datenMenueAnDerMaus();
     void quickInfoTexte();
     void expertenModus();
+    void aktualisiertNachDialog_data();
     void aktualisiertNachDialog();
     void zeichnungSkaliert();
     void bilderVorhanden();
@@ -436,13 +437,28 @@ void TestFrmAusgabe::expertenModus()
     QVERIFY2(!text.contains(QLatin1String("1357")), qPrintable(text));
 }
 
+void TestFrmAusgabe::aktualisiertNachDialog_data()
+{
+    QTest::addColumn<bool>("mitEltern");
+    QTest::newRow("created in the area") << true;
+    QTest::newRow("added to the area afterwards") << false;
+}
+
 void TestFrmAusgabe::aktualisiertNachDialog()
 {
+    QFETCH(bool, mitEltern);
     fenster.reset();
     QWidget rahmen;
     auto *bereich = new QMdiArea(&rahmen);
     bereich->resize(640, 427);
-    auto *f = new frmAusgabe(bereich);
+    frmAusgabe *f = nullptr;
+    if (mitEltern) {
+        f = new frmAusgabe(bereich);
+    } else {
+        // The way the main window puts it there.
+        f = new frmAusgabe;
+        bereich->addSubWindow(f, Qt::FramelessWindowHint)->show();
+    }
     QCOMPARE(uebersicht(), f);
     rahmen.resize(640, 427);
     rahmen.show();
