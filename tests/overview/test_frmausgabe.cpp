@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSvgRenderer>
 #include <QtTest>
 #include <memory>
@@ -105,6 +106,8 @@ private slots:
     void aktualisiertNachDialog_data();
     void aktualisiertNachDialog();
     void zeichnungSkaliert();
+    void langeTexteGanzSichtbar_data();
+    void langeTexteGanzSichtbar();
     void bilderVorhanden();
 
 private:
@@ -518,6 +521,41 @@ void TestFrmAusgabe::zeichnungSkaliert()
     fenster->resize(1280, 427);
     QCOMPARE(iwv->geometry().size(), klein.size());
     QCOMPARE(iwv->geometry().left(), klein.left() + 320);
+}
+
+void TestFrmAusgabe::langeTexteGanzSichtbar_data()
+{
+    QTest::addColumn<QString>("daten");
+    QTest::addColumn<QSize>("groesse");
+    const QString lang = QStringLiteral(
+        "Haupttext=22,19,18,17,22,19,18,17,22,19; Schleifentext=22,22,22; Nachricht=1234 5678 9012 345; "
+        "Nummernzuordnung=1; Rufnummer(1)=0049 7111 2345 6789 012*; Rufnummer(0)=0049 7111 2345 6789 012*");
+    QTest::newRow("fresh record") << QString() << QSize(640, 427);
+    QTest::newRow("longest values") << lang << QSize(640, 427);
+    QTest::newRow("longest values, larger window") << lang << QSize(960, 641);
+}
+
+void TestFrmAusgabe::langeTexteGanzSichtbar()
+{
+    // A value cut off at the edge of its box (the control-centre "*" of a
+    // number, the last words of the main text) would show a wrong record.
+    QFETCH(QString, daten);
+    QFETCH(QSize, groesse);
+    test::setzen(Daten, daten);
+    fenster->resize(groesse);
+    fenster->Update();
+    for (const char *name : {"lblTnummer", "lblTextS", "lblScall"}) {
+        auto *l = fenster->findChild<QLabel *>(QLatin1String(name));
+        const QRect raum = l->contentsRect();
+        const QRect text = l->fontMetrics().boundingRect(raum, int(l->alignment()), l->text().trimmed());
+        QVERIFY2(raum.contains(text), qPrintable(QStringLiteral("%1: %2 px font").arg(name).arg(l->font().pixelSize())));
+    }
+    auto *haupt = fenster->findChild<QPlainTextEdit *>(QStringLiteral("txtHauptText"));
+    QTRY_COMPARE(haupt->verticalScrollBar()->maximum(), 0);
+
+    // Short texts keep the drawing's font size.
+    if (daten.isEmpty())
+        QCOMPARE(haupt->font().pixelSize(), fenster->findChild<QLabel *>(QStringLiteral("lblScall"))->font().pixelSize());
 }
 
 void TestFrmAusgabe::bilderVorhanden()
