@@ -102,6 +102,8 @@ private slots:
     void mausAufElementen();
     void datenMenueAnDerMaus();
     void quickInfoTexte();
+    void quickInfoBeimVerweilen_data();
+    void quickInfoBeimVerweilen();
     void expertenModus();
     void aktualisiertNachDialog_data();
     void aktualisiertNachDialog();
@@ -415,6 +417,42 @@ void TestFrmAusgabe::quickInfoTexte()
         QVERIFY2(w, qPrintable(name));
         QCOMPARE(quickInfoText(w), text);
     }
+}
+
+void TestFrmAusgabe::quickInfoBeimVerweilen_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("danach");   // "Image2": moved on to the drawing; else a button pressed there
+    QTest::newRow("click area, then the drawing") << "Image7" << "Wählverfahren" << "Image2";
+    QTest::newRow("label, then the drawing") << "lblTnummer" << "Telefonnummern" << "Image2";
+    QTest::newRow("armed state, then a click") << "txtScharf" << "Scharfschaltung" << "links";
+    QTest::newRow("data menu, then help") << "Image19" << "Programmieren" << "rechts";
+}
+
+void TestFrmAusgabe::quickInfoBeimVerweilen()
+{
+    QFETCH(QString, element);
+    QFETCH(QString, text);
+    QFETCH(QString, danach);
+    gQuickinfo = true;
+    QWidget *tip = quickInfoFenster();
+    auto *w = fenster->findChild<QWidget *>(element);
+    QTest::mouseMove(w, QPoint(2, 2));
+    QTest::mouseMove(w, QPoint(w->width() / 2, w->height() / 2));
+    QTRY_VERIFY(tip->isVisible());
+    QCOMPARE(tip->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("    ") + text);
+
+    if (danach == QLatin1String("Image2")) {
+        auto *zeichnung = fenster->findChild<QWidget *>(danach);
+        const QPoint frei(zeichnung->width() * 4 / 5, zeichnung->height() * 9 / 10);
+        QCOMPARE(fenster->zeichnung()->childAt(zeichnung->mapTo(fenster->zeichnung(), frei)), zeichnung);
+        QTest::mouseMove(zeichnung, frei);
+    } else {
+        QTest::mouseClick(w, danach == QLatin1String("links") ? Qt::LeftButton : Qt::RightButton);
+    }
+    QVERIFY(!tip->isVisible());
+    TipAus();
 }
 
 void TestFrmAusgabe::expertenModus()
