@@ -22,7 +22,8 @@ bool textRaum(const QWidget *w, QSize groesse, QRect &raum, QString &text, int &
         flags = l->wordWrap() ? Qt::TextWordWrap : 0;
     } else if (auto *t = qobject_cast<const QPlainTextEdit *>(w)) {
         const int rand = t->frameWidth() + int(std::ceil(t->document()->documentMargin()));
-        // The box shows a line only when one pixel more than it is free.
+        // A last line reaching the bottom edge would already count as
+        // scrolled off, so one pixel stays free.
         raum = QRect(QPoint(), groesse).adjusted(rand, rand, -rand, -rand - 1);
         text = t->toPlainText();
         flags = Qt::TextWordWrap;
