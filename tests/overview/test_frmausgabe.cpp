@@ -587,6 +587,11 @@ void TestFrmAusgabe::langeTexteGanzSichtbar()
         const QRect raum = l->contentsRect();
         const QRect text = l->fontMetrics().boundingRect(raum, int(l->alignment()), l->text().trimmed());
         QVERIFY2(raum.contains(text), qPrintable(QStringLiteral("%1: %2 px font").arg(name).arg(l->font().pixelSize())));
+        if (qstrcmp(name, "lblTnummer") == 0) {
+            // The handset symbol beside the list covers none of it.
+            const QWidget *hoerer = fenster->findChild<QWidget *>(QStringLiteral("Image22"));
+            QVERIFY(!text.translated(l->pos()).intersects(hoerer->geometry()));
+        }
     }
     auto *haupt = fenster->findChild<QPlainTextEdit *>(QStringLiteral("txtHauptText"));
     QTRY_COMPARE(haupt->verticalScrollBar()->maximum(), 0);
