@@ -62,6 +62,10 @@ void frmAusgabe::unterfensterAnbinden()
     sub->setGeometry(bereich->viewport()->rect());
     bereich->viewport()->installEventFilter(this);
     sub->installEventFilter(this);
+    // An empty frameless sub-window would hide whatever comes after it (the
+    // expert mode recreates the window). Through the signal, not in the
+    // destructor: there the sub-window may already be half destroyed.
+    connect(this, &QObject::destroyed, sub, &QObject::deleteLater);
     connect(bereich, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *w) {
         if (w && w == m_unterfenster) {
             // The overview is the backdrop: activating it never covers
@@ -77,10 +81,6 @@ frmAusgabe::~frmAusgabe()
 {
     if (uebersicht() == this)
         uebersichtSetzen(nullptr);
-    // An empty frameless sub-window would hide whatever comes after it (the
-    // expert mode recreates the window).
-    if (m_unterfenster)
-        m_unterfenster->deleteLater();
 }
 
 QWidget *frmAusgabe::element(const QString &name) const { return m_zeichnung->element(name); }
@@ -154,14 +154,20 @@ void frmAusgabe::resizeEvent(QResizeEvent *e)
 
 bool frmAusgabe::eventFilter(QObject *o, QEvent *e)
 {
-    if (!m_unterfenster)
+    // Only these two: the sub-window and the area also report events while
+    // they are being destroyed, when the sub-window must not be touched.
+    if (e->type() != QEvent::Resize && e->type() != QEvent::Close)
+        return QWidget::eventFilter(o, e);
+    QMdiSubWindow *sub = m_unterfenster;
+    QMdiArea *bereich = sub ? sub->mdiArea() : nullptr;
+    if (!bereich)
         return QWidget::eventFilter(o, e);
     // The window fills the MDI area whatever its size.
-    if (e->type() == QEvent::Resize && o == m_unterfenster->mdiArea()->viewport())
-        m_unterfenster->setGeometry(m_unterfenster->mdiArea()->viewport()->rect());
+    if (e->type() == QEvent::Resize && o == bereich->viewport())
+        sub->setGeometry(bereich->viewport()->rect());
     // It lives as long as the main window: the area's close shortcut
     // (Ctrl+F4) must not take it away.
-    if (e->type() == QEvent::Close && o == m_unterfenster) {
+    if (e->type() == QEvent::Close && o == sub) {
         e->ignore();
         return true;
     }
