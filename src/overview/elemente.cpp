@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <tuple>
 
 namespace tad::ui {
 
@@ -100,10 +101,13 @@ void zeichnungAufbauen(Zeichnung *z)
     bild(z, QStringLiteral("picGreenOff"), QStringLiteral("led_aus"), QRect(236, 100, 16, 16));
     bild(z, QStringLiteral("imgPhone"), QStringLiteral("telefonmeldung"), QRect(292, 34, 38, 38));
 
-    // Times.
-    bild(z, QStringLiteral("Image23"), QStringLiteral("scharfverzoegerung"), QRect(206, 172, 26, 26), true);
-    bild(z, QStringLiteral("Image24"), QStringLiteral("alarmdauer"), QRect(280, 172, 26, 26), true);
-    bild(z, QStringLiteral("Image25"), QStringLiteral("netzausfall"), QRect(354, 172, 26, 26), true);
+    // Times: each symbol's click area takes in the value beside it.
+    for (const auto &[name, datei, ort] : {std::tuple{"Image23", "scharfverzoegerung", QRect(206, 172, 72, 26)},
+                                           std::tuple{"Image24", "alarmdauer", QRect(280, 172, 72, 26)},
+                                           std::tuple{"Image25", "netzausfall", QRect(354, 172, 86, 26)}}) {
+        bild(z, QLatin1String(name), QLatin1String(datei), ort, true);
+        static_cast<Bild *>(z->element(QLatin1String(name)))->setLinks(true);
+    }
 
     // Loops, and the stock images their symbols are copied from.
     const QRect lager(452, kSchleifeOben, 46, 46);

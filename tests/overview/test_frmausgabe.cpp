@@ -100,6 +100,8 @@ private slots:
     void scharfUmschalten();
     void mausAufElementen_data();
     void mausAufElementen();
+    void klickAufWert_data();
+    void klickAufWert();
     void datenMenueAnDerMaus();
     void quickInfoTexte();
     void quickInfoBeimVerweilen_data();
@@ -382,6 +384,34 @@ void TestFrmAusgabe::mausAufElementen()
     QTest::mousePress(w, Qt::LeftButton);
     QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(-5, -5));
     QCOMPARE(geoeffnet.size(), 1);
+}
+
+void TestFrmAusgabe::klickAufWert_data()
+{
+    QTest::addColumn<QString>("wert");
+    QTest::addColumn<int>("editor");
+    QTest::newRow("arming delay") << "lblScharfSchaltVerzoegerung" << int(Editor::Zeiten);
+    QTest::newRow("alarm duration") << "lblAlarmdauer" << int(Editor::Zeiten);
+    QTest::newRow("mains failure delay") << "lblNetzMeldeVerzoegerung" << int(Editor::Zeiten);
+    QTest::newRow("loop delay") << "lblZeit_2" << int(Editor::Zeiten);
+    QTest::newRow("pulse length") << "lblImpuls" << int(Editor::Zeiten);
+    QTest::newRow("rings") << "lblRufZahl" << int(Editor::Telefonanschluss);
+    QTest::newRow("dial pause") << "lblWait" << int(Editor::Telefonanschluss);
+}
+
+void TestFrmAusgabe::klickAufWert()
+{
+    // A click on a value opens the dialog of its setting, as a click on the
+    // value's symbol does.
+    QFETCH(QString, wert);
+    QFETCH(int, editor);
+    Daten.Wahlwiederholung = 1;
+    fenster->Update();
+    auto *l = fenster->findChild<QWidget *>(wert);
+    QVERIFY(l && l->isVisible());
+    // Through the window, so the click goes to whatever lies at that spot.
+    QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, {}, l->mapTo(fenster.get(), l->rect().center()));
+    QCOMPARE(geoeffnet, QList<int>{editor});
 }
 
 void TestFrmAusgabe::datenMenueAnDerMaus()
