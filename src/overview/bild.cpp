@@ -45,7 +45,11 @@ void Bild::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     r->setAspectRatioMode(Qt::KeepAspectRatio);
-    r->render(&p, rect());
+    QRect ziel = rect();
+    const QSize eigen = r->defaultSize();
+    if (m_links && !eigen.isEmpty())
+        ziel.setWidth(qMin(width(), height() * eigen.width() / eigen.height()));
+    r->render(&p, ziel);
 }
 
 } // namespace tad::ui

@@ -19,12 +19,16 @@ public:
     QString bild() const { return m_bild; }
     // name: file name without folder and ".svg", e.g. "iwv".
     void setBild(const QString &name);
+    // Draws the picture at the left edge, at full height: a click area that
+    // also takes in the value written beside its symbol.
+    void setLinks(bool links) { m_links = links; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
     QString m_bild;
+    bool m_links = false;
 };
 
 } // namespace tad::ui

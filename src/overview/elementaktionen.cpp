@@ -71,10 +71,15 @@ bool ElementMaus::eventFilter(QObject *o, QEvent *e)
 {
     const QVariant index = o->property(kAktion);
     switch (e->type()) {
-    case QEvent::MouseMove:
-        if (!index.isValid())
+    case QEvent::MouseMove: {
+        // Over the background itself only: a move over an element passes
+        // up to the drawing area too, and must not take the element's
+        // quick-info away again.
+        auto *w = static_cast<QWidget *>(o);
+        if (!index.isValid() && !w->childAt(static_cast<QMouseEvent *>(e)->position().toPoint()))
             TipAus();
         return false;
+    }
     case QEvent::MouseButtonPress:
         TipAus();
         return index.isValid();

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <tuple>
 
 namespace tad::ui {
 
@@ -37,14 +38,15 @@ void flaeche(Zeichnung *z, const QString &name, const QRect &ort)
 }
 
 QLabel *beschriftung(Zeichnung *z, const QString &name, const QRect &ort, int schrift = kSchrift,
-                     Qt::Alignment ausrichtung = Qt::AlignLeft | Qt::AlignVCenter, bool maus = false)
+                     Qt::Alignment ausrichtung = Qt::AlignLeft | Qt::AlignVCenter, bool maus = false,
+                     bool einpassen = false)
 {
     auto *l = new QLabel;
     l->setObjectName(name);
     l->setAlignment(ausrichtung);
     l->setTextFormat(Qt::PlainText);
     l->setAttribute(Qt::WA_TransparentForMouseEvents, !maus);
-    z->platzieren(l, ort, schrift);
+    z->platzieren(l, ort, schrift, einpassen);
     return l;
 }
 
@@ -74,7 +76,7 @@ void zeichnungAufbauen(Zeichnung *z)
     bild(z, QStringLiteral("Image2"), QStringLiteral("tad"), QRect(214, 12, 212, 150), true);
     bild(z, QStringLiteral("Image5"), QStringLiteral("dose"), QRect(132, 24, 30, 40));
     bild(z, QStringLiteral("Image21"), QStringLiteral("klingel"), QRect(76, 92, 38, 38));
-    bild(z, QStringLiteral("Image22"), QStringLiteral("hoerer"), QRect(164, 200, 24, 24));
+    bild(z, QStringLiteral("Image22"), QStringLiteral("hoerer"), QRect(164, 392, 24, 24));
     bild(z, QStringLiteral("Image6"), QStringLiteral("pc"), QRect(496, 318, 84, 74));
     bild(z, QStringLiteral("Image14"), QStringLiteral("lautsprecher"), QRect(208, 218, 38, 38));
     bild(z, QStringLiteral("Image15"), QStringLiteral("pager"), QRect(208, 316, 38, 34));
@@ -99,10 +101,13 @@ void zeichnungAufbauen(Zeichnung *z)
     bild(z, QStringLiteral("picGreenOff"), QStringLiteral("led_aus"), QRect(236, 100, 16, 16));
     bild(z, QStringLiteral("imgPhone"), QStringLiteral("telefonmeldung"), QRect(292, 34, 38, 38));
 
-    // Times.
-    bild(z, QStringLiteral("Image23"), QStringLiteral("scharfverzoegerung"), QRect(206, 172, 26, 26), true);
-    bild(z, QStringLiteral("Image24"), QStringLiteral("alarmdauer"), QRect(280, 172, 26, 26), true);
-    bild(z, QStringLiteral("Image25"), QStringLiteral("netzausfall"), QRect(354, 172, 26, 26), true);
+    // Times: each symbol's click area takes in the value beside it.
+    for (const auto &[name, datei, ort] : {std::tuple{"Image23", "scharfverzoegerung", QRect(206, 172, 72, 26)},
+                                           std::tuple{"Image24", "alarmdauer", QRect(280, 172, 72, 26)},
+                                           std::tuple{"Image25", "netzausfall", QRect(354, 172, 86, 26)}}) {
+        bild(z, QLatin1String(name), QLatin1String(datei), ort, true);
+        static_cast<Bild *>(z->element(QLatin1String(name)))->setLinks(true);
+    }
 
     // Loops, and the stock images their symbols are copied from.
     const QRect lager(452, kSchleifeOben, 46, 46);
@@ -133,7 +138,7 @@ void zeichnungAufbauen(Zeichnung *z)
     // Labels.
     beschriftung(z, QStringLiteral("lblRufZahl"), QRect(118, 100, 52, 22));
     beschriftung(z, QStringLiteral("lblWait"), QRect(80, 152, 74, 22));
-    beschriftung(z, QStringLiteral("lblTnummer"), QRect(16, 198, 174, 218), kSchriftKlein, Qt::AlignLeft | Qt::AlignTop, true);
+    beschriftung(z, QStringLiteral("lblTnummer"), QRect(16, 198, 174, 218), kSchriftKlein, Qt::AlignLeft | Qt::AlignTop, true, true);
     auto *scharf = beschriftung(z, QStringLiteral("txtScharf"), QRect(256, 96, 96, 24), 13, Qt::AlignLeft | Qt::AlignVCenter, true);
     QFont fett = scharf->font();
     fett.setBold(true);
@@ -149,9 +154,9 @@ void zeichnungAufbauen(Zeichnung *z)
     haupt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     haupt->setAttribute(Qt::WA_TransparentForMouseEvents);
     haupt->setFocusPolicy(Qt::NoFocus);
-    z->platzieren(haupt, QRect(252, 216, 178, 46), kSchrift);
-    beschriftung(z, QStringLiteral("lblTextS"), QRect(254, 266, 176, 44), kSchriftKlein, Qt::AlignLeft | Qt::AlignTop, true);
-    beschriftung(z, QStringLiteral("lblScall"), QRect(254, 316, 176, 34), kSchrift, Qt::AlignLeft | Qt::AlignTop, true);
+    z->platzieren(haupt, QRect(252, 216, 178, 46), kSchrift, true);
+    beschriftung(z, QStringLiteral("lblTextS"), QRect(254, 266, 176, 44), kSchriftKlein, Qt::AlignLeft | Qt::AlignTop, true, true);
+    beschriftung(z, QStringLiteral("lblScall"), QRect(254, 316, 176, 34), kSchrift, Qt::AlignLeft | Qt::AlignTop, true, true);
     beschriftung(z, QStringLiteral("lblAktivierungscode"), QRect(254, 358, 176, 29), kSchrift, Qt::AlignLeft | Qt::AlignTop, true);
     beschriftung(z, QStringLiteral("lblBestaetigungscode"), QRect(254, 389, 176, 29), kSchrift, Qt::AlignLeft | Qt::AlignTop, true);
     for (int i = 1; i <= 3; ++i)

@@ -44,31 +44,43 @@ frmAusgabe::frmAusgabe(QWidget *parent)
     modusAnwenden();
     uebersichtSetzen(this);
     if (auto *bereich = qobject_cast<QMdiArea *>(parent)) {
-        m_unterfenster = bereich->addSubWindow(this, Qt::FramelessWindowHint);
-        m_unterfenster->setGeometry(bereich->viewport()->rect());
-        bereich->viewport()->installEventFilter(this);
-        m_unterfenster->installEventFilter(this);
-        connect(bereich, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *w) {
-            if (w && w == m_unterfenster) {
-                // The overview is the backdrop: activating it never covers
-                // an editor that is still open. The area raises the window
-                // after telling of the activation, hence queued.
-                QMetaObject::invokeMethod(m_unterfenster, &QWidget::lower, Qt::QueuedConnection);
-                wiederAktiv();
-            }
-        });
-        m_unterfenster->show();
+        QMdiSubWindow *sub = bereich->addSubWindow(this, Qt::FramelessWindowHint);
+        unterfensterAnbinden();
+        sub->show();
     }
+}
+
+void frmAusgabe::unterfensterAnbinden()
+{
+    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (!sub || sub == m_unterfenster || !sub->mdiArea())
+        return;
+    // Whoever puts the window into an MDI area (this constructor or the
+    // main window's own addSubWindow), it behaves the same there.
+    m_unterfenster = sub;
+    QMdiArea *bereich = sub->mdiArea();
+    sub->setGeometry(bereich->viewport()->rect());
+    bereich->viewport()->installEventFilter(this);
+    sub->installEventFilter(this);
+    // An empty frameless sub-window would hide whatever comes after it (the
+    // expert mode recreates the window). Through the signal, not in the
+    // destructor: there the sub-window may already be half destroyed.
+    connect(this, &QObject::destroyed, sub, &QObject::deleteLater);
+    connect(bereich, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *w) {
+        if (w && w == m_unterfenster) {
+            // The overview is the backdrop: activating it never covers
+            // an editor that is still open. The area raises the window
+            // after telling of the activation, hence queued.
+            QMetaObject::invokeMethod(m_unterfenster, &QWidget::lower, Qt::QueuedConnection);
+            wiederAktiv();
+        }
+    });
 }
 
 frmAusgabe::~frmAusgabe()
 {
     if (uebersicht() == this)
         uebersichtSetzen(nullptr);
-    // An empty frameless sub-window would hide whatever comes after it (the
-    // expert mode recreates the window).
-    if (m_unterfenster)
-        m_unterfenster->deleteLater();
 }
 
 QWidget *frmAusgabe::element(const QString &name) const { return m_zeichnung->element(name); }
@@ -119,6 +131,8 @@ void frmAusgabe::wiederAktiv() { Update(); }
 
 bool frmAusgabe::event(QEvent *e)
 {
+    if (e->type() == QEvent::ParentChange)
+        unterfensterAnbinden();
     if (e->type() == QEvent::WindowActivate && isVisible())
         wiederAktiv();
     return QWidget::event(e);
@@ -140,14 +154,20 @@ void frmAusgabe::resizeEvent(QResizeEvent *e)
 
 bool frmAusgabe::eventFilter(QObject *o, QEvent *e)
 {
-    if (!m_unterfenster)
+    // Only these two: the sub-window and the area also report events while
+    // they are being destroyed, when the sub-window must not be touched.
+    if (e->type() != QEvent::Resize && e->type() != QEvent::Close)
+        return QWidget::eventFilter(o, e);
+    QMdiSubWindow *sub = m_unterfenster;
+    QMdiArea *bereich = sub ? sub->mdiArea() : nullptr;
+    if (!bereich)
         return QWidget::eventFilter(o, e);
     // The window fills the MDI area whatever its size.
-    if (e->type() == QEvent::Resize && o == m_unterfenster->mdiArea()->viewport())
-        m_unterfenster->setGeometry(m_unterfenster->mdiArea()->viewport()->rect());
+    if (e->type() == QEvent::Resize && o == bereich->viewport())
+        sub->setGeometry(bereich->viewport()->rect());
     // It lives as long as the main window: the area's close shortcut
     // (Ctrl+F4) must not take it away.
-    if (e->type() == QEvent::Close && o == m_unterfenster) {
+    if (e->type() == QEvent::Close && o == sub) {
         e->ignore();
         return true;
     }

@@ -49,6 +49,7 @@ protected:
 
 private:
     void modusAnwenden();
+    void unterfensterAnbinden();
     QWidget *element(const QString &name) const;
 
     Zeichnung *m_zeichnung;

@@ -5,6 +5,7 @@
 #include "elemente.h"
 #include "frmausgabe.h"
 #include "uebersichtstexte.h"
+#include "zeichnung.h"
 #include "model/programmzustand.h"
 #include "model/stringtabelle.h"
 #include "shell/hauptfenster.h"
@@ -123,6 +124,8 @@ void frmAusgabe::OverViewUpDate()
     sicht("imgPhone", d.ScharfMeldung == 1);
     if (h)
         h->telefonSetzen(d.ScharfMeldung == 1);
+
+    m_zeichnung->textePassen();
 }
 
 } // namespace tad::ui

@@ -1,9 +1,60 @@
 #include "zeichnung.h"
 
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <cmath>
 
 namespace tad::ui {
+
+namespace {
+// Below this share of its own size a font gets unreadable; a text that does
+// not fit even then is cut.
+constexpr double kKleinsteSchrift = 0.6;
+
+// The room the text of w has inside a box of size groesse, its text and how
+// it is laid out; false for widgets without a text.
+bool textRaum(const QWidget *w, QSize groesse, QRect &raum, QString &text, int &flags)
+{
+    if (auto *l = qobject_cast<const QLabel *>(w)) {
+        raum = QRect(QPoint(), groesse).marginsRemoved(l->contentsMargins());
+        text = l->text();
+        flags = l->wordWrap() ? Qt::TextWordWrap : 0;
+    } else if (auto *t = qobject_cast<const QPlainTextEdit *>(w)) {
+        const int rand = t->frameWidth() + int(std::ceil(t->document()->documentMargin()));
+        // A last line reaching the bottom edge would already count as
+        // scrolled off, so one pixel stays free.
+        raum = QRect(QPoint(), groesse).adjusted(rand, rand, -rand, -rand - 1);
+        text = t->toPlainText();
+        flags = Qt::TextWordWrap;
+    } else {
+        return false;
+    }
+    // A closing line break adds no visible line.
+    while (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return true;
+}
+
+int passendeGroesse(const QWidget *w, QSize groesse, int pixel)
+{
+    QRect raum;
+    QString text;
+    int flags = 0;
+    if (!textRaum(w, groesse, raum, text, flags) || text.isEmpty())
+        return pixel;
+    const int kleinste = qMax(1, int(pixel * kKleinsteSchrift));
+    QFont f = w->font();
+    for (; pixel > kleinste; --pixel) {
+        f.setPixelSize(pixel);
+        const QRect r = QFontMetrics(f).boundingRect(QRect(raum.topLeft(), QSize(raum.width(), 1 << 20)),
+                                                     Qt::AlignLeft | Qt::AlignTop | flags, text);
+        if (r.width() <= raum.width() && r.height() <= raum.height())
+            break;
+    }
+    return pixel;
+}
+} // namespace
 
 Zeichnung::Zeichnung(QWidget *parent) : QWidget(parent)
 {
@@ -15,10 +66,10 @@ Zeichnung::Zeichnung(QWidget *parent) : QWidget(parent)
     setMouseTracking(true);
 }
 
-void Zeichnung::platzieren(QWidget *w, const QRect &ort, int schriftPixel)
+void Zeichnung::platzieren(QWidget *w, const QRect &ort, int schriftPixel, bool einpassen)
 {
     w->setParent(this);
-    m_plaetze.append({w, ort, schriftPixel});
+    m_plaetze.append({w, ort, schriftPixel, einpassen && schriftPixel > 0});
     m_namen.insert(w->objectName(), w);
     anwenden(m_plaetze.last());
 }
@@ -33,12 +84,25 @@ QRect Zeichnung::abgebildet(const QRect &ort) const
 
 void Zeichnung::anwenden(const Platz &p)
 {
-    p.w->setGeometry(abgebildet(p.ort));
+    const QRect ort = abgebildet(p.ort);
+    p.w->setGeometry(ort);
     if (p.schriftPixel > 0) {
-        QFont f = p.w->font();
-        f.setPixelSize(qMax(1, int(std::lround(p.schriftPixel * m_massstab))));
-        p.w->setFont(f);
+        int pixel = qMax(1, int(std::lround(p.schriftPixel * m_massstab)));
+        if (p.einpassen)
+            pixel = passendeGroesse(p.w, ort.size(), pixel);
+        if (p.w->font().pixelSize() != pixel) {
+            QFont f = p.w->font();
+            f.setPixelSize(pixel);
+            p.w->setFont(f);
+        }
     }
+}
+
+void Zeichnung::textePassen()
+{
+    for (const Platz &p : std::as_const(m_plaetze))
+        if (p.einpassen)
+            anwenden(p);
 }
 
 void Zeichnung::resizeEvent(QResizeEvent *e)

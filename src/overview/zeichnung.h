@@ -19,8 +19,12 @@ public:
     explicit Zeichnung(QWidget *parent = nullptr);
 
     // Places w at ort (drawing coordinates); a font size in drawing pixels
-    // (0 = keep the font) scales with the drawing.
-    void platzieren(QWidget *w, const QRect &ort, int schriftPixel = 0);
+    // (0 = keep the font) scales with the drawing. With einpassen the font
+    // of a label or text box shrinks where its text would not fit (long
+    // numbers, a main text of ten long words): cut text would hide values.
+    void platzieren(QWidget *w, const QRect &ort, int schriftPixel = 0, bool einpassen = false);
+    // Fits the fonts again after texts have changed.
+    void textePassen();
     // The element with that objectName (nullptr if there is none).
     QWidget *element(const QString &name) const { return m_namen.value(name); }
     const QHash<QString, QWidget *> &elemente() const { return m_namen; }
@@ -36,6 +40,7 @@ private:
         QWidget *w;
         QRect ort;
         int schriftPixel;
+        bool einpassen;
     };
     void anwenden(const Platz &p);
 

@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSvgRenderer>
 #include <QtTest>
 #include <memory>
@@ -99,11 +100,18 @@ private slots:
     void scharfUmschalten();
     void mausAufElementen_data();
     void mausAufElementen();
+    void klickAufWert_data();
+    void klickAufWert();
     void datenMenueAnDerMaus();
     void quickInfoTexte();
+    void quickInfoBeimVerweilen_data();
+    void quickInfoBeimVerweilen();
     void expertenModus();
+    void aktualisiertNachDialog_data();
     void aktualisiertNachDialog();
     void zeichnungSkaliert();
+    void langeTexteGanzSichtbar_data();
+    void langeTexteGanzSichtbar();
     void bilderVorhanden();
 
 private:
@@ -378,6 +386,34 @@ void TestFrmAusgabe::mausAufElementen()
     QCOMPARE(geoeffnet.size(), 1);
 }
 
+void TestFrmAusgabe::klickAufWert_data()
+{
+    QTest::addColumn<QString>("wert");
+    QTest::addColumn<int>("editor");
+    QTest::newRow("arming delay") << "lblScharfSchaltVerzoegerung" << int(Editor::Zeiten);
+    QTest::newRow("alarm duration") << "lblAlarmdauer" << int(Editor::Zeiten);
+    QTest::newRow("mains failure delay") << "lblNetzMeldeVerzoegerung" << int(Editor::Zeiten);
+    QTest::newRow("loop delay") << "lblZeit_2" << int(Editor::Zeiten);
+    QTest::newRow("pulse length") << "lblImpuls" << int(Editor::Zeiten);
+    QTest::newRow("rings") << "lblRufZahl" << int(Editor::Telefonanschluss);
+    QTest::newRow("dial pause") << "lblWait" << int(Editor::Telefonanschluss);
+}
+
+void TestFrmAusgabe::klickAufWert()
+{
+    // A click on a value opens the dialog of its setting, as a click on the
+    // value's symbol does.
+    QFETCH(QString, wert);
+    QFETCH(int, editor);
+    Daten.Wahlwiederholung = 1;
+    fenster->Update();
+    auto *l = fenster->findChild<QWidget *>(wert);
+    QVERIFY(l && l->isVisible());
+    // Through the window, so the click goes to whatever lies at that spot.
+    QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, {}, l->mapTo(fenster.get(), l->rect().center()));
+    QCOMPARE(geoeffnet, QList<int>{editor});
+}
+
 void TestFrmAusgabe::datenMenueAnDerMaus()
 {
     auto *w = fenster->findChild<QWidget *>(QStringLiteral("Image19"));
@@ -413,6 +449,42 @@ void TestFrmAusgabe::quickInfoTexte()
     }
 }
 
+void TestFrmAusgabe::quickInfoBeimVerweilen_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("danach");   // "Image2": moved on to the drawing; else a button pressed there
+    QTest::newRow("click area, then the drawing") << "Image7" << "Wählverfahren" << "Image2";
+    QTest::newRow("label, then the drawing") << "lblTnummer" << "Telefonnummern" << "Image2";
+    QTest::newRow("armed state, then a click") << "txtScharf" << "Scharfschaltung" << "links";
+    QTest::newRow("data menu, then help") << "Image19" << "Programmieren" << "rechts";
+}
+
+void TestFrmAusgabe::quickInfoBeimVerweilen()
+{
+    QFETCH(QString, element);
+    QFETCH(QString, text);
+    QFETCH(QString, danach);
+    gQuickinfo = true;
+    QWidget *tip = quickInfoFenster();
+    auto *w = fenster->findChild<QWidget *>(element);
+    QTest::mouseMove(w, QPoint(2, 2));
+    QTest::mouseMove(w, QPoint(w->width() / 2, w->height() / 2));
+    QTRY_VERIFY(tip->isVisible());
+    QCOMPARE(tip->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("    ") + text);
+
+    if (danach == QLatin1String("Image2")) {
+        auto *zeichnung = fenster->findChild<QWidget *>(danach);
+        const QPoint frei(zeichnung->width() * 4 / 5, zeichnung->height() * 9 / 10);
+        QCOMPARE(fenster->zeichnung()->childAt(zeichnung->mapTo(fenster->zeichnung(), frei)), zeichnung);
+        QTest::mouseMove(zeichnung, frei);
+    } else {
+        QTest::mouseClick(w, danach == QLatin1String("links") ? Qt::LeftButton : Qt::RightButton);
+    }
+    QVERIFY(!tip->isVisible());
+    TipAus();
+}
+
 void TestFrmAusgabe::expertenModus()
 {
     auto *status = fenster->findChild<QPlainTextEdit *>(QStringLiteral("txtStatus1"));
@@ -436,13 +508,28 @@ void TestFrmAusgabe::expertenModus()
     QVERIFY2(!text.contains(QLatin1String("1357")), qPrintable(text));
 }
 
+void TestFrmAusgabe::aktualisiertNachDialog_data()
+{
+    QTest::addColumn<bool>("mitEltern");
+    QTest::newRow("created in the area") << true;
+    QTest::newRow("added to the area afterwards") << false;
+}
+
 void TestFrmAusgabe::aktualisiertNachDialog()
 {
+    QFETCH(bool, mitEltern);
     fenster.reset();
     QWidget rahmen;
     auto *bereich = new QMdiArea(&rahmen);
     bereich->resize(640, 427);
-    auto *f = new frmAusgabe(bereich);
+    frmAusgabe *f = nullptr;
+    if (mitEltern) {
+        f = new frmAusgabe(bereich);
+    } else {
+        // The way the main window puts it there.
+        f = new frmAusgabe;
+        bereich->addSubWindow(f, Qt::FramelessWindowHint)->show();
+    }
     QCOMPARE(uebersicht(), f);
     rahmen.resize(640, 427);
     rahmen.show();
@@ -502,6 +589,46 @@ void TestFrmAusgabe::zeichnungSkaliert()
     fenster->resize(1280, 427);
     QCOMPARE(iwv->geometry().size(), klein.size());
     QCOMPARE(iwv->geometry().left(), klein.left() + 320);
+}
+
+void TestFrmAusgabe::langeTexteGanzSichtbar_data()
+{
+    QTest::addColumn<QString>("daten");
+    QTest::addColumn<QSize>("groesse");
+    const QString lang = QStringLiteral(
+        "Haupttext=22,19,18,17,22,19,18,17,22,19; Schleifentext=22,22,22; Nachricht=1234 5678 9012 345; "
+        "Nummernzuordnung=1; Rufnummer(1)=0049 7111 2345 6789 012*; Rufnummer(0)=0049 7111 2345 6789 012*");
+    QTest::newRow("fresh record") << QString() << QSize(640, 427);
+    QTest::newRow("longest values") << lang << QSize(640, 427);
+    QTest::newRow("longest values, larger window") << lang << QSize(960, 641);
+}
+
+void TestFrmAusgabe::langeTexteGanzSichtbar()
+{
+    // A value cut off at the edge of its box (the control-centre "*" of a
+    // number, the last words of the main text) would show a wrong record.
+    QFETCH(QString, daten);
+    QFETCH(QSize, groesse);
+    test::setzen(Daten, daten);
+    fenster->resize(groesse);
+    fenster->Update();
+    for (const char *name : {"lblTnummer", "lblTextS", "lblScall"}) {
+        auto *l = fenster->findChild<QLabel *>(QLatin1String(name));
+        const QRect raum = l->contentsRect();
+        const QRect text = l->fontMetrics().boundingRect(raum, int(l->alignment()), l->text().trimmed());
+        QVERIFY2(raum.contains(text), qPrintable(QStringLiteral("%1: %2 px font").arg(name).arg(l->font().pixelSize())));
+        if (qstrcmp(name, "lblTnummer") == 0) {
+            // The handset symbol beside the list covers none of it.
+            const QWidget *hoerer = fenster->findChild<QWidget *>(QStringLiteral("Image22"));
+            QVERIFY(!text.translated(l->pos()).intersects(hoerer->geometry()));
+        }
+    }
+    auto *haupt = fenster->findChild<QPlainTextEdit *>(QStringLiteral("txtHauptText"));
+    QTRY_COMPARE(haupt->verticalScrollBar()->maximum(), 0);
+
+    // Short texts keep the drawing's font size.
+    if (daten.isEmpty())
+        QCOMPARE(haupt->font().pixelSize(), fenster->findChild<QLabel *>(QStringLiteral("lblScall"))->font().pixelSize());
 }
 
 void TestFrmAusgabe::bilderVorhanden()
