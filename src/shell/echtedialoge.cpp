@@ -1,6 +1,7 @@
 #include "echtedialoge.h"
 #include "hilfefenster.h"
 
+#include <QPushButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -45,17 +46,13 @@ Antwort EchteDialoge::meldung(QWidget *eltern, const Meldung &m)
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
-    QPushButton *hilfe = nullptr;
-    if (m.hilfeThema != 0)
-        hilfe = box.addButton(QMessageBox::Help);
-    for (;;) {
-        box.exec();
-        if (hilfe && box.clickedButton() == reinterpret_cast<QAbstractButton *>(hilfe)) {
-            hilfeThema(m.hilfeThema);
-            continue;
-        }
-        break;
+    if (m.hilfeThema != 0) {
+        // Help opens beside the message, which stays open for the answer.
+        QPushButton *hilfe = box.addButton(QMessageBox::Help);
+        QObject::disconnect(hilfe, &QAbstractButton::clicked, nullptr, nullptr);
+        QObject::connect(hilfe, &QAbstractButton::clicked, &box, [this, &m] { hilfeThema(m.hilfeThema); });
     }
+    box.exec();
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Cancel: return Antwort::Abbrechen;
     case QMessageBox::Yes: return Antwort::Ja;

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMdiArea>
 #include <QPainter>
 #include <QPointer>
@@ -112,6 +113,7 @@ private slots:
         {
             frmueber dlg(haupt.get(), {});
             dlg.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dlg));
             QCOMPARE(haupt->picOpen->bild(), BildKnopf::Bild::Disable);
             QTest::mouseClick(dlg.cmdCancel, Qt::LeftButton);
             QVERIFY(!dlg.isVisible());
@@ -247,6 +249,75 @@ private slots:
         QCOMPARE(h->aktuellesThema(), 10);
         echte.hilfeSchliessen();
         QVERIFY(!offenesHilfeFenster());
+        dialogeSetzen(&fake);
+    }
+
+    // Help asked for from a modal dialog (the port choice, a message box
+    // with a help button) must take clicks, or the installer can only stare
+    // at the page until the dialog is gone.
+    void hilfeUeberModalemDialogBedienbar_data()
+    {
+        QTest::addColumn<bool>("ausMeldung");
+        QTest::newRow("Dialog") << false;
+        QTest::newRow("Meldung mit Hilfeknopf") << true;
+    }
+    void hilfeUeberModalemDialogBedienbar()
+    {
+        QFETCH(bool, ausMeldung);
+        dialogeSetzen(nullptr);
+        EchteDialoge echte;
+        QDialog dlg(haupt.get());
+        bool geprueft = false;
+        auto pruefen = [&] {
+            HilfeFenster *h = offenesHilfeFenster();
+            QVERIFY(h && QTest::qWaitForWindowExposed(h));
+            QCOMPARE(h->aktuellesThema(), 410);
+            QListWidgetItem *eintrag = nullptr;
+            for (int i = 0; i < h->lstInhalt->count(); ++i)
+                if (h->lstInhalt->item(i)->data(Qt::UserRole).toInt() == 10)
+                    eintrag = h->lstInhalt->item(i);
+            QVERIFY(eintrag);
+            h->lstInhalt->scrollToItem(eintrag);
+            // Through the window system, where a modal dialog blocks input.
+            const QPoint p = h->lstInhalt->viewport()->mapTo(
+                h, h->lstInhalt->visualItemRect(eintrag).center());
+            QTest::mouseClick(h->windowHandle(), Qt::LeftButton, {}, p);
+            QCOMPARE(h->aktuellesThema(), 10);
+            geprueft = true;
+        };
+        if (ausMeldung) {
+            QTimer::singleShot(0, this, [&] {
+                // Whatever fails below, no modal loop may be left running.
+                struct Schliessen {
+                    ~Schliessen()
+                    {
+                        while (QWidget *w = QApplication::activeModalWidget())
+                            w->close();
+                    }
+                } schliessen;
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                QAbstractButton *hilfe = box->button(QMessageBox::Help);
+                QVERIFY(hilfe);
+                hilfe->click();
+                QVERIFY2(box->isVisible(), "the help button keeps the message open");
+                pruefen();
+                box->button(QMessageBox::Ok)->click();
+            });
+            Meldung m;
+            m.text = QStringLiteral("Test");
+            m.hilfeThema = 410;
+            QCOMPARE(echte.meldung(haupt.get(), m), Antwort::Ok);
+        } else {
+            dlg.setWindowModality(Qt::ApplicationModal);
+            dlg.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+            echte.hilfeThema(410);
+            pruefen();
+        }
+        QVERIFY(geprueft);
+        dlg.close();
+        echte.hilfeSchliessen();
         dialogeSetzen(&fake);
     }
 
