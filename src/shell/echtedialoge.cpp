@@ -1,15 +1,17 @@
 #include "echtedialoge.h"
 #include "hilfefenster.h"
+#include "model/stringtabelle.h"
 
-#include <QPushButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPointer>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace tad::ui {
 
@@ -87,9 +89,21 @@ std::optional<QString> EchteDialoge::dateiSpeichern(QWidget *eltern, const Datei
     dlg.setOption(QFileDialog::DontConfirmOverwrite, !d.ueberschreibenFragen);
     if (!d.name.isEmpty())
         dlg.selectFile(d.name);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dlg.selectedFiles().constFirst();
+    for (;;) {
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return std::nullopt;
+        const QString pfad = dlg.selectedFiles().constFirst();
+        if (!d.anlegenFragen || QFileInfo::exists(pfad))
+            return pfad;
+        Meldung frage;
+        frage.symbol = Symbol::Frage;
+        frage.titel = d.titel;
+        frage.text = pfad + QLatin1Char('\n') + LadeText(9544);
+        frage.knoepfe = Knoepfe::JaNein;
+        // "No" goes back to the choice, as the overwrite question does.
+        if (meldung(eltern, frage) == Antwort::Ja)
+            return pfad;
+    }
 }
 
 bool EchteDialoge::druckerWahl(QWidget *eltern, QPrinter *drucker)

@@ -16,6 +16,7 @@
 #include "shell/hilfefenster.h"
 #include "shell/programmstart.h"
 
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -318,6 +319,72 @@ private slots:
         QVERIFY(geprueft);
         dlg.close();
         echte.hilfeSchliessen();
+        dialogeSetzen(&fake);
+    }
+
+    // The save dialog asks before it creates a file and before it
+    // overwrites one; "No" returns to the choice.
+    void speicherdialogFragt_data()
+    {
+        QTest::addColumn<bool>("vorhanden");
+        QTest::addColumn<QList<bool>>("antworten");
+        QTest::addColumn<bool>("gewaehlt");
+        QTest::addColumn<int>("anlegenFragen");
+        QTest::newRow("neu, Ja") << false << QList<bool>{true} << true << 1;
+        QTest::newRow("neu, Nein, dann Abbruch") << false << QList<bool>{false} << false << 1;
+        QTest::newRow("vorhanden: nur Überschreiben") << true << QList<bool>{true} << true << 0;
+    }
+    void speicherdialogFragt()
+    {
+        QFETCH(bool, vorhanden);
+        QFETCH(QList<bool>, antworten);
+        QFETCH(bool, gewaehlt);
+        QFETCH(int, anlegenFragen);
+        dialogeSetzen(nullptr);
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(QStringLiteral("kunde.dat"));
+        if (vorhanden) {
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        DateiDialog d;
+        d.titel = LadeText(3100);
+        d.filter = LadeText(3110);
+        d.endung = QStringLiteral("dat");
+        d.ordner = dir.path();
+        d.ueberschreibenFragen = d.anlegenFragen = true;
+        int dialoge = 0;
+        QStringList fragen;
+        QTimer treiber;
+        connect(&treiber, &QTimer::timeout, this, [&] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (auto *box = qobject_cast<QMessageBox *>(w)) {
+                fragen << box->text();
+                const bool ja = antworten.value(fragen.size() - 1, false);
+                box->button(ja ? QMessageBox::Yes : QMessageBox::No)->click();
+            } else if (auto *dlg = qobject_cast<QFileDialog *>(w)) {
+                if (++dialoge == 1) {
+                    auto *name = dlg->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                    QVERIFY(name);
+                    name->setText(QStringLiteral("kunde.dat"));
+                    // Queued: the overwrite question runs its own loop,
+                    // which this timer must be free to answer.
+                    QMetaObject::invokeMethod(dlg, "accept", Qt::QueuedConnection);
+                } else {
+                    dlg->reject();
+                }
+            }
+        });
+        treiber.start(20);
+        const std::optional<QString> ergebnis = EchteDialoge().dateiSpeichern(haupt.get(), d);
+        treiber.stop();
+        QCOMPARE(ergebnis.has_value(), gewaehlt);
+        if (gewaehlt)
+            QCOMPARE(QFileInfo(*ergebnis).fileName(), QStringLiteral("kunde.dat"));
+        QCOMPARE(fragen.size(), 1);
+        QCOMPARE(int(fragen[0].contains(LadeText(9544))), anlegenFragen);
+        QCOMPARE(dialoge, gewaehlt ? 1 : 2);
+        QCOMPARE(QFileInfo::exists(pfad), vorhanden);
         dialogeSetzen(&fake);
     }
 
