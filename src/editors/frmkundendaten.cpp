@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QValidator>
 
 namespace tad::ui {
 
@@ -65,6 +66,20 @@ QString leerzeichenWeg(const QString &t)
     return t.mid(a, b - a);
 }
 
+// The file keeps one Latin-1 byte per character; anything else would be
+// saved as "?", so it is not taken in the first place.
+class Latin1Pruefer : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &text, int &) const override
+    {
+        for (QChar c : text)
+            if (c.unicode() > 0xFF)
+                return Invalid;
+        return Acceptable;
+    }
+};
+
 } // namespace
 
 frmKundenDaten::frmKundenDaten(QWidget *parent) : QWidget(parent)
@@ -75,11 +90,13 @@ frmKundenDaten::frmKundenDaten(QWidget *parent) : QWidget(parent)
     setWindowTitle(LadeText(2400));
     auto *raster = new QGridLayout;
     raster->setHorizontalSpacing(12);
+    auto *pruefer = new Latin1Pruefer(this);
     for (int i = 0; i < kFelder; ++i) {
         Label1[i] = new QLabel(LadeText(kZeilen[i].text), this);
         txtkunden[i] = new QLineEdit(this);
         txtkunden[i]->setObjectName(QStringLiteral("txtkunden_%1").arg(i));
         txtkunden[i]->setMaxLength(kZeilen[i].breite);
+        txtkunden[i]->setValidator(pruefer);
         txtkunden[i]->installEventFilter(this);
         Label1[i]->setBuddy(txtkunden[i]);
         raster->addWidget(Label1[i], i, 0);

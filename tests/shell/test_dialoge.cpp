@@ -176,6 +176,9 @@ private slots:
         // Pasted text longer than the field is cut as well.
         dlg->txtkunden[11]->setText(QString(600, QLatin1Char('k')));
         dlg->txtkunden[5]->setText(QStringLiteral("  Hauptstraße 1 "));
+        // Only what the file can hold is taken: no "?" in place of a letter.
+        for (QChar c : QStringLiteral("Łukasz"))
+            QTest::sendKeyEvent(QTest::Click, dlg->txtkunden[4], Qt::Key_unknown, QString(c), Qt::NoModifier);
         QTest::mouseClick(dlg->cmdOk, Qt::LeftButton);
         QTRY_VERIFY(!haupt->findChild<frmKundenDaten *>());
         QCOMPARE(Daten.KdBezeichnung.str(), QStringLiteral("Lager Nord").leftJustified(40));
@@ -183,6 +186,7 @@ private slots:
         QCOMPARE(Daten.KdKommentar.str(), QString(512, QLatin1Char('k')));
         QCOMPARE(Daten.KdStrasse.trimmed(), QStringLiteral("Hauptstraße 1"));
         QCOMPARE(Daten.KdOrt.trimmed(), QStringLiteral("Bremen"));
+        QCOMPARE(Daten.KdVorname.trimmed(), QStringLiteral("ukasz"));
         QVERIFY(haupt->picMenu->isEnabled());
     }
 
