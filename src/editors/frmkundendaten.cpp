@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -112,7 +113,6 @@ frmKundenDaten::frmKundenDaten(QWidget *parent) : QWidget(parent)
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     cmdOk->setDefault(true);
-    cmdOk->setAutoDefault(true);
     connect(cmdOk, &QPushButton::clicked, this, [this] {
         speichern();
         schliessen();
@@ -123,6 +123,7 @@ frmKundenDaten::frmKundenDaten(QWidget *parent) : QWidget(parent)
     knoepfe->addStretch();
     for (QPushButton *k : {cmdOk, cmdCancel, cmdHelp}) {
         k->setMinimumWidth(100);
+        k->setAutoDefault(true);
         knoepfe->addWidget(k);
     }
     auto *lay = new QVBoxLayout(this);
@@ -184,6 +185,17 @@ void frmKundenDaten::schliessen()
         sub->close();
     else
         close();
+}
+
+void frmKundenDaten::keyPressEvent(QKeyEvent *e)
+{
+    // A field passes these keys on; a focused button takes Enter itself.
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: cmdOk->click(); return;
+    case Qt::Key_Escape: cmdCancel->click(); return;
+    default: QWidget::keyPressEvent(e);
+    }
 }
 
 bool frmKundenDaten::eventFilter(QObject *o, QEvent *e)

@@ -190,6 +190,33 @@ private slots:
         QVERIFY(haupt->picMenu->isEnabled());
     }
 
+    void kundendatenTasten_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<bool>("uebernommen");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << true;
+        QTest::newRow("Enter im Ziffernblock") << int(Qt::Key_Enter) << true;
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << false;
+    }
+    void kundendatenTasten()
+    {
+        QFETCH(int, taste);
+        QFETCH(bool, uebernommen);
+        Daten = leereDaten();
+        const TADDaten vorher = Daten;
+        EditorZeigen(Editor::Kundendaten);
+        auto *dlg = haupt->findChild<frmKundenDaten *>();
+        QVERIFY(dlg);
+        dlg->txtkunden[7]->setText(QStringLiteral("Bremen"));
+        QTest::keyClick(dlg->txtkunden[7], Qt::Key(taste));
+        QTRY_VERIFY(!haupt->findChild<frmKundenDaten *>());
+        if (uebernommen)
+            QCOMPARE(Daten.KdOrt.trimmed(), QStringLiteral("Bremen"));
+        else
+            QVERIFY(Daten == vorher);
+        QVERIFY(haupt->picMenu->isEnabled());
+    }
+
     void kundendatenFeldwechselMarkiert()
     {
         Daten.KdFirma = QStringLiteral("Muster GmbH");
