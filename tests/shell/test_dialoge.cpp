@@ -384,6 +384,9 @@ private slots:
         d.endung = QStringLiteral("dat");
         d.ordner = dir.path();
         d.ueberschreibenFragen = d.anlegenFragen = true;
+        // The name last chosen is offered again.
+        d.name = dir.filePath(QStringLiteral("zuletzt.dat"));
+        QString vorgeschlagen;
         int dialoge = 0;
         QStringList fragen;
         QTimer treiber;
@@ -397,6 +400,7 @@ private slots:
                 if (++dialoge == 1) {
                     auto *name = dlg->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
                     QVERIFY(name);
+                    vorgeschlagen = name->text();
                     name->setText(QStringLiteral("kunde.dat"));
                     // Queued: the overwrite question runs its own loop,
                     // which this timer must be free to answer.
@@ -415,6 +419,7 @@ private slots:
         QCOMPARE(fragen.size(), 1);
         QCOMPARE(int(fragen[0].contains(LadeText(9544))), anlegenFragen);
         QCOMPARE(dialoge, gewaehlt ? 1 : 2);
+        QCOMPARE(vorgeschlagen, QStringLiteral("zuletzt.dat"));
         QCOMPARE(QFileInfo::exists(pfad), vorhanden);
         dialogeSetzen(&fake);
     }
