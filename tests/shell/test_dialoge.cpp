@@ -208,11 +208,14 @@ private slots:
         auto *dlg = haupt->findChild<frmKundenDaten *>();
         QVERIFY(dlg);
         dlg->txtkunden[7]->setText(QStringLiteral("Bremen"));
+        dlg->txtkunden[0]->setText(QStringLiteral("Lager Süd"));
         QTest::keyClick(dlg->txtkunden[7], Qt::Key(taste));
         QTRY_VERIFY(!haupt->findChild<frmKundenDaten *>());
-        if (uebernommen)
+        // The overview, in front again, refreshes the tool bar's designation.
+        if (uebernommen) {
             QCOMPARE(Daten.KdOrt.trimmed(), QStringLiteral("Bremen"));
-        else
+            QTRY_COMPARE(haupt->txtBezeichnung->text(), QStringLiteral("Lager Süd"));
+        } else
             QVERIFY(Daten == vorher);
         QVERIFY(haupt->picMenu->isEnabled());
     }
