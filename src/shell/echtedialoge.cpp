@@ -54,6 +54,9 @@ Antwort EchteDialoge::meldung(QWidget *eltern, const Meldung &m)
         QObject::disconnect(hilfe, &QAbstractButton::clicked, nullptr, nullptr);
         QObject::connect(hilfe, &QAbstractButton::clicked, &box, [this, &m] { hilfeThema(m.hilfeThema); });
     }
+    // With a help button beside it, a lone OK would not be taken as Esc.
+    if (m.knoepfe == Knoepfe::Ok)
+        box.setEscapeButton(QMessageBox::Ok);
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Cancel: return Antwort::Abbrechen;

@@ -337,7 +337,7 @@ private slots:
                 hilfe->click();
                 QVERIFY2(box->isVisible(), "the help button keeps the message open");
                 pruefen();
-                box->button(QMessageBox::Ok)->click();
+                QTest::keyClick(box, Qt::Key_Escape);
             });
             Meldung m;
             m.text = QStringLiteral("Test");
