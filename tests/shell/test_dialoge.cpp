@@ -326,8 +326,9 @@ private slots:
                 struct Schliessen {
                     ~Schliessen()
                     {
-                        while (QWidget *w = QApplication::activeModalWidget())
-                            w->close();
+                        EchteDialoge().hilfeSchliessen();
+                        while (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                            d->done(QDialog::Rejected);
                     }
                 } schliessen;
                 auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -338,6 +339,7 @@ private slots:
                 QVERIFY2(box->isVisible(), "the help button keeps the message open");
                 pruefen();
                 QTest::keyClick(box, Qt::Key_Escape);
+                QVERIFY2(!box->isVisible(), "Esc closes the message");
             });
             Meldung m;
             m.text = QStringLiteral("Test");
