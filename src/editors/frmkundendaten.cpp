@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QValidator>
 
 namespace tad::ui {
 
@@ -65,6 +67,20 @@ QString leerzeichenWeg(const QString &t)
     return t.mid(a, b - a);
 }
 
+// The file keeps one Latin-1 byte per character; anything else would be
+// saved as "?", so it is not taken in the first place.
+class Latin1Pruefer : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &text, int &) const override
+    {
+        for (QChar c : text)
+            if (c.unicode() > 0xFF)
+                return Invalid;
+        return Acceptable;
+    }
+};
+
 } // namespace
 
 frmKundenDaten::frmKundenDaten(QWidget *parent) : QWidget(parent)
@@ -75,11 +91,13 @@ frmKundenDaten::frmKundenDaten(QWidget *parent) : QWidget(parent)
     setWindowTitle(LadeText(2400));
     auto *raster = new QGridLayout;
     raster->setHorizontalSpacing(12);
+    auto *pruefer = new Latin1Pruefer(this);
     for (int i = 0; i < kFelder; ++i) {
         Label1[i] = new QLabel(LadeText(kZeilen[i].text), this);
         txtkunden[i] = new QLineEdit(this);
         txtkunden[i]->setObjectName(QStringLiteral("txtkunden_%1").arg(i));
         txtkunden[i]->setMaxLength(kZeilen[i].breite);
+        txtkunden[i]->setValidator(pruefer);
         txtkunden[i]->installEventFilter(this);
         Label1[i]->setBuddy(txtkunden[i]);
         raster->addWidget(Label1[i], i, 0);
@@ -95,7 +113,6 @@ frmKundenDaten::frmKundenDaten(QWidget *parent) : QWidget(parent)
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     cmdOk->setDefault(true);
-    cmdOk->setAutoDefault(true);
     connect(cmdOk, &QPushButton::clicked, this, [this] {
         speichern();
         schliessen();
@@ -106,6 +123,7 @@ frmKundenDaten::frmKundenDaten(QWidget *parent) : QWidget(parent)
     knoepfe->addStretch();
     for (QPushButton *k : {cmdOk, cmdCancel, cmdHelp}) {
         k->setMinimumWidth(100);
+        k->setAutoDefault(true);
         knoepfe->addWidget(k);
     }
     auto *lay = new QVBoxLayout(this);
@@ -167,6 +185,17 @@ void frmKundenDaten::schliessen()
         sub->close();
     else
         close();
+}
+
+void frmKundenDaten::keyPressEvent(QKeyEvent *e)
+{
+    // A field passes these keys on; a focused button takes Enter itself.
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: cmdOk->click(); return;
+    case Qt::Key_Escape: cmdCancel->click(); return;
+    default: QWidget::keyPressEvent(e);
+    }
 }
 
 bool frmKundenDaten::eventFilter(QObject *o, QEvent *e)

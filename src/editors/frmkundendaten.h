@@ -30,6 +30,8 @@ public:
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
+    // Enter confirms and Esc cancels, from any field, as in every editor.
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void speichern();

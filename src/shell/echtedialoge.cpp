@@ -1,14 +1,17 @@
 #include "echtedialoge.h"
 #include "hilfefenster.h"
+#include "model/stringtabelle.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPointer>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace tad::ui {
 
@@ -45,17 +48,16 @@ Antwort EchteDialoge::meldung(QWidget *eltern, const Meldung &m)
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
-    QPushButton *hilfe = nullptr;
-    if (m.hilfeThema != 0)
-        hilfe = box.addButton(QMessageBox::Help);
-    for (;;) {
-        box.exec();
-        if (hilfe && box.clickedButton() == reinterpret_cast<QAbstractButton *>(hilfe)) {
-            hilfeThema(m.hilfeThema);
-            continue;
-        }
-        break;
+    if (m.hilfeThema != 0) {
+        // Help opens beside the message, which stays open for the answer.
+        QPushButton *hilfe = box.addButton(QMessageBox::Help);
+        QObject::disconnect(hilfe, &QAbstractButton::clicked, nullptr, nullptr);
+        QObject::connect(hilfe, &QAbstractButton::clicked, &box, [this, &m] { hilfeThema(m.hilfeThema); });
     }
+    // With a help button beside it, a lone OK would not be taken as Esc.
+    if (m.knoepfe == Knoepfe::Ok)
+        box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Cancel: return Antwort::Abbrechen;
     case QMessageBox::Yes: return Antwort::Ja;
@@ -90,9 +92,21 @@ std::optional<QString> EchteDialoge::dateiSpeichern(QWidget *eltern, const Datei
     dlg.setOption(QFileDialog::DontConfirmOverwrite, !d.ueberschreibenFragen);
     if (!d.name.isEmpty())
         dlg.selectFile(d.name);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dlg.selectedFiles().constFirst();
+    for (;;) {
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return std::nullopt;
+        const QString pfad = dlg.selectedFiles().constFirst();
+        if (!d.anlegenFragen || QFileInfo::exists(pfad))
+            return pfad;
+        Meldung frage;
+        frage.symbol = Symbol::Frage;
+        frage.titel = d.titel;
+        frage.text = pfad + QLatin1Char('\n') + LadeText(9544);
+        frage.knoepfe = Knoepfe::JaNein;
+        // "No" goes back to the choice, as the overwrite question does.
+        if (meldung(eltern, frage) == Antwort::Ja)
+            return pfad;
+    }
 }
 
 bool EchteDialoge::druckerWahl(QWidget *eltern, QPrinter *drucker)

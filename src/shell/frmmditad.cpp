@@ -646,10 +646,24 @@ bool frmMDITAD::ungespeichertePruefen()
     }
 }
 
+bool frmMDITAD::offenenDialogVerlassen()
+{
+    // Locked means a dialog is open; the close box is the one way out that
+    // the lock leaves, and a stray click must not drop its entries unasked.
+    if (picMenu->isEnabled())
+        return true;
+    Meldung m;
+    m.symbol = Symbol::Frage;
+    m.titel = programmTitel();
+    m.text = LadeText(9545);
+    m.knoepfe = Knoepfe::JaNein;
+    return meldung(this, m) == Antwort::Ja;
+}
+
 void frmMDITAD::closeEvent(QCloseEvent *e)
 {
     TipAus();
-    if (!ungespeichertePruefen()) {
+    if (!offenenDialogVerlassen() || !ungespeichertePruefen()) {
         e->ignore();
         return;
     }

@@ -104,6 +104,7 @@ private:
     void mitSchnittstelle(const std::function<void()> &arbeit);
     void dateiMeldung(const QString &text);
     bool ungespeichertePruefen();
+    bool offenenDialogVerlassen();
 
     QList<BildKnopf *> m_knoepfe;
     QMdiSubWindow *m_uebersicht = nullptr;

@@ -2,6 +2,7 @@
 #include "dialoge.h"
 #include "model/stringtabelle.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -151,6 +152,16 @@ void HilfeFenster::suchen(const QString &wort)
 
 void HilfeFenster::nachVorne()
 {
+    // Asked for from a modal dialog, the page must take input too: it goes
+    // on top of that dialog until it is closed.
+    QWidget *modal = QApplication::activeModalWidget();
+    const Qt::WindowModality soll = !modal ? Qt::NonModal
+                                    : modal == this ? windowModality()
+                                                    : Qt::ApplicationModal;
+    if (soll != windowModality()) {
+        hide();
+        setWindowModality(soll);
+    }
     show();
     raise();
     activateWindow();

@@ -16,9 +16,11 @@
 #include "shell/hilfefenster.h"
 #include "shell/programmstart.h"
 
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMdiArea>
 #include <QPainter>
 #include <QPointer>
@@ -112,6 +114,7 @@ private slots:
         {
             frmueber dlg(haupt.get(), {});
             dlg.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dlg));
             QCOMPARE(haupt->picOpen->bild(), BildKnopf::Bild::Disable);
             QTest::mouseClick(dlg.cmdCancel, Qt::LeftButton);
             QVERIFY(!dlg.isVisible());
@@ -173,6 +176,9 @@ private slots:
         // Pasted text longer than the field is cut as well.
         dlg->txtkunden[11]->setText(QString(600, QLatin1Char('k')));
         dlg->txtkunden[5]->setText(QStringLiteral("  Hauptstraße 1 "));
+        // Only what the file can hold is taken: no "?" in place of a letter.
+        for (QChar c : QStringLiteral("Łukasz"))
+            QTest::sendKeyEvent(QTest::Click, dlg->txtkunden[4], Qt::Key_unknown, QString(c), Qt::NoModifier);
         QTest::mouseClick(dlg->cmdOk, Qt::LeftButton);
         QTRY_VERIFY(!haupt->findChild<frmKundenDaten *>());
         QCOMPARE(Daten.KdBezeichnung.str(), QStringLiteral("Lager Nord").leftJustified(40));
@@ -180,6 +186,37 @@ private slots:
         QCOMPARE(Daten.KdKommentar.str(), QString(512, QLatin1Char('k')));
         QCOMPARE(Daten.KdStrasse.trimmed(), QStringLiteral("Hauptstraße 1"));
         QCOMPARE(Daten.KdOrt.trimmed(), QStringLiteral("Bremen"));
+        QCOMPARE(Daten.KdVorname.trimmed(), QStringLiteral("ukasz"));
+        QVERIFY(haupt->picMenu->isEnabled());
+    }
+
+    void kundendatenTasten_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<bool>("uebernommen");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << true;
+        QTest::newRow("Enter im Ziffernblock") << int(Qt::Key_Enter) << true;
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << false;
+    }
+    void kundendatenTasten()
+    {
+        QFETCH(int, taste);
+        QFETCH(bool, uebernommen);
+        Daten = leereDaten();
+        const TADDaten vorher = Daten;
+        EditorZeigen(Editor::Kundendaten);
+        auto *dlg = haupt->findChild<frmKundenDaten *>();
+        QVERIFY(dlg);
+        dlg->txtkunden[7]->setText(QStringLiteral("Bremen"));
+        dlg->txtkunden[0]->setText(QStringLiteral("Lager Süd"));
+        QTest::keyClick(dlg->txtkunden[7], Qt::Key(taste));
+        QTRY_VERIFY(!haupt->findChild<frmKundenDaten *>());
+        // The overview, in front again, refreshes the tool bar's designation.
+        if (uebernommen) {
+            QCOMPARE(Daten.KdOrt.trimmed(), QStringLiteral("Bremen"));
+            QTRY_COMPARE(haupt->txtBezeichnung->text(), QStringLiteral("Lager Süd"));
+        } else
+            QVERIFY(Daten == vorher);
         QVERIFY(haupt->picMenu->isEnabled());
     }
 
@@ -247,6 +284,148 @@ private slots:
         QCOMPARE(h->aktuellesThema(), 10);
         echte.hilfeSchliessen();
         QVERIFY(!offenesHilfeFenster());
+        dialogeSetzen(&fake);
+    }
+
+    // Help asked for from a modal dialog (the port choice, a message box
+    // with a help button) must take clicks, or the installer can only stare
+    // at the page until the dialog is gone.
+    void hilfeUeberModalemDialogBedienbar_data()
+    {
+        QTest::addColumn<bool>("ausMeldung");
+        QTest::newRow("Dialog") << false;
+        QTest::newRow("Meldung mit Hilfeknopf") << true;
+    }
+    void hilfeUeberModalemDialogBedienbar()
+    {
+        QFETCH(bool, ausMeldung);
+        dialogeSetzen(nullptr);
+        EchteDialoge echte;
+        QDialog dlg(haupt.get());
+        bool geprueft = false;
+        auto pruefen = [&] {
+            HilfeFenster *h = offenesHilfeFenster();
+            QVERIFY(h && QTest::qWaitForWindowExposed(h));
+            QCOMPARE(h->aktuellesThema(), 410);
+            QListWidgetItem *eintrag = nullptr;
+            for (int i = 0; i < h->lstInhalt->count(); ++i)
+                if (h->lstInhalt->item(i)->data(Qt::UserRole).toInt() == 10)
+                    eintrag = h->lstInhalt->item(i);
+            QVERIFY(eintrag);
+            h->lstInhalt->scrollToItem(eintrag);
+            // Through the window system, where a modal dialog blocks input.
+            const QPoint p = h->lstInhalt->viewport()->mapTo(
+                h, h->lstInhalt->visualItemRect(eintrag).center());
+            QTest::mouseClick(h->windowHandle(), Qt::LeftButton, {}, p);
+            QCOMPARE(h->aktuellesThema(), 10);
+            geprueft = true;
+        };
+        if (ausMeldung) {
+            QTimer::singleShot(0, this, [&] {
+                // Whatever fails below, no modal loop may be left running.
+                struct Schliessen {
+                    ~Schliessen()
+                    {
+                        EchteDialoge().hilfeSchliessen();
+                        while (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                            d->done(QDialog::Rejected);
+                    }
+                } schliessen;
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                QAbstractButton *hilfe = box->button(QMessageBox::Help);
+                QVERIFY(hilfe);
+                hilfe->click();
+                QVERIFY2(box->isVisible(), "the help button keeps the message open");
+                pruefen();
+                QTest::keyClick(box, Qt::Key_Escape);
+                QVERIFY2(!box->isVisible(), "Esc closes the message");
+            });
+            Meldung m;
+            m.text = QStringLiteral("Test");
+            m.hilfeThema = 410;
+            QCOMPARE(echte.meldung(haupt.get(), m), Antwort::Ok);
+        } else {
+            dlg.setWindowModality(Qt::ApplicationModal);
+            dlg.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+            echte.hilfeThema(410);
+            pruefen();
+        }
+        QVERIFY(geprueft);
+        dlg.close();
+        echte.hilfeSchliessen();
+        dialogeSetzen(&fake);
+    }
+
+    // The save dialog asks before it creates a file and before it
+    // overwrites one; "No" returns to the choice.
+    void speicherdialogFragt_data()
+    {
+        QTest::addColumn<bool>("vorhanden");
+        QTest::addColumn<QList<bool>>("antworten");
+        QTest::addColumn<bool>("gewaehlt");
+        QTest::addColumn<int>("anlegenFragen");
+        QTest::newRow("neu, Ja") << false << QList<bool>{true} << true << 1;
+        QTest::newRow("neu, Nein, dann Abbruch") << false << QList<bool>{false} << false << 1;
+        QTest::newRow("vorhanden: nur Überschreiben") << true << QList<bool>{true} << true << 0;
+    }
+    void speicherdialogFragt()
+    {
+        QFETCH(bool, vorhanden);
+        QFETCH(QList<bool>, antworten);
+        QFETCH(bool, gewaehlt);
+        QFETCH(int, anlegenFragen);
+        dialogeSetzen(nullptr);
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(QStringLiteral("kunde.dat"));
+        if (vorhanden) {
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        DateiDialog d;
+        d.titel = LadeText(3100);
+        d.filter = LadeText(3110);
+        d.endung = QStringLiteral("dat");
+        d.ordner = dir.path();
+        d.ueberschreibenFragen = d.anlegenFragen = true;
+        // The name last chosen is offered again.
+        d.name = dir.filePath(QStringLiteral("zuletzt.dat"));
+        QString vorgeschlagen;
+        int dialoge = 0;
+        QStringList fragen;
+        QTimer treiber;
+        connect(&treiber, &QTimer::timeout, this, [&] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (auto *box = qobject_cast<QMessageBox *>(w)) {
+                fragen << box->text();
+                const bool ja = antworten.value(fragen.size() - 1, false);
+                box->button(ja ? QMessageBox::Yes : QMessageBox::No)->click();
+            } else if (auto *dlg = qobject_cast<QFileDialog *>(w)) {
+                if (++dialoge == 1) {
+                    auto *name = dlg->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                    QVERIFY(name);
+                    vorgeschlagen = name->text();
+                    name->setText(QStringLiteral("kunde.dat"));
+                    // Queued: the overwrite question runs its own loop,
+                    // which this timer must be free to answer.
+                    QMetaObject::invokeMethod(dlg, "accept", Qt::QueuedConnection);
+                } else {
+                    dlg->reject();
+                }
+            }
+        });
+        treiber.start(20);
+        const std::optional<QString> ergebnis = EchteDialoge().dateiSpeichern(haupt.get(), d);
+        treiber.stop();
+        QCOMPARE(ergebnis.has_value(), gewaehlt);
+        if (gewaehlt)
+            QCOMPARE(QFileInfo(*ergebnis).fileName(), QStringLiteral("kunde.dat"));
+        QCOMPARE(fragen.size(), 1);
+        QCOMPARE(int(fragen[0].contains(LadeText(9544))), anlegenFragen);
+        QCOMPARE(dialoge, gewaehlt ? 1 : 2);
+        QCOMPARE(vorgeschlagen, QStringLiteral("zuletzt.dat"));
+        QCOMPARE(QFileInfo::exists(pfad), vorhanden);
         dialogeSetzen(&fake);
     }
 

@@ -8,6 +8,7 @@
 #include "model/profildatei.h"
 #include "model/programmzustand.h"
 #include "model/stringtabelle.h"
+#include "editors/editoren.h"
 #include "editors/frmkundendaten.h"
 #include "overview/uebersicht.h"
 #include "shell/fensterposition.h"
@@ -524,6 +525,34 @@ private slots:
         QVERIFY(!haupt->close());
         fake.antwort = Antwort::Nein;
         QVERIFY(haupt->close());
+    }
+
+    void beendenBeiOffenemDialog_data()
+    {
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<bool>("beendet");
+        QTest::newRow("Nein") << int(Antwort::Nein) << false;
+        QTest::newRow("Ja") << int(Antwort::Ja) << true;
+    }
+    void beendenBeiOffenemDialog()
+    {
+        QFETCH(int, antwort);
+        QFETCH(bool, beendet);
+        EditorZeigen(Editor::Kundendaten);
+        fake.antwort = Antwort(antwort);
+        QCOMPARE(haupt->close(), beendet);
+        QCOMPARE(fake.meldungen.size(), 1);
+        QCOMPARE(fake.meldungen[0].text, LadeText(9545));
+        QCOMPARE(fake.meldungen[0].knoepfe, Knoepfe::JaNein);
+        if (!beendet) {
+            QVERIFY(haupt->isVisible());
+            QVERIFY(feld("frmKundenDaten"));
+            feld("frmKundenDaten")->findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+            QTRY_VERIFY(haupt->picMenu->isEnabled());
+            // Unlocked, nothing is asked.
+            QVERIFY(haupt->close());
+            QCOMPARE(fake.meldungen.size(), 1);
+        }
     }
 
     void druckerschrift()
