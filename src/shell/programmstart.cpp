@@ -39,6 +39,9 @@ std::unique_ptr<frmMDITAD> programmStarten(const QString &ordner, const QString 
     EinstellungenLesen();
     WortschatzLaden();
     DatenStandard();
+    // Nothing is unsaved yet: a unit of an unsupported level found by the
+    // query below must not offer to save the fresh defaults.
+    StandMerken();
     auto haupt = std::make_unique<frmMDITAD>();
     haupt->show();
     if (splash)

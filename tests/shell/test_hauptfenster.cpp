@@ -9,6 +9,7 @@
 #include "model/programmzustand.h"
 #include "model/stringtabelle.h"
 #include "editors/editoren.h"
+#include "link/ptysimulator.h"
 #include "editors/frmkundendaten.h"
 #include "overview/uebersicht.h"
 #include "shell/fensterposition.h"
@@ -124,6 +125,35 @@ private slots:
         QCOMPARE(int(gFirmware), 0);
         QCOMPARE(haupt->txtFirmWare->text(), QStringLiteral("Firmware: ?"));
         QCOMPARE(haupt->txtFirmWare->palette().color(QPalette::Text), QColor(255, 0, 0));
+    }
+
+    // A unit of an unsupported level found at start-up ends the program; the
+    // fresh defaults are nothing to save, so no save question comes first.
+    void unbekannteStufeBeimStartFragtNicht()
+    {
+        haupt.reset();
+        PtySimulator einheit(Simulator(8, QStringLiteral("1234")));
+        QString fehler;
+        QVERIFY2(einheit.starten(&fehler), qPrintable(fehler));
+        profilSchreiben(ini(), QStringLiteral("Main"), QStringLiteral("Port"), QStringLiteral("1"));
+        portGeraetSetzen(ini(), 1, einheit.pfad());
+        // The program asks the application to quit; this test run goes on.
+        struct QuitAbfangen : QObject {
+            bool eventFilter(QObject *o, QEvent *e) override { return o == qApp && e->type() == QEvent::MetaCall; }
+        } abfangen;
+        qApp->installEventFilter(&abfangen);
+        fake.meldungen.clear();
+        // As in a new process: nothing was loaded or saved before.
+        Daten = leereDaten();
+        StandMerken();
+        haupt = programmStarten(QString(), QStringLiteral("tad-remote"));
+        qApp->removeEventFilter(&abfangen);
+        QStringList texte;
+        for (const Meldung &m : fake.meldungen)
+            texte << m.text;
+        QCOMPARE(texte.size(), 1);
+        QVERIFY(texte.constFirst().startsWith(LadeText(9200) + QStringLiteral("8")));
+        QVERIFY(!haupt->isVisible());
     }
 
     void menueTexteUndTasten()
