@@ -14,7 +14,6 @@
 #include "shell/quickinfo.h"
 
 #include <QApplication>
-#include <QScreen>
 
 namespace tad::ui {
 
@@ -40,15 +39,6 @@ Antwort zeigen(Symbol s, const QString &titel, const QString &text, Knoepfe k = 
     if (sanduhr)
         QApplication::restoreOverrideCursor();
     return a;
-}
-
-void mittigZeigen(QWidget &w)
-{
-    const QRect bezug = eltern() ? eltern()->frameGeometry()
-                                 : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry()
-                                                                     : QRect());
-    w.move(bezug.center() - w.rect().center());
-    w.show();
 }
 
 // A unit above the supported levels ends the program; unsaved changes are
@@ -83,7 +73,8 @@ quint8 FirmwareAbfrage()
     if (!gPortOnline)
         return 0;
     frmHinweis1 hinweis(eltern());
-    mittigZeigen(hinweis);
+    ueberHauptfensterMitte(hinweis);
+    hinweis.show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     DisableMain();
 

@@ -99,10 +99,7 @@ frmueber::frmueber(QWidget *hauptfenster, std::function<void()> neuAufbauen)
     lay->setColumnStretch(1, 1);
 
     setFixedSize(twipsZuPixel(this, 6795), twipsZuPixel(this, 5880));
-    if (hauptfenster) {
-        const QRect h = hauptfenster->frameGeometry();
-        move(h.left() + (h.width() - width()) / 2, h.top() + (h.height() - height()) / 2);
-    }
+    ueberHauptfensterMitte(*this);
     DisableMain();
     cmdCancel->setFocus();
 }

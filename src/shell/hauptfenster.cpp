@@ -1,4 +1,8 @@
 #include "hauptfenster.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
 #include "dialoge.h"
 #include "model/programmeinstellungen.h"
 #include "model/programmzustand.h"
@@ -11,6 +15,16 @@ HauptfensterAnzeige *aktuell = nullptr;
 
 void hauptfensterSetzen(HauptfensterAnzeige *h) { aktuell = h; }
 HauptfensterAnzeige *hauptfenster() { return aktuell; }
+
+void ueberHauptfensterMitte(QWidget &w)
+{
+    QRect bezug;
+    if (aktuell && aktuell->fenster())
+        bezug = aktuell->fenster()->frameGeometry();
+    else if (QGuiApplication::primaryScreen())
+        bezug = QGuiApplication::primaryScreen()->geometry();
+    w.move(bezug.center() - w.rect().center());
+}
 
 void DisableMain()
 {

@@ -35,6 +35,10 @@ public:
 void hauptfensterSetzen(HauptfensterAnzeige *h);   // nullptr when it closes
 HauptfensterAnzeige *hauptfenster();
 
+// Places a window centred over the main window (over the screen when there
+// is none), as every dialog of the program opens.
+void ueberHauptfensterMitte(QWidget &w);
+
 // Lock and unlock the main window's commands (nothing without a main window).
 void DisableMain();
 void EnableMain();
