@@ -3,4 +3,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
-exec build/src/shell/tad-remote "$@"
+exec build/src/gui/app/tad-remote "$@"

@@ -5,11 +5,11 @@
 //
 //   bench_senden [--intervall MS]     (default 100 ms: about 40 s)
 
-#include "link/schnittstelle.h"
-#include "link/verbindung.h"
-#include "model/stringtabelle.h"
-#include "model/vokabular.h"
-#include "remote/tastenfolge.h"
+#include "core/link/schnittstelle.h"
+#include "core/link/verbindung.h"
+#include "core/model/stringtabelle.h"
+#include "core/model/vokabular.h"
+#include "core/remote/tastenfolge.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

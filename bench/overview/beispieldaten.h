@@ -2,7 +2,7 @@
 // A record with every option of the overview switched on, for the
 // screenshots and the benchmark.
 
-#include "model/programmzustand.h"
+#include "core/model/programmzustand.h"
 
 namespace tad {
 

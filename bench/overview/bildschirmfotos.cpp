@@ -5,10 +5,10 @@
 // overview-expert.png (the key sequence of the expert display mode).
 
 #include "beispieldaten.h"
-#include "model/programmzustand.h"
-#include "model/vokabular.h"
-#include "model/werkscode.h"
-#include "overview/frmausgabe.h"
+#include "core/model/programmzustand.h"
+#include "core/model/vokabular.h"
+#include "core/model/werkscode.h"
+#include "gui/overview/frmausgabe.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,10 +2,10 @@
 // record and for one with every option switched on. Target: below 5 ms.
 
 #include "beispieldaten.h"
-#include "model/programmzustand.h"
-#include "model/vokabular.h"
-#include "model/werkscode.h"
-#include "overview/frmausgabe.h"
+#include "core/model/programmzustand.h"
+#include "core/model/vokabular.h"
+#include "core/model/werkscode.h"
+#include "gui/overview/frmausgabe.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -5,8 +5,8 @@
 //
 //   bench_startup [runs]     default 9 runs
 
-#include "shell/frmmditad.h"
-#include "shell/programmstart.h"
+#include "gui/app/frmmditad.h"
+#include "gui/app/programmstart.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

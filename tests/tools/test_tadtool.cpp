@@ -1,11 +1,11 @@
-#include "link/datenblock.h"
-#include "model/dateibefehle.h"
-#include "model/feldtabelle.h"
-#include "model/programmzustand.h"
-#include "model/stringtabelle.h"
-#include "model/vokabular.h"
-#include "model/werkscode.h"
-#include "remote/tastenfolge.h"
+#include "core/link/datenblock.h"
+#include "core/model/dateibefehle.h"
+#include "core/model/feldtabelle.h"
+#include "core/model/programmzustand.h"
+#include "core/model/stringtabelle.h"
+#include "core/model/vokabular.h"
+#include "core/model/werkscode.h"
+#include "core/remote/tastenfolge.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,9 +1,9 @@
 // tad-sim: a unit on a pseudo-terminal, for trying the program without
 // hardware. Prints the device path, then answers until it is ended.
 
-#include "link/ptysimulator.h"
-#include "model/stringtabelle.h"
-#include "model/werkscode.h"
+#include "core/link/ptysimulator.h"
+#include "core/model/stringtabelle.h"
+#include "core/model/werkscode.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,14 +1,14 @@
 #include "abfrage.h"
 #include "befehle.h"
 
-#include "link/firmware.h"
-#include "link/firmwareabfrage.h"
-#include "link/datenblock.h"
-#include "link/schnittstelle.h"
-#include "model/profildatei.h"
-#include "model/programmeinstellungen.h"
-#include "model/programmzustand.h"
-#include "model/stringtabelle.h"
+#include "core/link/firmware.h"
+#include "core/link/firmwareabfrage.h"
+#include "core/link/datenblock.h"
+#include "core/link/schnittstelle.h"
+#include "core/model/profildatei.h"
+#include "core/model/programmeinstellungen.h"
+#include "core/model/programmzustand.h"
+#include "core/model/stringtabelle.h"
 
 #include <QCoreApplication>
 

@@ -1,16 +1,16 @@
 #include "befehle.h"
 #include "abfrage.h"
 
-#include "link/datenblock.h"
-#include "link/firmware.h"
-#include "model/dateibefehle.h"
-#include "model/dateifehler.h"
-#include "model/feldtabelle.h"
-#include "model/programmzustand.h"
-#include "model/stringtabelle.h"
-#include "model/vokabular.h"
-#include "model/werkscode.h"
-#include "remote/tastenfolge.h"
+#include "core/link/datenblock.h"
+#include "core/link/firmware.h"
+#include "core/model/dateibefehle.h"
+#include "core/model/dateifehler.h"
+#include "core/model/feldtabelle.h"
+#include "core/model/programmzustand.h"
+#include "core/model/stringtabelle.h"
+#include "core/model/vokabular.h"
+#include "core/model/werkscode.h"
+#include "core/remote/tastenfolge.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,0 +1,294 @@
+#include "datenblock.h"
+#include "core/model/stringtabelle.h"
+
+#include <QStringList>
+
+namespace tad {
+
+int verschiebung(int firmware) { return firmware <= 4 ? 0 : firmware <= 6 ? 3 : 6; }
+int datenLaenge(int firmware) { return 249 + verschiebung(firmware); }
+
+QString ZiffernWandeln(const QByteArray &text)
+{
+    QString out;
+    for (char c : text) {
+        if (c >= '1' && c <= '9')
+            out += QLatin1Char(c);
+        else if (c == ':')
+            out += QLatin1Char('0');
+        else if (c == ';')
+            out += QLatin1Char('*');
+        else
+            break;
+    }
+    return out;
+}
+
+bool BitGesetzt(int wert, int bit) { return (wert & (1 << bit)) == (1 << bit); }
+
+namespace {
+
+// Positions of the fixed part of the layout.
+constexpr int kNachricht = 0;
+constexpr int kFlagA = 220;
+constexpr int kFlagB = 221;
+constexpr int kCode = 222;
+constexpr int kRufannahme = 226;
+constexpr int kAktivierung = 227;
+constexpr int kBestaetigung = 228;
+constexpr int kAusloeseverz = 229;
+constexpr int kWaehlpause = 232;
+constexpr int kAlarmdauer = 233;
+constexpr int kScharfschalt = 234;
+constexpr int kNetzausfall = 235;
+constexpr int kSchleifenmodus = 236;
+constexpr int kImpuls = 239;
+constexpr int kReserve = 240;
+constexpr int kHaupttext = 236;   // + displacement
+constexpr int kSchleifentext = 246; // + displacement
+constexpr int kFeldbreite = 20;
+constexpr int kPlatzhalterWort = 117;
+
+int nummernPosition(int n) { return n == 0 ? 200 : 20 * n; }
+
+int dezimalziffer(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
+
+// Text characters of the block for a text: digits, "0" as ":", "*" as ";",
+// anything else ends the value; filled up with "<".
+QByteArray zifferncodes(const QString &text, int breite)
+{
+    QByteArray out;
+    for (QChar ch : text) {
+        if (out.size() == breite)
+            break;
+        const char c = ch.toLatin1();
+        if (c >= '1' && c <= '9')
+            out += c;
+        else if (c == '0')
+            out += ':';
+        else if (c == '*')
+            out += ';';
+        else
+            break;
+    }
+    return out.leftJustified(breite, '<');
+}
+
+} // namespace
+
+BlockErgebnis datenAuswerten(const QByteArray &puffer, const TADDaten &basis, int firmware, int nh, int ns)
+{
+    BlockErgebnis e;
+    e.daten = basis;
+    const int p = int(puffer.indexOf("EOF"));
+    if (p < 0) {
+        e.status = BlockStatus::KeinEOF;
+        return e;
+    }
+    if (p >= 1) {
+        e.version = dezimalziffer(puffer.at(p - 1));
+        e.versionAbweichend = e.version != firmware;
+    }
+    if (p < 2) {
+        e.status = BlockStatus::Ungueltig;
+        return e;
+    }
+    const int n = quint8(puffer.at(p - 2));
+    const int start = p - 2 - n;
+    const int d = verschiebung(firmware);
+    if (start < 0 || n < datenLaenge(firmware)) {
+        e.status = BlockStatus::Ungueltig;
+        return e;
+    }
+    const QByteArray block = puffer.mid(start, n);
+    auto code = [&](int pos) { return int(quint8(block.at(pos))); };
+    auto wert = [&](int pos) { return code(pos) - 48; };
+    // Flag bytes: the value is signed; bits are tested on its
+    // two's-complement form.
+    auto flag = [&](int pos) { return wert(pos) & 0xFF; };
+
+    TADDaten t = basis;
+    bool negativ = false;
+    auto byteFeld = [&](int pos) -> quint8 {
+        const int v = wert(pos);
+        if (v < 0)
+            negativ = true;
+        return quint8(qMax(0, v));
+    };
+
+    t.Nachricht = ZiffernWandeln(block.mid(kNachricht, kFeldbreite));
+    for (int k = 0; k <= 9; ++k)
+        t.Rufnummer(k) = ZiffernWandeln(block.mid(nummernPosition(k), kFeldbreite));
+
+    const int a = flag(kFlagA);
+    const int b = flag(kFlagB);
+    t.Waehlart = !BitGesetzt(a, 1) ? 0 : BitGesetzt(a, 0) ? 1 : 2;
+    t.Waehlverfahren = BitGesetzt(a, 2) ? 1 : 0;
+    if (firmware >= 6)
+        t.Wahlwiederholung = BitGesetzt(a, 3) ? 1 : 0;
+    t.Scharf = BitGesetzt(a, 5) ? 1 : 0;
+    t.Nummernzuordnung = BitGesetzt(a, 6) ? 1 : 0;
+    if (firmware >= 6)
+        t.ScharfMeldung = BitGesetzt(a, 7) ? 1 : 0;
+    if (firmware <= 4)
+        for (int i = 1; i <= 3; ++i)
+            t.Schleifenmodus(i) = quint8((b >> (2 * (i - 1))) & 3);
+    if (firmware >= 6)
+        for (int i = 1; i <= 3; ++i)
+            t.Ausloesung(i) = BitGesetzt(b, i - 1) ? 1 : 0;
+    t.Relais1 = BitGesetzt(b, 6) ? 1 : 0;
+    t.Relais2 = BitGesetzt(b, 7) ? 2 : BitGesetzt(a, 4) ? 0 : 1;
+
+    QString pin;
+    for (int k = 0; k < 4; ++k)
+        pin += ZiffernWandeln(block.mid(kCode + k, 1));
+    t.CodeNeu = pin;
+    t.CodeAlt = pin;
+
+    const int x = wert(kRufannahme);
+    if (x >= 1 && x <= 10) {
+        t.Rufannahme = 1;
+        t.RufannahmeRufe = quint8(x - 1);
+    } else {
+        t.Rufannahme = 0;
+        t.RufannahmeRufe = 0;
+    }
+    const QString akt = ZiffernWandeln(block.mid(kAktivierung, 1));
+    t.Aktivierungscode = akt.isEmpty() ? QStringLiteral("g") : akt;
+    const QString best = ZiffernWandeln(block.mid(kBestaetigung, 1));
+    t.Bestaetigungscode = best.isEmpty() ? QStringLiteral("g") : best;
+
+    for (int i = 1; i <= 3; ++i)
+        t.Ausloeseverz(i) = byteFeld(kAusloeseverz + i - 1);
+    if (firmware >= 6)
+        t.Waehlpause = byteFeld(kWaehlpause);
+    t.Alarmdauer = byteFeld(kAlarmdauer);
+    t.Scharfschaltverz = byteFeld(kScharfschalt);
+    t.Netzausfallverz = byteFeld(kNetzausfall);
+    if (firmware >= 5)
+        for (int i = 1; i <= 3; ++i)
+            t.Schleifenmodus(i) = quint8(dezimalziffer(block.at(kSchleifenmodus + i - 1)));
+    if (firmware >= 7) {
+        t.ImpulsdauerR2 = quint8(dezimalziffer(block.at(kImpuls)));
+        t.Reserve1 = quint8(dezimalziffer(block.at(kReserve)));
+        t.Reserve2 = quint8(dezimalziffer(block.at(kReserve + 1)));
+    }
+
+    bool leer = false;
+    for (int i = 1; i <= 10; ++i) {
+        int w = wert(kHaupttext + d + i - 1);
+        if (w < 0)
+            w += 255;
+        if (w == kPlatzhalterWort)
+            w = nh;
+        if (w > nh || leer) {
+            w = 255;
+            leer = true;
+        }
+        t.Haupttext(i) = quint8(w);
+    }
+    for (int i = 1; i <= 3; ++i) {
+        const int s = byteFeld(kSchleifentext + d + i - 1);
+        t.Schleifentext(i) = quint8(qMin(s, ns));
+    }
+
+    if (negativ) {
+        e.status = BlockStatus::Ungueltig;
+        return e;
+    }
+    e.status = BlockStatus::Ok;
+    e.daten = t;
+    return e;
+}
+
+QByteArray datenblockErzeugen(const TADDaten &d, int firmware, const QStringList &haupt)
+{
+    const int n = datenLaenge(firmware);
+    const int v = verschiebung(firmware);
+    QByteArray block(n, '0');
+    auto setze = [&](int pos, const QByteArray &bytes) { block.replace(pos, bytes.size(), bytes); };
+    auto zeichen = [](int wert) { return char(quint8((wert + 48) & 0xFF)); };
+
+    setze(kNachricht, zifferncodes(d.Nachricht.str().remove(QLatin1Char(' ')), kFeldbreite));
+    for (int k = 0; k <= 9; ++k)
+        setze(nummernPosition(k), zifferncodes(d.Rufnummer(k).str().remove(QLatin1Char(' ')), kFeldbreite));
+
+    int a = 0;
+    if (d.Waehlart == 1)
+        a |= 3;
+    else if (d.Waehlart == 2)
+        a |= 2;
+    if (d.Waehlverfahren == 1)
+        a |= 4;
+    if (firmware >= 6 && d.Wahlwiederholung == 1)
+        a |= 8;
+    if (d.Relais2 == 0)
+        a |= 16;
+    if (d.Scharf != 0)
+        a |= 32;
+    if (d.Nummernzuordnung != 0)
+        a |= 64;
+    if (firmware >= 6 && d.ScharfMeldung == 1)
+        a |= 128;
+    int b = 0;
+    if (firmware <= 4)
+        for (int i = 1; i <= 3; ++i)
+            b |= (qMin<int>(d.Schleifenmodus(i), 3) & 3) << (2 * (i - 1));
+    if (firmware >= 6)
+        for (int i = 1; i <= 3; ++i)
+            if (d.Ausloesung(i) == 1)
+                b |= 1 << (i - 1);
+    if (d.Relais1 == 1)
+        b |= 64;
+    if (d.Relais2 == 2)
+        b |= 128;
+    block[kFlagA] = zeichen(a);
+    block[kFlagB] = zeichen(b);
+
+    for (int k = 0; k < 4; ++k)
+        setze(kCode + k, zifferncodes(d.CodeNeu.str().mid(k, 1), 1));
+    block[kRufannahme] = zeichen(d.Rufannahme == 1 ? d.RufannahmeRufe + 1 : 0);
+    setze(kAktivierung, zifferncodes(d.Aktivierungscode.str(), 1));
+    setze(kBestaetigung, zifferncodes(d.Bestaetigungscode.str(), 1));
+    for (int i = 1; i <= 3; ++i)
+        block[kAusloeseverz + i - 1] = zeichen(d.Ausloeseverz(i));
+    block[kWaehlpause] = zeichen(firmware >= 6 ? d.Waehlpause : 0);
+    block[kAlarmdauer] = zeichen(d.Alarmdauer);
+    block[kScharfschalt] = zeichen(d.Scharfschaltverz);
+    block[kNetzausfall] = zeichen(d.Netzausfallverz);
+    if (firmware >= 5)
+        for (int i = 1; i <= 3; ++i)
+            block[kSchleifenmodus + i - 1] = char('0' + d.Schleifenmodus(i) % 10);
+    if (firmware >= 7) {
+        block[kImpuls] = char('0' + d.ImpulsdauerR2 % 10);
+        block[kReserve] = char('0' + d.Reserve1 % 10);
+        block[kReserve + 1] = char('0' + d.Reserve2 % 10);
+    }
+    const int nh = int(haupt.size());
+    for (int i = 1; i <= 10; ++i) {
+        const int w = d.Haupttext(i);
+        char c = char(0xFF); // out of range: ends the text
+        if (w >= 1 && w <= nh)
+            c = haupt.at(w - 1) == QLatin1String("*") ? zeichen(kPlatzhalterWort) : zeichen(w);
+        block[kHaupttext + v + i - 1] = c;
+    }
+    for (int i = 1; i <= 3; ++i)
+        block[kSchleifentext + v + i - 1] = zeichen(d.Schleifentext(i));
+
+    return block + char(quint8(n)) + char('0' + firmware % 10) + QByteArray("EOF");
+}
+
+QString meldungKeineGueltigenDaten()
+{
+    QStringList zeilen;
+    for (int n = 8001; n <= 8005; ++n)
+        zeilen << LadeText(n);
+    return zeilen.join(kZeilenumbruch);
+}
+
+QString meldungVersionAbweichend(int firmware, int version)
+{
+    return LadeText(2280) + QString::number(firmware) + QStringLiteral(" & ") + QString::number(version);
+}
+
+} // namespace tad

@@ -1,0 +1,55 @@
+#pragma once
+// The settings block a unit sends after "S": data, a length character, the
+// version digit and "EOF". Decoding and its inverse.
+
+#include "core/model/taddaten.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace tad {
+
+// Displacement of the layout: 0 for levels 0..4, 3 for 5 and 6, 6 above.
+int verschiebung(int firmware);
+// Number of data characters a unit of this level sends (249 + displacement).
+int datenLaenge(int firmware);
+
+// Digits of a text field: "1".."9" kept, ":" -> "0", ";" -> "*"; the first
+// other character ends the value.
+QString ZiffernWandeln(const QByteArray &text);
+bool BitGesetzt(int wert, int bit);
+
+enum class BlockStatus {
+    Ok,
+    KeinEOF,          // no "EOF": message 8001..8005, record unusable
+    Ungueltig,        // a byte field below "0" or data missing: same message
+};
+
+struct BlockErgebnis {
+    BlockStatus status = BlockStatus::KeinEOF;
+    TADDaten daten{};          // the decoded copy (the base when not Ok)
+    int version = -1;          // the digit before "EOF"
+    bool versionAbweichend = false; // differs from the level used: message 2280
+};
+
+// Decodes a received buffer into a copy of basis, for a unit of level
+// firmware (the level decides the layout). nh/ns are the highest word
+// numbers of the vocabularies of that level.
+//
+// A byte field read as (code - 48) that comes out negative (a character
+// below "0": trigger delays, times, dial pause, loop texts) cannot be held
+// by the record; such a block is rejected as Ungueltig rather than wrapped
+// into a wrong value. So is a block whose data start before the buffer.
+BlockErgebnis datenAuswerten(const QByteArray &puffer, const TADDaten &basis, int firmware, int nh, int ns);
+
+// What a unit of this level sends after "S" for the record d: the data,
+// the length character, the version digit and "EOF". Word numbers are
+// taken as they are; haupt tells which main-text word is the placeholder
+// "*" (sent as 117, as units do).
+QByteArray datenblockErzeugen(const TADDaten &d, int firmware, const QStringList &haupt);
+
+// The messages of a failed block and of a differing version digit.
+QString meldungKeineGueltigenDaten();            // 8001..8005, one per line
+QString meldungVersionAbweichend(int firmware, int version); // 2280
+
+} // namespace tad

@@ -1,0 +1,80 @@
+#include "firmwareabfrage.h"
+#include "austausch.h"
+#include "core/model/programmzustand.h"
+
+#include <algorithm>
+
+namespace tad {
+
+namespace {
+constexpr int kFenster = 500;
+
+bool hatZiffer(const QByteArray &b)
+{
+    return std::any_of(b.begin(), b.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+} // namespace
+
+int stufeAusPuffer(const QByteArray &puffer)
+{
+    int i = 0;
+    while (i < puffer.size() && (puffer.at(i) == ' ' || puffer.at(i) == '\t'))
+        ++i;
+    int wert = 0;
+    for (; i < puffer.size() && puffer.at(i) >= '0' && puffer.at(i) <= '9'; ++i)
+        wert = qMin(255, wert * 10 + (puffer.at(i) - '0'));
+    return wert;
+}
+
+AbfrageErgebnis firmwareAbfragen(Verbindung &v)
+{
+    AbfrageErgebnis e;
+    v.empfangSetzen(true);
+    const auto schritt = [&](char befehl, bool leeren, const std::function<bool()> &weiter) {
+        if (leeren)
+            gPuffer.clear();
+        v.senden(befehl);
+        v.WarteTimerIni(kFenster);
+        v.warten(weiter);
+        return !v.gestoppt();
+    };
+    const auto ende = [&](AbfrageStatus s) {
+        v.empfangSetzen(false);
+        gPuffer.clear();
+        e.status = s;
+        if (s != AbfrageStatus::Ok)
+            e.stufe = 0;
+        return e;
+    };
+
+    if (!schritt('P', true, [] { return gPuffer != "G"; }))
+        return ende(AbfrageStatus::Abgebrochen);
+    if (gPuffer != "G")
+        return ende(AbfrageStatus::KeineAntwort);
+    if (!schritt('E', true, {}))
+        return ende(AbfrageStatus::Abgebrochen);
+    if (!schritt('V', true, [] { return !hatZiffer(gPuffer); }))
+        return ende(AbfrageStatus::Abgebrochen);
+    e.stufe = stufeAusPuffer(gPuffer);
+    if (e.stufe < 3) {
+        if (!schritt('S', false, [] { return !gPuffer.contains("EOF"); }))
+            return ende(AbfrageStatus::Abgebrochen);
+        const qsizetype p = gPuffer.indexOf("EOF");
+        if (p > 0)
+            e.stufe = stufeAusPuffer(gPuffer.mid(p - 1, 1));
+    }
+    return ende(AbfrageStatus::Ok);
+}
+
+AbfrageErgebnis firmwareAbfragenAm(const QString &geraet, const std::function<bool(int)> &fehlerbox)
+{
+    Austausch a(fehlerbox);
+    AbfrageErgebnis e;
+    if (!a.oeffnen(geraet, &e.systemFehler)) {
+        e.status = AbfrageStatus::PortFehler;
+        return e;
+    }
+    return firmwareAbfragen(a.verbindung());
+}
+
+} // namespace tad

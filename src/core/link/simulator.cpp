@@ -1,0 +1,110 @@
+#include "simulator.h"
+#include "datenblock.h"
+#include "tastenleser.h"
+#include "core/model/stringtabelle.h"
+#include "core/model/vokabular.h"
+
+namespace tad {
+
+Simulator::Simulator(int stufe, const QString &code, const Stoerungen &s) : m_stufe(stufe), m_stoerungen(s)
+{
+    const Vokabular v = vokabularFuer(stufe, Stringtabelle::eingebaut(), 0);
+    m_haupt = v.haupt;
+    m_schleife = v.schleife;
+    m_daten = standardDaten(v.nh(), v.ns(), LadeText(8050), code);
+    m_daten.CodeNeu = code;
+}
+
+bool Simulator::aufgelegt() const
+{
+    return m_stoerungen.auflegenNach > 0 && m_empfangen >= m_stoerungen.auflegenNach;
+}
+
+QByteArray Simulator::antwort(QByteArray a) const
+{
+    return m_stoerungen.stumm ? QByteArray() : m_stoerungen.muell + a;
+}
+
+QByteArray Simulator::empfangen(const QByteArray &zeichen)
+{
+    QByteArray a;
+    for (char c : zeichen)
+        a += empfangen(c);
+    return a;
+}
+
+// Commands a unit takes whenever it is not reading keys.
+QByteArray Simulator::befehl(char c)
+{
+    switch (c) {
+    case 'P':
+        m_zustand = Zustand::Code;
+        m_eingabe.clear();
+        return g();
+    case 'V':
+        m_zustand = Zustand::Bereit;
+        return antwort(QByteArray::number(m_stufe));
+    case 'S': {
+        m_zustand = Zustand::Bereit;
+        QByteArray block = datenblockErzeugen(m_daten, m_stufe, m_haupt);
+        if (m_stoerungen.falscheVersion >= 0)
+            block[block.size() - 4] = char('0' + m_stoerungen.falscheVersion % 10);
+        return antwort(block);
+    }
+    default:
+        return {};
+    }
+}
+
+QByteArray Simulator::empfangen(char c)
+{
+    if (aufgelegt())
+        return {};
+    ++m_empfangen;
+    if (c == 'E') {
+        m_zustand = Zustand::Bereit;
+        return {};
+    }
+    switch (m_zustand) {
+    case Zustand::Bereit:
+    case Zustand::Verworfen:
+        return befehl(c);
+    case Zustand::Code:
+        if (c == 'V' || c == 'S' || c == 'P')
+            return befehl(c);
+        m_eingabe += c;
+        if (m_eingabe.size() < 4)
+            return {};
+        m_zustand = m_eingabe == m_daten.CodeNeu.bytes() ? Zustand::Kopf : Zustand::Verworfen;
+        m_eingabe.clear();
+        return m_zustand == Zustand::Kopf ? g() : QByteArray();
+    case Zustand::Kopf:
+        m_eingabe += c;
+        if (!QByteArray("*#*").startsWith(m_eingabe)) {
+            m_zustand = Zustand::Verworfen;
+            return {};
+        }
+        if (m_eingabe.size() < 3)
+            return {};
+        m_zustand = Zustand::Tasten;
+        m_eingabe.clear();
+        return m_stoerungen.fruehesG ? g() : QByteArray();
+    case Zustand::Tasten: {
+        m_eingabe += c;
+        TADDaten neu = m_daten;
+        const LeseErgebnis e = tastenfolgeLesen(m_eingabe, m_stufe, neu, m_haupt, m_schleife);
+        if (e.status == LeseStatus::Unvollstaendig)
+            return {};
+        m_zustand = e.status == LeseStatus::Fertig ? Zustand::Bereit : Zustand::Verworfen;
+        m_eingabe.clear();
+        if (e.status != LeseStatus::Fertig)
+            return {};
+        m_daten = neu;
+        ++m_programmierungen;
+        return g();
+    }
+    }
+    return {};
+}
+
+} // namespace tad

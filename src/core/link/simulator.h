@@ -1,0 +1,59 @@
+#pragma once
+// A unit on the serial cable, for trying the program and for tests without
+// hardware: it answers the commands of the link protocol like a unit of a
+// chosen firmware level and takes programming with its personal code. The
+// core works on bytes only; tad-sim and the tests put it on a
+// pseudo-terminal (PtySimulator).
+
+#include "core/model/taddaten.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace tad {
+
+// Faults a real unit or cable may show.
+struct Stoerungen {
+    bool stumm = false;          // answers nothing at all
+    QByteArray muell;            // sent before every answer
+    bool zeilenvorschub = false; // every "G" is followed by a line feed
+    bool fruehesG = false;       // "G" as soon as the key string starts
+    int falscheVersion = -1;     // digit sent in the data block instead of the level
+    int langsam = 0;             // ms before each answer (PtySimulator)
+    int auflegenNach = 0;        // hang up after this many received characters (0 = never)
+};
+
+class Simulator {
+public:
+    Simulator(int stufe, const QString &code, const Stoerungen &s = {});
+
+    // The answer to one received character (often empty).
+    QByteArray empfangen(char c);
+    QByteArray empfangen(const QByteArray &zeichen);
+
+    int stufe() const { return m_stufe; }
+    const TADDaten &einstellungen() const { return m_daten; }
+    void einstellungenSetzen(const TADDaten &d) { m_daten = d; }
+    const Stoerungen &stoerungen() const { return m_stoerungen; }
+    // The received characters reached auflegenNach: the line is dropped.
+    bool aufgelegt() const;
+    // Key strings taken since the start.
+    int programmierungen() const { return m_programmierungen; }
+
+private:
+    enum class Zustand { Bereit, Code, Kopf, Tasten, Verworfen };
+    QByteArray antwort(QByteArray a) const;
+    QByteArray g() const { return antwort(m_stoerungen.zeilenvorschub ? "G\n" : "G"); }
+    QByteArray befehl(char c);
+
+    int m_stufe;
+    Stoerungen m_stoerungen;
+    TADDaten m_daten;
+    QStringList m_haupt, m_schleife;
+    Zustand m_zustand = Zustand::Bereit;
+    QByteArray m_eingabe;
+    int m_empfangen = 0;
+    int m_programmierungen = 0;
+};
+
+} // namespace tad

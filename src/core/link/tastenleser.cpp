@@ -1,0 +1,277 @@
+#include "tastenleser.h"
+#include "core/model/vokabular.h"
+
+namespace tad {
+
+namespace {
+
+struct Mehr {};
+struct Falsch {};
+
+class Leser {
+public:
+    explicit Leser(const QByteArray &s) : m_s(s) {}
+    char naechstes()
+    {
+        while (m_p < m_s.size() && m_s.at(m_p) == ' ')
+            ++m_p;
+        if (m_p >= m_s.size())
+            throw Mehr{};
+        return m_s.at(m_p++);
+    }
+    char schauen()
+    {
+        const int p = m_p;
+        const char c = naechstes();
+        m_p = p;
+        return c;
+    }
+    void erwarten(char c)
+    {
+        if (naechstes() != c)
+            throw Falsch{};
+    }
+    // Characters up to the next "#", which is consumed.
+    QByteArray bisRaute(int hoechstens)
+    {
+        QByteArray t;
+        for (char c = naechstes(); c != '#'; c = naechstes()) {
+            if (t.size() == hoechstens)
+                throw Falsch{};
+            t += c;
+        }
+        return t;
+    }
+    // One to three digits and "#": a value 0..255.
+    quint8 zahl()
+    {
+        const QByteArray t = bisRaute(3);
+        if (t.isEmpty())
+            throw Falsch{};
+        int v = 0;
+        for (char c : t) {
+            if (c < '0' || c > '9')
+                throw Falsch{};
+            v = v * 10 + (c - '0');
+        }
+        if (v > 255)
+            throw Falsch{};
+        return quint8(v);
+    }
+    int ziffer(int von, int bis)
+    {
+        const char c = naechstes();
+        if (c < '0' + von || c > '0' + bis)
+            throw Falsch{};
+        return c - '0';
+    }
+    int position() const { return m_p; }
+
+private:
+    const QByteArray &m_s;
+    int m_p = 0;
+};
+
+// A single key of the activation or acknowledge code; "g" when there is none.
+void codeLesen(Leser &l, FixText<1> &feld)
+{
+    l.erwarten('#');
+    const char c = l.naechstes();
+    if (c == '#') {
+        // "##" is an empty code unless a third "#" follows: the code is "#".
+        if (l.schauen() == '#') {
+            l.naechstes();
+            feld = QStringLiteral("#");
+        } else {
+            feld = QStringLiteral("g");
+        }
+        return;
+    }
+    feld.setBytes(QByteArray(1, c));
+    l.erwarten('#');
+}
+
+void gruppe9(Leser &l, TADDaten &d)
+{
+    switch (l.naechstes()) {
+    case '#': d.Scharf = 0; break;
+    case '*': d.Scharf = 1; break;
+    case '1': d.Waehlverfahren = 0; break;
+    case '2': d.Waehlverfahren = 1; break;
+    case '3': d.Waehlart = 0; break;
+    case '4': d.Waehlart = 1; break;
+    case '5': d.Waehlart = 2; break;
+    case '7': d.Relais1 = 0; break;
+    case '6': d.Relais1 = 1; break;
+    case '9': d.Relais2 = 0; break;
+    case '0': d.Relais2 = 1; break;
+    case '8': d.Relais2 = 2; break;
+    default: throw Falsch{};
+    }
+}
+
+void gruppe1(Leser &l, TADDaten &d, int firmware)
+{
+    const char c = l.naechstes();
+    if (c == '1' || c == '2') {
+        d.Nummernzuordnung = c - '1';
+        return;
+    }
+    if (firmware < 6)
+        throw Falsch{};
+    switch (c) {
+    case '3': d.ScharfMeldung = 0; break;
+    case '4': d.ScharfMeldung = 1; break;
+    case '#': d.Wahlwiederholung = 0; break;
+    case '*': d.Wahlwiederholung = 1; break;
+    case '5': d.Ausloesung(1) = 0; break;
+    case '6': d.Ausloesung(1) = 1; break;
+    case '7': d.Ausloesung(2) = 0; break;
+    case '8': d.Ausloesung(2) = 1; break;
+    case '9': d.Ausloesung(3) = 0; break;
+    case '0': d.Ausloesung(3) = 1; break;
+    default: throw Falsch{};
+    }
+}
+
+void gruppe4(Leser &l, TADDaten &d)
+{
+    const char c = l.naechstes();
+    l.erwarten('#');
+    if (c == '*')
+        d.Nachricht.setBytes(l.bisRaute(30));
+    else if (c >= '0' && c <= '9')
+        d.Rufnummer(c - '0').setBytes(l.bisRaute(40));
+    else
+        throw Falsch{};
+}
+
+void gruppe8(Leser &l, TADDaten &d)
+{
+    switch (l.naechstes()) {
+    case '1': {
+        l.erwarten('#');
+        const char r = l.naechstes();
+        if (r == '#') {
+            d.Rufannahme = 0;
+            return;
+        }
+        if (r < '0' || r > '9')
+            throw Falsch{};
+        l.erwarten('#');
+        d.Rufannahme = 1;
+        d.RufannahmeRufe = r == '0' ? 9 : r - '1';
+        return;
+    }
+    case '3': codeLesen(l, d.Aktivierungscode); return;
+    case '2': codeLesen(l, d.Bestaetigungscode); return;
+    default: throw Falsch{};
+    }
+}
+
+void gruppe6(Leser &l, TADDaten &d, int firmware)
+{
+    const char c = l.naechstes();
+    quint8 *feld = nullptr;
+    switch (c) {
+    case '1': case '2': case '3': feld = &d.Ausloeseverz(c - '0'); break;
+    case '5': feld = &d.Alarmdauer; break;
+    case '6': feld = &d.Scharfschaltverz; break;
+    case '7': feld = &d.Netzausfallverz; break;
+    case '4': if (firmware >= 6) feld = &d.Waehlpause; break;
+    case '8': if (firmware >= 7) feld = &d.ImpulsdauerR2; break;
+    default: break;
+    }
+    if (!feld)
+        throw Falsch{};
+    l.erwarten('#');
+    *feld = l.zahl();
+}
+
+void gruppe3(Leser &l, TADDaten &d, const QStringList &haupt, const QStringList &schleife)
+{
+    const char c = l.naechstes();
+    if (c >= '1' && c <= '3') {
+        l.erwarten('#');
+        const QByteArray t = l.bisRaute(2);
+        if (t.isEmpty()) {
+            d.Schleifentext(c - '0') = quint8(schleife.size());
+            return;
+        }
+        bool ok = false;
+        const int w = t.toInt(&ok);
+        if (t.size() != 2 || !ok || w < 1 || w >= schleife.size())
+            throw Falsch{};
+        d.Schleifentext(c - '0') = quint8(w);
+        return;
+    }
+    if (c != '#')
+        throw Falsch{};
+    const int platzhalter = wortNummer(haupt, QStringLiteral("*"));
+    VbArray<quint8, 10, 1> text;
+    text.v.fill(255);
+    for (int i = 1;; ++i) {
+        const char k = l.naechstes();
+        if (k == '#')
+            break;
+        if (i > 10)
+            throw Falsch{};
+        int w = 0;
+        if (k == '*' && platzhalter > 0) {
+            w = platzhalter;
+        } else {
+            const char k2 = l.naechstes();
+            if (k < '0' || k > '9' || k2 < '0' || k2 > '9')
+                throw Falsch{};
+            w = (k - '0') * 10 + (k2 - '0');
+            if (w < 1 || w > haupt.size())
+                throw Falsch{};
+        }
+        text(i) = quint8(w);
+    }
+    d.Haupttext = text;
+}
+
+} // namespace
+
+LeseErgebnis tastenfolgeLesen(const QByteArray &tasten, int firmware, TADDaten &d, const QStringList &haupt,
+                              const QStringList &schleife)
+{
+    TADDaten neu = d;
+    Leser l(tasten);
+    int gruppenAnfang = 0;
+    try {
+        for (;;) {
+            gruppenAnfang = l.position();
+            switch (l.naechstes()) {
+            case '0':
+                d = neu;
+                return {LeseStatus::Fertig, l.position()};
+            case '9': gruppe9(l, neu); break;
+            case '4': gruppe4(l, neu); break;
+            case '1': gruppe1(l, neu, firmware); break;
+            case '8': gruppe8(l, neu); break;
+            case '6': gruppe6(l, neu, firmware); break;
+            case '2': {
+                const int modus = l.ziffer(0, firmware >= 5 ? 5 : 3);
+                neu.Schleifenmodus(l.ziffer(1, 3)) = quint8(modus);
+                break;
+            }
+            case '3': gruppe3(l, neu, haupt, schleife); break;
+            case '7':
+                l.erwarten('#');
+                for (int i = 0; i < 4; ++i)
+                    neu.CodeNeu.c[i] = l.naechstes();
+                l.erwarten('#');
+                break;
+            default: throw Falsch{};
+            }
+        }
+    } catch (const Mehr &) {
+        return {LeseStatus::Unvollstaendig, 0};
+    } catch (const Falsch &) {
+        return {LeseStatus::Fehlerhaft, qMax(gruppenAnfang, l.position() - 1)};
+    }
+}
+
+} // namespace tad

@@ -1,0 +1,154 @@
+#include "verbindung.h"
+#include "core/model/programmzustand.h"
+
+#include <QEventLoop>
+#include <QIODevice>
+
+namespace tad {
+
+namespace {
+constexpr int kTick = 10;
+}
+
+Verbindung::Verbindung(QIODevice *port, QObject *eltern) : QObject(eltern), m_port(port)
+{
+    // Pacing must hold to the millisecond over hundreds of characters.
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &Verbindung::tick);
+    connect(port, &QIODevice::readyRead, this, &Verbindung::empfangen);
+    connect(port, &QIODevice::aboutToClose, this, &Verbindung::stop);
+}
+
+void Verbindung::empfangen()
+{
+    const QByteArray neu = m_port->readAll();
+    if (m_empfang)
+        gPuffer += neu;
+    else
+        gPuffer.clear();
+    switch (m_art) {
+    case Art::Fenster:
+    case Art::Stille:
+        verlaengern();
+        break;
+    case Art::Takt:
+        m_warten = false;
+        break;
+    case Art::Keine:
+        break;
+    }
+    pruefen();
+}
+
+// Restart without resetting the count: the window stays open while
+// characters arrive, up to its longest stretch.
+void Verbindung::verlaengern()
+{
+    if (m_seit.hasExpired(m_hoechstens))
+        m_warten = false;
+    else
+        m_timer.start();
+}
+
+void Verbindung::tick()
+{
+    switch (m_art) {
+    case Art::Fenster:
+        if (++m_zaehler >= m_grenze)
+            m_warten = false;
+        break;
+    case Art::Takt:
+    case Art::Stille:
+        m_warten = false;
+        break;
+    case Art::Keine:
+        m_timer.stop();
+        break;
+    }
+    pruefen();
+}
+
+void Verbindung::pruefen()
+{
+    if (m_schleife && (!m_warten || m_stop || (m_weiter && !m_weiter())))
+        m_schleife->quit();
+}
+
+void Verbindung::schleifeLaufen(Art art, const std::function<bool()> &weiter)
+{
+    m_art = art;
+    m_weiter = weiter;
+    if (m_warten && !m_stop && (!weiter || weiter()) && m_port->isOpen()) {
+        QEventLoop schleife;
+        m_schleife = &schleife;
+        schleife.exec();
+        m_schleife = nullptr;
+    }
+    m_weiter = {};
+}
+
+void Verbindung::WarteTimerIni(int zeit)
+{
+    m_art = Art::Fenster;
+    m_zaehler = 0;
+    m_grenze = zeit / kTick;
+    m_hoechstens = qint64(zeit) * kDehnung;
+    m_seit.start();
+    m_warten = true;
+    m_timer.stop();
+    m_timer.start(kTick);
+}
+
+void Verbindung::warten(const std::function<bool()> &weiter)
+{
+    schleifeLaufen(Art::Fenster, weiter);
+}
+
+void Verbindung::senden(char c)
+{
+    if (m_port->isOpen())
+        m_port->write(&c, 1);
+}
+
+bool Verbindung::SendString(int intervall, const QByteArray &text)
+{
+    m_stop = false;
+    m_timer.setInterval(intervall);
+    for (int i = 0; i < text.size(); ++i) {
+        if (!m_port->isOpen())
+            return false;
+        m_warten = true;
+        m_art = Art::Takt;
+        m_timer.start();
+        senden(text.at(i));
+        emit zeichenGesendet(i);
+        schleifeLaufen(Art::Takt, {});
+        m_timer.stop();
+        if (m_stop)
+            return false;
+    }
+    m_art = Art::Keine;
+    const bool ok = gPuffer == "G";
+    gPuffer.clear();
+    return ok;
+}
+
+void Verbindung::stilleAbwarten(int stille, const std::function<bool()> &fertig)
+{
+    m_warten = true;
+    m_art = Art::Stille;
+    m_hoechstens = qint64(stille) * kDehnung;
+    m_seit.start();
+    m_timer.start(stille);
+    schleifeLaufen(Art::Stille, [&] { return !fertig(); });
+    m_timer.stop();
+    m_art = Art::Keine;
+}
+
+void Verbindung::stop()
+{
+    m_stop = true;
+    pruefen();
+}
+
+} // namespace tad

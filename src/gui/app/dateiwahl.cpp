@@ -1,0 +1,58 @@
+#include "dateiwahl.h"
+#include "gui/common/dialoge.h"
+#include "core/model/programmeinstellungen.h"
+#include "core/model/stringtabelle.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace tad::ui {
+
+std::optional<QString> Dateiwahl::laden(QWidget *eltern)
+{
+    DateiDialog d;
+    d.titel = LadeText(3000);
+    d.filter = LadeText(3010);
+    d.endung = QStringLiteral("dat");
+    d.ordner = startOrdner();
+    d.mussExistieren = true;
+    const std::optional<QString> pfad = dialoge().dateiOeffnen(eltern, d);
+    if (pfad)
+        gewaehlt(*pfad);
+    return pfad;
+}
+
+std::optional<QString> Dateiwahl::speichern(QWidget *eltern)
+{
+    DateiDialog d;
+    d.titel = LadeText(3100);
+    d.filter = LadeText(3110);
+    d.endung = QStringLiteral("dat");
+    d.ordner = startOrdner();
+    d.name = m_name;
+    d.anlegenFragen = true;
+    d.ueberschreibenFragen = true;
+    std::optional<QString> pfad = dialoge().dateiSpeichern(eltern, d);
+    if (!pfad)
+        return pfad;
+    if (QFileInfo(*pfad).suffix().isEmpty())
+        *pfad += QStringLiteral(".dat");
+    gewaehlt(*pfad);
+    return pfad;
+}
+
+void Dateiwahl::gewaehlt(const QString &pfad) { m_name = QFileInfo(pfad).absoluteFilePath(); }
+
+QString Dateiwahl::startOrdner() const
+{
+    if (!m_name.isEmpty())
+        return QFileInfo(m_name).absolutePath();
+    const QDir programm(programmOrdner());
+    if (!programmOrdner().isEmpty() && QFileInfo(programm.absolutePath()).isWritable()
+        && !programm.entryList({QStringLiteral("*.dat")}, QDir::Files).isEmpty())
+        return programm.absolutePath();
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+} // namespace tad::ui

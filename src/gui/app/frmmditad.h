@@ -1,0 +1,115 @@
+#pragma once
+// frmMDITAD: the main window. Menu bar, tool bar of picture buttons, the
+// area that holds the overview and the editors, and the status bar.
+
+#include "gui/common/bildknopf.h"
+#include "dateiwahl.h"
+#include "gui/common/hauptfenster.h"
+
+#include <QList>
+#include <QMainWindow>
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace tad::ui {
+
+class frmMDITAD : public QMainWindow, public HauptfensterAnzeige {
+    Q_OBJECT
+public:
+    // The Load event: builds the window, restores its position, sets every
+    // text and the port status and puts the overview into it. Registers
+    // itself as the main window.
+    explicit frmMDITAD(QWidget *parent = nullptr);
+    ~frmMDITAD() override;
+
+    // HauptfensterAnzeige
+    void DisableMain() override;
+    void EnableMain() override;
+    void bezeichnungSetzen(const QString &text) override;
+    void scharfSetzen(int wert) override;
+    void firmwareSetzen(const QString &text, bool rot) override;
+    void telefonSetzen(bool scharfMeldung) override;
+    void sanduhr(bool an) override;
+    void datenMenueZeigen(const QPoint &global) override;
+    void portStatusAktualisieren() override;
+    bool speichern() override;
+    void schliessen() override;
+    QWidget *fenster() override { return this; }
+    QMdiArea *mdiBereich() override { return MDIArea; }
+
+    void Language_Update();
+    void SizeMe();
+    // Deletes and recreates the overview (the expert mode changed).
+    void uebersichtNeuAufbauen();
+
+    // The commands of the menus and buttons.
+    void mnuLoad_Click();
+    void mnuSave_Click();
+    // Load steps 2 to 9 for a known file (also the command line).
+    bool dateiLaden(const QString &pfad);
+    void mnuSend_Click();
+    void mnuRemote_Click();
+    void mnuReceive_Click();
+    void mnuPort_Click();
+    void mnuQuickInfo_Click();
+    void mnuUeber_Click();
+    // The hidden language menu: offset 0 German, 10000 the others.
+    void spracheWaehlen(QAction *eintrag, int offset);
+
+    // Controls, named as the program names them.
+    QFrame *picMenu = nullptr;
+    BildKnopf *picOpen = nullptr, *picSave = nullptr, *picPrint = nullptr, *picPrintGr = nullptr,
+              *picExit = nullptr, *picP2A = nullptr, *picRemote = nullptr, *picA2P = nullptr,
+              *picKunde = nullptr;
+    QLineEdit *txtBezeichnung = nullptr;
+    QLabel *Image1 = nullptr;
+    QMdiArea *MDIArea = nullptr;
+    QFrame *Picture1 = nullptr;
+    QLineEdit *txtCOM = nullptr, *txtFirmWare = nullptr, *txtStatus = nullptr;
+    QCheckBox *chkScharf = nullptr;
+    QLabel *imgPhone = nullptr, *imgNoPhone = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr;
+
+    QMenu *mnuDatei = nullptr, *mnuDruck = nullptr, *mnuTAD = nullptr, *mnuTelefon = nullptr,
+          *mnuMeldungen = nullptr, *mnuDaten = nullptr, *mnuEinstell = nullptr, *mnuLanguage = nullptr,
+          *mnuHelp = nullptr;
+    QAction *mnuLoad = nullptr, *mnuSave = nullptr, *mnuKunden = nullptr, *mnuPFont = nullptr,
+            *mnuDruckGrafik = nullptr, *mnuDruckText = nullptr, *mnuEnd = nullptr,
+            *mnuTelefonanschluss = nullptr, *mnuTelefonnummern = nullptr, *mnuRelais = nullptr,
+            *mnuZeiten = nullptr, *mnuAlarmschleifen = nullptr, *mnuTexte = nullptr, *mnuScall = nullptr,
+            *mnuCodes = nullptr, *mnuSend = nullptr, *mnuRemote = nullptr, *mnuReceive = nullptr,
+            *mnuPort = nullptr, *mnuQuickInfo = nullptr, *mnuDeutsch = nullptr, *mnuEnglisch = nullptr,
+            *mnuHolland = nullptr, *mnuHelpWin = nullptr, *mnuHelpInh = nullptr, *mnuHelpSeek = nullptr,
+            *mnuUeber = nullptr;
+
+    QList<BildKnopf *> knoepfe() const { return m_knoepfe; }
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void changeEvent(QEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void menuesAnlegen();
+    void werkzeugleisteAnlegen();
+    void statusleisteAnlegen();
+    void uebersichtAnlegen();
+    // The frame shared by the three commands that need the serial port.
+    void mitSchnittstelle(const std::function<void()> &arbeit);
+    void dateiMeldung(const QString &text);
+    bool ungespeichertePruefen();
+    bool offenenDialogVerlassen();
+
+    QList<BildKnopf *> m_knoepfe;
+    QMdiSubWindow *m_uebersicht = nullptr;
+    Dateiwahl m_dateiwahl;
+    int m_sanduhr = 0;
+};
+
+} // namespace tad::ui

@@ -1,0 +1,149 @@
+#include "echtedialoge.h"
+#include "hilfefenster.h"
+#include "core/model/stringtabelle.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace tad::ui {
+
+namespace {
+
+QMessageBox::Icon symbol(Symbol s)
+{
+    switch (s) {
+    case Symbol::Stop: return QMessageBox::Critical;
+    case Symbol::Ausrufezeichen: return QMessageBox::Warning;
+    case Symbol::Frage: return QMessageBox::Question;
+    case Symbol::Information: break;
+    }
+    return QMessageBox::Information;
+}
+
+// "Name (*.x)|*.x" as the program states its filters, in Qt's form.
+QString qtFilter(const QString &filter)
+{
+    const QStringList teile = filter.split(QLatin1Char('|'));
+    return teile.value(0);
+}
+
+} // namespace
+
+Antwort EchteDialoge::meldung(QWidget *eltern, const Meldung &m)
+{
+    QMessageBox box(symbol(m.symbol), m.titel, m.text, QMessageBox::NoButton, eltern);
+    switch (m.knoepfe) {
+    case Knoepfe::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Knoepfe::OkAbbrechen: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Knoepfe::JaNein: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Knoepfe::JaNeinAbbrechen:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    if (m.hilfeThema != 0) {
+        // Help opens beside the message, which stays open for the answer.
+        QPushButton *hilfe = box.addButton(QMessageBox::Help);
+        QObject::disconnect(hilfe, &QAbstractButton::clicked, nullptr, nullptr);
+        QObject::connect(hilfe, &QAbstractButton::clicked, &box, [this, &m] { hilfeThema(m.hilfeThema); });
+    }
+    // With a help button beside it, a lone OK would not be taken as Esc.
+    if (m.knoepfe == Knoepfe::Ok)
+        box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Cancel: return Antwort::Abbrechen;
+    case QMessageBox::Yes: return Antwort::Ja;
+    case QMessageBox::No: return Antwort::Nein;
+    case QMessageBox::Ok: return Antwort::Ok;
+    default: break;
+    }
+    return m.knoepfe == Knoepfe::Ok ? Antwort::Ok : Antwort::Abbrechen;
+}
+
+void EchteDialoge::piep() { QApplication::beep(); }
+
+std::optional<QString> EchteDialoge::dateiOeffnen(QWidget *eltern, const DateiDialog &d)
+{
+    QFileDialog dlg(eltern, d.titel, d.ordner, qtFilter(d.filter));
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(d.mussExistieren ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dlg.setDefaultSuffix(d.endung);
+    if (!d.name.isEmpty())
+        dlg.selectFile(d.name);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dlg.selectedFiles().constFirst();
+}
+
+std::optional<QString> EchteDialoge::dateiSpeichern(QWidget *eltern, const DateiDialog &d)
+{
+    QFileDialog dlg(eltern, d.titel, d.ordner, qtFilter(d.filter));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setFileMode(QFileDialog::AnyFile);
+    dlg.setDefaultSuffix(d.endung);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, !d.ueberschreibenFragen);
+    if (!d.name.isEmpty())
+        dlg.selectFile(d.name);
+    for (;;) {
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return std::nullopt;
+        const QString pfad = dlg.selectedFiles().constFirst();
+        if (!d.anlegenFragen || QFileInfo::exists(pfad))
+            return pfad;
+        Meldung frage;
+        frage.symbol = Symbol::Frage;
+        frage.titel = d.titel;
+        frage.text = pfad + QLatin1Char('\n') + LadeText(9544);
+        frage.knoepfe = Knoepfe::JaNein;
+        // "No" goes back to the choice, as the overwrite question does.
+        if (meldung(eltern, frage) == Antwort::Ja)
+            return pfad;
+    }
+}
+
+bool EchteDialoge::druckerWahl(QWidget *eltern, QPrinter *drucker)
+{
+    QPrintDialog dlg(drucker, eltern);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+std::optional<QString> EchteDialoge::schriftWahl(QWidget *eltern, const QString &start)
+{
+    bool ok = false;
+    QFont vorgabe(start);
+    vorgabe.setPointSize(10);
+    const QFont f = QFontDialog::getFont(&ok, vorgabe, eltern, QString(), QFontDialog::ScalableFonts);
+    if (!ok)
+        return std::nullopt;
+    return f.family();
+}
+
+namespace {
+QPointer<HilfeFenster> offen;
+
+HilfeFenster &hilfe()
+{
+    if (!offen) {
+        offen = new HilfeFenster;
+        offen->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return *offen;
+}
+} // namespace
+
+HilfeFenster *offenesHilfeFenster() { return offen; }
+
+void EchteDialoge::hilfeThema(int thema) { hilfe().themaZeigen(thema); }
+void EchteDialoge::hilfeInhalt() { hilfe().inhaltZeigen(); }
+void EchteDialoge::hilfeSuche() { hilfe().sucheZeigen(); }
+void EchteDialoge::hilfeSchliessen() { delete offen; }
+
+} // namespace tad::ui

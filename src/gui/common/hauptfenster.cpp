@@ -1,0 +1,57 @@
+#include "hauptfenster.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include "dialoge.h"
+#include "core/model/programmeinstellungen.h"
+#include "core/model/programmzustand.h"
+
+namespace tad::ui {
+
+namespace {
+HauptfensterAnzeige *aktuell = nullptr;
+}
+
+void hauptfensterSetzen(HauptfensterAnzeige *h) { aktuell = h; }
+HauptfensterAnzeige *hauptfenster() { return aktuell; }
+
+void ueberHauptfensterMitte(QWidget &w)
+{
+    QRect bezug;
+    if (aktuell && aktuell->fenster())
+        bezug = aktuell->fenster()->frameGeometry();
+    else if (QGuiApplication::primaryScreen())
+        bezug = QGuiApplication::primaryScreen()->geometry();
+    w.move(bezug.center() - w.rect().center());
+}
+
+void DisableMain()
+{
+    if (aktuell)
+        aktuell->DisableMain();
+}
+
+void EnableMain()
+{
+    if (aktuell)
+        aktuell->EnableMain();
+}
+
+bool PrinterFontWahl()
+{
+    const std::optional<QString> schrift = dialoge().schriftWahl(aktuell ? aktuell->fenster() : nullptr, gPFont);
+    if (!schrift)
+        return false;
+    gPFont = *schrift;
+    PFontSchreiben();
+    return true;
+}
+
+Befehlshaken &befehlshaken()
+{
+    static Befehlshaken haken;
+    return haken;
+}
+
+} // namespace tad::ui

@@ -1,0 +1,170 @@
+#include "hilfefenster.h"
+#include "dialoge.h"
+#include "core/model/stringtabelle.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace tad::ui {
+
+namespace {
+
+const QString kOrdner = QStringLiteral(":/help/");
+constexpr int kInhaltThema = 10;
+
+QString seitenDatei(int n) { return kOrdner + QString::number(n) + QStringLiteral(".html"); }
+
+void eintragen(QListWidget *liste, const Hilfeseite &s)
+{
+    auto *e = new QListWidgetItem(s.titel, liste);
+    e->setData(Qt::UserRole, s.thema);
+}
+
+} // namespace
+
+const QMap<int, Hilfeseite> &hilfeIndex()
+{
+    static const QMap<int, Hilfeseite> index = [] {
+        QMap<int, Hilfeseite> m;
+        QFile f(kOrdner + QStringLiteral("index.txt"));
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+            return m;
+        for (const QString &zeile : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+            if (zeile.startsWith(QLatin1Char('#')) || zeile.trimmed().isEmpty())
+                continue;
+            const QStringList teile = zeile.split(QLatin1Char('\t'));
+            bool ok = false;
+            Hilfeseite s;
+            s.thema = teile.value(0).toInt(&ok);
+            if (!ok || teile.size() < 2)
+                continue;
+            s.titel = teile.value(1).trimmed();
+            for (const QString &w : teile.value(2).split(QLatin1Char(','), Qt::SkipEmptyParts))
+                s.stichworte << w.trimmed();
+            m.insert(s.thema, s);
+        }
+        return m;
+    }();
+    return index;
+}
+
+HilfeFenster::HilfeFenster(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("HilfeFenster"));
+    setWindowTitle(LadeText(9501));
+    reiter = new QTabWidget;
+    lstInhalt = new QListWidget;
+    lstInhalt->setObjectName(QStringLiteral("lstInhalt"));
+    for (const Hilfeseite &s : hilfeIndex())
+        eintragen(lstInhalt, s);
+    reiter->addTab(lstInhalt, LadeText(9502));
+
+    auto *suche = new QWidget;
+    auto *sl = new QVBoxLayout(suche);
+    sl->addWidget(new QLabel(LadeText(9504)));
+    txtStichwort = new QLineEdit;
+    txtStichwort->setObjectName(QStringLiteral("txtStichwort"));
+    sl->addWidget(txtStichwort);
+    lstTreffer = new QListWidget;
+    lstTreffer->setObjectName(QStringLiteral("lstTreffer"));
+    sl->addWidget(lstTreffer);
+    reiter->addTab(suche, LadeText(9503));
+    connect(txtStichwort, &QLineEdit::textChanged, this, &HilfeFenster::suchen);
+
+    txtSeite = new QTextBrowser;
+    txtSeite->setObjectName(QStringLiteral("txtSeite"));
+    txtSeite->setSearchPaths({kOrdner});
+    txtSeite->setOpenLinks(false);
+    connect(txtSeite, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
+        bool ok = false;
+        const int n = url.fileName().section(QLatin1Char('.'), 0, 0).toInt(&ok);
+        if (ok)
+            themaZeigen(n);
+    });
+    for (QListWidget *l : {lstInhalt, lstTreffer})
+        connect(l, &QListWidget::itemClicked, this,
+                [this](QListWidgetItem *e) { themaZeigen(e->data(Qt::UserRole).toInt()); });
+
+    auto *teiler = new QSplitter;
+    teiler->addWidget(reiter);
+    teiler->addWidget(txtSeite);
+    teiler->setStretchFactor(1, 1);
+    auto *lay = new QHBoxLayout(this);
+    lay->setContentsMargins(4, 4, 4, 4);
+    lay->addWidget(teiler);
+    teiler->setSizes({220, 480});
+    resize(760, 520);
+}
+
+void HilfeFenster::themaZeigen(int n)
+{
+    QFile f(seitenDatei(n));
+    if (!f.open(QIODevice::ReadOnly)) {
+        m_thema = 0;
+        reiter->setCurrentWidget(lstInhalt);
+        txtSeite->setHtml(QStringLiteral("<p>%1 %2</p>").arg(LadeText(9505).toHtmlEscaped()).arg(n));
+        nachVorne();
+        return;
+    }
+    m_thema = n;
+    txtSeite->setHtml(QString::fromUtf8(f.readAll()));
+    for (int i = 0; i < lstInhalt->count(); ++i)
+        if (lstInhalt->item(i)->data(Qt::UserRole).toInt() == n)
+            lstInhalt->setCurrentRow(i);
+    nachVorne();
+}
+
+void HilfeFenster::inhaltZeigen()
+{
+    reiter->setCurrentWidget(lstInhalt);
+    themaZeigen(kInhaltThema);
+}
+
+void HilfeFenster::sucheZeigen()
+{
+    inhaltZeigen();
+    reiter->setCurrentIndex(1);
+    txtStichwort->clear();
+    suchen(QString());
+    txtStichwort->setFocus();
+}
+
+void HilfeFenster::suchen(const QString &wort)
+{
+    lstTreffer->clear();
+    const QString w = wort.trimmed();
+    for (const Hilfeseite &s : hilfeIndex()) {
+        bool passt = w.isEmpty() || s.titel.contains(w, Qt::CaseInsensitive);
+        for (const QString &st : s.stichworte)
+            passt = passt || st.contains(w, Qt::CaseInsensitive);
+        if (passt)
+            eintragen(lstTreffer, s);
+    }
+}
+
+void HilfeFenster::nachVorne()
+{
+    // Asked for from a modal dialog, the page must take input too: it goes
+    // on top of that dialog until it is closed.
+    QWidget *modal = QApplication::activeModalWidget();
+    const Qt::WindowModality soll = !modal ? Qt::NonModal
+                                    : modal == this ? windowModality()
+                                                    : Qt::ApplicationModal;
+    if (soll != windowModality()) {
+        hide();
+        setWindowModality(soll);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+} // namespace tad::ui

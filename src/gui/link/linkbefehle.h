@@ -1,0 +1,56 @@
+#pragma once
+// The link operations the windows call. They run on the UI thread and wait
+// without spinning.
+
+#include "core/model/dateibefehle.h"
+
+#include <QtGlobal>
+
+class QWidget;
+
+namespace tad::ui {
+
+// Queries the connected unit's firmware level: 0 when none was obtained or
+// when Offline. Shows the notice window and locks the main window meanwhile;
+// adjusts the record for levels below 6; ends the program above 7 (after
+// offering to save unsaved changes; when saving is cancelled or fails the
+// program stays and the query gives 0).
+quint8 FirmwareAbfrage();
+
+// The firmware warning (message block 1960, 1970 or 1980) with help topic 610.
+void FirmwareWarnung(int gespeichert, int angeschlossen, int block);
+
+// The whole port command of the main window (mnuPort, txtCOM): the dialog,
+// then on OK the query, the warning 1960 when the program was online before
+// and the level changed, and the overview refresh. True when confirmed.
+bool PortWahlZeigen();
+
+// Where the level is taken and compared. Each refreshes the overview when
+// it changed gFirmware.
+// Start-up: online gFirmware = the unit's level, offline 7.
+void firmwareBeimStart();
+// An editor that depends on the level opens (telephone line, times, alarm
+// loops, texts): asks the unit, warns (1960) when online and different.
+void firmwareBeimEditor();
+// Before sending: true when the transfer may start (the unit's level is
+// known and equals gFirmware); otherwise warns (1970) where the level
+// differs. gFirmware ends as the unit's level.
+bool firmwareVorSenden();
+// Before reading back: gFirmware = the unit's level; false when it is 0.
+bool firmwareVorRuecklesen();
+// The load rules of the file commands with the query, refresh and the
+// warning 1980 of this window side.
+LadeAblauf firmwareLadeAblauf();
+
+// The commands that need the unit call this first: when Offline it shows
+// message 9900 and gives false.
+bool portOnlinePruefen();
+
+// The error box of a line error (string textNr): beep, OK and Cancel.
+// True when the user chose Cancel (the caller closes the port).
+bool leitungsFehlerBox(int textNr);
+
+// Tells the user that the program settings file could not be written.
+void einstellungsFehlerZeigen(QWidget *eltern);
+
+} // namespace tad::ui

@@ -1,0 +1,118 @@
+#include "elementaktionen.h"
+#include "frmausgabe.h"
+#include "gui/common/dialoge.h"
+#include "gui/common/hauptfenster.h"
+#include "gui/common/quickinfo.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace tad::ui {
+
+const QList<ElementAktion> &elementAktionen()
+{
+    using L = Linksklick;
+    using E = Editor;
+    static const QList<ElementAktion> tabelle = {
+        {QStringLiteral("Image7"), 940, 810, L::EditorOeffnen, E::Telefonanschluss},
+        {QStringLiteral("Image8"), 810, 820, L::EditorOeffnen, E::Telefonanschluss},
+        {QStringLiteral("Image16"), 930, 960, L::EditorOeffnen, E::Telefonanschluss},
+        {QStringLiteral("Image27"), 960, 935, L::EditorOeffnen, E::Telefonanschluss},
+        {QStringLiteral("lblTnummer"), 800, 220, L::EditorOeffnen, E::Rufnummern},
+        {QStringLiteral("Image3_0"), 870, 830, L::EditorOeffnen, E::Relais},
+        {QStringLiteral("Image3_1"), 870, 840, L::EditorOeffnen, E::Relais},
+        {QStringLiteral("Image23"), 840, 880, L::EditorOeffnen, E::Zeiten},
+        {QStringLiteral("Image24"), 860, 890, L::EditorOeffnen, E::Zeiten},
+        {QStringLiteral("Image25"), 900, 930, L::EditorOeffnen, E::Zeiten},
+        {QStringLiteral("Image9_0"), 880, 900, L::EditorOeffnen, E::Zeiten},
+        {QStringLiteral("Image9_1"), 880, 910, L::EditorOeffnen, E::Zeiten},
+        {QStringLiteral("Image9_2"), 880, 920, L::EditorOeffnen, E::Zeiten},
+        {QStringLiteral("Image11"), 865, 1130, L::EditorOeffnen, E::Zeiten},
+        {QStringLiteral("Image13_0"), 890, 850, L::EditorOeffnen, E::Alarmschleifen},
+        {QStringLiteral("Image13_1"), 890, 860, L::EditorOeffnen, E::Alarmschleifen},
+        {QStringLiteral("Image13_2"), 890, 870, L::EditorOeffnen, E::Alarmschleifen},
+        {QStringLiteral("Image17"), 910, 940, L::EditorOeffnen, E::Texte},
+        {QStringLiteral("Image18"), 910, 940, L::EditorOeffnen, E::Texte},
+        {QStringLiteral("lblTextS"), 920, 950, L::EditorOeffnen, E::Texte},
+        {QStringLiteral("lblScall"), 820, 1090, L::EditorOeffnen, E::Scall},
+        {QStringLiteral("lblAktivierungscode"), 830, 1100, L::EditorOeffnen, E::Codes},
+        {QStringLiteral("lblBestaetigungscode"), 830, 1110, L::EditorOeffnen, E::Codes},
+        {QStringLiteral("txtScharf"), 850, 800, L::ScharfUmschalten},
+        {QStringLiteral("Image4"), 850, 800, L::ScharfUmschalten},
+        {QStringLiteral("Image20"), 850, 800, L::ScharfUmschalten},
+        {QStringLiteral("Image19"), 950, 1120, L::DatenMenue},
+    };
+    return tabelle;
+}
+
+namespace {
+const char *const kAktion = "tadAktion";   // index into elementAktionen()
+EditorOeffner oeffner = nullptr;
+} // namespace
+
+void editorOeffnerSetzen(EditorOeffner f) { oeffner = f; }
+
+ElementMaus::ElementMaus(frmAusgabe *fenster) : QObject(fenster), m_fenster(fenster) {}
+
+void ElementMaus::aktivieren(QWidget *w, int index)
+{
+    w->setProperty(kAktion, index);
+    w->setCursor(Qt::PointingHandCursor);
+    w->installEventFilter(this);
+}
+
+void ElementMaus::hintergrund(QWidget *w)
+{
+    w->setMouseTracking(true);
+    w->installEventFilter(this);
+}
+
+bool ElementMaus::eventFilter(QObject *o, QEvent *e)
+{
+    const QVariant index = o->property(kAktion);
+    switch (e->type()) {
+    case QEvent::MouseMove: {
+        // Over the background itself only: a move over an element passes
+        // up to the drawing area too, and must not take the element's
+        // quick-info away again.
+        auto *w = static_cast<QWidget *>(o);
+        if (!index.isValid() && !w->childAt(static_cast<QMouseEvent *>(e)->position().toPoint()))
+            TipAus();
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+        TipAus();
+        return index.isValid();
+    case QEvent::MouseButtonRelease: {
+        if (!index.isValid())
+            return false;
+        auto *me = static_cast<QMouseEvent *>(e);
+        auto *w = static_cast<QWidget *>(o);
+        TipAus();
+        if (!w->rect().contains(me->position().toPoint()))
+            return true;
+        const ElementAktion &a = elementAktionen().at(index.toInt());
+        if (me->button() == Qt::RightButton) {
+            HilfeThema(a.hilfeThema);
+        } else if (me->button() == Qt::LeftButton) {
+            switch (a.links) {
+            case Linksklick::EditorOeffnen:
+                (oeffner ? oeffner : EditorZeigen)(a.editor);
+                break;
+            case Linksklick::ScharfUmschalten:
+                m_fenster->scharfUmschalten();
+                break;
+            case Linksklick::DatenMenue:
+                if (auto *h = hauptfenster())
+                    h->datenMenueZeigen(me->globalPosition().toPoint());
+                break;
+            }
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace tad::ui

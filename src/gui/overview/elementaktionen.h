@@ -1,0 +1,51 @@
+#pragma once
+// What each active element of the overview does: its quick-info text, its
+// left-button action and its help topic; and the mouse handling that runs
+// them.
+
+#include "gui/editors/editoren.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+namespace tad::ui {
+
+class frmAusgabe;
+
+enum class Linksklick { EditorOeffnen, ScharfUmschalten, DatenMenue };
+
+struct ElementAktion {
+    QString name;       // objectName of the element
+    int quickInfo;      // string number
+    int hilfeThema;
+    Linksklick links;
+    Editor editor = {}; // with EditorOeffnen
+};
+
+const QList<ElementAktion> &elementAktionen();
+
+// How a left click opens an editor: EditorZeigen unless a test installs a
+// recorder (nullptr restores EditorZeigen).
+using EditorOeffner = void (*)(Editor);
+void editorOeffnerSetzen(EditorOeffner f);
+
+// Event filter on the active elements (mouse buttons) and on the
+// background (movement hides the quick-info).
+class ElementMaus : public QObject {
+    Q_OBJECT
+public:
+    explicit ElementMaus(frmAusgabe *fenster);
+    // w runs action number index of elementAktionen(); the background
+    // only hides the quick-info.
+    void aktivieren(QWidget *w, int index);
+    void hintergrund(QWidget *w);
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    frmAusgabe *m_fenster;
+};
+
+} // namespace tad::ui

@@ -1,0 +1,177 @@
+#include "frmausgabe.h"
+#include "elementaktionen.h"
+#include "elemente.h"
+#include "uebersicht.h"
+#include "zeichnung.h"
+#include "core/model/programmzustand.h"
+#include "core/model/stringtabelle.h"
+#include "core/model/vokabular.h"
+#include "core/remote/tastenfolge.h"
+#include "gui/common/hauptfenster.h"
+#include "gui/common/quickinfo.h"
+
+#include <QEvent>
+#include <QFontDatabase>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+
+namespace tad::ui {
+
+namespace {
+constexpr int kTxtFirmware = 630;
+constexpr int kTxtUnbekannt = 9601;
+} // namespace
+
+frmAusgabe::frmAusgabe(QWidget *parent)
+    : QWidget(parent), m_zeichnung(new Zeichnung(this)), m_txtStatus1(new QPlainTextEdit(this)),
+      m_maus(new ElementMaus(this))
+{
+    setObjectName(QStringLiteral("frmAusgabe"));
+    m_txtStatus1->setObjectName(QStringLiteral("txtStatus1"));
+    m_txtStatus1->setReadOnly(true);
+    m_txtStatus1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+
+    zeichnungAufbauen(m_zeichnung);
+    const QList<ElementAktion> &aktionen = elementAktionen();
+    for (int i = 0; i < aktionen.size(); ++i)
+        m_maus->aktivieren(element(aktionen.at(i).name), i);
+    m_maus->hintergrund(m_zeichnung);
+    m_maus->hintergrund(element(QStringLiteral("Image1")));
+    m_maus->hintergrund(element(QStringLiteral("Image2")));
+
+    resize(kZeichnungBreite, kZeichnungHoehe);
+    modusAnwenden();
+    uebersichtSetzen(this);
+    if (auto *bereich = qobject_cast<QMdiArea *>(parent)) {
+        QMdiSubWindow *sub = bereich->addSubWindow(this, Qt::FramelessWindowHint);
+        unterfensterAnbinden();
+        sub->show();
+    }
+}
+
+void frmAusgabe::unterfensterAnbinden()
+{
+    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (!sub || sub == m_unterfenster || !sub->mdiArea())
+        return;
+    // Whoever puts the window into an MDI area (this constructor or the
+    // main window's own addSubWindow), it behaves the same there.
+    m_unterfenster = sub;
+    QMdiArea *bereich = sub->mdiArea();
+    sub->setGeometry(bereich->viewport()->rect());
+    bereich->viewport()->installEventFilter(this);
+    sub->installEventFilter(this);
+    // An empty frameless sub-window would hide whatever comes after it (the
+    // expert mode recreates the window). Through the signal, not in the
+    // destructor: there the sub-window may already be half destroyed.
+    connect(this, &QObject::destroyed, sub, &QObject::deleteLater);
+    connect(bereich, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *w) {
+        if (w && w == m_unterfenster) {
+            // The overview is the backdrop: activating it never covers
+            // an editor that is still open. The area raises the window
+            // after telling of the activation, hence queued.
+            QMetaObject::invokeMethod(m_unterfenster, &QWidget::lower, Qt::QueuedConnection);
+            wiederAktiv();
+        }
+    });
+}
+
+frmAusgabe::~frmAusgabe()
+{
+    if (uebersicht() == this)
+        uebersichtSetzen(nullptr);
+}
+
+QWidget *frmAusgabe::element(const QString &name) const { return m_zeichnung->element(name); }
+QWidget *frmAusgabe::zeichnung() const { return m_zeichnung; }
+QString frmAusgabe::hauptText() const { return m_zeichnung->findChild<QPlainTextEdit *>(QStringLiteral("txtHauptText"))->toPlainText(); }
+
+void frmAusgabe::modusAnwenden()
+{
+    // The expert mode is read once: switching it recreates the window.
+    m_txtStatus1->setVisible(gExperte);
+    m_zeichnung->setVisible(!gExperte);
+}
+
+void frmAusgabe::Language_Update()
+{
+    WortschatzLaden();
+    for (const ElementAktion &a : elementAktionen())
+        quickInfoSetzen(element(a.name), LadeText(a.quickInfo));
+}
+
+void frmAusgabe::Update()
+{
+    Language_Update();
+    HauptfensterAnzeige *h = hauptfenster();
+    if (h)
+        h->sanduhr(true);
+    m_txtStatus1->setPlainText(tastenfolgeMaskiert(Daten, gFirmware, gWortHaupt, gWortSchleife));
+    OverViewUpDate();
+    if (!h)
+        return;
+    h->scharfSetzen(Daten.Scharf);
+    h->sanduhr(false);
+    if (gFirmware > 0)
+        h->firmwareSetzen(LadeText(kTxtFirmware) + zahlText(gFirmware), false);
+    else
+        h->firmwareSetzen(LadeText(kTxtFirmware) + LadeText(kTxtUnbekannt), true);
+}
+
+void frmAusgabe::scharfUmschalten()
+{
+    Daten.Scharf = Daten.Scharf == 0 ? 1 : 0;
+    if (auto *h = hauptfenster())
+        h->scharfSetzen(Daten.Scharf);
+    Update();
+}
+
+void frmAusgabe::wiederAktiv() { Update(); }
+
+bool frmAusgabe::event(QEvent *e)
+{
+    if (e->type() == QEvent::ParentChange)
+        unterfensterAnbinden();
+    if (e->type() == QEvent::WindowActivate && isVisible())
+        wiederAktiv();
+    return QWidget::event(e);
+}
+
+void frmAusgabe::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    TipAus();
+    Update();
+}
+
+void frmAusgabe::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    m_zeichnung->setGeometry(rect());
+    m_txtStatus1->setGeometry(rect());
+}
+
+bool frmAusgabe::eventFilter(QObject *o, QEvent *e)
+{
+    // Only these two: the sub-window and the area also report events while
+    // they are being destroyed, when the sub-window must not be touched.
+    if (e->type() != QEvent::Resize && e->type() != QEvent::Close)
+        return QWidget::eventFilter(o, e);
+    QMdiSubWindow *sub = m_unterfenster;
+    QMdiArea *bereich = sub ? sub->mdiArea() : nullptr;
+    if (!bereich)
+        return QWidget::eventFilter(o, e);
+    // The window fills the MDI area whatever its size.
+    if (e->type() == QEvent::Resize && o == bereich->viewport())
+        sub->setGeometry(bereich->viewport()->rect());
+    // It lives as long as the main window: the area's close shortcut
+    // (Ctrl+F4) must not take it away.
+    if (e->type() == QEvent::Close && o == sub) {
+        e->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+} // namespace tad::ui

@@ -1,0 +1,147 @@
+// The simulated unit without a pseudo-terminal: bytes in, answers out.
+
+#include "core/link/datenblock.h"
+#include "core/link/simulator.h"
+#include "core/model/stringtabelle.h"
+#include "core/model/vokabular.h"
+#include "core/remote/tastenfolge.h"
+
+#include <QTest>
+
+using namespace tad;
+
+namespace {
+
+// The key string the program sends for the unit's own settings with one change.
+QByteArray tastenMit(const Simulator &sim, const std::function<void(TADDaten &)> &aendern)
+{
+    TADDaten d = sim.einstellungen();
+    aendern(d);
+    const Vokabular v = vokabularFuer(sim.stufe(), Stringtabelle::eingebaut(), 0);
+    return ZeichenEntfernen(tastenfolge(d, sim.stufe(), v.haupt, v.schleife), QLatin1Char(' ')).toLatin1();
+}
+
+// Answers after each character, joined with "|" so silences show.
+QByteArray antworten(Simulator &sim, const QByteArray &eingabe)
+{
+    QByteArray out;
+    for (char c : eingabe) {
+        const QByteArray a = sim.empfangen(c);
+        if (!a.isEmpty())
+            out += (out.isEmpty() ? "" : "|") + a;
+    }
+    return out;
+}
+
+} // namespace
+
+class TestSimulator : public QObject {
+    Q_OBJECT
+private slots:
+    void abfrage_data()
+    {
+        QTest::addColumn<int>("stufe");
+        QTest::addColumn<QByteArray>("muell");
+        QTest::addColumn<bool>("stumm");
+        QTest::addColumn<bool>("zeilenvorschub");
+        QTest::addColumn<QByteArray>("antwort");
+        QTest::newRow("level 6") << 6 << QByteArray() << false << false << QByteArray("G|6");
+        QTest::newRow("level 0") << 0 << QByteArray() << false << false << QByteArray("G|0");
+        QTest::newRow("garbage") << 7 << QByteArray("x") << false << false << QByteArray("xG|x7");
+        QTest::newRow("line feed") << 7 << QByteArray() << false << true << QByteArray("G\n|7");
+        QTest::newRow("silent") << 7 << QByteArray() << true << false << QByteArray();
+    }
+    // The query's "P", "E", "V".
+    void abfrage()
+    {
+        QFETCH(int, stufe);
+        QFETCH(QByteArray, muell);
+        QFETCH(bool, stumm);
+        QFETCH(bool, zeilenvorschub);
+        QFETCH(QByteArray, antwort);
+        Stoerungen s;
+        s.muell = muell;
+        s.stumm = stumm;
+        s.zeilenvorschub = zeilenvorschub;
+        Simulator sim(stufe, QStringLiteral("1234"), s);
+        QCOMPARE(antworten(sim, "PEV"), antwort);
+    }
+
+    // "S" gives the block of the unit's settings, with its level before
+    // "EOF", or the wrong digit when asked to.
+    void datenblock()
+    {
+        for (int stufe : {1, 4, 7}) {
+            Simulator sim(stufe, QStringLiteral("1234"));
+            const Vokabular v = vokabularFuer(stufe, Stringtabelle::eingebaut(), 0);
+            const QByteArray block = sim.empfangen('S');
+            QCOMPARE(block, datenblockErzeugen(sim.einstellungen(), stufe, v.haupt));
+            QVERIFY(block.endsWith(QByteArray::number(stufe) + "EOF"));
+        }
+        Stoerungen s;
+        s.falscheVersion = 3;
+        Simulator falsch(7, QStringLiteral("1234"), s);
+        QVERIFY(falsch.empfangen('S').endsWith("3EOF"));
+    }
+
+    // "P", the code, "*#*", the keys and "0": one "G" for the code and one
+    // at the very end; the unit then holds the new settings and code.
+    void programmieren()
+    {
+        Simulator sim(7, QStringLiteral("1234"));
+        const QByteArray tasten = tastenMit(sim, [](TADDaten &d) {
+            d.Alarmdauer = 77;
+            d.Rufnummer(2) = QStringLiteral("0301234");
+            d.CodeNeu = QStringLiteral("5555");
+        });
+        QByteArray eingabe = "P1234*#*" + tasten;
+        QCOMPARE(antworten(sim, eingabe), QByteArray("G|G"));
+        QCOMPARE(sim.programmierungen(), 0);
+        QCOMPARE(sim.empfangen('0'), QByteArray("G"));
+        QCOMPARE(sim.programmierungen(), 1);
+        QCOMPARE(sim.einstellungen().Alarmdauer, quint8(77));
+        QCOMPARE(sim.einstellungen().Rufnummer(2).trimmed(), QStringLiteral("0301234"));
+        QCOMPARE(antworten(sim, "P1234"), QByteArray("G"));   // old code refused
+        QCOMPARE(antworten(sim, "EP5555"), QByteArray("G|G")); // new code taken
+    }
+
+    void verweigert_data()
+    {
+        QTest::addColumn<QByteArray>("eingabe");
+        QTest::addColumn<QByteArray>("antwort");
+        QTest::newRow("wrong code") << QByteArray("P4321*#*9#0") << QByteArray("G");
+        QTest::newRow("no *#* after the code") << QByteArray("P1234#9#0") << QByteArray("G|G");
+        QTest::newRow("malformed group") << QByteArray("P1234*#*9#5##0") << QByteArray("G|G");
+        QTest::newRow("level-6 group at level 5") << QByteArray("P1234*#*9#130") << QByteArray("G|G");
+    }
+    // No final "G" and no change when the unit does not take the string.
+    void verweigert()
+    {
+        QFETCH(QByteArray, eingabe);
+        QFETCH(QByteArray, antwort);
+        Simulator sim(5, QStringLiteral("1234"));
+        const TADDaten vorher = sim.einstellungen();
+        QCOMPARE(antworten(sim, eingabe), antwort);
+        QCOMPARE(sim.programmierungen(), 0);
+        QVERIFY(sim.einstellungen() == vorher);
+    }
+
+    void stoerungen()
+    {
+        Stoerungen s;
+        s.fruehesG = true;
+        Simulator frueh(7, QStringLiteral("1234"), s);
+        QCOMPARE(antworten(frueh, "P1234*#*"), QByteArray("G|G|G"));
+
+        Stoerungen h;
+        h.auflegenNach = 2;
+        Simulator auf(7, QStringLiteral("1234"), h);
+        QCOMPARE(antworten(auf, "P"), QByteArray("G"));
+        QVERIFY(!auf.aufgelegt());
+        QCOMPARE(antworten(auf, "EV"), QByteArray());
+        QVERIFY(auf.aufgelegt());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSimulator)
+#include "test_simulator.moc"

@@ -1,0 +1,219 @@
+// The waits of an exchange on a port in memory: the query's wait window,
+// paced sending, the read-back silence, and a port closed meanwhile.
+
+#include "linkfakes.h"
+#include "core/link/firmwareabfrage.h"
+#include "core/link/verbindung.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+using namespace tad;
+using linktest::FakePort;
+
+class TestVerbindung : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { gPuffer.clear(); }
+
+    // Characters arriving faster than the tick hold the window open without
+    // starting its count again: 300 ms of ticks, 400 ms of data, then the
+    // remaining 200 ms.
+    void fensterZaehltWeiter()
+    {
+        FakePort port;
+        Verbindung v(&port);
+        v.empfangSetzen(true);
+        for (int t = 300; t < 700; t += 3)
+            port.ankommen("x", t);
+        QElapsedTimer uhr;
+        uhr.start();
+        v.WarteTimerIni(500);
+        v.warten();
+        const qint64 ms = uhr.elapsed();
+        QVERIFY2(ms > 750 && ms < 1100, qPrintable(QString::number(ms)));
+        QCOMPARE(gPuffer.size(), 134);
+    }
+
+    // A device that never stops sending (the wrong device on the port, a
+    // noisy line) holds a wait open only so long: the query's window and
+    // the read-back's silence each end at twenty times their length.
+    void dauerstromEndet_data()
+    {
+        QTest::addColumn<bool>("stille");
+        QTest::newRow("query window") << false;
+        QTest::newRow("read-back silence") << true;
+    }
+    void dauerstromEndet()
+    {
+        QFETCH(bool, stille);
+        FakePort port;
+        Verbindung v(&port);
+        v.empfangSetzen(true);
+        QTimer strom;
+        connect(&strom, &QTimer::timeout, &port, [&] { port.ankommen("x"); });
+        strom.start(3);
+        QElapsedTimer uhr;
+        uhr.start();
+        if (stille) {
+            v.stilleAbwarten(50, [] { return gPuffer.contains("EOF"); });
+        } else {
+            v.WarteTimerIni(50);
+            v.warten();
+        }
+        const qint64 ms = uhr.elapsed();
+        QVERIFY2(ms >= 1000 && ms < 1600, qPrintable(QString::number(ms)));
+    }
+
+    // The wait ends on the answer, not at the end of the window; with
+    // collecting off, arriving data empty the buffer.
+    void wartenBisAntwort()
+    {
+        FakePort port;
+        Verbindung v(&port);
+        v.empfangSetzen(true);
+        port.ankommen("G", 30);
+        QElapsedTimer uhr;
+        uhr.start();
+        v.WarteTimerIni(500);
+        v.warten([] { return gPuffer != "G"; });
+        QVERIFY(uhr.elapsed() < 400);
+        QCOMPARE(gPuffer, QByteArray("G"));
+
+        v.empfangSetzen(false);
+        port.ankommen("y", 10);
+        v.WarteTimerIni(100);
+        v.warten();
+        QVERIFY(gPuffer.isEmpty());
+    }
+
+    void senden_data()
+    {
+        QTest::addColumn<QByteArray>("antwort");
+        QTest::addColumn<bool>("ergebnis");
+        QTest::newRow("exactly G") << QByteArray("G") << true;
+        QTest::newRow("G and line feed") << QByteArray("G\n") << false;
+        QTest::newRow("no answer") << QByteArray() << false;
+        QTest::newRow("something before G") << QByteArray("xG") << false;
+    }
+    // Every character goes out, one per interval; the result is whether the
+    // buffer is exactly "G"; the buffer is empty afterwards.
+    void senden()
+    {
+        QFETCH(QByteArray, antwort);
+        QFETCH(bool, ergebnis);
+        FakePort port;
+        Verbindung v(&port);
+        v.empfangSetzen(true);
+        if (!antwort.isEmpty())
+            port.ankommen(antwort, 170);
+        QElapsedTimer uhr;
+        uhr.start();
+        QCOMPARE(v.SendString(20, "*#*123456"), ergebnis);
+        QVERIFY(uhr.elapsed() >= 9 * 20 - 5 || !antwort.isEmpty());
+        QCOMPARE(port.geschrieben, QByteArray("*#*123456"));
+        QVERIFY(gPuffer.isEmpty());
+    }
+
+    // An answer ends the current interval at once: a unit that echoes each
+    // character makes the send much faster than the pacing.
+    void antwortKuerztIntervall()
+    {
+        FakePort port;
+        Verbindung v(&port);
+        v.empfangSetzen(true);
+        connect(&v, &Verbindung::zeichenGesendet, &port, [&](int) { port.ankommen("."); });
+        QElapsedTimer uhr;
+        uhr.start();
+        QVERIFY(!v.SendString(200, "12345"));
+        QVERIFY(uhr.elapsed() < 500);
+        QCOMPARE(port.geschrieben, QByteArray("12345"));
+    }
+
+    // Closing the port (Cancel on an error box) ends a paced send at once.
+    void schliessenBeendetSenden()
+    {
+        FakePort port;
+        Verbindung v(&port);
+        QTimer::singleShot(50, &port, [&] { port.close(); });
+        QElapsedTimer uhr;
+        uhr.start();
+        QVERIFY(!v.SendString(100, QByteArray(40, '1')));
+        QVERIFY(uhr.elapsed() < 1000);
+        QVERIFY(port.geschrieben.size() < 40);
+        QVERIFY(v.gestoppt());
+
+        v.WarteTimerIni(5000);
+        uhr.restart();
+        v.warten();
+        QVERIFY(uhr.elapsed() < 100);
+    }
+
+    void abfrageStufe_data()
+    {
+        QTest::addColumn<QByteArray>("v");
+        QTest::addColumn<QByteArray>("s");
+        QTest::addColumn<int>("stufe");
+        QTest::addColumn<QByteArray>("gesendet");
+        QTest::newRow("plain level") << QByteArray("6") << QByteArray() << 6 << QByteArray("PEV");
+        QTest::newRow("blanks, then digits, then more") << QByteArray("  5x") << QByteArray() << 5 << QByteArray("PEV");
+        QTest::newRow("beyond a byte") << QByteArray("300") << QByteArray() << 255 << QByteArray("PEV");
+        QTest::newRow("no digit: the block decides") << QByteArray("x") << QByteArray("ab2EOF") << 2
+                                                      << QByteArray("PEVS");
+        QTest::newRow("level 1 from the first of two EOF") << QByteArray("1") << QByteArray("1EOF2EOF") << 1
+                                                           << QByteArray("PEVS");
+        QTest::newRow("block without EOF keeps the V level") << QByteArray("2") << QByteArray("garbage") << 2
+                                                             << QByteArray("PEVS");
+        QTest::newRow("EOF at the very start keeps the V level") << QByteArray("1") << QByteArray("EOF") << 1
+                                                                 << QByteArray("PEVS");
+    }
+    // The level as the query reads it from the answers to "V" and "S".
+    void abfrageStufe()
+    {
+        QFETCH(QByteArray, v);
+        QFETCH(QByteArray, s);
+        QFETCH(int, stufe);
+        QFETCH(QByteArray, gesendet);
+        FakePort port;
+        port.gegenstelle = [&](char c) -> QByteArray {
+            switch (c) {
+            case 'P': return "G";
+            case 'V': return v;
+            case 'S': return s;
+            default: return {};
+            }
+        };
+        Verbindung verbindung(&port);
+        const AbfrageErgebnis e = firmwareAbfragen(verbindung);
+        QCOMPARE(e.status, AbfrageStatus::Ok);
+        QCOMPARE(e.stufe, stufe);
+        QCOMPARE(port.geschrieben, gesendet);
+        QVERIFY(gPuffer.isEmpty());
+    }
+
+    // Read-back: done at "EOF", or after the silence following the last
+    // character.
+    void stille()
+    {
+        FakePort port;
+        Verbindung v(&port);
+        v.empfangSetzen(true);
+        port.ankommen("abc", 20);
+        port.ankommen("def", 120);
+        QElapsedTimer uhr;
+        uhr.start();
+        v.stilleAbwarten(150, [] { return gPuffer.contains("EOF"); });
+        const qint64 ms = uhr.elapsed();
+        QVERIFY2(ms >= 260 && ms < 600, qPrintable(QString::number(ms)));
+        QCOMPARE(gPuffer, QByteArray("abcdef"));
+
+        gPuffer.clear();
+        port.ankommen("12EOF", 20);
+        uhr.restart();
+        v.stilleAbwarten(2000, [] { return gPuffer.contains("EOF"); });
+        QVERIFY(uhr.elapsed() < 1000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVerbindung)
+#include "test_verbindung.moc"

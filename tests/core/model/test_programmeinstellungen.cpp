@@ -1,0 +1,181 @@
+// Program settings file: first start, defaults for missing or malformed
+// values, the one-time import of the old binary file, path choice.
+
+#include "core/model/profildatei.h"
+#include "core/model/programmeinstellungen.h"
+#include "core/model/programmzustand.h"
+#include "core/model/werkscode.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+using namespace tad;
+
+class TestProgrammeinstellungen : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> ordner;
+
+    QString ini() const { return ordner->filePath(QStringLiteral("tad-remote.ini")); }
+    QString set() const { return ordner->filePath(QStringLiteral("tad-remote.set")); }
+    void iniSchreiben(const QByteArray &inhalt)
+    {
+        QFile f(ini());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+    QString main(const char *schluessel) const
+    {
+        return profilLesen(ini(), QStringLiteral("Main"), QString::fromLatin1(schluessel), QStringLiteral("<fehlt>"));
+    }
+
+private slots:
+    void init()
+    {
+        qunsetenv("TAD_PROGRAMMORDNER");
+        ordner = std::make_unique<QTemporaryDir>();
+        ProgrammzustandStartwerte();
+        ProgrammPfadeSetzen(ordner->path(), QStringLiteral("tad-remote"));
+    }
+
+    void pfadeNebenDemProgramm()
+    {
+        QCOMPARE(gIniPfad, ini());
+        QCOMPARE(gSetPfad, set());
+        QCOMPARE(gHilfeDatei, ordner->filePath(QStringLiteral("tad-remote.hlp")));
+        QTemporaryDir anderer;
+        qputenv("TAD_PROGRAMMORDNER", anderer.path().toLocal8Bit());
+        ProgrammPfadeSetzen(ordner->path(), QStringLiteral("tad-remote"));
+        QCOMPARE(gIniPfad, anderer.filePath(QStringLiteral("tad-remote.ini")));
+        QCOMPARE(programmOrdner(), anderer.path());
+        qunsetenv("TAD_PROGRAMMORDNER");
+    }
+
+    void unbeschreibbarerOrdnerNimmtBenutzerordner()
+    {
+        // A folder below a plain file can be written by nobody, root included.
+        QFile datei(ordner->filePath(QStringLiteral("datei")));
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.close();
+        QStandardPaths::setTestModeEnabled(true);
+        ProgrammPfadeSetzen(datei.fileName() + QStringLiteral("/bin"), QStringLiteral("tad-remote"));
+        QCOMPARE(QFileInfo(gIniPfad).absolutePath(),
+                 QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+        QCOMPARE(QFileInfo(gIniPfad).fileName(), QStringLiteral("tad-remote.ini"));
+        QFile::remove(gIniPfad);
+        EinstellungenLesen();
+        QVERIFY(QFile::exists(gIniPfad));
+        QFile::remove(gIniPfad);
+        QStandardPaths::setTestModeEnabled(false);
+    }
+
+    void ersterStartLegtDateiMitLeererSchriftAn()
+    {
+        EinstellungenLesen();
+        QVERIFY(QFile::exists(ini()));
+        QCOMPARE(main("Quickinfo"), QStringLiteral("-1"));
+        QCOMPARE(main("Port"), QStringLiteral("5"));
+        QCOMPARE(main("PFont"), QString());
+        QCOMPARE(gPFont, QString());
+        QCOMPARE(portGeraet(ini(), 2), portGeraetVorgabe(2));
+        // The next start reads the empty font, not the default.
+        gPFont = QStringLiteral("x");
+        EinstellungenLesen();
+        QCOMPARE(gPFont, QString());
+    }
+
+    void werteLesen_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<bool>("quickinfo");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("schrift");
+        QTest::newRow("gespeichert") << QByteArray("[Main]\nQuickinfo=0\nPort=3\nPFont=Courier New\n") << false << 3
+                                     << "Courier New";
+        QTest::newRow("ohne PFont") << QByteArray("[Main]\nQuickinfo=-1\nPort=2\n") << true << 2 << "Arial";
+        QTest::newRow("leerer Abschnitt") << QByteArray("[Main]\n") << true << 5 << "Arial";
+        QTest::newRow("Port 0") << QByteArray("[Main]\nPort=0\n") << true << 5 << "Arial";
+        QTest::newRow("Port 9") << QByteArray("[Main]\nPort=9\n") << true << 5 << "Arial";
+        QTest::newRow("Text statt Zahl") << QByteArray("[Main]\nQuickinfo=ja\nPort=COM2\n") << true << 5 << "Arial";
+        QTest::newRow("Windows-Zeilenenden") << QByteArray("[main]\r\nquickinfo=0\r\nport=4\r\n") << false << 4
+                                             << "Arial";
+        QTest::newRow("Binärmüll") << QByteArray("\xff\xfe\0\x01[Main", 9) << true << 5 << "Arial";
+    }
+    void werteLesen()
+    {
+        QFETCH(QByteArray, inhalt);
+        iniSchreiben(inhalt);
+        gQuickinfo = false;   // the defaults must win over what was there
+        gPort = 1;
+        EinstellungenLesen();
+        QTEST(gQuickinfo, "quickinfo");
+        QTEST(int(gPort), "port");
+        QTEST(gPFont, "schrift");
+    }
+
+    void werkscodeNurWennGueltig()
+    {
+        iniSchreiben("[Main]\nWerkscode=1234\n");
+        EinstellungenLesen();
+        QCOMPARE(Werkscode(), QStringLiteral("1234"));
+        iniSchreiben("[Main]\nWerkscode=12a4\n");
+        EinstellungenLesen();
+        QCOMPARE(Werkscode(), QString::fromLatin1(kWerkscodeAuslieferung));
+    }
+
+    void altdateiWirdUebernommenUndGeloescht_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<bool>("quickinfo");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("schrift");
+        QByteArray gut(5, '\0');
+        gut[0] = 2;
+        qToLittleEndian<qint16>(0, gut.data() + 1);
+        qToLittleEndian<qint16>(7, gut.data() + 3);
+        gut += "Courier";
+        QTest::newRow("vollständig") << gut << false << 2 << "Courier";
+        QTest::newRow("zu kurz") << QByteArray("\x03\x00\x00", 3) << true << 5 << "";
+        QByteArray zuLang = gut;
+        qToLittleEndian<qint16>(500, zuLang.data() + 3);
+        QTest::newRow("Länge zu groß") << zuLang << false << 2 << "Courier";
+        QByteArray port0 = gut;
+        port0[0] = 0;
+        QTest::newRow("Port 0") << port0 << false << 5 << "Courier";
+    }
+    void altdateiWirdUebernommenUndGeloescht()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFile f(set());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+        f.close();
+        EinstellungenLesen();
+        QVERIFY(!QFile::exists(set()));
+        QTEST(gQuickinfo, "quickinfo");
+        QTEST(int(gPort), "port");
+        QTEST(gPFont, "schrift");
+        // The values went into the new file.
+        QCOMPARE(main("Port"), QString::number(gPort));
+        QCOMPARE(main("PFont"), gPFont);
+    }
+
+    void schreibenBehaeltAndereAbschnitte()
+    {
+        iniSchreiben("[frmMDITAD]\nLeft=300\nTop=450\n[Ports]\nCOM1=/dev/ttyUSB0\n");
+        gQuickinfo = false;
+        gPort = 1;
+        gPFont = QStringLiteral("Arial");
+        QVERIFY(EinstellungenSchreiben());
+        QCOMPARE(main("Quickinfo"), QStringLiteral("0"));
+        QCOMPARE(main("Port"), QStringLiteral("1"));
+        QCOMPARE(profilLesen(ini(), QStringLiteral("frmMDITAD"), QStringLiteral("Top"), QString()),
+                 QStringLiteral("450"));
+        QCOMPARE(portGeraet(ini(), 1), QStringLiteral("/dev/ttyUSB0"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProgrammeinstellungen)
+#include "test_programmeinstellungen.moc"

@@ -1,0 +1,456 @@
+// The information dialog with its hidden expert switch, the customer data
+// dialog, and the help window.
+
+#include "fakedialoge.h"
+#include "gui/editors/editoren.h"
+#include "gui/editors/frmkundendaten.h"
+#include "core/model/feldtabelle.h"
+#include "core/model/programmzustand.h"
+#include "core/model/stringtabelle.h"
+#include "gui/overview/uebersicht.h"
+#include "gui/common/echtedialoge.h"
+#include "gui/app/frmmditad.h"
+#include "gui/app/frmstart.h"
+#include "gui/app/frmueber.h"
+#include "gui/common/verlauf.h"
+#include "gui/common/hilfefenster.h"
+#include "gui/app/programmstart.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMdiArea>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+
+using namespace tad;
+using namespace tad::ui;
+
+class TestDialoge : public QObject {
+    Q_OBJECT
+    QTemporaryDir ordner;
+    std::unique_ptr<frmMDITAD> haupt;
+    FakeDialoge fake;
+
+    void doppelklick(QWidget *w) { QTest::mouseDClick(w, Qt::LeftButton); }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("TAD_PROGRAMMORDNER", ordner.path().toLocal8Bit());
+        deutschLaden();
+    }
+    void init()
+    {
+        fake = FakeDialoge();
+        dialogeSetzen(&fake);
+        haupt = programmStarten(QString(), QStringLiteral("tad-remote"));
+    }
+    void cleanup()
+    {
+        fake.antwort = Antwort::Nein;
+        haupt.reset();
+        dialogeSetzen(nullptr);
+    }
+
+    void blauerHintergrund_data()
+    {
+        QTest::addColumn<int>("hoehe");
+        QTest::newRow("Startfenster") << 200;
+        QTest::newRow("Info") << 392;
+        QTest::newRow("sehr flach") << 3;
+    }
+    void blauerHintergrund()
+    {
+        QFETCH(int, hoehe);
+        QImage bild(120, hoehe, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        blauerVerlauf(p, bild.size());
+        p.end();
+        QCOMPARE(bild.pixelColor(0, 0), QColor(0, 0, 255));
+        const QColor unten = bild.pixelColor(119, hoehe - 1);
+        QCOMPARE(unten.red(), 0);
+        QCOMPARE(unten.green(), 0);
+        QVERIFY2(unten.blue() >= 100 && unten.blue() <= (hoehe > 10 ? 110 : 255), qPrintable(unten.name()));
+        // No band left unpainted, and the blue only fades.
+        int vorher = 255;
+        for (int y = 0; y < hoehe; ++y) {
+            QCOMPARE(bild.pixelColor(60, y).green(), 0);
+            QVERIFY(bild.pixelColor(60, y).blue() <= vorher);
+            vorher = bild.pixelColor(60, y).blue();
+        }
+    }
+
+    void startfenster()
+    {
+        auto *s = new frmStart;
+        QCOMPARE(s->Label1->text(), QStringLiteral("Bitte warten, die Software wird geladen."));
+        QVERIFY(s->testAttribute(Qt::WA_DeleteOnClose));
+        QPointer<frmStart> weg = s;
+        s->show();
+        s->close();
+        QTRY_VERIFY(!weg);
+    }
+
+    void versionstext()
+    {
+        QCOMPARE(versionText(1, 0, 104), QStringLiteral("V1.0.104"));
+        frmueber dlg(haupt.get(), {});
+        QCOMPARE(dlg.Text2->text().split(QLatin1Char('\n')).mid(0, 2),
+                 (QStringList{"TAD - Remote", "V1.0.104"}));
+        QCOMPARE(dlg.cmdCancel->text(), QStringLiteral("&Fertig"));
+        QVERIFY(!haupt->picMenu->isEnabled());
+    }
+
+    void infoSperrtBisZumSchliessen()
+    {
+        {
+            frmueber dlg(haupt.get(), {});
+            dlg.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+            QCOMPARE(haupt->picOpen->bild(), BildKnopf::Bild::Disable);
+            QTest::mouseClick(dlg.cmdCancel, Qt::LeftButton);
+            QVERIFY(!dlg.isVisible());
+        }
+        QCOMPARE(haupt->picOpen->bild(), BildKnopf::Bild::Up);
+        QVERIFY(haupt->picMenu->isEnabled());
+    }
+
+    void expertenschalter()
+    {
+        gExperte = false;
+        int neu = 0;
+        frmueber dlg(haupt.get(), [&] { haupt->uebersichtNeuAufbauen(); ++neu; });
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        dlg.cmdCancel->setFocus();
+        // Without Shift and Ctrl a double click changes nothing.
+        doppelklick(dlg.Image2);
+        QVERIFY(!gExperte);
+        QCOMPARE(neu, 0);
+        QTest::keyPress(dlg.cmdCancel, Qt::Key_Shift, Qt::ShiftModifier);
+        QTest::keyPress(dlg.cmdCancel, Qt::Key_Control, Qt::ShiftModifier | Qt::ControlModifier);
+        frmAusgabe *vorher = uebersicht();
+        doppelklick(dlg.Image2);
+        QVERIFY(gExperte);
+        QCOMPARE(neu, 1);
+        QVERIFY(uebersicht() && uebersicht() != vorher);
+        QCOMPARE(haupt->MDIArea->subWindowList().size(), 1);
+        QCOMPARE(fake.ablauf, QStringList{"piep"});
+        // The flag is spent: a second double click needs the keys again.
+        doppelklick(dlg.Image2);
+        QVERIFY(gExperte);
+        QTest::keyPress(dlg.cmdCancel, Qt::Key_Control, Qt::ShiftModifier | Qt::ControlModifier);
+        doppelklick(dlg.Image2);
+        QVERIFY(!gExperte);
+        // Releasing a key disarms it.
+        QTest::keyPress(dlg.cmdCancel, Qt::Key_Control, Qt::ShiftModifier | Qt::ControlModifier);
+        QTest::keyRelease(dlg.cmdCancel, Qt::Key_Control, Qt::ShiftModifier);
+        doppelklick(dlg.Image2);
+        QVERIFY(!gExperte);
+        QCOMPARE(neu, 2);
+    }
+
+    void kundendatenUebernehmen()
+    {
+        Daten = leereDaten();
+        Daten.KdOrt = QStringLiteral("Bremen");
+        EditorZeigen(Editor::Kundendaten);
+        auto *dlg = haupt->findChild<frmKundenDaten *>();
+        QVERIFY(dlg);
+        QCOMPARE(dlg->windowTitle(), QStringLiteral("Kundendaten"));
+        QCOMPARE(dlg->Label1[11]->text(), QStringLiteral("Kommentar"));
+        QCOMPARE(dlg->txtkunden[7]->text(), QStringLiteral("Bremen"));
+        QCOMPARE(dlg->txtkunden[0]->maxLength(), 40);
+        QCOMPARE(dlg->txtkunden[11]->maxLength(), 512);
+        QTest::keyClicks(dlg->txtkunden[0], QStringLiteral("  Lager Nord  "));
+        QTest::keyClicks(dlg->txtkunden[3], QString(45, QLatin1Char('x')));
+        QCOMPARE(dlg->txtkunden[3]->text().size(), 40);
+        // Pasted text longer than the field is cut as well.
+        dlg->txtkunden[11]->setText(QString(600, QLatin1Char('k')));
+        dlg->txtkunden[5]->setText(QStringLiteral("  Hauptstraße 1 "));
+        // Only what the file can hold is taken: no "?" in place of a letter.
+        for (QChar c : QStringLiteral("Łukasz"))
+            QTest::sendKeyEvent(QTest::Click, dlg->txtkunden[4], Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::mouseClick(dlg->cmdOk, Qt::LeftButton);
+        QTRY_VERIFY(!haupt->findChild<frmKundenDaten *>());
+        QCOMPARE(Daten.KdBezeichnung.str(), QStringLiteral("Lager Nord").leftJustified(40));
+        QCOMPARE(Daten.KdName.str(), QString(40, QLatin1Char('x')));
+        QCOMPARE(Daten.KdKommentar.str(), QString(512, QLatin1Char('k')));
+        QCOMPARE(Daten.KdStrasse.trimmed(), QStringLiteral("Hauptstraße 1"));
+        QCOMPARE(Daten.KdOrt.trimmed(), QStringLiteral("Bremen"));
+        QCOMPARE(Daten.KdVorname.trimmed(), QStringLiteral("ukasz"));
+        QVERIFY(haupt->picMenu->isEnabled());
+    }
+
+    void kundendatenTasten_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<bool>("uebernommen");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << true;
+        QTest::newRow("Enter im Ziffernblock") << int(Qt::Key_Enter) << true;
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << false;
+    }
+    void kundendatenTasten()
+    {
+        QFETCH(int, taste);
+        QFETCH(bool, uebernommen);
+        Daten = leereDaten();
+        const TADDaten vorher = Daten;
+        EditorZeigen(Editor::Kundendaten);
+        auto *dlg = haupt->findChild<frmKundenDaten *>();
+        QVERIFY(dlg);
+        dlg->txtkunden[7]->setText(QStringLiteral("Bremen"));
+        dlg->txtkunden[0]->setText(QStringLiteral("Lager Süd"));
+        QTest::keyClick(dlg->txtkunden[7], Qt::Key(taste));
+        QTRY_VERIFY(!haupt->findChild<frmKundenDaten *>());
+        // The overview, in front again, refreshes the tool bar's designation.
+        if (uebernommen) {
+            QCOMPARE(Daten.KdOrt.trimmed(), QStringLiteral("Bremen"));
+            QTRY_COMPARE(haupt->txtBezeichnung->text(), QStringLiteral("Lager Süd"));
+        } else
+            QVERIFY(Daten == vorher);
+        QVERIFY(haupt->picMenu->isEnabled());
+    }
+
+    void kundendatenFeldwechselMarkiert()
+    {
+        Daten.KdFirma = QStringLiteral("Muster GmbH");
+        Daten.KdOrt = QStringLiteral("Bremen");
+        EditorZeigen(Editor::Kundendaten);
+        auto *dlg = haupt->findChild<frmKundenDaten *>();
+        haupt->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(haupt.get()));
+        QTest::mouseClick(dlg->txtkunden[1], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTRY_COMPARE(dlg->txtkunden[1]->selectedText(), QStringLiteral("Muster GmbH"));
+        QTest::keyClick(dlg->txtkunden[1], Qt::Key_Tab);
+        QTRY_VERIFY(dlg->txtkunden[2]->hasFocus());
+        QVERIFY(!dlg->txtkunden[1]->hasSelectedText());
+        QCOMPARE(dlg->txtkunden[1]->cursorPosition(), 0);
+        QTest::mouseClick(dlg->cmdCancel, Qt::LeftButton);
+    }
+
+    void kundendatenAbbrechen()
+    {
+        Daten = leereDaten();
+        Daten.KdFirma = QStringLiteral("  Muster GmbH");
+        const TADDaten vorher = Daten;
+        EditorZeigen(Editor::Kundendaten);
+        auto *dlg = haupt->findChild<frmKundenDaten *>();
+        QCOMPARE(dlg->txtkunden[1]->text(), QStringLiteral("Muster GmbH"));
+        for (QLineEdit *f : dlg->txtkunden)
+            f->setText(QStringLiteral("neu"));
+        QTest::mouseClick(dlg->cmdCancel, Qt::LeftButton);
+        QTRY_VERIFY(!haupt->findChild<frmKundenDaten *>());
+        QVERIFY(Daten == vorher);
+        QTest::qWait(0);
+        EditorZeigen(Editor::Kundendaten);
+        dlg = haupt->findChild<frmKundenDaten *>();
+        QTest::mouseClick(dlg->cmdHelp, Qt::LeftButton);
+        QCOMPARE(fake.hilfe, QList<int>{60});
+        // Opening it twice keeps one dialog.
+        EditorZeigen(Editor::Kundendaten);
+        QCOMPARE(haupt->findChildren<frmKundenDaten *>().size(), 1);
+    }
+
+    void hilfeFenster()
+    {
+        dialogeSetzen(nullptr);
+        EchteDialoge echte;
+        echte.hilfeThema(60);
+        HilfeFenster *h = offenesHilfeFenster();
+        QVERIFY(h && h->isVisible());
+        QCOMPARE(h->aktuellesThema(), 60);
+        QVERIFY(h->txtSeite->toPlainText().contains(QStringLiteral("Kundendaten")));
+        echte.hilfeThema(7777);
+        QCOMPARE(h->aktuellesThema(), 0);
+        QVERIFY(h->txtSeite->toPlainText().contains(QStringLiteral("7777")));
+        echte.hilfeSuche();
+        QCOMPARE(h->reiter->currentIndex(), 1);
+        QTest::keyClicks(h->txtStichwort, QStringLiteral("schnittstelle"));
+        QVERIFY(h->lstTreffer->count() >= 1);
+        bool com = false;
+        for (int i = 0; i < h->lstTreffer->count(); ++i)
+            com = com || h->lstTreffer->item(i)->data(Qt::UserRole).toInt() == 410;
+        QVERIFY(com);
+        echte.hilfeInhalt();
+        QCOMPARE(h->aktuellesThema(), 10);
+        echte.hilfeSchliessen();
+        QVERIFY(!offenesHilfeFenster());
+        dialogeSetzen(&fake);
+    }
+
+    // Help asked for from a modal dialog (the port choice, a message box
+    // with a help button) must take clicks, or the installer can only stare
+    // at the page until the dialog is gone.
+    void hilfeUeberModalemDialogBedienbar_data()
+    {
+        QTest::addColumn<bool>("ausMeldung");
+        QTest::newRow("Dialog") << false;
+        QTest::newRow("Meldung mit Hilfeknopf") << true;
+    }
+    void hilfeUeberModalemDialogBedienbar()
+    {
+        QFETCH(bool, ausMeldung);
+        dialogeSetzen(nullptr);
+        EchteDialoge echte;
+        QDialog dlg(haupt.get());
+        bool geprueft = false;
+        auto pruefen = [&] {
+            HilfeFenster *h = offenesHilfeFenster();
+            QVERIFY(h && QTest::qWaitForWindowExposed(h));
+            QCOMPARE(h->aktuellesThema(), 410);
+            QListWidgetItem *eintrag = nullptr;
+            for (int i = 0; i < h->lstInhalt->count(); ++i)
+                if (h->lstInhalt->item(i)->data(Qt::UserRole).toInt() == 10)
+                    eintrag = h->lstInhalt->item(i);
+            QVERIFY(eintrag);
+            h->lstInhalt->scrollToItem(eintrag);
+            // Through the window system, where a modal dialog blocks input.
+            const QPoint p = h->lstInhalt->viewport()->mapTo(
+                h, h->lstInhalt->visualItemRect(eintrag).center());
+            QTest::mouseClick(h->windowHandle(), Qt::LeftButton, {}, p);
+            QCOMPARE(h->aktuellesThema(), 10);
+            geprueft = true;
+        };
+        if (ausMeldung) {
+            QTimer::singleShot(0, this, [&] {
+                // Whatever fails below, no modal loop may be left running.
+                struct Schliessen {
+                    ~Schliessen()
+                    {
+                        EchteDialoge().hilfeSchliessen();
+                        while (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                            d->done(QDialog::Rejected);
+                    }
+                } schliessen;
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                QAbstractButton *hilfe = box->button(QMessageBox::Help);
+                QVERIFY(hilfe);
+                hilfe->click();
+                QVERIFY2(box->isVisible(), "the help button keeps the message open");
+                pruefen();
+                QTest::keyClick(box, Qt::Key_Escape);
+                QVERIFY2(!box->isVisible(), "Esc closes the message");
+            });
+            Meldung m;
+            m.text = QStringLiteral("Test");
+            m.hilfeThema = 410;
+            QCOMPARE(echte.meldung(haupt.get(), m), Antwort::Ok);
+        } else {
+            dlg.setWindowModality(Qt::ApplicationModal);
+            dlg.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+            echte.hilfeThema(410);
+            pruefen();
+        }
+        QVERIFY(geprueft);
+        dlg.close();
+        echte.hilfeSchliessen();
+        dialogeSetzen(&fake);
+    }
+
+    // The save dialog asks before it creates a file and before it
+    // overwrites one; "No" returns to the choice.
+    void speicherdialogFragt_data()
+    {
+        QTest::addColumn<bool>("vorhanden");
+        QTest::addColumn<QList<bool>>("antworten");
+        QTest::addColumn<bool>("gewaehlt");
+        QTest::addColumn<int>("anlegenFragen");
+        QTest::newRow("neu, Ja") << false << QList<bool>{true} << true << 1;
+        QTest::newRow("neu, Nein, dann Abbruch") << false << QList<bool>{false} << false << 1;
+        QTest::newRow("vorhanden: nur Überschreiben") << true << QList<bool>{true} << true << 0;
+    }
+    void speicherdialogFragt()
+    {
+        QFETCH(bool, vorhanden);
+        QFETCH(QList<bool>, antworten);
+        QFETCH(bool, gewaehlt);
+        QFETCH(int, anlegenFragen);
+        dialogeSetzen(nullptr);
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(QStringLiteral("kunde.dat"));
+        if (vorhanden) {
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        DateiDialog d;
+        d.titel = LadeText(3100);
+        d.filter = LadeText(3110);
+        d.endung = QStringLiteral("dat");
+        d.ordner = dir.path();
+        d.ueberschreibenFragen = d.anlegenFragen = true;
+        // The name last chosen is offered again.
+        d.name = dir.filePath(QStringLiteral("zuletzt.dat"));
+        QString vorgeschlagen;
+        int dialoge = 0;
+        QStringList fragen;
+        QTimer treiber;
+        connect(&treiber, &QTimer::timeout, this, [&] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (auto *box = qobject_cast<QMessageBox *>(w)) {
+                fragen << box->text();
+                const bool ja = antworten.value(fragen.size() - 1, false);
+                box->button(ja ? QMessageBox::Yes : QMessageBox::No)->click();
+            } else if (auto *dlg = qobject_cast<QFileDialog *>(w)) {
+                if (++dialoge == 1) {
+                    auto *name = dlg->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                    QVERIFY(name);
+                    vorgeschlagen = name->text();
+                    name->setText(QStringLiteral("kunde.dat"));
+                    // Queued: the overwrite question runs its own loop,
+                    // which this timer must be free to answer.
+                    QMetaObject::invokeMethod(dlg, "accept", Qt::QueuedConnection);
+                } else {
+                    dlg->reject();
+                }
+            }
+        });
+        treiber.start(20);
+        const std::optional<QString> ergebnis = EchteDialoge().dateiSpeichern(haupt.get(), d);
+        treiber.stop();
+        QCOMPARE(ergebnis.has_value(), gewaehlt);
+        if (gewaehlt)
+            QCOMPARE(QFileInfo(*ergebnis).fileName(), QStringLiteral("kunde.dat"));
+        QCOMPARE(fragen.size(), 1);
+        QCOMPARE(int(fragen[0].contains(LadeText(9544))), anlegenFragen);
+        QCOMPARE(dialoge, gewaehlt ? 1 : 2);
+        QCOMPARE(vorgeschlagen, QStringLiteral("zuletzt.dat"));
+        QCOMPARE(QFileInfo::exists(pfad), vorhanden);
+        dialogeSetzen(&fake);
+    }
+
+    void jedesHilfethemaHatEineSeite_data()
+    {
+        QTest::addColumn<int>("thema");
+        const QList<int> themen = {10,  30,  40,  50,  60,  70,  80,  90,  200, 210, 220, 230, 240,
+                                   250, 260, 270, 280, 300, 310, 320, 330, 400, 410, 420, 500, 610,
+                                   800, 810, 820, 830, 840, 850, 860, 870, 880, 890, 900, 910, 920,
+                                   930, 935, 940, 950, 960, 965, 980, 1070, 1080, 1085, 1090, 1100,
+                                   1110, 1120, 1130};
+        for (int t : themen)
+            QTest::newRow(qPrintable(QString::number(t))) << t;
+    }
+    void jedesHilfethemaHatEineSeite()
+    {
+        QFETCH(int, thema);
+        QVERIFY(hilfeIndex().contains(thema));
+        QFile f(QStringLiteral(":/help/%1.html").arg(thema));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        QVERIFY(text.contains(QStringLiteral("<h2>")));
+        QVERIFY(text.size() > 200);
+    }
+};
+
+QTEST_MAIN(TestDialoge)
+#include "test_dialoge.moc"

@@ -1,0 +1,632 @@
+// The main window after a real start-up: status fields, the lock while a
+// dialog is open, tool-bar buttons and help topics, sizing, the quick-info
+// switch, the commands that need the port, Load and Save, shutdown.
+
+#include "fakedialoge.h"
+#include "core/model/dateibefehle.h"
+#include "core/model/feldtabelle.h"
+#include "core/model/profildatei.h"
+#include "core/model/programmzustand.h"
+#include "core/model/stringtabelle.h"
+#include "gui/editors/editoren.h"
+#include "core/link/ptysimulator.h"
+#include "gui/editors/frmkundendaten.h"
+#include "gui/overview/uebersicht.h"
+#include "gui/common/fensterposition.h"
+#include "gui/app/frmmditad.h"
+#include "gui/app/programmstart.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tad;
+using namespace tad::ui;
+
+class TestHauptfenster : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> ordner;
+    std::unique_ptr<frmMDITAD> haupt;
+    FakeDialoge fake;
+
+    QString ini() const { return ordner->filePath(QStringLiteral("tad-remote.ini")); }
+    void starten()
+    {
+        haupt = programmStarten(QString(), QStringLiteral("tad-remote"));
+        QVERIFY(QTest::qWaitForWindowExposed(haupt.get()));
+    }
+    void klick(QWidget *w, Qt::MouseButton b = Qt::LeftButton)
+    {
+        QTest::mouseClick(w, b, Qt::NoModifier, QPoint(w->width() / 2, w->height() / 2));
+    }
+    QWidget *feld(const char *name) const { return haupt->findChild<QWidget *>(QString::fromLatin1(name)); }
+    QList<QAction *> gesperrteMenues() const
+    {
+        return {haupt->mnuDatei->menuAction(), haupt->mnuTAD->menuAction(), haupt->mnuDaten->menuAction(),
+                haupt->mnuEinstell->menuAction(), haupt->mnuHelp->menuAction(), haupt->mnuKunden};
+    }
+    void verifyGesperrt(bool gesperrt)
+    {
+        for (QAction *a : gesperrteMenues())
+            QVERIFY2(a->isEnabled() == !gesperrt, qPrintable(a->text()));
+        for (BildKnopf *k : haupt->knoepfe())
+            QVERIFY2((k->bild() == BildKnopf::Bild::Disable) == gesperrt, qPrintable(k->objectName()));
+        QCOMPARE(haupt->picMenu->isEnabled(), !gesperrt);
+        QCOMPARE(haupt->Picture1->isEnabled(), !gesperrt);
+        QCOMPARE(haupt->chkScharf->isEnabled(), !gesperrt);
+    }
+    QString datei(const QString &name, const QByteArray &inhalt)
+    {
+        const QString pfad = ordner->filePath(name);
+        QFile f(pfad);
+        f.open(QIODevice::WriteOnly);
+        f.write(inhalt);
+        return pfad;
+    }
+
+private slots:
+    void initTestCase() { deutschLaden(); }
+
+    void init()
+    {
+        ordner = std::make_unique<QTemporaryDir>();
+        qputenv("TAD_PROGRAMMORDNER", ordner->path().toLocal8Bit());
+        fake = FakeDialoge();
+        dialogeSetzen(&fake);
+        starten();
+    }
+
+    void cleanup()
+    {
+        fake.antwort = Antwort::Nein;
+        haupt.reset();
+        dialogeSetzen(nullptr);
+        qunsetenv("TAD_PROGRAMMORDNER");
+    }
+
+    void ersterStart()
+    {
+        QCOMPARE(haupt->windowTitle(), QStringLiteral("TAD - Remote"));
+        QCOMPARE(haupt->txtCOM->text(), QStringLiteral("COM: Offline"));
+        QCOMPARE(haupt->txtCOM->palette().color(QPalette::Text), QColor(255, 0, 0));
+        QCOMPARE(haupt->txtStatus->text(), QStringLiteral("keine Datei geladen"));
+        QCOMPARE(int(gFirmware), 7);
+        QCOMPARE(haupt->txtFirmWare->text(), QStringLiteral("Firmware:  7"));
+        QCOMPARE(haupt->txtFirmWare->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
+        QVERIFY(!gPortOnline);
+        QVERIFY(haupt->mnuQuickInfo->isChecked());
+        QVERIFY(!haupt->mnuLanguage->menuAction()->isVisible());
+        QVERIFY(haupt->mnuDeutsch->isChecked());
+        QVERIFY(!DatenGeaendert());
+        QVERIFY(uebersicht());
+        QCOMPARE(haupt->MDIArea->subWindowList().size(), 1);
+        verifyGesperrt(false);
+        QCOMPARE(profilLesen(ini(), QStringLiteral("Main"), QStringLiteral("Port"), QString()), QStringLiteral("5"));
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void gespeicherterPortIstOnline()
+    {
+        haupt.reset();
+        profilSchreiben(ini(), QStringLiteral("Main"), QStringLiteral("Port"), QStringLiteral("2"));
+        starten();
+        QCOMPARE(haupt->txtCOM->text(), QStringLiteral("COM: 2"));
+        QCOMPARE(haupt->txtCOM->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
+        QVERIFY(gPortOnline);
+        // No unit answers: the level is whatever the query returned.
+        QCOMPARE(int(gFirmware), 0);
+        QCOMPARE(haupt->txtFirmWare->text(), QStringLiteral("Firmware: ?"));
+        QCOMPARE(haupt->txtFirmWare->palette().color(QPalette::Text), QColor(255, 0, 0));
+    }
+
+    // A unit of an unsupported level found at start-up ends the program; the
+    // fresh defaults are nothing to save, so no save question comes first.
+    void unbekannteStufeBeimStartFragtNicht()
+    {
+        haupt.reset();
+        PtySimulator einheit(Simulator(8, QStringLiteral("1234")));
+        QString fehler;
+        QVERIFY2(einheit.starten(&fehler), qPrintable(fehler));
+        profilSchreiben(ini(), QStringLiteral("Main"), QStringLiteral("Port"), QStringLiteral("1"));
+        portGeraetSetzen(ini(), 1, einheit.pfad());
+        // The program asks the application to quit; this test run goes on.
+        struct QuitAbfangen : QObject {
+            bool eventFilter(QObject *o, QEvent *e) override { return o == qApp && e->type() == QEvent::MetaCall; }
+        } abfangen;
+        qApp->installEventFilter(&abfangen);
+        fake.meldungen.clear();
+        // As in a new process: nothing was loaded or saved before.
+        Daten = leereDaten();
+        StandMerken();
+        haupt = programmStarten(QString(), QStringLiteral("tad-remote"));
+        qApp->removeEventFilter(&abfangen);
+        QStringList texte;
+        for (const Meldung &m : fake.meldungen)
+            texte << m.text;
+        QCOMPARE(texte.size(), 1);
+        QVERIFY(texte.constFirst().startsWith(LadeText(9200) + QStringLiteral("8")));
+        QVERIFY(!haupt->isVisible());
+    }
+
+    void menueTexteUndTasten()
+    {
+        QStringList oben;
+        for (QAction *a : haupt->menuBar()->actions())
+            oben << a->text();
+        QCOMPARE(oben, (QStringList{"&Datei", "&TAD-Einstellungen", "&Datenübertragung",
+                                    "&Programm-Einstellungen", "&Hilfe"}));
+        QStringList datei;
+        for (QAction *a : haupt->mnuDatei->actions())
+            datei << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(datei, (QStringList{"&Laden", "&Speichern", "-", "&Kundendaten", "-", "Drucker&schriftart wählen",
+                                     "&Drucken", "-", "&Ende"}));
+        QCOMPARE(haupt->mnuLoad->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+        QCOMPARE(haupt->mnuSave->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QCOMPARE(haupt->mnuHelpInh->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(haupt->mnuDaten->actions().at(2)->isSeparator(), true);
+        QCOMPARE(haupt->mnuHelp->actions().at(3)->isSeparator(), true);
+        QCOMPARE(haupt->mnuHelp->actions().at(4)->text(), QStringLiteral("&Info"));
+    }
+
+    void verborgenesSprachmenue()
+    {
+        haupt->mnuHolland->trigger();
+        QCOMPARE(int(gSprache), 10000);
+        QVERIFY(haupt->mnuHolland->isChecked());
+        QVERIFY(!haupt->mnuDeutsch->isChecked() && !haupt->mnuEnglisch->isChecked());
+        // There are no texts at that offset.
+        QCOMPARE(haupt->mnuDatei->title(), QString());
+        haupt->mnuDeutsch->trigger();
+        QCOMPARE(int(gSprache), 0);
+        QVERIFY(haupt->mnuDeutsch->isChecked() && !haupt->mnuHolland->isChecked());
+        QCOMPARE(haupt->mnuDatei->title(), QStringLiteral("&Datei"));
+        QCOMPARE(haupt->txtStatus->text(), QStringLiteral("keine Datei geladen"));
+        QCOMPARE(haupt->picOpen->property("tadQuickinfo").toString(), QStringLiteral("Datei öffnen"));
+    }
+
+    void sperreWaehrendEinDialogOffenIst()
+    {
+        haupt->DisableMain();
+        verifyGesperrt(true);
+        klick(haupt->picOpen);
+        QTest::keyClick(haupt.get(), Qt::Key_L, Qt::ControlModifier);
+        QTest::keyClick(haupt.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(fake.dateiDialoge.isEmpty());
+        haupt->EnableMain();
+        verifyGesperrt(false);
+        QTest::keyClick(haupt.get(), Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(fake.dateiDialoge.size(), 1);
+    }
+
+    void kundendatenSperrenBisZumSchliessen()
+    {
+        klick(haupt->picKunde);
+        auto *dlg = haupt->findChild<frmKundenDaten *>();
+        QVERIFY(dlg);
+        verifyGesperrt(true);
+        auto *sub = qobject_cast<QMdiSubWindow *>(dlg->parentWidget());
+        QVERIFY(sub);
+        QCOMPARE(sub->geometry(), haupt->MDIArea->viewport()->rect());
+        // The close box counts as closing too.
+        sub->close();
+        QTRY_VERIFY(!haupt->findChild<frmKundenDaten *>());
+        verifyGesperrt(false);
+    }
+
+    void knoepfe_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<int>("thema");
+        QTest::addColumn<QString>("tipp");
+        QTest::addColumn<QString>("wirkung");
+        QTest::newRow("picOpen") << "picOpen" << 40 << "Datei öffnen" << "oeffnen";
+        QTest::newRow("picSave") << "picSave" << 50 << "Datei speichern" << "speichern";
+        QTest::newRow("picPrint") << "picPrint" << 80 << "Text drucken" << "druckText";
+        QTest::newRow("picPrintGr") << "picPrintGr" << 70 << "Grafik drucken" << "druckGrafik";
+        QTest::newRow("picExit") << "picExit" << 90 << "Programm beenden" << "ende";
+        QTest::newRow("picP2A") << "picP2A" << 310 << "Daten von PC an TAD senden" << "meldung";
+        QTest::newRow("picRemote") << "picRemote" << 320 << "Fernprogrammierung (TAD als Modem)" << "meldung";
+        QTest::newRow("picA2P") << "picA2P" << 330 << "Daten von TAD an PC rücklesen" << "meldung";
+        QTest::newRow("picKunde") << "picKunde" << 60 << "Kundendaten" << "kunde";
+    }
+    void knoepfe()
+    {
+        QFETCH(QString, knopf);
+        QFETCH(int, thema);
+        QFETCH(QString, wirkung);
+        auto *k = haupt->findChild<BildKnopf *>(knopf);
+        QVERIFY(k);
+        QTEST(k->property("tadQuickinfo").toString(), "tipp");
+        QStringList gedruckt;
+        befehlshaken().druckText = [&] { gedruckt << QStringLiteral("druckText"); };
+        befehlshaken().druckGrafik = [&] { gedruckt << QStringLiteral("druckGrafik"); };
+        auto wirkungen = [&] {
+            QStringList w = fake.ablauf + gedruckt;
+            if (!haupt->isVisible())
+                w << QStringLiteral("ende");
+            if (haupt->findChild<frmKundenDaten *>())
+                w << QStringLiteral("kunde");
+            return w;
+        };
+
+        // Right button: pressed image while held, then help instead of the command.
+        const QPoint mitte(k->width() / 2, k->height() / 2);
+        QTest::mousePress(k, Qt::RightButton, Qt::NoModifier, mitte);
+        QCOMPARE(k->bild(), BildKnopf::Bild::Dn);
+        QTest::mouseRelease(k, Qt::RightButton, Qt::NoModifier, mitte);
+        QCOMPARE(k->bild(), BildKnopf::Bild::Up);
+        QCOMPARE(fake.hilfe, QList<int>{thema});
+        QVERIFY(wirkungen().isEmpty());
+
+        // Released beside the button: nothing runs.
+        QTest::mousePress(k, Qt::LeftButton, Qt::NoModifier, mitte);
+        QTest::mouseRelease(k, Qt::LeftButton, Qt::NoModifier, QPoint(-5, -5));
+        QCOMPARE(k->bild(), BildKnopf::Bild::Up);
+        QVERIFY(wirkungen().isEmpty());
+
+        klick(k);
+        QCOMPARE(wirkungen(), QStringList{wirkung});
+        befehlshaken() = {};
+    }
+
+    void statusleisteHilfe_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("thema");
+        QTest::newRow("txtCOM") << "txtCOM" << 1080;
+        QTest::newRow("Image2") << "Image2" << 1080;
+        QTest::newRow("Image3") << "Image3" << 1070;
+        QTest::newRow("Image4") << "Image4" << 1085;
+        QTest::newRow("chkScharf") << "chkScharf" << 800;
+        QTest::newRow("imgNoPhone") << "imgNoPhone" << 965;
+        QTest::newRow("Image1") << "Image1" << 980;
+    }
+    void statusleisteHilfe()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, thema);
+        // The overview has elements of the same names; these are the bars'.
+        QWidget *w = haupt->Picture1->findChild<QWidget *>(name);
+        if (!w)
+            w = haupt->picMenu->findChild<QWidget *>(name);
+        QVERIFY(w);
+        const bool vorher = haupt->chkScharf->isChecked();
+        klick(w, Qt::RightButton);
+        QCOMPARE(fake.hilfe, QList<int>{thema});
+        QCOMPARE(haupt->chkScharf->isChecked(), vorher);
+    }
+
+    void scharfKaestchenSchreibtDenDatensatz()
+    {
+        Daten.Scharf = 0;
+        klick(haupt->chkScharf);
+        QCOMPARE(int(Daten.Scharf), 1);
+        klick(haupt->chkScharf);
+        QCOMPARE(int(Daten.Scharf), 0);
+        // Set by the refresh, it does not run the command.
+        haupt->scharfSetzen(1);
+        QCOMPARE(int(Daten.Scharf), 0);
+    }
+
+    void groesseNachMaximieren()
+    {
+        const int breite = twipsZuPixel(haupt.get(), 9600);
+        const int kind = twipsZuPixel(haupt.get(), 6400);
+        QCOMPARE(haupt->width(), breite);
+        QCOMPARE(haupt->MDIArea->height(), kind);
+        haupt->showMaximized();
+        QTRY_VERIFY(!haupt->isMaximized());
+        QTRY_COMPARE(haupt->width(), breite);
+        haupt->resize(900, 700);
+        QTRY_COMPARE(haupt->width(), breite);
+        QTRY_COMPARE(haupt->MDIArea->height(), kind);
+    }
+
+    void quickinfoSchalterSchreibtMain()
+    {
+        haupt->mnuQuickInfo->trigger();
+        QVERIFY(!gQuickinfo);
+        QVERIFY(!haupt->mnuQuickInfo->isChecked());
+        QCOMPARE(profilLesen(ini(), QStringLiteral("Main"), QStringLiteral("Quickinfo"), QString()),
+                 QStringLiteral("0"));
+        haupt.reset();
+        starten();
+        QVERIFY(!haupt->mnuQuickInfo->isChecked());
+        haupt->mnuQuickInfo->trigger();
+        QCOMPARE(profilLesen(ini(), QStringLiteral("Main"), QStringLiteral("Quickinfo"), QString()),
+                 QStringLiteral("-1"));
+    }
+
+    void uebertragungOffline_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::newRow("senden") << "picP2A";
+        QTest::newRow("fern") << "picRemote";
+        QTest::newRow("rücklesen") << "picA2P";
+    }
+    void uebertragungOffline()
+    {
+        QFETCH(QString, knopf);
+        bool gelaufen = false;
+        befehlshaken() = {[&] { gelaufen = true; }, [&] { gelaufen = true; }, [&] { gelaufen = true; }, {}, {}};
+        klick(haupt->findChild<BildKnopf *>(knopf));
+        befehlshaken() = {};
+        QCOMPARE(fake.meldungen.size(), 1);
+        QCOMPARE(fake.meldungen[0].symbol, Symbol::Information);
+        QCOMPARE(fake.meldungen[0].titel, QStringLiteral("TAD - Remote"));
+        QCOMPARE(fake.meldungen[0].text, LadeText(9900));
+        QVERIFY(!gelaufen);
+        QCOMPARE(int(gFirmware), 7);
+        verifyGesperrt(false);
+    }
+
+    void uebertragungOhneAntwortDesGeraets()
+    {
+        // Online on a port where no unit can answer.
+        portGeraetSetzen(ini(), 2, ordner->filePath(QStringLiteral("kein-geraet")));
+        gPort = 2;
+        haupt->portStatusAktualisieren();
+        QVERIFY(gPortOnline);
+        QStringList gelaufen;
+        befehlshaken().lokalSenden = [&] { gelaufen << QStringLiteral("senden"); };
+        befehlshaken().ruecklesen = [&] { gelaufen << QStringLiteral("ruecklesen"); };
+        befehlshaken().fernSenden = [&] {
+            gelaufen << QStringLiteral("fern");
+            QVERIFY(!haupt->picMenu->isEnabled());
+        };
+        gFernAbbruch = true;
+        gPinEingabe = QStringLiteral("1234");
+        klick(haupt->picP2A);
+        QCOMPARE(int(gFirmware), 0);
+        QVERIFY(gPinEingabe.isEmpty());
+        klick(haupt->picA2P);
+        klick(haupt->picRemote);
+        befehlshaken() = {};
+        // Without an answer neither sending nor reading back starts; the
+        // remote transfer needs no local answer first.
+        QCOMPARE(gelaufen, QStringList{"fern"});
+        QVERIFY(!gFernAbbruch);
+        verifyGesperrt(false);
+        for (const Meldung &m : fake.meldungen)
+            QVERIFY(m.text != LadeText(9900));
+    }
+
+    void speichernUndLaden()
+    {
+        const QString pfad = ordner->filePath(QStringLiteral("anlage.dat"));
+        Daten.KdBezeichnung = QStringLiteral("Lager Nord");
+        Daten.Alarmdauer = 42;
+        fake.dateiAntwort = ordner->filePath(QStringLiteral("anlage"));   // extension added
+        QTest::keyClick(haupt.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(fake.dateiDialoge.size(), 1);
+        const DateiDialog s = fake.dateiDialoge[0];
+        QCOMPARE(s.titel, LadeText(3100));
+        QCOMPARE(s.filter, QStringLiteral("TAD-Daten (*.dat)|*.dat"));
+        QCOMPARE(s.endung, QStringLiteral("dat"));
+        QVERIFY(s.ueberschreibenFragen && s.anlegenFragen);
+        QCOMPARE(QFileInfo(pfad).size(), 1437);
+        QCOMPARE(haupt->txtStatus->text(), pfad);
+        QVERIFY(!DatenGeaendert());
+
+        Daten = leereDaten();
+        StandMerken();
+        fake.dateiAntwort = pfad;
+        klick(haupt->picOpen);
+        const DateiDialog l = fake.dateiDialoge[1];
+        QCOMPARE(l.titel, LadeText(3000));
+        QCOMPARE(l.filter, LadeText(3010));
+        QVERIFY(l.mussExistieren);
+        QVERIFY(l.name.isEmpty());
+        QCOMPARE(l.ordner, ordner->path());
+        QCOMPARE(Daten.KdBezeichnung.trimmed(), QStringLiteral("Lager Nord"));
+        QCOMPARE(int(Daten.Alarmdauer), 42);
+        QCOMPARE(haupt->txtStatus->text(), pfad);
+        QVERIFY(fake.meldungen.isEmpty());
+        // The next save offers the file just loaded.
+        fake.dateiAntwort.reset();
+        klick(haupt->picSave);
+        QCOMPARE(fake.dateiDialoge[2].name, pfad);
+    }
+
+    void abbrechenAendertNichts()
+    {
+        const QString vorher = haupt->txtStatus->text();
+        klick(haupt->picOpen);
+        klick(haupt->picSave);
+        QCOMPARE(fake.dateiDialoge.size(), 2);
+        QCOMPARE(haupt->txtStatus->text(), vorher);
+        QVERIFY(fake.meldungen.isEmpty());
+        QVERIFY(!fake.ablauf.contains(QStringLiteral("piep")));
+    }
+
+    void ladefehler_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<bool>("unbekannt");
+        QByteArray tad03(1437, ' ');
+        tad03.replace(0, 5, "TAD03");
+        QByteArray tad04kurz(1434, ' ');
+        tad04kurz.replace(0, 5, "TAD04");
+        QByteArray zuLang(1438, ' ');
+        zuLang.replace(0, 5, "TAD04");
+        QTest::newRow("TAD03 mit 1437 Bytes") << tad03 << true;
+        QTest::newRow("TAD04 mit 1434 Bytes") << tad04kurz << true;
+        QTest::newRow("1438 Bytes") << zuLang << true;
+        QTest::newRow("leer") << QByteArray() << true;
+        QTest::newRow("nicht lesbar") << QByteArray() << false;
+    }
+    void ladefehler()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(bool, unbekannt);
+        QString pfad = datei(QStringLiteral("kaputt.dat"), inhalt);
+        if (!unbekannt) {
+            pfad = ordner->filePath(QStringLiteral("ordner.dat"));
+            QDir().mkpath(pfad);
+        }
+        Daten.KdBezeichnung = QStringLiteral("bleibt");
+        StandMerken();
+        const TADDaten vorher = Daten;
+        const QString status = haupt->txtStatus->text();
+        fake.dateiAntwort = pfad;
+        haupt->mnuLoad->trigger();
+        QVERIFY(Daten == vorher);
+        QCOMPARE(int(gFirmware), 7);
+        QCOMPARE(haupt->txtStatus->text(), status);
+        QCOMPARE(fake.ablauf, (QStringList{"oeffnen", "piep", "meldung"}));
+        const Meldung m = fake.meldungen.value(0);
+        QCOMPARE(m.symbol, Symbol::Stop);
+        QCOMPARE(m.titel, QStringLiteral("TAD - Remote"));
+        QVERIFY(m.text.startsWith(LadeText(3020) + pfad + LadeText(3030)));
+        if (unbekannt)
+            QCOMPARE(m.text, meldungUnbekanntesFormat(pfad));
+        else
+            QVERIFY(m.text.contains(QLatin1Char('"')));
+    }
+
+    void schreibfehler()
+    {
+        const QString pfad = ordner->filePath(QStringLiteral("fehlt/anlage.dat"));
+        fake.dateiAntwort = pfad;
+        haupt->mnuSave->trigger();
+        QCOMPARE(fake.ablauf, (QStringList{"speichern", "piep", "meldung"}));
+        QCOMPARE(fake.meldungen[0].symbol, Symbol::Stop);
+        QVERIFY(fake.meldungen[0].text.startsWith(LadeText(3120) + pfad + LadeText(3130)));
+        QCOMPARE(haupt->txtStatus->text(), pfad);
+    }
+
+    void befehlszeileLaedtWieLaden()
+    {
+        Daten.KdName = QStringLiteral("Muster");
+        QString fehler;
+        const QString pfad = ordner->filePath(QStringLiteral("kunde.dat"));
+        QVERIFY(DateiSpeichern(pfad, &fehler));
+        Daten = leereDaten();
+        QVERIFY(haupt->dateiLaden(pfad));
+        QCOMPARE(Daten.KdName.trimmed(), QStringLiteral("Muster"));
+        QCOMPARE(haupt->txtStatus->text(), pfad);
+        QVERIFY(!haupt->dateiLaden(ordner->filePath(QStringLiteral("gibtsnicht.dat"))));
+        QCOMPARE(fake.meldungen.size(), 1);
+    }
+
+    void beendenSpeichertPosition()
+    {
+        haupt->move(150, 120);
+        const QPoint pos = haupt->pos();
+        haupt->close();
+        QCOMPARE(profilLesen(ini(), QStringLiteral("frmMDITAD"), QStringLiteral("Left"), QString()).toInt(),
+                 pixelZuTwips(haupt.get(), pos.x()));
+        QCOMPARE(fake.hilfe, QList<int>{-3});
+        haupt.reset();
+        starten();
+        QCOMPARE(haupt->pos(), pos);
+    }
+
+    void ladenFragtNachUngespeichertenAenderungen()
+    {
+        Daten.Alarmdauer = 77;
+        fake.antwort = Antwort::Abbrechen;
+        haupt->mnuLoad->trigger();
+        QCOMPARE(fake.ablauf, QStringList{"meldung"});
+        QCOMPARE(int(Daten.Alarmdauer), 77);
+        fake.antwort = Antwort::Nein;
+        haupt->mnuLoad->trigger();
+        QCOMPARE(fake.ablauf, (QStringList{"meldung", "meldung", "oeffnen"}));
+    }
+
+    void beendenMitUngespeichertenAenderungen()
+    {
+        Daten.Alarmdauer = 99;
+        fake.antwort = Antwort::Abbrechen;
+        QVERIFY(!haupt->close());
+        QVERIFY(haupt->isVisible());
+        QCOMPARE(fake.meldungen.size(), 1);
+        QCOMPARE(fake.meldungen[0].knoepfe, Knoepfe::JaNeinAbbrechen);
+        // "Ja" with a cancelled save dialog keeps the window open as well.
+        fake.antwort = Antwort::Ja;
+        QVERIFY(!haupt->close());
+        fake.antwort = Antwort::Nein;
+        QVERIFY(haupt->close());
+    }
+
+    void beendenBeiOffenemDialog_data()
+    {
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<bool>("beendet");
+        QTest::newRow("Nein") << int(Antwort::Nein) << false;
+        QTest::newRow("Ja") << int(Antwort::Ja) << true;
+    }
+    void beendenBeiOffenemDialog()
+    {
+        QFETCH(int, antwort);
+        QFETCH(bool, beendet);
+        EditorZeigen(Editor::Kundendaten);
+        fake.antwort = Antwort(antwort);
+        QCOMPARE(haupt->close(), beendet);
+        QCOMPARE(fake.meldungen.size(), 1);
+        QCOMPARE(fake.meldungen[0].text, LadeText(9545));
+        QCOMPARE(fake.meldungen[0].knoepfe, Knoepfe::JaNein);
+        if (!beendet) {
+            QVERIFY(haupt->isVisible());
+            QVERIFY(feld("frmKundenDaten"));
+            feld("frmKundenDaten")->findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+            QTRY_VERIFY(haupt->picMenu->isEnabled());
+            // Unlocked, nothing is asked.
+            QVERIFY(haupt->close());
+            QCOMPARE(fake.meldungen.size(), 1);
+        }
+    }
+
+    void druckerschrift()
+    {
+        gPFont = QStringLiteral("Arial");
+        profilSchreiben(ini(), QStringLiteral("Main"), QStringLiteral("PFont"), gPFont);
+        haupt->mnuPFont->trigger();   // cancelled
+        QCOMPARE(gPFont, QStringLiteral("Arial"));
+        fake.schriftAntwort = QStringLiteral("Courier New");
+        QVERIFY(PrinterFontWahl());
+        QCOMPARE(gPFont, QStringLiteral("Courier New"));
+        QCOMPARE(profilLesen(ini(), QStringLiteral("Main"), QStringLiteral("PFont"), QString()),
+                 QStringLiteral("Courier New"));
+        fake.schriftAntwort.reset();
+        QVERIFY(!PrinterFontWahl());
+        QCOMPARE(profilLesen(ini(), QStringLiteral("Main"), QStringLiteral("PFont"), QString()),
+                 QStringLiteral("Courier New"));
+    }
+
+    void standarddialogeAufDeutsch()
+    {
+        QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
+        QCOMPARE(box.button(QMessageBox::No)->text(), QStringLiteral("&Nein"));
+    }
+
+    void f1ImMenueZeigtDasThemaDesEintrags()
+    {
+        haupt->mnuDatei->popup(haupt->mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(haupt->mnuDatei));
+        haupt->mnuDatei->setActiveAction(haupt->mnuSave);
+        QTest::keyClick(haupt->mnuDatei, Qt::Key_F1);
+        QCOMPARE(fake.hilfe, QList<int>{50});
+        haupt->mnuDatei->hide();
+    }
+
+    void hilfeMenue()
+    {
+        haupt->mnuHelpWin->trigger();
+        haupt->mnuHelpInh->trigger();
+        haupt->mnuHelpSeek->trigger();
+        QCOMPARE(fake.hilfe, (QList<int>{500, -1, -2}));
+    }
+};
+
+QTEST_MAIN(TestHauptfenster)
+#include "test_hauptfenster.moc"

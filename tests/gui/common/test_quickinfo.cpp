@@ -1,0 +1,155 @@
+// Quick-info: one tip at most, shown one second after the mouse comes to
+// rest on a control, hidden at once on leaving or a click, kept on screen.
+
+#include "core/model/programmzustand.h"
+#include "gui/common/quickinfo.h"
+
+#include <QGuiApplication>
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+using namespace tad;
+using namespace tad::ui;
+
+class TestQuickinfo : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QWidget> fenster;
+    QPushButton *a = nullptr, *b = nullptr;
+    QWidget *leer = nullptr;
+
+    QWidget *tip() const { return quickInfoFenster(); }
+    QString tipText() const { return tip()->findChild<QLabel *>(QStringLiteral("Label1"))->text(); }
+    void ueber(QWidget *w)
+    {
+        // Two points, so a pointer already resting there still moves.
+        QTest::mouseMove(w, QPoint(2, 2));
+        QTest::mouseMove(w, QPoint(w->width() / 2, w->height() / 2));
+    }
+    void verlassen(QWidget *w)
+    {
+        QEvent e(QEvent::Leave);
+        QCoreApplication::sendEvent(w, &e);
+    }
+
+private slots:
+    void init()
+    {
+        gQuickinfo = true;
+        fenster = std::make_unique<QWidget>();
+        auto *lay = new QHBoxLayout(fenster.get());
+        a = new QPushButton(QStringLiteral("A"));
+        b = new QPushButton(QStringLiteral("B"));
+        leer = new QWidget;
+        leer->setMinimumSize(40, 20);
+        lay->addWidget(a);
+        lay->addWidget(b);
+        lay->addWidget(leer);
+        quickInfoSetzen(a, QStringLiteral("Datei öffnen"));
+        quickInfoSetzen(b, QStringLiteral("Datei speichern"));
+        quickInfoAusBeiBewegung(leer);
+        fenster->move(100, 100);
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+    }
+    void cleanup()
+    {
+        TipAus();
+        fenster.reset();
+    }
+
+    void erscheintNachEinerSekundeUndVerschwindet()
+    {
+        QElapsedTimer uhr;
+        uhr.start();
+        ueber(a);
+        QVERIFY(!tip()->isVisible());
+        QTest::qWait(600);
+        // A loaded machine may have overslept the second; only then may it show.
+        if (uhr.elapsed() < 950)
+            QVERIFY(!tip()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(tip()->isVisible(), 1500);
+        QCOMPARE(tipText(), QStringLiteral("    Datei öffnen"));
+        QVERIFY(tip()->testAttribute(Qt::WA_ShowWithoutActivating));
+        QVERIFY(tip()->windowFlags() & Qt::ToolTip);
+        // Below the pointer, not over it.
+        QVERIFY(tip()->y() > a->mapToGlobal(QPoint(0, a->height() / 2)).y());
+        verlassen(a);
+        QVERIFY(!tip()->isVisible());
+    }
+
+    void ausblendenDurch_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::newRow("Klick") << 0;
+        QTest::newRow("Hintergrund") << 1;
+        QTest::newRow("TipAus") << 2;
+        QTest::newRow("Klick auf den Tipp") << 3;
+    }
+    void ausblendenDurch()
+    {
+        QFETCH(int, art);
+        ueber(a);
+        QTRY_VERIFY_WITH_TIMEOUT(tip()->isVisible(), 2000);
+        switch (art) {
+        case 0: QTest::mousePress(a, Qt::LeftButton); break;
+        case 1: QTest::mouseMove(leer); break;
+        case 2: TipAus(); break;
+        case 3: QTest::mousePress(tip()->findChild<QLabel *>(), Qt::LeftButton); break;
+        }
+        QVERIFY(!tip()->isVisible());
+        QTest::mouseRelease(a, Qt::LeftButton);
+    }
+
+    void wechselInnerhalbDerSekundeZeigtNurDenZweiten()
+    {
+        ueber(a);
+        QTest::qWait(500);
+        verlassen(a);
+        QElapsedTimer uhr;
+        uhr.start();
+        ueber(b);
+        QTest::qWait(700);
+        if (uhr.elapsed() < 950)
+            QVERIFY(!tip()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(tip()->isVisible(), 1500);
+        QCOMPARE(tipText(), QStringLiteral("    Datei speichern"));
+    }
+
+    void ausgeschaltetNie()
+    {
+        gQuickinfo = false;
+        ueber(a);
+        QTest::qWait(1300);
+        QVERIFY(!tip()->isVisible());
+    }
+
+    void ohneTextKeinTipp()
+    {
+        quickInfoSetzen(a, QString());
+        ueber(a);
+        QTest::qWait(1300);
+        QVERIFY(!tip()->isVisible());
+    }
+
+    void bleibtAufDemBildschirm()
+    {
+        const QRect bild = QGuiApplication::primaryScreen()->geometry();
+        QWidget w(nullptr, Qt::ToolTip);
+        w.resize(200, 30);
+        w.move(bild.right() - 50, bild.bottom() - 10);
+        BubbleMove(&w);
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.frameGeometry().right(), bild.right());
+        QCOMPARE(w.frameGeometry().bottom(), bild.bottom());
+        w.move(bild.left() + 10, bild.top() + 10);
+        BubbleMove(&w);
+        QCOMPARE(w.frameGeometry().topLeft(), QPoint(bild.left() + 10, bild.top() + 10));
+    }
+};
+
+QTEST_MAIN(TestQuickinfo)
+#include "test_quickinfo.moc"

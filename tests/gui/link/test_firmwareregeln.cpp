@@ -1,0 +1,245 @@
+// Where the firmware level is taken and compared, and the port command:
+// the rules as the shell, the editors and the transfers call them, against
+// the simulated unit on a pseudo-terminal; the port dialog driven offscreen.
+
+#include "linkfakes.h"
+#include "core/link/firmware.h"
+#include "gui/link/frmportwahl.h"
+#include "gui/link/linkbefehle.h"
+#include "core/model/stringtabelle.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace linktest;
+
+namespace {
+
+enum Lage { Start, Editor, Senden, Ruecklesen, Laden };
+
+// The warnings shown (with help topic 610): block and the two level lines.
+QStringList warnungen(const FakeDialoge &d)
+{
+    QStringList w;
+    for (const Meldung &m : d.meldungen) {
+        if (m.titel != LadeText(1960))
+            continue;
+        for (int block : {1960, 1970, 1980})
+            if (m.text.startsWith(LadeText(block + 1)) && m.hilfeThema == 610)
+                w << QString::number(block) + QLatin1Char(':') + m.text.section(QLatin1Char('\n'), -2, -1);
+    }
+    return w;
+}
+
+// Runs the command of the modal dialog that opens next.
+void imDialog(const std::function<void(frmPortWahl *)> &tun)
+{
+    QTimer::singleShot(0, [tun] {
+        auto *d = qobject_cast<frmPortWahl *>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        tun(d);
+    });
+}
+
+QPushButton *knopf(QWidget *w, const char *name) { return w->findChild<QPushButton *>(QLatin1String(name)); }
+
+} // namespace
+
+class TestFirmwareRegeln : public QObject {
+    Q_OBJECT
+private slots:
+    void regeln_data()
+    {
+        QTest::addColumn<int>("lage");
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<int>("vorher");    // gFirmware, or the file's level when loading
+        QTest::addColumn<int>("einheit");   // -1: a unit that does not answer
+        QTest::addColumn<QStringList>("warnung");
+        QTest::addColumn<int>("nachher");
+        QTest::addColumn<bool>("weiter");   // send / read-back may start
+        const QString z1 = LadeText(1990), z2 = LadeText(1991);
+        const auto w = [&](int block, const char *a, const char *b) {
+            return QStringList{QString::number(block) + QLatin1Char(':') + z1 + QLatin1String(a) + QLatin1Char('\n')
+                               + z2 + QLatin1String(b)};
+        };
+        QTest::newRow("start online") << int(Start) << true << 7 << 4 << QStringList() << 4 << true;
+        QTest::newRow("start offline") << int(Start) << false << 0 << 4 << QStringList() << 7 << true;
+        QTest::newRow("editor, other level") << int(Editor) << true << 5 << 6 << w(1960, "5", "6") << 6 << true;
+        QTest::newRow("editor, same level") << int(Editor) << true << 6 << 6 << QStringList() << 6 << true;
+        QTest::newRow("editor offline") << int(Editor) << false << 5 << 6 << QStringList() << 5 << true;
+        QTest::newRow("editor, no answer") << int(Editor) << true << 7 << -1 << w(1960, "7", "?") << 0 << true;
+        QTest::newRow("send, same level") << int(Senden) << true << 7 << 7 << QStringList() << 7 << true;
+        QTest::newRow("send, other level") << int(Senden) << true << 5 << 7 << w(1970, "5", "7") << 7 << false;
+        QTest::newRow("send, no answer") << int(Senden) << true << 7 << -1 << QStringList() << 0 << false;
+        QTest::newRow("read back, other level") << int(Ruecklesen) << true << 5 << 7 << QStringList() << 7 << true;
+        QTest::newRow("read back, no answer") << int(Ruecklesen) << true << 5 << -1 << QStringList() << 0 << false;
+        QTest::newRow("load old file, level-2 unit") << int(Laden) << true << 0 << 2 << QStringList() << 2 << true;
+        QTest::newRow("load old file, level-5 unit") << int(Laden) << true << 0 << 5 << w(1980, "?", "5") << 5 << true;
+        QTest::newRow("load file of another level") << int(Laden) << true << 6 << 7 << w(1980, "6", "7") << 7 << true;
+        QTest::newRow("load offline") << int(Laden) << false << 6 << 7 << QStringList() << 6 << true;
+    }
+    void regeln()
+    {
+        QFETCH(int, lage);
+        QFETCH(bool, online);
+        QFETCH(int, vorher);
+        QFETCH(int, einheit);
+        QFETCH(QStringList, warnung);
+        QFETCH(int, nachher);
+        QFETCH(bool, weiter);
+        Umgebung u;
+        Stoerungen s;
+        s.stumm = einheit < 0;
+        u.geraet(qMax(einheit, 0), s);
+        gPortOnline = online;
+        gFirmware = quint8(vorher);
+
+        bool ergebnis = true;
+        switch (Lage(lage)) {
+        case Start: firmwareBeimStart(); break;
+        case Editor: firmwareBeimEditor(); break;
+        case Senden: ergebnis = firmwareVorSenden(); break;
+        case Ruecklesen: ergebnis = firmwareVorRuecklesen(); break;
+        case Laden: {
+            const QString datei = u.ordner.filePath(QStringLiteral("anlage.dat"));
+            QString fehler;
+            QVERIFY(DateiSpeichern(datei, &fehler));
+            gFirmware = 3;
+            QCOMPARE(DateiLaden(datei, firmwareLadeAblauf()).status, LadeStatus::Ok);
+            break;
+        }
+        }
+        QCOMPARE(warnungen(u.dialoge), warnung);
+        QCOMPARE(int(gFirmware), nachher);
+        QCOMPARE(ergebnis, weiter);
+        QCOMPARE(u.fenster.gesperrt, 0);
+    }
+
+    // Offline refusal of the commands that need the unit.
+    void offlineMeldung()
+    {
+        Umgebung u;
+        QVERIFY(!portOnlinePruefen());
+        QCOMPARE(u.dialoge.meldungen.size(), 1);
+        QCOMPARE(u.dialoge.meldungen.at(0).text, LadeText(9900));
+        QCOMPARE(u.dialoge.meldungen.at(0).symbol, Symbol::Information);
+        gPortOnline = true;
+        QVERIFY(portOnlinePruefen());
+        QCOMPARE(u.dialoge.meldungen.size(), 1);
+    }
+
+    // The dialog opens on the stored choice and tells which device each COM
+    // option stands for and whether it is there.
+    void dialogOeffnen()
+    {
+        Umgebung u;
+        u.geraet(7);
+        portGeraetSetzen(gIniPfad, 2, u.ordner.filePath(QStringLiteral("weg")));
+        for (int port : {3, 5}) {
+            gPort = quint8(port);
+            frmPortWahl d(nullptr, {});
+            QCOMPARE(d.windowTitle(), LadeText(2300));
+            QVERIFY(d.optPort(port - 1)->isChecked());
+            QCOMPARE(d.optPort(0)->text(), QStringLiteral("COM: 1"));
+            QCOMPARE(d.optPort(3)->text(), QStringLiteral("COM: 4"));
+            QCOMPARE(d.optPort(4)->text(), QStringLiteral("COM: Offline"));
+            QCOMPARE(d.cboGeraet(0)->currentText(), u.einheit->pfad());
+            QCOMPARE(d.lblGeraet(0)->text(), LadeText(9451));
+            QCOMPARE(d.lblGeraet(1)->text(), LadeText(9452));
+        }
+        frmPortWahl d(nullptr, {});
+        QTest::mouseClick(knopf(&d, "cmdHelp"), Qt::LeftButton);
+        QCOMPARE(u.dialoge.hilfe, QList<int>{410});
+    }
+
+    // A present device picked for a COM option is stored under "Ports".
+    void geraetWaehlen()
+    {
+        Umgebung u;
+        u.geraet(7);
+        frmPortWahl d(nullptr, {u.einheit->pfad()});
+        QComboBox *cbo = d.cboGeraet(1);
+        QCOMPARE(d.lblGeraet(1)->text(), LadeText(9452));
+        cbo->setCurrentIndex(cbo->findText(u.einheit->pfad()));
+        QCOMPARE(d.lblGeraet(1)->text(), LadeText(9451));
+        d.optPort(1)->setChecked(true);
+        QTest::mouseClick(knopf(&d, "cmdOk"), Qt::LeftButton);
+        QCOMPARE(portGeraet(gIniPfad, 2), u.einheit->pfad());
+        QCOMPARE(profilLesen(gIniPfad, QStringLiteral("Main"), QStringLiteral("Port"), QString()), QStringLiteral("2"));
+    }
+
+    // A settings file that cannot be written is reported; the choice itself
+    // still holds for this run.
+    void einstellungenNichtSchreibbar()
+    {
+        Umgebung u;
+        gIniPfad = u.ordner.path();
+        frmPortWahl d(nullptr, {});
+        d.optPort(2)->setChecked(true);
+        QTest::mouseClick(knopf(&d, "cmdOk"), Qt::LeftButton);
+        QCOMPARE(int(gPort), 3);
+        QCOMPARE(u.dialoge.meldungen.size(), 1);
+        QCOMPARE(u.dialoge.meldungen.at(0).text, LadeText(9454) + gIniPfad);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+
+    void portBefehl_data()
+    {
+        QTest::addColumn<bool>("warOnline");
+        QTest::addColumn<int>("alteStufe");
+        QTest::addColumn<int>("wahl");      // option index, -1 = Cancel
+        QTest::addColumn<int>("einheit");
+        QTest::addColumn<bool>("warnung");
+        QTest::addColumn<int>("stufe");
+        QTest::addColumn<QString>("ini");
+        QTest::newRow("offline to COM 1: no warning") << false << 7 << 0 << 5 << false << 5 << "1";
+        QTest::newRow("online, unit of another level") << true << 5 << 0 << 6 << true << 6 << "1";
+        QTest::newRow("online, same level") << true << 6 << 0 << 6 << false << 6 << "1";
+        QTest::newRow("to Offline") << true << 6 << 4 << 6 << false << 0 << "5";
+        QTest::newRow("Cancel") << true << 6 << -1 << 5 << false << 6 << "";
+    }
+    // The whole port command: dialog, query, warning, settings file.
+    void portBefehl()
+    {
+        QFETCH(bool, warOnline);
+        QFETCH(int, alteStufe);
+        QFETCH(int, wahl);
+        QFETCH(int, einheit);
+        QFETCH(bool, warnung);
+        QFETCH(int, stufe);
+        QFETCH(QString, ini);
+        Umgebung u;
+        u.geraet(einheit);
+        gPort = warOnline ? 1 : kPortOffline;
+        gPortOnline = warOnline;
+        gFirmware = quint8(alteStufe);
+        QByteArray empfangen;
+        connect(u.einheit.get(), &PtySimulator::empfangen, this, [&](char c) { empfangen += c; });
+
+        imDialog([&](frmPortWahl *d) {
+            QCOMPARE(u.fenster.gesperrt, 1);
+            if (wahl < 0) {
+                d->optPort(2)->setChecked(true);
+                QTest::mouseClick(knopf(d, "cmdCancel"), Qt::LeftButton);
+                return;
+            }
+            d->optPort(wahl)->setChecked(true);
+            QTest::mouseClick(knopf(d, "cmdOk"), Qt::LeftButton);
+        });
+        QCOMPARE(PortWahlZeigen(), wahl >= 0);
+        QCOMPARE(int(gFirmware), stufe);
+        QCOMPARE(warnungen(u.dialoge).size(), warnung ? 1 : 0);
+        QCOMPARE(profilLesen(gIniPfad, QStringLiteral("Main"), QStringLiteral("Port"), QString()), ini);
+        QCOMPARE(u.fenster.gesperrt, 0);
+        QCOMPARE(u.fenster.portStatus, wahl >= 0 ? 1 : 0);
+        QCOMPARE(gPortOnline, wahl == 4 ? false : true);
+        QCOMPARE(empfangen.isEmpty(), wahl < 0 || wahl == 4);
+    }
+};
+
+QTEST_MAIN(TestFirmwareRegeln)
+#include "test_firmwareregeln.moc"

@@ -1,0 +1,651 @@
+// The overview window driven offscreen: every element per refresh rule,
+// the main window's status fields, the mouse actions, the expert mode, the
+// refresh on activation and the scaling of the drawing.
+
+#include "attrappen.h"
+#include "core/model/programmzustand.h"
+#include "core/model/vokabular.h"
+#include "core/model/werkscode.h"
+#include "gui/overview/bild.h"
+#include "gui/overview/elementaktionen.h"
+#include "gui/overview/frmausgabe.h"
+#include "gui/overview/uebersicht.h"
+#include "gui/common/quickinfo.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSvgRenderer>
+#include <QtTest>
+#include <memory>
+
+using namespace tad;
+using namespace tad::ui;
+
+namespace {
+
+QList<int> geoeffnet;
+void editorMerken(Editor e) { geoeffnet.append(int(e)); }
+
+QString angezeigterText(QWidget *w)
+{
+    if (auto *l = qobject_cast<QLabel *>(w))
+        return l->text();
+    if (auto *t = qobject_cast<QPlainTextEdit *>(w))
+        return t->toPlainText();
+    return QStringLiteral("<kein Text>");
+}
+
+// One expectation: "+name" shown, "-name" hidden, then optionally
+// "=text", "@picture" (property bild, "" = empty) or "#rrggbb" text colour
+// ("#knopf" = the button-text colour).
+void pruefen(const frmAusgabe &f, const QString &erwartung)
+{
+    QString rest = erwartung;
+    QChar sicht;
+    if (rest.startsWith(QLatin1Char('+')) || rest.startsWith(QLatin1Char('-'))) {
+        sicht = rest.at(0);
+        rest.remove(0, 1);
+    }
+    int i = 0;
+    while (i < rest.size() && (rest.at(i).isLetterOrNumber() || rest.at(i) == QLatin1Char('_')))
+        ++i;
+    const QString name = rest.left(i);
+    QWidget *w = f.findChild<QWidget *>(name);
+    QVERIFY2(w, qPrintable(QStringLiteral("no element ") + name));
+    if (sicht == QLatin1Char('+'))
+        QVERIFY2(!w->isHidden(), qPrintable(name + QStringLiteral(" should be shown")));
+    if (sicht == QLatin1Char('-'))
+        QVERIFY2(w->isHidden(), qPrintable(name + QStringLiteral(" should be hidden")));
+    if (i == rest.size())
+        return;
+    const QString wert = rest.mid(i + 1);
+    switch (rest.at(i).toLatin1()) {
+    case '=':
+        QCOMPARE(angezeigterText(w), wert);
+        break;
+    case '@':
+        QCOMPARE(w->property("bild").toString(), wert);
+        break;
+    case '#': {
+        const QColor soll = wert == QLatin1String("knopf") ? f.palette().color(QPalette::ButtonText)
+                                                           : QColor(QLatin1Char('#') + wert);
+        QCOMPARE(w->palette().color(QPalette::WindowText), soll);
+        break;
+    }
+    default:
+        QFAIL(qPrintable(QStringLiteral("bad expectation ") + erwartung));
+    }
+}
+
+} // namespace
+
+class TestFrmAusgabe : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void elemente_data();
+    void elemente();
+    void unbekannteWerteBehaltenAnzeige_data();
+    void unbekannteWerteBehaltenAnzeige();
+    void hauptfensterFelder_data();
+    void hauptfensterFelder();
+    void scharfUmschalten_data();
+    void scharfUmschalten();
+    void mausAufElementen_data();
+    void mausAufElementen();
+    void klickAufWert_data();
+    void klickAufWert();
+    void datenMenueAnDerMaus();
+    void quickInfoTexte();
+    void quickInfoBeimVerweilen_data();
+    void quickInfoBeimVerweilen();
+    void expertenModus();
+    void aktualisiertNachDialog_data();
+    void aktualisiertNachDialog();
+    void zeichnungSkaliert();
+    void langeTexteGanzSichtbar_data();
+    void langeTexteGanzSichtbar();
+    void bilderVorhanden();
+
+private:
+    std::unique_ptr<frmAusgabe> fenster;
+    test::HauptfensterAttrappe haupt;
+    test::DialogeAttrappe dialoge;
+};
+
+void TestFrmAusgabe::initTestCase()
+{
+    ProgrammzustandStartwerte();
+    editorOeffnerSetzen(editorMerken);
+}
+
+void TestFrmAusgabe::init()
+{
+    gFirmware = 7;
+    gExperte = false;
+    WortschatzLaden();
+    DatenStandard();
+    haupt = {};
+    dialoge.hilfe.clear();
+    geoeffnet.clear();
+    hauptfensterSetzen(&haupt);
+    dialogeSetzen(&dialoge);
+    fenster = std::make_unique<frmAusgabe>();
+    fenster->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+}
+
+void TestFrmAusgabe::cleanup()
+{
+    fenster.reset();
+    hauptfensterSetzen(nullptr);
+    dialogeSetzen(nullptr);
+}
+
+void TestFrmAusgabe::elemente_data()
+{
+    QTest::addColumn<int>("firmware");
+    QTest::addColumn<QString>("daten");
+    QTest::addColumn<QStringList>("erwartet");
+
+    QTest::newRow("fresh record") << 7 << QString()
+        << QStringList{"+picMFV", "-picIWV", "-picNoRufAnnahme", "+lblRufZahl= 8 x", "+picAmt", "-picTKAnlage",
+                       "-picKeinAmtsTon", "lblZeit_1= 1 s", "lblZeit_3= 1 s", "txtHauptText= *",
+                       "lblTextS=Text 1: \"kein Text\"\nText 2: \"kein Text\"\nText 3: \"kein Text\"\n",
+                       "+picAlarm1", "-picRelais1", "-picWalk", "+picAlarm2", "-picRelais2",
+                       "picSAlert_1@schleife_alarm", "picSAlert_2@schleife_sabotage", "picSAlert_3@schleife_24h",
+                       "-picScharf", "-picGreenOn", "+picUnscharf", "+picGreenOff", "txtScharf=Unscharf",
+                       "txtScharf#ff0000", "lblScharfSchaltVerzoegerung= 0 s", "lblAlarmdauer= 20 s",
+                       "lblNetzMeldeVerzoegerung= 120 min",
+                       "lblTnummer=Telefonnummern:\nNr.  1:   \nNr.  2:   \nNr.  3:   \nNr.  4:   \nNr.  5:   \n"
+                       "Nr.  6:   \nNr.  7:   \nNr.  8:   \nNr.  9:   \nNr.  0:   ",
+                       "lblAktivierungscode=Aktivierungscode:\n[gesperrt]", "lblBestaetigungscode=Bestätigungscode:\n[*]",
+                       "lblScall#c0c0c0", "lblScall=Funkruf / Leitstelle:\n[]", "-imgRepeat", "-lblWait", "-imgWait",
+                       "-Image27", "+lblImpuls=2 s", "+Image11", "+Image10", "imgSImp_1@ausloesung_impuls",
+                       "imgSImp_3@ausloesung_impuls", "-imgPhone", "-picKeinAlarm", "-imgImp_0", "+Image1"};
+    QTest::newRow("pulse dialling, no answering") << 7 << "Waehlverfahren=0; Rufannahme=0"
+        << QStringList{"+picIWV", "-picMFV", "+picNoRufAnnahme", "-lblRufZahl"};
+    QTest::newRow("answering after 10 rings") << 7 << "RufannahmeRufe=9" << QStringList{"+lblRufZahl= 10 x"};
+    QTest::newRow("PBX") << 7 << "Waehlart=1" << QStringList{"-picAmt", "+picTKAnlage", "-picKeinAmtsTon"};
+    QTest::newRow("PBX without dial tone") << 7 << "Waehlart=2" << QStringList{"-picAmt", "+picTKAnlage", "+picKeinAmtsTon"};
+    QTest::newRow("relays remote, walk test") << 7 << "Relais1=1; Relais2=0"
+        << QStringList{"-picAlarm1", "+picRelais1", "+picWalk", "-picAlarm2", "-picRelais2"};
+    QTest::newRow("relay 2 remote") << 7 << "Relais2=2" << QStringList{"-picWalk", "-picAlarm2", "+picRelais2"};
+    QTest::newRow("loop modes 0, 4, 5") << 7 << "Schleifenmodus=0,4,5"
+        << QStringList{"picSAlert_1@schleife_aus", "picSAlert_2@schleife_still", "picSAlert_3@schleife_still_sprech"};
+    QTest::newRow("loop mode 4 below level 5 becomes 3") << 4 << "Schleifenmodus=4,5,1"
+        << QStringList{"picSAlert_1@schleife_alarm", "picSAlert_2@schleife_alarm", "picSAlert_3@schleife_24h"};
+    QTest::newRow("armed") << 7 << "Scharf=1"
+        << QStringList{"+picScharf", "+picGreenOn", "-picUnscharf", "-picGreenOff", "txtScharf=Scharf", "txtScharf#00ff00"};
+    QTest::newRow("Scharf 3 shows armed") << 7 << "Scharf=3"
+        << QStringList{"+picScharf", "+picGreenOn", "-picUnscharf", "-picGreenOff", "txtScharf=Scharf", "txtScharf#00ff00"};
+    QTest::newRow("times") << 7 << "Ausloeseverz=0,30,199; Alarmdauer=180; Scharfschaltverz=45; Netzausfallverz=5"
+        << QStringList{"lblZeit_1= 0 s", "lblZeit_2= 30 s", "lblZeit_3= 199 s", "lblAlarmdauer= 180 s",
+                       "lblScharfSchaltVerzoegerung= 45 s", "lblNetzMeldeVerzoegerung= 5 min"};
+    QTest::newRow("main text of only empty positions") << 7 << "Haupttext=255,255,255,255,255,255,255,255,255,255"
+        << QStringList{"txtHauptText="};
+    QTest::newRow("main text skips positions without a word") << 7 << "Haupttext=12,0,255,13,200,14,255,255,255,22"
+        << QStringList{"txtHauptText= Gerät meldet Einbruch bitte bestätigen"};
+    QTest::newRow("main text 32 at level 3 becomes the last word") << 3 << "Haupttext=32,21,255,255,255,255,255,255,255,255"
+        << QStringList{"txtHauptText= * Überfall"};
+    QTest::newRow("loop texts") << 7 << "Schleifentext=14,21,0"
+        << QStringList{"lblTextS=Text 1: \"Einbruch\"\nText 2: \"Notruf\"\nText 3: \"\"\n"};
+    QTest::newRow("numbers for all loops") << 7 << "Rufnummer(1)= 0711 12 ; Rufnummer(0)=110; Rufnummer(9)=0*0800"
+        << QStringList{"lblTnummer=Telefonnummern:\nNr.  1:   0711 12\nNr.  2:   \nNr.  3:   \nNr.  4:   \nNr.  5:   \n"
+                       "Nr.  6:   \nNr.  7:   \nNr.  8:   \nNr.  9:   0*0800\nNr.  0:   110"};
+    QTest::newRow("numbers grouped by loop") << 7 << "Nummernzuordnung=1; Rufnummer(3)=33; Rufnummer(4)=44; Rufnummer(0)=110"
+        << QStringList{"lblTnummer=Telefonnummern:\nNr.  1:   \nNr.  2:   \nNr.  3:   33\n\nNr.  4:   44\nNr.  5:   \n"
+                       "Nr.  6:   \n\nNr.  7:   \nNr.  8:   \nNr.  9:   \n\nNr.  0:   110"};
+    QTest::newRow("codes") << 7 << "Aktivierungscode=5; Bestaetigungscode=g"
+        << QStringList{"lblAktivierungscode=Aktivierungscode:\n[5]", "lblBestaetigungscode=Bestätigungscode:\n[gesperrt]"};
+    QTest::newRow("pager after a pause") << 7 << "Rufnummer(3)=0*0168123" << QStringList{"lblScall#knopf"};
+    QTest::newRow("pager number first") << 7 << "Rufnummer(8)=0168 4711" << QStringList{"lblScall#knopf"};
+    QTest::newRow("control centre number") << 7 << "Rufnummer(0)=0711 555 *" << QStringList{"lblScall#knopf"};
+    QTest::newRow("prefix inside a number is no pager") << 7 << "Rufnummer(1)=0711 0168 12; Rufnummer(2)=*12*3"
+        << QStringList{"lblScall#c0c0c0"};
+    QTest::newRow("message") << 7 << "Nachricht= 12 * 34 " << QStringList{"lblScall=Funkruf / Leitstelle:\n[12 * 34]"};
+    QTest::newRow("repetition at level 6") << 6 << "Wahlwiederholung=1; Waehlpause=15"
+        << QStringList{"+imgRepeat", "+lblWait=15 min", "+imgWait", "+Image27", "-lblImpuls", "-Image11", "-Image10"};
+    QTest::newRow("level 5 hides repetition and pulse length") << 5 << "Wahlwiederholung=1"
+        << QStringList{"-imgRepeat", "-lblWait", "-imgWait", "-Image27", "-lblImpuls", "-Image11", "-Image10"};
+    QTest::newRow("repetition value 2 is off") << 7 << "Wahlwiederholung=2" << QStringList{"-imgRepeat", "-Image27"};
+    QTest::newRow("pulse length") << 7 << "ImpulsdauerR2=0" << QStringList{"+lblImpuls=0 s"};
+    QTest::newRow("trigger kinds, 2 from an older file") << 7 << "Ausloesung=1,0,2"
+        << QStringList{"imgSImp_1@ausloesung_zustand", "imgSImp_2@ausloesung_impuls", "imgSImp_3@"};
+    QTest::newRow("arm report by telephone") << 7 << "ScharfMeldung=1" << QStringList{"+imgPhone"};
+    QTest::newRow("arm report value 2 is off") << 7 << "ScharfMeldung=2" << QStringList{"-imgPhone"};
+}
+
+void TestFrmAusgabe::elemente()
+{
+    QFETCH(int, firmware);
+    QFETCH(QString, daten);
+    QFETCH(QStringList, erwartet);
+    gFirmware = quint8(firmware);
+    test::setzen(Daten, daten);
+    fenster->Update();
+    for (const QString &e : erwartet) {
+        pruefen(*fenster, e);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void TestFrmAusgabe::unbekannteWerteBehaltenAnzeige_data()
+{
+    QTest::addColumn<QString>("vorher");
+    QTest::addColumn<QString>("nachher");
+    QTest::addColumn<QStringList>("erwartet");
+    QTest::newRow("line type") << "Waehlart=2" << "Waehlart=9" << QStringList{"-picAmt", "+picTKAnlage", "+picKeinAmtsTon"};
+    QTest::newRow("relay 1") << "Relais1=1" << "Relais1=4" << QStringList{"-picAlarm1", "+picRelais1"};
+    QTest::newRow("relay 2") << "Relais2=0" << "Relais2=3" << QStringList{"+picWalk", "-picAlarm2", "-picRelais2"};
+    QTest::newRow("loop mode") << "Schleifenmodus=5,0,4" << "Schleifenmodus=200,201,202"
+        << QStringList{"picSAlert_1@schleife_still_sprech", "picSAlert_2@schleife_aus", "picSAlert_3@schleife_still"};
+}
+
+void TestFrmAusgabe::unbekannteWerteBehaltenAnzeige()
+{
+    QFETCH(QString, vorher);
+    QFETCH(QString, nachher);
+    QFETCH(QStringList, erwartet);
+    test::setzen(Daten, vorher);
+    fenster->Update();
+    test::setzen(Daten, nachher);
+    fenster->OverViewUpDate();
+    for (const QString &e : erwartet)
+        pruefen(*fenster, e);
+}
+
+void TestFrmAusgabe::hauptfensterFelder_data()
+{
+    QTest::addColumn<int>("firmware");
+    QTest::addColumn<QString>("daten");
+    QTest::addColumn<QString>("bezeichnung");
+    QTest::addColumn<int>("scharf");
+    QTest::addColumn<QString>("firmwareText");
+    QTest::addColumn<bool>("rot");
+    QTest::addColumn<int>("telefon");
+    QTest::newRow("fresh record") << 7 << QString() << "Kunde" << 0 << "Firmware:  7" << false << 0;
+    QTest::newRow("level unknown") << 0 << QString() << "Kunde" << 0 << "Firmware: ?" << true << 0;
+    QTest::newRow("designation trimmed, armed, report on") << 6 << "KdBezeichnung=  Lager Nord ; Scharf=1; ScharfMeldung=1"
+                                                            << "Lager Nord" << 1 << "Firmware:  6" << false << 1;
+    QTest::newRow("Scharf 3 passed on") << 7 << "Scharf=3; ScharfMeldung=3" << "Kunde" << 3 << "Firmware:  7" << false << 0;
+}
+
+void TestFrmAusgabe::hauptfensterFelder()
+{
+    QFETCH(int, firmware);
+    QFETCH(QString, daten);
+    QFETCH(int, scharf);
+    gFirmware = quint8(firmware);
+    test::setzen(Daten, daten);
+    haupt = {};
+    fenster->Update();
+    QTEST(haupt.bezeichnung, "bezeichnung");
+    QCOMPARE(haupt.scharf, QList<int>{scharf});
+    QTEST(haupt.firmwareText, "firmwareText");
+    QTEST(haupt.firmwareRot, "rot");
+    QTEST(haupt.telefon, "telefon");
+    // The hourglass goes on for the refresh and off again.
+    QCOMPARE(haupt.sanduhrFolge, (QList<bool>{true, false}));
+}
+
+void TestFrmAusgabe::scharfUmschalten_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<int>("vorher");
+    QTest::addColumn<int>("nachher");
+    for (const char *element : {"txtScharf", "Image4", "Image20"}) {
+        QTest::addRow("%s 0 to 1", element) << element << 0 << 1;
+        QTest::addRow("%s 1 to 0", element) << element << 1 << 0;
+        QTest::addRow("%s 3 to 0", element) << element << 3 << 0;
+    }
+}
+
+void TestFrmAusgabe::scharfUmschalten()
+{
+    QFETCH(QString, element);
+    QFETCH(int, vorher);
+    QFETCH(int, nachher);
+    Daten.Scharf = quint8(vorher);
+    fenster->Update();
+    haupt.scharf.clear();
+    auto *w = fenster->findChild<QWidget *>(element);
+    QVERIFY(w);
+    QTest::mouseClick(w, Qt::LeftButton);
+    QCOMPARE(int(Daten.Scharf), nachher);
+    QVERIFY(!haupt.scharf.isEmpty());
+    QCOMPARE(haupt.scharf.last(), nachher);
+    pruefen(*fenster, nachher ? QStringLiteral("txtScharf=Scharf") : QStringLiteral("txtScharf=Unscharf"));
+    pruefen(*fenster, nachher ? QStringLiteral("+picScharf") : QStringLiteral("+picUnscharf"));
+    QVERIFY(geoeffnet.isEmpty());
+    QVERIFY(dialoge.hilfe.isEmpty());
+
+    // The right button only asks for help.
+    QTest::mouseClick(w, Qt::RightButton);
+    QCOMPARE(int(Daten.Scharf), nachher);
+    QCOMPARE(dialoge.hilfe, QList<int>{800});
+}
+
+void TestFrmAusgabe::mausAufElementen_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<int>("editor");
+    QTest::addColumn<int>("thema");
+    const struct {
+        const char *name;
+        Editor editor;
+        int thema;
+    } tabelle[] = {
+        {"Image7", Editor::Telefonanschluss, 810}, {"Image8", Editor::Telefonanschluss, 820},
+        {"Image16", Editor::Telefonanschluss, 960}, {"Image27", Editor::Telefonanschluss, 935},
+        {"lblTnummer", Editor::Rufnummern, 220}, {"Image3_0", Editor::Relais, 830}, {"Image3_1", Editor::Relais, 840},
+        {"Image23", Editor::Zeiten, 880}, {"Image24", Editor::Zeiten, 890}, {"Image25", Editor::Zeiten, 930},
+        {"Image9_0", Editor::Zeiten, 900}, {"Image9_1", Editor::Zeiten, 910}, {"Image9_2", Editor::Zeiten, 920},
+        {"Image11", Editor::Zeiten, 1130}, {"Image13_0", Editor::Alarmschleifen, 850},
+        {"Image13_1", Editor::Alarmschleifen, 860}, {"Image13_2", Editor::Alarmschleifen, 870},
+        {"Image17", Editor::Texte, 940}, {"Image18", Editor::Texte, 940}, {"lblTextS", Editor::Texte, 950},
+        {"lblScall", Editor::Scall, 1090}, {"lblAktivierungscode", Editor::Codes, 1100},
+        {"lblBestaetigungscode", Editor::Codes, 1110},
+    };
+    for (const auto &z : tabelle)
+        QTest::newRow(z.name) << z.name << int(z.editor) << z.thema;
+}
+
+void TestFrmAusgabe::mausAufElementen()
+{
+    QFETCH(QString, element);
+    QFETCH(int, editor);
+    QFETCH(int, thema);
+    // Repetition shown, so Image27 takes clicks.
+    Daten.Wahlwiederholung = 1;
+    fenster->Update();
+    auto *w = fenster->findChild<QWidget *>(element);
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+
+    QTest::mouseClick(w, Qt::RightButton);
+    QCOMPARE(dialoge.hilfe, QList<int>{thema});
+    QVERIFY(geoeffnet.isEmpty());
+
+    QTest::mouseClick(w, Qt::LeftButton);
+    QCOMPARE(geoeffnet, QList<int>{editor});
+    QCOMPARE(dialoge.hilfe.size(), 1);
+    QCOMPARE(int(Daten.Scharf), 0);
+
+    // A press that is released outside the element does nothing.
+    QTest::mousePress(w, Qt::LeftButton);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(-5, -5));
+    QCOMPARE(geoeffnet.size(), 1);
+}
+
+void TestFrmAusgabe::klickAufWert_data()
+{
+    QTest::addColumn<QString>("wert");
+    QTest::addColumn<int>("editor");
+    QTest::newRow("arming delay") << "lblScharfSchaltVerzoegerung" << int(Editor::Zeiten);
+    QTest::newRow("alarm duration") << "lblAlarmdauer" << int(Editor::Zeiten);
+    QTest::newRow("mains failure delay") << "lblNetzMeldeVerzoegerung" << int(Editor::Zeiten);
+    QTest::newRow("loop delay") << "lblZeit_2" << int(Editor::Zeiten);
+    QTest::newRow("pulse length") << "lblImpuls" << int(Editor::Zeiten);
+    QTest::newRow("rings") << "lblRufZahl" << int(Editor::Telefonanschluss);
+    QTest::newRow("dial pause") << "lblWait" << int(Editor::Telefonanschluss);
+}
+
+void TestFrmAusgabe::klickAufWert()
+{
+    // A click on a value opens the dialog of its setting, as a click on the
+    // value's symbol does.
+    QFETCH(QString, wert);
+    QFETCH(int, editor);
+    Daten.Wahlwiederholung = 1;
+    fenster->Update();
+    auto *l = fenster->findChild<QWidget *>(wert);
+    QVERIFY(l && l->isVisible());
+    // Through the window, so the click goes to whatever lies at that spot.
+    QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, {}, l->mapTo(fenster.get(), l->rect().center()));
+    QCOMPARE(geoeffnet, QList<int>{editor});
+}
+
+void TestFrmAusgabe::datenMenueAnDerMaus()
+{
+    auto *w = fenster->findChild<QWidget *>(QStringLiteral("Image19"));
+    QVERIFY(w);
+    const QPoint stelle(12, 9);
+    QTest::mouseClick(w, Qt::LeftButton, {}, stelle);
+    QCOMPARE(haupt.datenMenue, QList<QPoint>{w->mapToGlobal(stelle)});
+    QTest::mouseClick(w, Qt::RightButton, {}, stelle);
+    QCOMPARE(dialoge.hilfe, QList<int>{1120});
+    QCOMPARE(haupt.datenMenue.size(), 1);
+    QVERIFY(geoeffnet.isEmpty());
+}
+
+void TestFrmAusgabe::quickInfoTexte()
+{
+    // The quick-info keeps a control's text in its property "quickinfo".
+    const QList<QPair<QString, QString>> soll = {
+        {"Image7", "Wählverfahren"}, {"Image8", "Wählart"}, {"Image16", "Rufannahme"},
+        {"Image27", "Wählpause bis Blockwiederholung"}, {"lblTnummer", "Telefonnummern"},
+        {"Image3_0", "Relaismodus"}, {"Image3_1", "Relaismodus"}, {"Image23", "Scharfschaltverzögerung"},
+        {"Image24", "Alarmdauer"}, {"Image25", "Netzausfall - Meldeverzögerung"},
+        {"Image9_2", "Schleifenverzögerung"}, {"Image11", "Impulsdauer Relais 2 (Gehtest)"},
+        {"Image13_0", "Alarmschleifenmodus"}, {"Image17", "Haupttext"}, {"Image18", "Haupttext"},
+        {"lblTextS", "Schleifenspezifische Texte"}, {"lblScall", "Funkruf- / Leitstellennachricht"},
+        {"lblAktivierungscode", "Codes"}, {"lblBestaetigungscode", "Codes"}, {"txtScharf", "Scharfschaltung"},
+        {"Image4", "Scharfschaltung"}, {"Image20", "Scharfschaltung"}, {"Image19", "Programmieren"},
+        {"Image1", ""}, {"Image2", ""}, {"picIWV", ""},
+    };
+    for (const auto &[name, text] : soll) {
+        auto *w = fenster->findChild<QWidget *>(name);
+        QVERIFY2(w, qPrintable(name));
+        QCOMPARE(quickInfoText(w), text);
+    }
+}
+
+void TestFrmAusgabe::quickInfoBeimVerweilen_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("danach");   // "Image2": moved on to the drawing; else a button pressed there
+    QTest::newRow("click area, then the drawing") << "Image7" << "Wählverfahren" << "Image2";
+    QTest::newRow("label, then the drawing") << "lblTnummer" << "Telefonnummern" << "Image2";
+    QTest::newRow("armed state, then a click") << "txtScharf" << "Scharfschaltung" << "links";
+    QTest::newRow("data menu, then help") << "Image19" << "Programmieren" << "rechts";
+}
+
+void TestFrmAusgabe::quickInfoBeimVerweilen()
+{
+    QFETCH(QString, element);
+    QFETCH(QString, text);
+    QFETCH(QString, danach);
+    gQuickinfo = true;
+    QWidget *tip = quickInfoFenster();
+    auto *w = fenster->findChild<QWidget *>(element);
+    QTest::mouseMove(w, QPoint(2, 2));
+    QTest::mouseMove(w, QPoint(w->width() / 2, w->height() / 2));
+    QTRY_VERIFY(tip->isVisible());
+    QCOMPARE(tip->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("    ") + text);
+
+    if (danach == QLatin1String("Image2")) {
+        auto *zeichnung = fenster->findChild<QWidget *>(danach);
+        const QPoint frei(zeichnung->width() * 4 / 5, zeichnung->height() * 9 / 10);
+        QCOMPARE(fenster->zeichnung()->childAt(zeichnung->mapTo(fenster->zeichnung(), frei)), zeichnung);
+        QTest::mouseMove(zeichnung, frei);
+    } else {
+        QTest::mouseClick(w, danach == QLatin1String("links") ? Qt::LeftButton : Qt::RightButton);
+    }
+    QVERIFY(!tip->isVisible());
+    TipAus();
+}
+
+void TestFrmAusgabe::expertenModus()
+{
+    auto *status = fenster->findChild<QPlainTextEdit *>(QStringLiteral("txtStatus1"));
+    QVERIFY(status);
+    QVERIFY(status->isHidden());
+    QVERIFY(!fenster->zeichnung()->isHidden());
+
+    // Switching the mode takes effect with a new window.
+    gExperte = true;
+    Daten.CodeNeu = QStringLiteral("1357");
+    Daten.CodeAlt = QStringLiteral("2468");
+    fenster = std::make_unique<frmAusgabe>();
+    fenster->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+    status = fenster->findChild<QPlainTextEdit *>(QStringLiteral("txtStatus1"));
+    QVERIFY(!status->isHidden());
+    QVERIFY(fenster->zeichnung()->isHidden());
+    const QString text = status->toPlainText();
+    QVERIFY2(text.startsWith(QLatin1String(" 9# 40## ")), qPrintable(text));   // groups keep their blanks
+    QVERIFY2(text.contains(QLatin1String(" 7#****#")), qPrintable(text));
+    QVERIFY2(!text.contains(QLatin1String("1357")), qPrintable(text));
+}
+
+void TestFrmAusgabe::aktualisiertNachDialog_data()
+{
+    QTest::addColumn<bool>("mitEltern");
+    QTest::newRow("created in the area") << true;
+    QTest::newRow("added to the area afterwards") << false;
+}
+
+void TestFrmAusgabe::aktualisiertNachDialog()
+{
+    QFETCH(bool, mitEltern);
+    fenster.reset();
+    QWidget rahmen;
+    auto *bereich = new QMdiArea(&rahmen);
+    bereich->resize(640, 427);
+    frmAusgabe *f = nullptr;
+    if (mitEltern) {
+        f = new frmAusgabe(bereich);
+    } else {
+        // The way the main window puts it there.
+        f = new frmAusgabe;
+        bereich->addSubWindow(f, Qt::FramelessWindowHint)->show();
+    }
+    QCOMPARE(uebersicht(), f);
+    rahmen.resize(640, 427);
+    rahmen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rahmen));
+    pruefen(*f, QStringLiteral("txtScharf=Unscharf"));
+
+    // An editor over the overview changes the record; when it closes, the
+    // overview shows the change without anybody calling Update.
+    auto *editor = bereich->addSubWindow(new QWidget);
+    editor->show();
+    bereich->setActiveSubWindow(editor);
+    Daten.Scharf = 1;
+    editor->close();
+    bereich->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(f->parentWidget()));
+    pruefen(*f, QStringLiteral("txtScharf=Scharf"));
+
+    // Activating the overview while an editor is open keeps the editor on top.
+    auto *offen = bereich->addSubWindow(new QWidget);
+    offen->show();
+    bereich->setActiveSubWindow(offen);
+    bereich->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(f->parentWidget()));
+    const auto oben = [bereich] {
+        QWidget *w = nullptr;
+        for (QObject *o : bereich->viewport()->children())
+            if (auto *sw = qobject_cast<QMdiSubWindow *>(o); sw && sw->isVisible())
+                w = sw;
+        return w;
+    };
+    QTRY_COMPARE(oben(), offen);
+    offen->close();
+
+    // The overview fills the area when the area grows.
+    bereich->resize(900, 600);
+    QTRY_COMPARE(f->size(), bereich->viewport()->size());
+
+    // The area's close command leaves the overview in place.
+    QVERIFY(!f->parentWidget()->close());
+    QCOMPARE(bereich->subWindowList().size(), 1);
+
+    delete f;
+    QCOMPARE(uebersicht(), nullptr);
+    QTRY_VERIFY(bereich->subWindowList().isEmpty());
+}
+
+void TestFrmAusgabe::zeichnungSkaliert()
+{
+    auto *iwv = fenster->findChild<QWidget *>(QStringLiteral("picIWV"));
+    auto *nummern = fenster->findChild<QLabel *>(QStringLiteral("lblTnummer"));
+    fenster->resize(640, 427);
+    const QRect klein = iwv->geometry();
+    const int schrift = nummern->font().pixelSize();
+    fenster->resize(960, 641);
+    QCOMPARE(iwv->geometry().size(), klein.size() * 1.5);
+    QCOMPARE(iwv->geometry().topLeft(), klein.topLeft() * 1.5);
+    QCOMPARE(nummern->font().pixelSize(), schrift * 3 / 2);
+    // A wider window keeps the proportions and centres the drawing.
+    fenster->resize(1280, 427);
+    QCOMPARE(iwv->geometry().size(), klein.size());
+    QCOMPARE(iwv->geometry().left(), klein.left() + 320);
+}
+
+void TestFrmAusgabe::langeTexteGanzSichtbar_data()
+{
+    QTest::addColumn<QString>("daten");
+    QTest::addColumn<QSize>("groesse");
+    const QString lang = QStringLiteral(
+        "Haupttext=22,19,18,17,22,19,18,17,22,19; Schleifentext=22,22,22; Nachricht=1234 5678 9012 345; "
+        "Nummernzuordnung=1; Rufnummer(1)=0049 7111 2345 6789 012*; Rufnummer(0)=0049 7111 2345 6789 012*");
+    QTest::newRow("fresh record") << QString() << QSize(640, 427);
+    QTest::newRow("longest values") << lang << QSize(640, 427);
+    QTest::newRow("longest values, larger window") << lang << QSize(960, 641);
+}
+
+void TestFrmAusgabe::langeTexteGanzSichtbar()
+{
+    // A value cut off at the edge of its box (the control-centre "*" of a
+    // number, the last words of the main text) would show a wrong record.
+    QFETCH(QString, daten);
+    QFETCH(QSize, groesse);
+    test::setzen(Daten, daten);
+    fenster->resize(groesse);
+    fenster->Update();
+    for (const char *name : {"lblTnummer", "lblTextS", "lblScall"}) {
+        auto *l = fenster->findChild<QLabel *>(QLatin1String(name));
+        const QRect raum = l->contentsRect();
+        const QRect text = l->fontMetrics().boundingRect(raum, int(l->alignment()), l->text().trimmed());
+        QVERIFY2(raum.contains(text), qPrintable(QStringLiteral("%1: %2 px font").arg(name).arg(l->font().pixelSize())));
+        if (qstrcmp(name, "lblTnummer") == 0) {
+            // The handset symbol beside the list covers none of it.
+            const QWidget *hoerer = fenster->findChild<QWidget *>(QStringLiteral("Image22"));
+            QVERIFY(!text.translated(l->pos()).intersects(hoerer->geometry()));
+        }
+    }
+    auto *haupt = fenster->findChild<QPlainTextEdit *>(QStringLiteral("txtHauptText"));
+    QTRY_COMPARE(haupt->verticalScrollBar()->maximum(), 0);
+
+    // Short texts keep the drawing's font size.
+    if (daten.isEmpty())
+        QCOMPARE(haupt->font().pixelSize(), fenster->findChild<QLabel *>(QStringLiteral("lblScall"))->font().pixelSize());
+}
+
+void TestFrmAusgabe::bilderVorhanden()
+{
+    // Every picture an element names is a drawing that renders; a wrong name
+    // would leave a blank where a symbol belongs.
+    int bilder = 0;
+    for (const Bild *b : fenster->findChildren<Bild *>()) {
+        if (b->bild().isEmpty())
+            continue;
+        ++bilder;
+        QSvgRenderer r(bildPfad(b->bild()));
+        QVERIFY2(r.isValid(), qPrintable(b->objectName() + QStringLiteral(": ") + b->bild()));
+        QVERIFY2(!r.defaultSize().isEmpty(), qPrintable(b->bild()));
+    }
+    QVERIFY(bilder >= 40);
+}
+
+QTEST_MAIN(TestFrmAusgabe)
+#include "test_frmausgabe.moc"

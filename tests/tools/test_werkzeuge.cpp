@@ -1,0 +1,119 @@
+// tad-sim and "tadtool query" as a technician runs them: the simulator
+// prints its device, the query reads the level through the program's link
+// code; exit codes and messages for a mute unit and wrong calls.
+
+#include "core/model/profildatei.h"
+#include "core/model/stringtabelle.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestWerkzeuge : public QObject {
+    Q_OBJECT
+
+    struct Lauf {
+        int ende;
+        QString out, err;
+    };
+
+    static Lauf tadtool(const QStringList &args, const QString &programmOrdner = {})
+    {
+        QProcess p;
+        if (!programmOrdner.isEmpty()) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("TAD_PROGRAMMORDNER"), programmOrdner);
+            p.setProcessEnvironment(env);
+        }
+        p.start(QStringLiteral(TADTOOL), args);
+        p.waitForFinished(20000);
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    }
+
+    // Starts tad-sim and returns its device path.
+    static QString simStarten(QProcess &sim, const QStringList &args)
+    {
+        sim.start(QStringLiteral(TADSIM), args);
+        if (!sim.waitForReadyRead(10000))
+            return {};
+        return QString::fromUtf8(sim.readLine()).trimmed();
+    }
+
+    // How the query is told the device.
+    enum Aufruf { Port, ComIni, ComProgramm };
+
+private slots:
+    void abfrage_data()
+    {
+        QTest::addColumn<QStringList>("simArgs");
+        QTest::addColumn<int>("aufruf");
+        QTest::addColumn<int>("ende");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("level 6 on --port") << QStringList{"--firmware", "6"} << int(Port) << 0 << "6\n";
+        QTest::newRow("level 2 via --com and --ini") << QStringList{"--firmware", "2"} << int(ComIni) << 0 << "2\n";
+        QTest::newRow("level 4 via --com and the program's own settings file")
+            << QStringList{"--firmware", "4"} << int(ComProgramm) << 0 << "4\n";
+        QTest::newRow("mute unit") << QStringList{"--stumm"} << int(Port) << 1 << "";
+        QTest::newRow("G with line feed") << QStringList{"--zeilenvorschub"} << int(ComIni) << 1 << "";
+    }
+    void abfrage()
+    {
+        QFETCH(QStringList, simArgs);
+        QFETCH(int, aufruf);
+        QFETCH(int, ende);
+        QFETCH(QString, out);
+        QProcess sim;
+        const QString pfad = simStarten(sim, simArgs);
+        QVERIFY(pfad.startsWith(QLatin1String("/dev/")));
+        QTemporaryDir ordner;
+        const QString ini = ordner.filePath(QStringLiteral("tad-remote.ini"));
+        QVERIFY(tad::portGeraetSetzen(ini, 3, pfad));
+
+        const Lauf l = aufruf == Port     ? tadtool({"query", "--port", pfad})
+                       : aufruf == ComIni ? tadtool({"query", "--com", "3", "--ini", ini})
+                                          : tadtool({"query", "--com", "3"}, ordner.path());
+        sim.kill();
+        sim.waitForFinished();
+        QCOMPARE(l.ende, ende);
+        QCOMPARE(l.out, out);
+        if (ende != 0)
+            QVERIFY(l.err.contains(tad::LadeText(8001)));
+    }
+
+    void falscherAufruf_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("ende");
+        QTest::newRow("neither port nor com") << QStringList{"query"} << 2;
+        QTest::newRow("both") << QStringList{"query", "--port", "/dev/null", "--com", "1"} << 2;
+        QTest::newRow("COM 7") << QStringList{"query", "--com", "7"} << 1;
+        QTest::newRow("missing device") << QStringList{"query", "--port", "/nicht/da"} << 1;
+    }
+    void falscherAufruf()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, ende);
+        const Lauf l = tadtool(args);
+        QCOMPARE(l.ende, ende);
+        QVERIFY(l.out.isEmpty());
+        QVERIFY(!l.err.isEmpty());
+    }
+
+    // The simulator's own help is German and from the string table; a bad
+    // value is a wrong call.
+    void simAufruf()
+    {
+        QProcess sim;
+        sim.start(QStringLiteral(TADSIM), {"--help"});
+        QVERIFY(sim.waitForFinished(10000));
+        QCOMPARE(sim.exitCode(), 0);
+        QVERIFY(QString::fromUtf8(sim.readAllStandardOutput()).startsWith(tad::LadeText(9460)));
+        sim.start(QStringLiteral(TADSIM), {"--firmware", "x"});
+        QVERIFY(sim.waitForFinished(10000));
+        QCOMPARE(sim.exitCode(), 2);
+        QVERIFY(QString::fromUtf8(sim.readAllStandardError()).startsWith(tad::LadeText(9481)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWerkzeuge)
+#include "test_werkzeuge.moc"
