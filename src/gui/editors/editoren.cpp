@@ -1,4 +1,5 @@
 #include "editoren.h"
+#include "editorfenster.h"
 #include "frmkundendaten.h"
 #include "frmrelais.h"
 #include "frmrufnummern.h"
@@ -7,20 +8,28 @@
 
 namespace tad::ui {
 
+const QList<EditorEintrag> &editorTabelle()
+{
+    using E = Editor;
+    static const QList<EditorEintrag> tabelle = {
+        {E::Telefonanschluss, editorOeffnen<frmTelefonanschluss>},
+        {E::Rufnummern, editorOeffnen<frmRufnummern>},
+        {E::Relais, editorOeffnen<frmRelais>},
+        {E::Zeiten, editorOeffnen<frmZeiten>},
+        {E::Alarmschleifen, nullptr},
+        {E::Texte, nullptr},
+        {E::Scall, nullptr},
+        {E::Codes, nullptr},
+        {E::Kundendaten, editorOeffnen<frmKundenDaten>},
+    };
+    return tabelle;
+}
+
 void EditorZeigen(Editor e)
 {
-    switch (e) {
-    case Editor::Kundendaten: editorOeffnen<frmKundenDaten>(); break;
-    case Editor::Telefonanschluss: editorOeffnen<frmTelefonanschluss>(); break;
-    case Editor::Rufnummern: editorOeffnen<frmRufnummern>(); break;
-    case Editor::Relais: editorOeffnen<frmRelais>(); break;
-    case Editor::Zeiten: editorOeffnen<frmZeiten>(); break;
-    // Placeholders: these dialogs are not built yet.
-    case Editor::Alarmschleifen:
-    case Editor::Texte:
-    case Editor::Scall:
-    case Editor::Codes: break;
-    }
+    for (const EditorEintrag &z : editorTabelle())
+        if (z.art == e && z.zeigen)
+            z.zeigen();
 }
 
 } // namespace tad::ui

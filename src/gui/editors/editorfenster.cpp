@@ -90,7 +90,7 @@ void EditorFenster::okKlick()
 {
     if (!pruefen())
         return;
-    schreiben(Daten);
+    zustand().aendern([this](TADDaten &d) { schreiben(d); });
     schliessen();
 }
 
