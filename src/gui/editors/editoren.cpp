@@ -1,5 +1,10 @@
 #include "editoren.h"
+#include "editorfenster.h"
 #include "frmkundendaten.h"
+#include "frmrelais.h"
+#include "frmrufnummern.h"
+#include "frmtelefonanschluss.h"
+#include "frmzeiten.h"
 
 namespace tad::ui {
 
@@ -7,15 +12,15 @@ const QList<EditorEintrag> &editorTabelle()
 {
     using E = Editor;
     static const QList<EditorEintrag> tabelle = {
-        {E::Telefonanschluss, nullptr},
-        {E::Rufnummern, nullptr},
-        {E::Relais, nullptr},
-        {E::Zeiten, nullptr},
+        {E::Telefonanschluss, editorOeffnen<frmTelefonanschluss>},
+        {E::Rufnummern, editorOeffnen<frmRufnummern>},
+        {E::Relais, editorOeffnen<frmRelais>},
+        {E::Zeiten, editorOeffnen<frmZeiten>},
         {E::Alarmschleifen, nullptr},
         {E::Texte, nullptr},
         {E::Scall, nullptr},
         {E::Codes, nullptr},
-        {E::Kundendaten, [] { frmKundenDaten::zeigen(); }},
+        {E::Kundendaten, editorOeffnen<frmKundenDaten>},
     };
     return tabelle;
 }
