@@ -40,4 +40,7 @@ inline const QString kZeilenumbruch = QStringLiteral("\n");
 // Number text of the dialogs and messages: a leading blank for values >= 0.
 QString zahlText(long long wert);
 
+// A caption without its access-key marks ("Wähl&art" -> "Wählart").
+QString ohneKuerzel(const QString &text);
+
 } // namespace tad
