@@ -8,6 +8,7 @@
 #include "core/model/feldtabelle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/vergleich.h"
 #include "core/model/vokabular.h"
 #include "core/model/werkscode.h"
 #include "core/remote/tastenfolge.h"
@@ -27,6 +28,7 @@ namespace {
 
 // Texts of tadtool in the string table.
 constexpr int kHilfeVon = 9400, kHilfeBis = 9429;
+constexpr int kDiffZeile = 9411, kLesbarZeile = 9879;
 constexpr int kAufruf = 9430;
 constexpr int kUnbekannterBefehl = 9431;
 constexpr int kUngueltigeStufe = 9432;
@@ -38,6 +40,7 @@ struct Aufruf {
     QStringList dateien;
     std::optional<int> firmware;
     QString basis;
+    bool lesbar = false;   // diff: the German table of labels and values
 };
 
 class Fehler {
@@ -52,7 +55,9 @@ Aufruf zerlegen(const QStringList &args)
     Aufruf a;
     for (int i = 0; i < args.size(); ++i) {
         const QString &arg = args.at(i);
-        if (arg == QLatin1String("--firmware") || arg == QLatin1String("--base")) {
+        if (arg == QLatin1String("--lesbar")) {
+            a.lesbar = true;
+        } else if (arg == QLatin1String("--firmware") || arg == QLatin1String("--base")) {
             if (i + 1 >= args.size())
                 throw Fehler(kAufrufFehler, LadeText(kAufruf));
             const QString wert = args.at(++i);
@@ -95,11 +100,7 @@ void laden(const QString &pfad, std::optional<int> firmware, QTextStream &err)
 {
     starten(firmware);
     LadeAblauf ablauf;
-    // What a query of a unit of this level does to the record.
-    ablauf.firmwareAbfrage = [&] {
-        zustand().aendern([&](TADDaten &d) { firmwareAbfrageNachbereiten(d, *firmware, true); });
-        return quint8(*firmware);
-    };
+    ablauf.firmwareAbfrage = [&] { return quint8(*firmware); };
     ablauf.firmwareWarnung = [&](quint8 gespeichert, quint8 angeschlossen) {
         err << firmwareWarnungText(gespeichert, angeschlossen, kWarnungLaden) << '\n';
     };
@@ -137,7 +138,8 @@ int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream 
     if (args.isEmpty())
         throw Fehler(kAufrufFehler, LadeText(kAufruf));
     if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
-        out << TexteZeilenweise(kHilfeVon, kHilfeBis);
+        out << TexteZeilenweise(kHilfeVon, kDiffZeile) << LadeText(kLesbarZeile) << '\n'
+            << TexteZeilenweise(kDiffZeile + 1, kHilfeBis);
         return kErfolg;
     }
     const Aufruf a = zerlegen(args);
@@ -188,7 +190,14 @@ int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream 
         dateienPruefen(a, 2);
         laden(a.dateien.at(0), a.firmware, err);
         const TADDaten erste = Daten;
+        const Vokabular ersteWoerter = zustand().vokabular();
         laden(a.dateien.at(1), a.firmware, err);
+        if (a.lesbar) {
+            const QList<VergleichsZeile> z = vergleichen(erste, ersteWoerter, Daten, zustand().vokabular());
+            if (!gleich(z))
+                out << vergleichAlsText(z, a.dateien.at(0), a.dateien.at(1), true);
+            return gleich(z) ? kErfolg : kEingabeFehler;
+        }
         const QList<FeldUnterschied> u = unterschiede(erste, Daten);
         for (const FeldUnterschied &x : u)
             out << x.name << ": " << wertText(x.a) << " | " << wertText(x.b) << '\n';
