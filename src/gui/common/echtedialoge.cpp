@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
@@ -113,6 +114,13 @@ bool EchteDialoge::druckerWahl(QWidget *eltern, QPrinter *drucker)
 {
     QPrintDialog dlg(drucker, eltern);
     return dlg.exec() == QDialog::Accepted;
+}
+
+void EchteDialoge::druckvorschau(QWidget *eltern, QPrinter *drucker, const std::function<void(QPrinter *)> &zeichnen)
+{
+    QPrintPreviewDialog dlg(drucker, eltern);
+    QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, zeichnen);
+    dlg.exec();
 }
 
 std::optional<QString> EchteDialoge::schriftWahl(QWidget *eltern, const QString &start)

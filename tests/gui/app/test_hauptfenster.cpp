@@ -167,7 +167,13 @@ private slots:
         for (QAction *a : haupt->mnuDatei->actions())
             datei << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(datei, (QStringList{"&Laden", "&Speichern", "-", "&Kundendaten", "-", "Drucker&schriftart wählen",
-                                     "&Drucken", "-", "&Ende"}));
+                                     "&Drucken", "Druck&vorschau", "-", "&Ende"}));
+        for (QMenu *m : {haupt->mnuDruck, haupt->mnuVorschau}) {
+            QStringList druck;
+            for (QAction *a : m->actions())
+                druck << a->text();
+            QCOMPARE(druck, (QStringList{"&Grafik", "&Text"}));
+        }
         QCOMPARE(haupt->mnuLoad->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
         QCOMPARE(haupt->mnuSave->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         QCOMPARE(haupt->mnuHelpInh->shortcut(), QKeySequence(Qt::Key_F1));
@@ -229,8 +235,8 @@ private slots:
         QTest::addColumn<QString>("wirkung");
         QTest::newRow("picOpen") << "picOpen" << 40 << "Datei öffnen" << "oeffnen";
         QTest::newRow("picSave") << "picSave" << 50 << "Datei speichern" << "speichern";
-        QTest::newRow("picPrint") << "picPrint" << 80 << "Text drucken" << "druckText";
-        QTest::newRow("picPrintGr") << "picPrintGr" << 70 << "Grafik drucken" << "druckGrafik";
+        QTest::newRow("picPrint") << "picPrint" << 80 << "Text drucken" << "drucker";
+        QTest::newRow("picPrintGr") << "picPrintGr" << 70 << "Grafik drucken" << "drucker";
         QTest::newRow("picExit") << "picExit" << 90 << "Programm beenden" << "ende";
         QTest::newRow("picP2A") << "picP2A" << 310 << "Daten von PC an TAD senden" << "meldung";
         QTest::newRow("picRemote") << "picRemote" << 320 << "Fernprogrammierung (TAD als Modem)" << "meldung";
@@ -245,11 +251,8 @@ private slots:
         auto *k = haupt->findChild<BildKnopf *>(knopf);
         QVERIFY(k);
         QTEST(k->property("tadQuickinfo").toString(), "tipp");
-        QStringList gedruckt;
-        befehlshaken().druckText = [&] { gedruckt << QStringLiteral("druckText"); };
-        befehlshaken().druckGrafik = [&] { gedruckt << QStringLiteral("druckGrafik"); };
         auto wirkungen = [&] {
-            QStringList w = fake.ablauf + gedruckt;
+            QStringList w = fake.ablauf;
             if (!haupt->isVisible())
                 w << QStringLiteral("ende");
             if (haupt->findChild<frmKundenDaten *>())
@@ -274,7 +277,6 @@ private slots:
 
         klick(k);
         QCOMPARE(wirkungen(), QStringList{wirkung});
-        befehlshaken() = {};
     }
 
     void statusleisteHilfe_data()
@@ -356,7 +358,7 @@ private slots:
     {
         QFETCH(QString, knopf);
         bool gelaufen = false;
-        befehlshaken() = {[&] { gelaufen = true; }, [&] { gelaufen = true; }, [&] { gelaufen = true; }, {}, {}};
+        befehlshaken() = {[&] { gelaufen = true; }, [&] { gelaufen = true; }, [&] { gelaufen = true; }};
         klick(haupt->findChild<BildKnopf *>(knopf));
         befehlshaken() = {};
         QCOMPARE(fake.meldungen.size(), 1);
