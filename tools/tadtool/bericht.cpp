@@ -36,7 +36,7 @@ std::optional<QString> Berichte::ausgeben(const QString &pfad, QTextStream &out)
 {
     // The status line shows the file as the program shows the one it loaded.
     const QList<BerichtZeile> zeilen =
-        textBericht(Daten, gFirmware, {gWortHaupt, gWortSchleife}, {pfad, QDateTime::currentDateTime()});
+        textBericht(Daten, gFirmware, zustand().vokabular(), {pfad, QDateTime::currentDateTime()});
     QString ziel = m_pdf;
     if (!m_ordner.isEmpty())
         ziel = QDir(m_ordner).filePath(QFileInfo(pfad).completeBaseName() + QStringLiteral(".pdf"));

@@ -32,7 +32,7 @@ void druckMeldung(QWidget *eltern, int text)
 
 QList<BerichtZeile> bericht(const QString &status)
 {
-    return textBericht(Daten, gFirmware, {gWortHaupt, gWortSchleife}, {status, QDateTime::currentDateTime()});
+    return textBericht(Daten, gFirmware, zustand().vokabular(), {status, QDateTime::currentDateTime()});
 }
 
 // A font the printer does not know leads to the font choice, as often as
