@@ -20,6 +20,8 @@ QFont schriftMit(const QString &name, int pt, bool fett, bool unterstrichen, con
     f.setPointSize(pt);
     f.setBold(fett);
     f.setUnderline(unterstrichen);
+    // Printed as written: some fonts would join "Nr" into one sign.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return QFont(f, &geraet);
 }
 
