@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include <cstdio>
+
 namespace tadtool {
 
 using namespace tad;
@@ -26,6 +28,12 @@ std::unique_ptr<QCoreApplication> anwendung(int &argc, char **argv)
         if (arg == "--pdf" || arg == "--pdf-dir") {
             if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
                 qputenv("QT_QPA_PLATFORM", "offscreen");
+            // Standard error carries tadtool's own messages; the platform's
+            // notes about the session (no runtime folder, ...) stay out of it.
+            qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext &, const QString &text) {
+                if (typ == QtCriticalMsg || typ == QtFatalMsg)
+                    fprintf(stderr, "%s\n", qPrintable(text));
+            });
             return std::make_unique<QGuiApplication>(argc, argv);
         }
     }
