@@ -125,13 +125,22 @@ void EchteDialoge::druckvorschau(QWidget *eltern, QPrinter *drucker, const std::
 
 std::optional<QString> EchteDialoge::schriftWahl(QWidget *eltern, const QString &start)
 {
-    bool ok = false;
+    constexpr int kGroesse = 10;
     QFont vorgabe(start);
-    vorgabe.setPointSize(10);
-    const QFont f = QFontDialog::getFont(&ok, vorgabe, eltern, QString(), QFontDialog::ScalableFonts);
-    if (!ok)
+    vorgabe.setPointSize(kGroesse);
+    QFontDialog dlg(vorgabe, eltern);
+    dlg.setOptions(QFontDialog::ScalableFonts | QFontDialog::DontUseNativeDialog);
+    dlg.setWindowTitle(LadeText(9540).remove(QLatin1Char('&')));
+    // The report prints at 10 pt: any other size springs back.
+    QObject::connect(&dlg, &QFontDialog::currentFontChanged, &dlg, [&dlg](QFont f) {
+        if (f.pointSize() != kGroesse) {
+            f.setPointSize(kGroesse);
+            dlg.setCurrentFont(f);
+        }
+    });
+    if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
-    return f.family();
+    return dlg.selectedFont().family();
 }
 
 namespace {

@@ -39,7 +39,9 @@ QList<BerichtZeile> bericht(const QString &status)
 // needed; false when the user cancelled it.
 bool druckerschriftPruefen()
 {
-    while (gPFont.isEmpty() || !QFontDatabase::hasFamily(gPFont))
+    // The families the font dialog offers (hasFamily misses aliases such as
+    // "Sans Serif" that the dialog lists).
+    while (gPFont.isEmpty() || !QFontDatabase::families().contains(gPFont, Qt::CaseInsensitive))
         if (!PrinterFontWahl())
             return false;
     return true;

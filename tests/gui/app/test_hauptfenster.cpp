@@ -3,6 +3,7 @@
 // switch, the commands that need the port, Load and Save, shutdown.
 
 #include "fakedialoge.h"
+#include "pdfseiten.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/profildatei.h"
@@ -26,6 +27,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QFontDatabase>
 #include <QtTest>
 
 using namespace tad;
@@ -581,6 +583,29 @@ private slots:
             QVERIFY(haupt->close());
             QCOMPARE(fake.meldungen.size(), 1);
         }
+    }
+
+    // The print commands of the menu print the record with the status text;
+    // the main window is free again afterwards.
+    void druckenUndVorschau()
+    {
+        QTemporaryDir dir;
+        gPFont = QFontDatabase::families().value(0);
+        fake.druckerPdf = dir.filePath(QStringLiteral("text.pdf"));
+        haupt->mnuDruckText->trigger();
+        QCOMPARE(pdf::fehlendeZeile(pdf::woerter(*fake.druckerPdf), {haupt->txtStatus->text(), "Alte Codenummer: ****"}),
+                 QString());
+        fake.druckerPdf = dir.filePath(QStringLiteral("grafik.pdf"));
+        haupt->mnuDruckGrafik->trigger();
+        QCOMPARE(pdf::seiten(*fake.druckerPdf), 1);
+        fake.vorschauPdf = dir.filePath(QStringLiteral("vorschau.pdf"));
+        haupt->mnuVorschauText->trigger();
+        QCOMPARE(pdf::seiten(fake.vorschauPdf), 2);
+        haupt->mnuVorschauGrafik->trigger();
+        QCOMPARE(pdf::seiten(fake.vorschauPdf), 1);
+        QCOMPARE(fake.ablauf, (QStringList{"drucker", "drucker", "vorschau", "vorschau"}));
+        QVERIFY(fake.meldungen.isEmpty());
+        verifyGesperrt(false);
     }
 
     void druckerschrift()
