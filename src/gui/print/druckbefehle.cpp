@@ -47,22 +47,19 @@ bool druckerschriftPruefen()
     return true;
 }
 
-// Ends a begun job and reports a failure; true when it went to the printer.
-bool jobBeenden(QWidget *eltern, QPainter &painter, QPrinter &drucker)
+// One print job: begun, drawn, ended; a printer that cannot be used and a
+// printer error are reported, never passed over as printed.
+void job(QWidget *eltern, QPrinter &drucker, const std::function<void(QPainter &)> &zeichnen)
 {
+    QPainter painter;
+    if (!painter.begin(&drucker)) {
+        druckMeldung(eltern, kDruckerNichtBereit);
+        return;
+    }
+    zeichnen(painter);
     painter.end();
-    if (drucker.printerState() != QPrinter::Error)
-        return true;
-    druckMeldung(eltern, kDruckfehler);
-    return false;
-}
-
-bool jobBeginnen(QWidget *eltern, QPainter &painter, QPrinter &drucker)
-{
-    if (painter.begin(&drucker))
-        return true;
-    druckMeldung(eltern, kDruckerNichtBereit);
-    return false;
+    if (drucker.printerState() == QPrinter::Error)
+        druckMeldung(eltern, kDruckfehler);
 }
 
 // While the progress window is open the main window's commands wait.
@@ -98,11 +95,7 @@ void druckText(QWidget *eltern, const QString &status)
         druckMeldung(eltern, kAbgebrochen);
         return;
     }
-    QPainter painter;
-    if (!jobBeginnen(eltern, painter, drucker))
-        return;
-    berichtZeichnen(painter, drucker, *satz);
-    jobBeenden(eltern, painter, drucker);
+    job(eltern, drucker, [&](QPainter &p) { berichtZeichnen(p, drucker, *satz); });
 }
 
 void druckGrafik(QWidget *eltern, QWidget *bild)
@@ -110,11 +103,7 @@ void druckGrafik(QWidget *eltern, QWidget *bild)
     QPrinter drucker(QPrinter::HighResolution);
     if (!dialoge().druckerWahl(eltern, &drucker))
         return;
-    QPainter painter;
-    if (!jobBeginnen(eltern, painter, drucker))
-        return;
-    grafikZeichnen(painter, drucker, *bild);
-    jobBeenden(eltern, painter, drucker);
+    job(eltern, drucker, [&](QPainter &p) { grafikZeichnen(p, drucker, *bild); });
 }
 
 void vorschauText(QWidget *eltern, const QString &status)
