@@ -26,6 +26,9 @@ frmTextDruck::frmTextDruck(QWidget *parent)
     auto *l = new QVBoxLayout(this);
     l->addWidget(Label1);
     l->addWidget(cmdCancel, 0, Qt::AlignCenter);
+    cmdCancel->setFocus();
+    // Wide enough for the caption.
+    setMinimumWidth(260);
     adjustSize();
     ueberHauptfensterMitte(*this);
 }
