@@ -31,6 +31,7 @@
 #include <QtTest>
 
 using namespace tad;
+using namespace tad::test;
 using namespace tad::ui;
 
 class TestHauptfenster : public QObject {

@@ -22,6 +22,7 @@
 
 using namespace tad;
 using namespace tad::ui;
+using namespace tad::test;
 
 namespace {
 
