@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QtTest>
 
-namespace pdf {
+namespace tad::test::pdf {
 
 inline QString werkzeug(const QString &programm, const QStringList &args)
 {
@@ -78,4 +78,4 @@ inline QString fehlendeZeile(const QList<Wort> &inhalt, const QStringList &zeile
 
 inline constexpr double kPunktProMm = 72.0 / 25.4;
 
-} // namespace pdf
+} // namespace tad::test::pdf

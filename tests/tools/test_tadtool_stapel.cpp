@@ -12,6 +12,7 @@
 #include <QtTest>
 
 using namespace tad;
+using namespace tad::test;
 
 namespace {
 
