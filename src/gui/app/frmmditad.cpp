@@ -357,7 +357,7 @@ void frmMDITAD::uebersichtAnlegen()
 
 QWidget *frmMDITAD::uebersichtBild() const
 {
-    return static_cast<frmAusgabe *>(m_uebersicht->widget())->zeichnung();
+    return m_uebersicht->widget();
 }
 
 void frmMDITAD::uebersichtNeuAufbauen()

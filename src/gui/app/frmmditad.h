@@ -101,7 +101,8 @@ private:
     void werkzeugleisteAnlegen();
     void statusleisteAnlegen();
     void uebersichtAnlegen();
-    // The overview's drawing, for the graphic print.
+    // The overview as it is on the screen (drawing or expert display), for
+    // the graphic print.
     QWidget *uebersichtBild() const;
     // The frame shared by the three commands that need the serial port.
     void mitSchnittstelle(const std::function<void()> &arbeit);

@@ -185,16 +185,25 @@ private slots:
         QCOMPARE(fake.meldungen.at(0).symbol, Symbol::Ausrufezeichen);
     }
 
+    void grafikAufEinerSeite_data()
+    {
+        QTest::addColumn<bool>("experte");
+        QTest::newRow("drawing") << false;
+        QTest::newRow("expert display") << true;
+    }
     void grafikAufEinerSeite()
     {
+        QFETCH(bool, experte);
+        gExperte = experte;
         frmAusgabe uebersicht;
+        gExperte = false;
         uebersicht.resize(640, 427);
         uebersicht.show();
         QVERIFY(QTest::qWaitForWindowExposed(&uebersicht));
         const QString datei = pdfDatei(QStringLiteral("grafik.pdf"));
-        druckGrafik(&m_eltern, uebersicht.zeichnung());
+        druckGrafik(&m_eltern, &uebersicht);
         QCOMPARE(pdf::seiten(datei), 1);
-        pruefeBild(datei, *uebersicht.zeichnung());
+        pruefeBild(datei, uebersicht);
     }
 
     void vorschau()
@@ -208,9 +217,9 @@ private slots:
         uebersicht.show();
         QVERIFY(QTest::qWaitForWindowExposed(&uebersicht));
         fake.vorschauPdf = m_ordner.filePath(QStringLiteral("vorschau-grafik.pdf"));
-        vorschauGrafik(&m_eltern, uebersicht.zeichnung());
+        vorschauGrafik(&m_eltern, &uebersicht);
         QCOMPARE(pdf::seiten(fake.vorschauPdf), 1);
-        pruefeBild(fake.vorschauPdf, *uebersicht.zeichnung());
+        pruefeBild(fake.vorschauPdf, uebersicht);
         QCOMPARE(fake.ablauf, (QStringList{"vorschau", "vorschau"}));
     }
 
