@@ -100,7 +100,7 @@ private slots:
         const Lauf fehlt = tadtool({QStringLiteral("report"), QStringLiteral("--pdf-dir"), ziel + QStringLiteral("/x"),
                                     testdatei(QStringLiteral("tad04.dat"))});
         QCOMPARE(fehlt.ende, 1);
-        QVERIFY2(fehlt.err.startsWith(LadeText(9795)) && fehlt.err.contains(LadeText(9435)), qPrintable(fehlt.err));
+        QVERIFY2(fehlt.err.startsWith(LadeText(9797)) && fehlt.err.contains(LadeText(9435)), qPrintable(fehlt.err));
     }
 
     // Several files: every good one is done, a bad one reported on stderr,
@@ -186,7 +186,7 @@ private slots:
     void hilfeNenntDieBefehle()
     {
         const Lauf l = tadtool({QStringLiteral("--help")});
-        for (int n : {9784, 9785, 9787, 9789, 9792})
+        for (int n : {9785, 9786, 9787, 9789, 9791, 9794})
             QVERIFY(l.out.contains(LadeText(n)));
     }
 

@@ -31,7 +31,7 @@ namespace {
 
 // Texts of tadtool in the string table.
 constexpr int kHilfeVon = 9400, kHilfeBis = 9429;
-constexpr int kHilfeStapelVon = 9784, kHilfeStapelBis = 9794;
+constexpr int kHilfeStapelVon = 9784, kHilfeStapelBis = 9796;
 constexpr int kAufruf = 9430;
 constexpr int kUnbekannterBefehl = 9431;
 constexpr int kUngueltigeStufe = 9432;

@@ -18,7 +18,7 @@ namespace tadtool {
 using namespace tad;
 
 namespace {
-constexpr int kPdfNichtGeschrieben = 9795;
+constexpr int kPdfNichtGeschrieben = 9797;
 }
 
 std::unique_ptr<QCoreApplication> anwendung(int &argc, char **argv)
