@@ -25,13 +25,7 @@ struct BerichtZeile {
     int hoehePt = 10;               // font size when the line ended: 12 after a gap
 
     QString text() const;
-    bool operator==(const BerichtZeile &) const = default;
 };
-
-inline bool operator==(const BerichtStueck &a, const BerichtStueck &b)
-{
-    return a.text == b.text && a.fett == b.fett;
-}
 
 // What the report reads beside the record.
 struct BerichtKopf {
