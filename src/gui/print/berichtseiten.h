@@ -26,7 +26,6 @@ struct GesetzteZeile {
 struct BerichtSatz {
     QString schrift;
     QList<GesetzteZeile> zeilen;
-    int seiten() const { return zeilen.isEmpty() ? 0 : zeilen.constLast().seite + 1; }
 };
 
 // Lays zeilen out for a device in font schrift at 10 pt: millimetres from
