@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
@@ -115,15 +116,31 @@ bool EchteDialoge::druckerWahl(QWidget *eltern, QPrinter *drucker)
     return dlg.exec() == QDialog::Accepted;
 }
 
+void EchteDialoge::druckvorschau(QWidget *eltern, QPrinter *drucker, const std::function<void(QPrinter *)> &zeichnen)
+{
+    QPrintPreviewDialog dlg(drucker, eltern);
+    QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, zeichnen);
+    dlg.exec();
+}
+
 std::optional<QString> EchteDialoge::schriftWahl(QWidget *eltern, const QString &start)
 {
-    bool ok = false;
+    constexpr int kGroesse = 10;
     QFont vorgabe(start);
-    vorgabe.setPointSize(10);
-    const QFont f = QFontDialog::getFont(&ok, vorgabe, eltern, QString(), QFontDialog::ScalableFonts);
-    if (!ok)
+    vorgabe.setPointSize(kGroesse);
+    QFontDialog dlg(vorgabe, eltern);
+    dlg.setOptions(QFontDialog::ScalableFonts | QFontDialog::DontUseNativeDialog);
+    dlg.setWindowTitle(LadeText(9540).remove(QLatin1Char('&')));
+    // The report prints at 10 pt: any other size springs back.
+    QObject::connect(&dlg, &QFontDialog::currentFontChanged, &dlg, [&dlg](QFont f) {
+        if (f.pointSize() != kGroesse) {
+            f.setPointSize(kGroesse);
+            dlg.setCurrentFont(f);
+        }
+    });
+    if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
-    return f.family();
+    return dlg.selectedFont().family();
 }
 
 namespace {

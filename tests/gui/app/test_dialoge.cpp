@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QtTest>
 
 using namespace tad;
@@ -428,6 +430,30 @@ private slots:
         QCOMPARE(vorgeschlagen, QStringLiteral("zuletzt.dat"));
         QCOMPARE(QFileInfo::exists(pfad), vorhanden);
         dialogeSetzen(&fake);
+    }
+
+    // The printer font dialog offers 10 pt only: another size springs back,
+    // and the chosen family is what comes back.
+    void schriftdialogNurZehnPunkt()
+    {
+        const QString familie = QFontDatabase::families().value(0);
+        QString titel;
+        int groesse = 0;
+        QTimer::singleShot(0, this, [&] {
+            auto *dlg = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            titel = dlg->windowTitle();
+            QFont f(familie);
+            f.setPointSize(14);
+            dlg->setCurrentFont(f);
+            groesse = dlg->currentFont().pointSize();
+            dlg->accept();
+        });
+        QCOMPARE(EchteDialoge().schriftWahl(haupt.get(), QStringLiteral("Arial")), std::optional<QString>(familie));
+        QCOMPARE(groesse, 10);
+        QCOMPARE(titel, QStringLiteral("Druckerschriftart wählen"));
+        QTimer::singleShot(0, this, [] { QApplication::activeModalWidget()->close(); });
+        QCOMPARE(EchteDialoge().schriftWahl(haupt.get(), QStringLiteral("Arial")), std::optional<QString>());
     }
 
     void jedesHilfethemaHatEineSeite_data()
