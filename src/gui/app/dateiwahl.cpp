@@ -55,4 +55,20 @@ QString Dateiwahl::startOrdner() const
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
+void dateiFehlerZeigen(QWidget *eltern, const QString &text)
+{
+    piep();
+    Meldung m;
+    m.symbol = Symbol::Stop;
+    m.titel = programmTitel();
+    m.text = text;
+    meldung(eltern, m);
+}
+
+void ladeFehlerZeigen(QWidget *eltern, const QString &pfad, const LadeErgebnis &e)
+{
+    dateiFehlerZeigen(eltern, e.status == LadeStatus::UnbekanntesFormat ? meldungUnbekanntesFormat(pfad)
+                                                                        : meldungLesefehler(pfad, e.systemFehler));
+}
+
 } // namespace tad::ui

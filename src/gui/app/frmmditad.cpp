@@ -2,6 +2,7 @@
 #include "gui/common/dialoge.h"
 #include "gui/common/fensterposition.h"
 #include "frmueber.h"
+#include "frmvergleich.h"
 #include "gui/common/quickinfo.h"
 #include "gui/editors/editoren.h"
 #include "gui/link/linkbefehle.h"
@@ -296,6 +297,7 @@ void frmMDITAD::menuesAnlegen()
     mnuDatei = menue(nullptr, 30);
     mnuLoad = eintrag(mnuDatei, 40, [this] { mnuLoad_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_L));
     mnuSave = eintrag(mnuDatei, 50, [this] { mnuSave_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuVergleichen = eintrag(mnuDatei, 40, [this] { mnuVergleichen_Click(); });
     mnuDatei->addSeparator();
     mnuKunden = eintrag(mnuDatei, 60, editor(Editor::Kundendaten));
     mnuDatei->addSeparator();
@@ -385,7 +387,7 @@ void frmMDITAD::Language_Update()
                      {mnuRelais, 144}, {mnuZeiten, 145}, {mnuAlarmschleifen, 146}, {mnuTexte, 148},
                      {mnuScall, 149}, {mnuCodes, 150}, {mnuSend, 161}, {mnuRemote, 162},
                      {mnuReceive, 163}, {mnuPort, 181}, {mnuQuickInfo, 182}, {mnuDeutsch, 184},
-                     {mnuEnglisch, 185}, {mnuHolland, 186}, {mnuUeber, 210}};
+                     {mnuEnglisch, 185}, {mnuHolland, 186}, {mnuUeber, 210}, {mnuVergleichen, 9887}};
     for (const auto &e : eintraege)
         e.a->setText(LadeText(e.n));
     mnuPFont->setText(LadeText(9540));
@@ -514,16 +516,6 @@ void frmMDITAD::portStatusAktualisieren()
 
 void frmMDITAD::schliessen() { close(); }
 
-void frmMDITAD::dateiMeldung(const QString &text)
-{
-    piep();
-    Meldung m;
-    m.symbol = Symbol::Stop;
-    m.titel = programmTitel();
-    m.text = text;
-    meldung(this, m);
-}
-
 void frmMDITAD::mnuLoad_Click()
 {
     TipAus();
@@ -538,12 +530,21 @@ bool frmMDITAD::dateiLaden(const QString &pfad)
 {
     m_dateiwahl.gewaehlt(pfad);
     const LadeErgebnis e = DateiLaden(pfad, firmwareLadeAblauf());
-    switch (e.status) {
-    case LadeStatus::Ok: txtStatus->setText(pfad); return true;
-    case LadeStatus::UnbekanntesFormat: dateiMeldung(meldungUnbekanntesFormat(pfad)); break;
-    case LadeStatus::Lesefehler: dateiMeldung(meldungLesefehler(pfad, e.systemFehler)); break;
+    if (e.status != LadeStatus::Ok) {
+        ladeFehlerZeigen(this, pfad, e);
+        return false;
     }
-    return false;
+    txtStatus->setText(pfad);
+    return true;
+}
+
+void frmMDITAD::mnuVergleichen_Click()
+{
+    TipAus();
+    // The file compared with is not the one Save offers next.
+    Dateiwahl wahl = m_dateiwahl;
+    frmVergleich dlg(this, [this, &wahl] { return wahl.laden(this); }, {});
+    dlg.exec();
 }
 
 void frmMDITAD::mnuSave_Click()
@@ -561,7 +562,7 @@ bool frmMDITAD::speichern()
     QString fehler;
     if (DateiSpeichern(*pfad, &fehler))
         return true;
-    dateiMeldung(meldungSchreibfehler(*pfad, fehler));
+    dateiFehlerZeigen(this, meldungSchreibfehler(*pfad, fehler));
     return false;
 }
 

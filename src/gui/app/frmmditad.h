@@ -52,6 +52,7 @@ public:
     // The commands of the menus and buttons.
     void mnuLoad_Click();
     void mnuSave_Click();
+    void mnuVergleichen_Click();
     // Load steps 2 to 9 for a known file (also the command line).
     bool dateiLaden(const QString &pfad);
     void mnuSend_Click();
@@ -87,7 +88,7 @@ public:
             *mnuCodes = nullptr, *mnuSend = nullptr, *mnuRemote = nullptr, *mnuReceive = nullptr,
             *mnuPort = nullptr, *mnuQuickInfo = nullptr, *mnuDeutsch = nullptr, *mnuEnglisch = nullptr,
             *mnuHolland = nullptr, *mnuHelpWin = nullptr, *mnuHelpInh = nullptr, *mnuHelpSeek = nullptr,
-            *mnuUeber = nullptr;
+            *mnuUeber = nullptr, *mnuVergleichen = nullptr;
 
     QList<BildKnopf *> knoepfe() const { return m_knoepfe; }
 
@@ -106,7 +107,6 @@ private:
     QWidget *uebersichtBild() const;
     // The frame shared by the three commands that need the serial port.
     void mitSchnittstelle(const std::function<void()> &arbeit);
-    void dateiMeldung(const QString &text);
     bool ungespeichertePruefen();
     bool offenenDialogVerlassen();
 
