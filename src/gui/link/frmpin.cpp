@@ -97,10 +97,12 @@ bool frmPin::eventFilter(QObject *o, QEvent *e)
     if (o == txtPin) {
         if (e->type() == QEvent::KeyPress) {
             // Only digits and backspace; other characters beep. Keys without
-            // a character (Tab, arrows, Enter, Esc) keep their job.
+            // a character (Tab, arrows, Enter, Esc) and shortcuts keep their
+            // job.
             const auto *k = static_cast<QKeyEvent *>(e);
             const QString t = k->text();
-            const bool zeichen = !t.isEmpty() && t.at(0).isPrint();
+            const bool kuerzel = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+            const bool zeichen = !kuerzel && !t.isEmpty() && t.at(0).isPrint();
             if (zeichen && !(t.size() == 1 && t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9'))) {
                 piep();
                 return true;
