@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <functional>
 
-namespace linktest {
+namespace tad::test {
 
 // Runs tu(d) once a modal dialog named name is the active one and
 // bereit(d) holds. Gives up after bisMs.
@@ -40,4 +40,4 @@ void beiDialog(const QString &name, std::function<void(Dialog *)> tu, int bisMs 
     beiDialog<Dialog>(name, {}, std::move(tu), bisMs);
 }
 
-} // namespace linktest
+} // namespace tad::test

@@ -9,7 +9,6 @@
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
-#include "core/model/vokabular.h"
 #include "core/model/werkscode.h"
 
 #include <QCoreApplication>
@@ -127,13 +126,10 @@ std::optional<QString> codeLesen(QTextStream &err)
 bool offlineStarten(const QString &pfad, QTextStream &err)
 {
     ProgrammzustandStartwerte();
-    WortschatzLaden();
     DatenStandard();
     if (pfad.isEmpty())
         return true;
-    LadeAblauf ablauf;
-    ablauf.aktualisieren = [] { WortschatzLaden(); };
-    const LadeErgebnis e = DateiLaden(pfad, ablauf);
+    const LadeErgebnis e = DateiLaden(pfad, LadeAblauf{});
     if (e.status == LadeStatus::UnbekanntesFormat)
         err << meldungUnbekanntesFormat(pfad) << '\n';
     else if (e.status == LadeStatus::Lesefehler)

@@ -58,7 +58,7 @@ int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
         err << meldungFirmwareNichtUnterstuetzt(stufe) << '\n';
         return kEingabeFehler;
     }
-    firmwareAbfrageNachbereiten(Daten, stufe, true);
+    zustand().aendern([&](TADDaten &d) { firmwareAbfrageNachbereiten(d, stufe, true); });
     if (stufe != gFirmware) {
         err << LadeText(kWarnungAnschluss) << '\n' << firmwareWarnungText(gFirmware, stufe, kWarnungSenden) << '\n';
         return kEingabeFehler;

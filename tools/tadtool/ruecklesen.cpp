@@ -9,7 +9,6 @@
 #include "core/model/dateibefehle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
-#include "core/model/vokabular.h"
 
 namespace tadtool {
 
@@ -51,9 +50,8 @@ int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
         err << meldungFirmwareNichtUnterstuetzt(stufe) << '\n';
         return kEingabeFehler;
     }
-    firmwareAbfrageNachbereiten(Daten, stufe, true);
-    gFirmware = quint8(stufe);
-    WortschatzLaden();
+    zustand().firmwareSetzen(quint8(stufe));
+    zustand().aendern([&](TADDaten &d) { firmwareAbfrageNachbereiten(d, stufe, true); });
 
     QByteArray puffer;
     {
@@ -64,7 +62,7 @@ int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
             return kEingabeFehler;
         }
         datenAnfordern(austausch.verbindung(), stufe);
-        puffer = gPuffer;
+        puffer = austausch.verbindung().puffer();
     }
     const BlockErgebnis e = datenAuswerten(puffer, Daten, stufe, int(gWortHaupt.size()), int(gWortSchleife.size()));
     if (e.status != BlockStatus::Ok) {
@@ -79,7 +77,7 @@ int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
         err << LadeText(kZugriffsschutz) << ": " << LadeText(kZugriffsschutz + 1) << '\n';
         return kEingabeFehler;
     }
-    Daten = uebernommen(e.daten);
+    zustand().datenErsetzen(uebernommen(e.daten));
     QString fehler;
     if (!DateiSpeichern(ziel, &fehler)) {
         err << meldungSchreibfehler(ziel, fehler) << '\n';

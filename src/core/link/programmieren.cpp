@@ -1,5 +1,4 @@
 #include "programmieren.h"
-#include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "core/remote/tastenfolge.h"
 
@@ -21,7 +20,7 @@ ProgrammierStatus programmieren(Verbindung &v, const QString &code, const Taktau
             echo(t);
     };
     v.empfangSetzen(true);
-    gPuffer.clear();
+    v.puffer().clear();
     zeigen(QStringLiteral("P"));
     if (!v.SendString(kLokalIntervall, "P"))
         return ProgrammierStatus::KeineAntwort;

@@ -1,6 +1,5 @@
 #include "ruecklesen.h"
 #include "datenblock.h"
-#include "core/model/programmzustand.h"
 
 namespace tad {
 
@@ -30,9 +29,9 @@ QString textSpalte(const QByteArray &zeile)
 void datenAnfordern(Verbindung &v, int firmware)
 {
     v.empfangSetzen(true);
-    gPuffer.clear();
+    v.puffer().clear();
     v.senden('S');
-    v.stilleAbwarten(kRuecklesenStille, [firmware] { return blockEnde(gPuffer, firmware) >= 0; });
+    v.stilleAbwarten(kRuecklesenStille, [&v, firmware] { return blockEnde(v.puffer(), firmware) >= 0; });
 }
 
 bool codePasst(const QString &eingabe, const TADDaten &gelesen) { return eingabe == gelesen.CodeNeu.str(); }

@@ -14,7 +14,7 @@ namespace tad {
 
 inline constexpr int kRuecklesenStille = 500;
 
-// Sends "S" and collects into gPuffer until blockEnde() finds the end of
+// Sends "S" and collects into the connection's buffer until blockEnde() finds the end of
 // a block of this level or the line was silent for kRuecklesenStille ms.
 void datenAnfordern(Verbindung &v, int firmware);
 

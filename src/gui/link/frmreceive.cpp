@@ -10,7 +10,6 @@
 #include "gui/common/dialoge.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/quickinfo.h"
-#include "gui/overview/uebersicht.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -75,7 +74,6 @@ frmReceive::frmReceive(QWidget *e)
     setFixedSize(gExperte ? kBreiteExperte : kBreite + cmdCancel->sizeHint().width() / 2,
                  gExperte ? kHoeheExperte : kHoehe);
 
-    gPuffer.clear();
     QString fehler;
     if (!m_austausch.oeffnen(geraetFuerPort(gPort), &fehler)) {
         m_portFehler = true;
@@ -115,7 +113,7 @@ void frmReceive::schritt()
 void frmReceive::anzeigen()
 {
     if (m_empfang && txtInput->isVisible())
-        txtInput->setPlainText(empfangsText(codeVerdeckt(gPuffer, gFirmware)));
+        txtInput->setPlainText(empfangsText(codeVerdeckt(m_austausch.verbindung().puffer(), gFirmware)));
 }
 
 void frmReceive::ablauf()
@@ -141,9 +139,10 @@ void frmReceive::ablauf()
 void frmReceive::cmdOk_Click()
 {
     m_empfang = false;
-    m_austausch.verbindung().stop();
-    const QByteArray puffer = gPuffer;
-    gPuffer.clear();
+    Verbindung &v = m_austausch.verbindung();
+    v.stop();
+    const QByteArray puffer = v.puffer();
+    v.puffer().clear();
     const BlockErgebnis e = datenAuswerten(puffer, Daten, gFirmware, int(gWortHaupt.size()), int(gWortSchleife.size()));
     if (e.status != BlockStatus::Ok) {
         linkMeldung(Symbol::Stop, LadeText(8000), meldungKeineGueltigenDaten());
@@ -152,24 +151,23 @@ void frmReceive::cmdOk_Click()
             linkMeldung(Symbol::Stop, programmTitel(), meldungVersionAbweichend(gFirmware, e.version));
         const std::optional<QString> code = frmPin::abfragen();
         if (code && codePasst(*code, e.daten))
-            Daten = uebernommen(e.daten);
+            zustand().datenErsetzen(uebernommen(e.daten));
         else
             linkMeldung(Symbol::Ausrufezeichen, LadeText(kZugriffsschutz), LadeText(kZugriffsschutz + 1));
     }
-    Update();
     accept();
 }
 
 void frmReceive::cmdHex_Click()
 {
-    txtInput->setPlainText(hexAnsicht(codeVerdeckt(gPuffer, gFirmware)));
+    txtInput->setPlainText(hexAnsicht(codeVerdeckt(m_austausch.verbindung().puffer(), gFirmware)));
 }
 
 void frmReceive::reject()
 {
     m_empfang = false;
     m_austausch.verbindung().stop();
-    gPuffer.clear();
+    m_austausch.verbindung().puffer().clear();
     QDialog::reject();
 }
 

@@ -1,7 +1,7 @@
 // The code entry: preset with the valid code, asterisks only, digits and
 // backspace only, exactly four characters on OK, Cancel gives nothing.
 
-#include "linkfakes.h"
+#include "umgebung.h"
 #include "dialogtreiber.h"
 #include "core/model/stringtabelle.h"
 #include "gui/link/frmpin.h"
@@ -11,7 +11,16 @@
 #include <QPushButton>
 #include <QTest>
 
-using namespace linktest;
+using namespace tad;
+using namespace tad::ui;
+using namespace tad::test;
+
+namespace {
+void codeAltSetzen(const QString &c)
+{
+    zustand().aendern([&](TADDaten &d) { d.CodeAlt = c; });
+}
+} // namespace
 
 class TestFrmPin : public QObject {
     Q_OBJECT
@@ -21,7 +30,7 @@ private slots:
     void voreingestellt()
     {
         Umgebung u;
-        Daten.CodeAlt = QStringLiteral("4729");
+        codeAltSetzen(QStringLiteral("4729"));
         frmPin dlg;
         dlg.show();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
@@ -60,7 +69,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(int, piepse);
         Umgebung u;
-        Daten.CodeAlt = QStringLiteral("9999");
+        codeAltSetzen(QStringLiteral("9999"));
         frmPin dlg;
         dlg.show();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
@@ -77,7 +86,7 @@ private slots:
     void zuKurz()
     {
         Umgebung u;
-        Daten.CodeAlt = QStringLiteral("    ");
+        codeAltSetzen(QStringLiteral("    "));
         frmPin dlg;
         dlg.show();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
@@ -109,7 +118,7 @@ private slots:
     {
         QFETCH(bool, esc);
         Umgebung u;
-        Daten.CodeAlt = QStringLiteral("4729");
+        codeAltSetzen(QStringLiteral("4729"));
         beiDialog<frmPin>(QStringLiteral("frmPin"), [&](frmPin *d) {
             if (esc)
                 QTest::keyClick(d->txtPin, Qt::Key_Escape);

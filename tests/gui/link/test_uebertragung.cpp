@@ -4,7 +4,7 @@
 // unit, cancel during the key string, a dropped line, a main text that
 // spells "EOF", the expert views.
 
-#include "linkfakes.h"
+#include "umgebung.h"
 #include "dialogtreiber.h"
 #include "core/link/datenblock.h"
 #include "core/link/programmieren.h"
@@ -23,7 +23,9 @@
 #include <QSet>
 #include <QTest>
 
-using namespace linktest;
+using namespace tad;
+using namespace tad::ui;
+using namespace tad::test;
 
 namespace {
 
@@ -169,9 +171,8 @@ private slots:
         Umgebung u;
         u.geraet(stufe);
         gExperte = stufe == 7;
-        gFirmware = quint8(stufe);
-        WortschatzLaden();
-        Daten = aufzeichnung(stufe);
+        zustand().firmwareSetzen(quint8(stufe));
+        zustand().datenErsetzen(aufzeichnung(stufe));
         QByteArray empfangen;
         connect(u.einheit.get(), &PtySimulator::empfangen, this, [&](char c) { empfangen += c; });
 
@@ -194,7 +195,7 @@ private slots:
 
         // Something else in the PC, then the read-back.
         DatenStandard();
-        Daten.KdName = QStringLiteral("Andere");
+        zustand().aendern([](TADDaten &d) { d.KdName = QStringLiteral("Andere"); });
         QString anzeige, hex;
         codeEingeben(QStringLiteral("4711"));
         empfangenAbwarten([&](frmReceive *d) {
@@ -291,8 +292,7 @@ private slots:
     {
         Umgebung u;
         u.geraet(7);
-        gFirmware = 7;
-        WortschatzLaden();
+        zustand().firmwareSetzen(7);
         const Taktauftrag tasten = lokalerTastenstring(Daten, 7, gWortHaupt, gWortSchleife);
         QByteArray empfangen;
         connect(u.einheit.get(), &PtySimulator::empfangen, this, [&](char c) { empfangen += c; });
@@ -337,8 +337,8 @@ private slots:
         QFETCH(std::optional<QString>, code);
         Umgebung u;
         u.geraet(7);
-        gFirmware = 7;
-        Daten.Alarmdauer = 77;
+        zustand().firmwareSetzen(7);
+        zustand().aendern([](TADDaten &d) { d.Alarmdauer = 77; });
         const TADDaten vorher = Daten;
         codeEingeben(code);
         empfangenAbwarten();
@@ -365,8 +365,7 @@ private slots:
         Stoerungen s;
         s.falscheVersion = version;
         u.geraet(7, s);
-        gFirmware = 7;
-        WortschatzLaden();
+        zustand().firmwareSetzen(7);
         TADDaten einheit = u.einheit->simulator().einstellungen();
         einheit.Haupttext(1) = 21;
         einheit.Haupttext(2) = 31;
