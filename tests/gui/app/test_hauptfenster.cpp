@@ -50,6 +50,22 @@ class TestHauptfenster : public QObject {
     {
         QTest::mouseClick(w, b, Qt::NoModifier, QPoint(w->width() / 2, w->height() / 2));
     }
+    // Closes every transfer dialog that opens while it lives and records its
+    // name: the commands must not reach them here.
+    struct TransferWache {
+        QStringList geoeffnet;
+        QTimer timer;
+        TransferWache()
+        {
+            QObject::connect(&timer, &QTimer::timeout, &timer, [this] {
+                if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                    geoeffnet << d->objectName();
+                    d->reject();
+                }
+            });
+            timer.start(20);
+        }
+    };
     QWidget *feld(const char *name) const { return haupt->findChild<QWidget *>(QString::fromLatin1(name)); }
     QList<QAction *> gesperrteMenues() const
     {
@@ -361,9 +377,11 @@ private slots:
     {
         QFETCH(QString, knopf);
         bool gelaufen = false;
-        befehlshaken() = {[&] { gelaufen = true; }, [&] { gelaufen = true; }, [&] { gelaufen = true; }};
+        befehlshaken() = {[&] { gelaufen = true; }};
+        TransferWache wache;
         klick(haupt->findChild<BildKnopf *>(knopf));
         befehlshaken() = {};
+        QVERIFY(wache.geoeffnet.isEmpty());
         QCOMPARE(fake.meldungen.size(), 1);
         QCOMPARE(fake.meldungen[0].symbol, Symbol::Information);
         QCOMPARE(fake.meldungen[0].titel, QStringLiteral("TAD - Remote"));
@@ -381,19 +399,19 @@ private slots:
         haupt->portStatusAktualisieren();
         QVERIFY(gPortOnline);
         QStringList gelaufen;
-        befehlshaken().lokalSenden = [&] { gelaufen << QStringLiteral("senden"); };
-        befehlshaken().ruecklesen = [&] { gelaufen << QStringLiteral("ruecklesen"); };
         befehlshaken().fernSenden = [&] {
             gelaufen << QStringLiteral("fern");
             QVERIFY(!haupt->picMenu->isEnabled());
         };
+        TransferWache wache;
         klick(haupt->picP2A);
         QCOMPARE(int(gFirmware), 0);
         klick(haupt->picA2P);
         klick(haupt->picRemote);
         befehlshaken() = {};
-        // Without an answer neither sending nor reading back starts; the
-        // remote transfer needs no local answer first.
+        // Without an answer neither the code entry nor a transfer window
+        // opens; the remote transfer needs no local answer first.
+        QCOMPARE(wache.geoeffnet, QStringList());
         QCOMPARE(gelaufen, QStringList{"fern"});
         verifyGesperrt(false);
         for (const Meldung &m : fake.meldungen)
