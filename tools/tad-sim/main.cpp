@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kHilfeVon = 9460, kHilfeBis = 9476;
 constexpr int kHilfeFernVon = 9750, kHilfeFernBis = 9751;
-constexpr int kAufruf = 9480, kUngueltig = 9481, kPtyFehler = 9482, kGetrennt = 9483, kProgrammiert = 9484;
+constexpr int kAufruf = 9480, kUngueltig = 9481, kPtyFehler = 9482, kGetrennt = 9483, kProgrammiert = 9754;
 constexpr int kFernProgrammiert = 9752, kZustandFehler = 9753;
 
 struct Optionen {
@@ -151,7 +151,8 @@ int main(int argc, char **argv)
     QObject::connect(&pty, &PtySimulator::empfangen, &app, [&](char) {
         if (pty.simulator().programmierungen() != programmiert) {
             programmiert = pty.simulator().programmierungen();
-            err << '\n' << LadeText(kProgrammiert) << pty.simulator().einstellungen().CodeNeu.str() << Qt::endl;
+            // The new personal code stays out of the log.
+            err << '\n' << LadeText(kProgrammiert) << Qt::endl;
         }
     });
     if (sim.ferne()) {
