@@ -34,6 +34,7 @@ void Verbindung::empfangen()
     case Art::Takt:
         m_warten = false;
         break;
+    case Art::NurZeit:
     case Art::Keine:
         break;
     }
@@ -58,6 +59,7 @@ void Verbindung::tick()
             m_warten = false;
         break;
     case Art::Takt:
+    case Art::NurZeit:
     case Art::Stille:
         m_warten = false;
         break;
@@ -110,19 +112,20 @@ void Verbindung::senden(char c)
         m_port->write(&c, 1);
 }
 
-bool Verbindung::SendString(int intervall, const QByteArray &text)
+bool Verbindung::SendString(int intervall, const QByteArray &text, Takt takt)
 {
+    const Art art = takt == Takt::AntwortEndetWarten ? Art::Takt : Art::NurZeit;
     m_stop = false;
     m_timer.setInterval(intervall);
     for (int i = 0; i < text.size(); ++i) {
         if (!m_port->isOpen())
             return false;
         m_warten = true;
-        m_art = Art::Takt;
+        m_art = art;
         m_timer.start();
         senden(text.at(i));
         emit zeichenGesendet(i);
-        schleifeLaufen(Art::Takt, {});
+        schleifeLaufen(art, {});
         m_timer.stop();
         if (m_stop)
             return false;
