@@ -12,6 +12,7 @@
 #include "core/model/vokabular.h"
 #include "gui/overview/frmausgabe.h"
 #include "gui/overview/uebersicht.h"
+#include "gui/remote/fernprogrammierung.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -595,11 +596,7 @@ void frmMDITAD::mnuSend_Click()
 
 void frmMDITAD::mnuRemote_Click()
 {
-    mitSchnittstelle([] {
-        gFernAbbruch = false;
-        if (befehlshaken().fernSenden)
-            befehlshaken().fernSenden();
-    });
+    mitSchnittstelle(FernProgrammieren);
 }
 
 void frmMDITAD::mnuReceive_Click()

@@ -53,7 +53,6 @@ bool PrinterFontWahl();
 // does nothing.
 struct Befehlshaken {
     std::function<void()> lokalSenden;   // personal code, then the send window
-    std::function<void()> fernSenden;    // introduction, then the remote send window
     std::function<void()> ruecklesen;    // the read-back window
     std::function<void()> druckText;     // the text report
     std::function<void()> druckGrafik;   // the overview picture

@@ -63,6 +63,19 @@ class TestHauptfenster : public QObject {
         QCOMPARE(haupt->Picture1->isEnabled(), !gesperrt);
         QCOMPARE(haupt->chkScharf->isEnabled(), !gesperrt);
     }
+    // Runs tun on every modal dialog that opens while the watcher lives
+    // (tun closes it).
+    struct DialogWache {
+        QTimer timer;
+        explicit DialogWache(const std::function<void(QDialog *)> &tun)
+        {
+            QObject::connect(&timer, &QTimer::timeout, &timer, [tun] {
+                if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                    tun(d);
+            });
+            timer.start(10);
+        }
+    };
     QString datei(const QString &name, const QByteArray &inhalt)
     {
         const QString pfad = ordner->filePath(name);
@@ -356,7 +369,11 @@ private slots:
     {
         QFETCH(QString, knopf);
         bool gelaufen = false;
-        befehlshaken() = {[&] { gelaufen = true; }, [&] { gelaufen = true; }, [&] { gelaufen = true; }, {}, {}};
+        befehlshaken() = {[&] { gelaufen = true; }, [&] { gelaufen = true; }, {}, {}};
+        const DialogWache wache([&](QDialog *d) {
+            gelaufen = true;
+            d->reject();
+        });
         klick(haupt->findChild<BildKnopf *>(knopf));
         befehlshaken() = {};
         QCOMPARE(fake.meldungen.size(), 1);
@@ -378,11 +395,13 @@ private slots:
         QStringList gelaufen;
         befehlshaken().lokalSenden = [&] { gelaufen << QStringLiteral("senden"); };
         befehlshaken().ruecklesen = [&] { gelaufen << QStringLiteral("ruecklesen"); };
-        befehlshaken().fernSenden = [&] {
-            gelaufen << QStringLiteral("fern");
+        // The remote transfer opens with its instructions; cancelled there,
+        // nothing else opens.
+        const DialogWache wache([&](QDialog *d) {
+            gelaufen << d->objectName();
             QVERIFY(!haupt->picMenu->isEnabled());
-        };
-        gFernAbbruch = true;
+            d->reject();
+        });
         gPinEingabe = QStringLiteral("1234");
         klick(haupt->picP2A);
         QCOMPARE(int(gFirmware), 0);
@@ -392,8 +411,7 @@ private slots:
         befehlshaken() = {};
         // Without an answer neither sending nor reading back starts; the
         // remote transfer needs no local answer first.
-        QCOMPARE(gelaufen, QStringList{"fern"});
-        QVERIFY(!gFernAbbruch);
+        QCOMPARE(gelaufen, QStringList{"frmFernIntro"});
         verifyGesperrt(false);
         for (const Meldung &m : fake.meldungen)
             QVERIFY(m.text != LadeText(9900));
