@@ -2,7 +2,7 @@
 // line with the code positions to hide, the time fields, whether an answer
 // ends a wait, and the cancel.
 
-#include "linkfakes.h"
+#include "fakeport.h"
 #include "core/link/taktsenden.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/vokabular.h"
@@ -13,12 +13,11 @@
 #include <QTest>
 
 using namespace tad;
-using linktest::FakePort;
+using tad::test::FakePort;
 
 class TestTaktsenden : public QObject {
     Q_OBJECT
 private slots:
-    void init() { gPuffer.clear(); }
 
     void tastenstringBauen_data()
     {

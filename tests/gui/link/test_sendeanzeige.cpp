@@ -1,7 +1,8 @@
 // The display of a paced send, as the local and the remote transfer window
 // show it: times, bubble, lamp, the echo with the code hidden, the pointer.
 
-#include "linkfakes.h"
+#include "fakeport.h"
+#include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "gui/link/sendeanzeige.h"
 #include "gui/link/uebertragungsbild.h"
@@ -11,14 +12,15 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-using namespace linktest;
+using namespace tad;
+using namespace tad::ui;
+using tad::test::FakePort;
 
 class TestSendeanzeige : public QObject {
     Q_OBJECT
 private slots:
     void init()
     {
-        gPuffer.clear();
         gExperte = false;
     }
 

@@ -2,7 +2,7 @@
 // window against the simulated local unit on a real pseudo-terminal, with a
 // simulated distant unit on its telephone line that takes the keys.
 
-#include "linkfakes.h"
+#include "umgebung.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/stringtabelle.h"
 #include "core/remote/tastenfolge.h"
@@ -21,7 +21,9 @@
 #include <QSerialPort>
 #include <QtTest>
 
-using namespace linktest;
+using namespace tad;
+using namespace tad::ui;
+using namespace tad::test;
 
 namespace {
 
@@ -119,11 +121,7 @@ class TestFernprogrammierung : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        gPuffer.clear();
-        gExperte = false;
-    }
+    void init() { gExperte = false; }
 
     void programmieren_data()
     {
@@ -142,15 +140,16 @@ private slots:
         u.geraet(7);
         u.einheit->simulator().ferneAnschliessen(Simulator(stufe, QStringLiteral("4729")));
         gExperte = experte;
-        gFirmware = quint8(stufe);
-        WortschatzLaden();
-        Daten.Alarmdauer = 45;
-        Daten.Rufnummer(2) = QStringLiteral("0301 234 56");
-        Daten.Haupttext(2) = 7;
-        Daten.Schleifenmodus(3) = 4;
-        Daten.Waehlpause = 3;
-        Daten.ImpulsdauerR2 = 9;
-        Daten.CodeNeu = QStringLiteral("8642");
+        zustand().firmwareSetzen(quint8(stufe));
+        zustand().aendern([](TADDaten &d) {
+            d.Alarmdauer = 45;
+            d.Rufnummer(2) = QStringLiteral("0301 234 56");
+            d.Haupttext(2) = 7;
+            d.Schleifenmodus(3) = 4;
+            d.Waehlpause = 3;
+            d.ImpulsdauerR2 = 9;
+            d.CodeNeu = QStringLiteral("8642");
+        });
         const TADDaten vorher = Daten;
         // The unit keeps a number as its keys came: without the blanks.
         TADDaten soll = Daten;

@@ -15,14 +15,14 @@ using namespace tad::ui;
 
 class TestFrmFernIntro : public QObject {
     Q_OBJECT
-    FakeDialoge fake;
+    test::FakeDialoge fake;
 
     static QPushButton *knopf(QDialog &d, const char *name) { return d.findChild<QPushButton *>(name); }
 
 private slots:
     void init()
     {
-        fake = FakeDialoge();
+        fake = test::FakeDialoge();
         dialogeSetzen(&fake);
     }
     void cleanup() { dialogeSetzen(nullptr); }
