@@ -43,8 +43,8 @@ public:
     enum class Takt { AntwortEndetWarten, NurZeit };
 
     // Sends text one character per intervall ms. True when the buffer then
-    // holds exactly "G"; it is emptied. False at once when stopped or the
-    // port closes.
+    // holds exactly "G"; it is emptied. False at once when stopped or
+    // the port closes.
     bool SendString(int intervall, const QByteArray &text, Takt takt = Takt::AntwortEndetWarten);
 
     // Read-back: waits until stille ms passed without a character, or

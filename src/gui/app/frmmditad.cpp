@@ -4,6 +4,8 @@
 #include "frmueber.h"
 #include "gui/common/quickinfo.h"
 #include "gui/editors/editoren.h"
+#include "gui/link/frmreceive.h"
+#include "gui/link/frmsend.h"
 #include "gui/link/linkbefehle.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/programmeinstellungen.h"
@@ -576,8 +578,8 @@ void frmMDITAD::mnuSend_Click()
     mitSchnittstelle([] {
         // A differing level is only reported: the user reviews the settings
         // and sends again.
-        if (firmwareVorSenden() && befehlshaken().lokalSenden)
-            befehlshaken().lokalSenden();
+        if (firmwareVorSenden())
+            ProgrammierenLokal();
     });
 }
 
@@ -588,9 +590,11 @@ void frmMDITAD::mnuRemote_Click()
 
 void frmMDITAD::mnuReceive_Click()
 {
-    mitSchnittstelle([] {
-        if (firmwareVorRuecklesen() && befehlshaken().ruecklesen)
-            befehlshaken().ruecklesen();
+    mitSchnittstelle([this] {
+        // The unit's data replace the record: unsaved edits are not thrown
+        // away unasked, as on Load.
+        if (ungespeichertePruefen() && firmwareVorRuecklesen())
+            RuecklesenLokal();
     });
 }
 

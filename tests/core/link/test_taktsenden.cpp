@@ -18,7 +18,6 @@ using tad::test::FakePort;
 class TestTaktsenden : public QObject {
     Q_OBJECT
 private slots:
-
     void tastenstringBauen_data()
     {
         QTest::addColumn<QByteArray>("vorn");

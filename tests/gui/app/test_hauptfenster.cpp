@@ -48,6 +48,25 @@ class TestHauptfenster : public QObject {
     {
         QTest::mouseClick(w, b, Qt::NoModifier, QPoint(w->width() / 2, w->height() / 2));
     }
+    // Closes every transfer dialog that opens while it lives and records its
+    // name: the commands must not reach them here.
+    struct TransferWache {
+        QStringList geoeffnet;
+        std::function<void()> vorher;   // looks at the program while the dialog is up
+        QTimer timer;
+        TransferWache()
+        {
+            QObject::connect(&timer, &QTimer::timeout, &timer, [this] {
+                if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                    geoeffnet << d->objectName();
+                    if (vorher)
+                        vorher();
+                    d->reject();
+                }
+            });
+            timer.start(20);
+        }
+    };
     QWidget *feld(const char *name) const { return haupt->findChild<QWidget *>(QString::fromLatin1(name)); }
     QList<QAction *> gesperrteMenues() const
     {
@@ -64,19 +83,6 @@ class TestHauptfenster : public QObject {
         QCOMPARE(haupt->Picture1->isEnabled(), !gesperrt);
         QCOMPARE(haupt->chkScharf->isEnabled(), !gesperrt);
     }
-    // Runs tun on every modal dialog that opens while the watcher lives
-    // (tun closes it).
-    struct DialogWache {
-        QTimer timer;
-        explicit DialogWache(const std::function<void(QDialog *)> &tun)
-        {
-            QObject::connect(&timer, &QTimer::timeout, &timer, [tun] {
-                if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-                    tun(d);
-            });
-            timer.start(10);
-        }
-    };
     QString datei(const QString &name, const QByteArray &inhalt)
     {
         const QString pfad = ordner->filePath(name);
@@ -369,19 +375,13 @@ private slots:
     void uebertragungOffline()
     {
         QFETCH(QString, knopf);
-        bool gelaufen = false;
-        befehlshaken() = {[&] { gelaufen = true; }, [&] { gelaufen = true; }, {}, {}};
-        const DialogWache wache([&](QDialog *d) {
-            gelaufen = true;
-            d->reject();
-        });
+        TransferWache wache;
         klick(haupt->findChild<BildKnopf *>(knopf));
-        befehlshaken() = {};
+        QVERIFY(wache.geoeffnet.isEmpty());
         QCOMPARE(fake.meldungen.size(), 1);
         QCOMPARE(fake.meldungen[0].symbol, Symbol::Information);
         QCOMPARE(fake.meldungen[0].titel, QStringLiteral("TAD - Remote"));
         QCOMPARE(fake.meldungen[0].text, LadeText(9900));
-        QVERIFY(!gelaufen);
         QCOMPARE(int(gFirmware), 7);
         verifyGesperrt(false);
     }
@@ -393,24 +393,17 @@ private slots:
         gPort = 2;
         haupt->portStatusAktualisieren();
         QVERIFY(gPortOnline);
-        QStringList gelaufen;
-        befehlshaken().lokalSenden = [&] { gelaufen << QStringLiteral("senden"); };
-        befehlshaken().ruecklesen = [&] { gelaufen << QStringLiteral("ruecklesen"); };
-        // The remote transfer opens with its instructions; cancelled there,
-        // nothing else opens.
-        const DialogWache wache([&](QDialog *d) {
-            gelaufen << d->objectName();
-            QVERIFY(!haupt->picMenu->isEnabled());
-            d->reject();
-        });
+        // The remote transfer opens with its instructions (main window
+        // locked); cancelled there, nothing else opens.
+        TransferWache wache;
+        wache.vorher = [&] { QVERIFY(!haupt->picMenu->isEnabled()); };
         klick(haupt->picP2A);
         QCOMPARE(int(gFirmware), 0);
         klick(haupt->picA2P);
         klick(haupt->picRemote);
-        befehlshaken() = {};
-        // Without an answer neither sending nor reading back starts; the
-        // remote transfer needs no local answer first.
-        QCOMPARE(gelaufen, QStringList{"frmFernIntro"});
+        // Without an answer neither the code entry nor a transfer window
+        // opens; the remote transfer needs no local answer first.
+        QCOMPARE(wache.geoeffnet, QStringList{"frmFernIntro"});
         verifyGesperrt(false);
         for (const Meldung &m : fake.meldungen)
             QVERIFY(m.text != LadeText(9900));

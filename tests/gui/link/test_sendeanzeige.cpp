@@ -14,7 +14,7 @@
 
 using namespace tad;
 using namespace tad::ui;
-using tad::test::FakePort;
+using namespace tad::test;
 
 class TestSendeanzeige : public QObject {
     Q_OBJECT

@@ -1,0 +1,92 @@
+#include "programmieren.h"
+#include "anschluss.h"
+#include "befehle.h"
+
+#include "core/link/austausch.h"
+#include "core/link/codepruefen.h"
+#include "core/link/firmware.h"
+#include "core/link/programmieren.h"
+#include "core/model/programmzustand.h"
+#include "core/model/stringtabelle.h"
+
+#include <unistd.h>
+
+namespace tadtool {
+
+using namespace tad;
+
+namespace {
+constexpr int kAufruf = 9430;
+constexpr int kFortschritt = 9710;
+constexpr int kProgrammiert = 9711;
+// Without a terminal, a line every so many characters (and the last).
+constexpr int kZeilenAbstand = 20;
+
+// "n/total characters sent, remaining time": redrawn in place on a
+// terminal, plain lines otherwise.
+void fortschritt(QTextStream &err, const Taktauftrag &a, int n)
+{
+    static const bool terminal = isatty(STDERR_FILENO);
+    const int gesamt = int(a.text.size());
+    if (!terminal && n % kZeilenAbstand != 0 && n != gesamt)
+        return;
+    const QString zeile = LadeText(kFortschritt).arg(n).arg(gesamt).arg(zeitRestText(a.restzeit(n)));
+    err << (terminal ? QStringLiteral("\r\033[K") + zeile : zeile + QLatin1Char('\n'));
+    if (terminal && n == gesamt)
+        err << '\n';
+    err.flush();
+}
+} // namespace
+
+int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    Anschluss anschluss;
+    QStringList dateien;
+    if (const int ende = anschlussLesen(args, anschluss, dateien, err); ende != kErfolg)
+        return ende;
+    if (dateien.size() != 1) {
+        err << LadeText(kAufruf) << '\n';
+        return kAufrufFehler;
+    }
+    if (!offlineStarten(dateien.at(0), err))
+        return kEingabeFehler;
+
+    const int stufe = stufeErfragen(anschluss, err);
+    if (stufe == 0)
+        return kEingabeFehler;
+    if (!firmwareUnterstuetzt(stufe)) {
+        err << meldungFirmwareNichtUnterstuetzt(stufe) << '\n';
+        return kEingabeFehler;
+    }
+    zustand().aendern([&](TADDaten &d) { firmwareAbfrageNachbereiten(d, stufe, true); });
+    if (stufe != gFirmware) {
+        err << LadeText(kWarnungAnschluss) << '\n' << firmwareWarnungText(gFirmware, stufe, kWarnungSenden) << '\n';
+        return kEingabeFehler;
+    }
+
+    const std::optional<QString> code = codeLesen(err);
+    if (!code || CodePruefen(*code) != 0) {
+        err << LadeText(kCodeFehlerTitel) << ": " << LadeText(8060) << '\n';
+        return kEingabeFehler;
+    }
+
+    Austausch austausch([&](int textNr) { return leitungsfehler(err, textNr); });
+    QString fehler;
+    if (!austausch.oeffnen(anschluss.geraet, &fehler)) {
+        err << oeffnungsfehler(anschluss, fehler, 1952) << '\n';
+        return kEingabeFehler;
+    }
+    Verbindung &v = austausch.verbindung();
+    const Taktauftrag tasten = lokalerTastenstring(Daten, gFirmware, gWortHaupt, gWortSchleife);
+    const ProgrammierStatus s = programmieren(v, *code, tasten, {}, [&](const Taktauftrag &a) {
+        return taktSenden(v, a, [&](int i) { fortschritt(err, a, i); });
+    });
+    if (s != ProgrammierStatus::Ok) {
+        err << LadeText(programmierTitel(s)) << ": " << programmierMeldung(s) << '\n';
+        return kEingabeFehler;
+    }
+    out << LadeText(kProgrammiert) << '\n';
+    return kErfolg;
+}
+
+} // namespace tadtool
