@@ -15,6 +15,7 @@
 #include "core/model/vokabular.h"
 #include "gui/overview/frmausgabe.h"
 #include "gui/print/druckbefehle.h"
+#include "gui/remote/fernprogrammierung.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -589,10 +590,7 @@ void frmMDITAD::mnuSend_Click()
 
 void frmMDITAD::mnuRemote_Click()
 {
-    mitSchnittstelle([] {
-        if (befehlshaken().fernSenden)
-            befehlshaken().fernSenden();
-    });
+    mitSchnittstelle(FernProgrammieren);
 }
 
 void frmMDITAD::mnuReceive_Click()

@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <functional>
 
 class QMdiArea;
 class QPoint;
@@ -46,13 +45,5 @@ void EnableMain();
 // The printer font choice: true when the user chose a font (then stored in
 // gPFont and the program settings file).
 bool PrinterFontWahl();
-
-// The work of the remote transfer command. The main window runs the
-// shared frame (quick-info off, lock, Offline refusal) and calls it; the
-// window that does the work installs it. An empty hook does nothing.
-struct Befehlshaken {
-    std::function<void()> fernSenden;    // introduction, then the remote send window
-};
-Befehlshaken &befehlshaken();
 
 } // namespace tad::ui

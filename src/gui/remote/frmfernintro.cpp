@@ -1,0 +1,65 @@
+#include "frmfernintro.h"
+#include "core/model/stringtabelle.h"
+#include "gui/common/dialoge.h"
+#include "gui/common/hauptfenster.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tad::ui {
+
+namespace {
+constexpr int kTitel = 2100, kAnleitungVon = 2110, kAnleitungBis = 2135;
+constexpr int kHilfeFern = 320;
+} // namespace
+
+frmFernIntro::frmFernIntro(QWidget *eltern) : QDialog(eltern), m_txtPin(new QPlainTextEdit(this))
+{
+    setObjectName(QStringLiteral("frmFernIntro"));
+    setWindowTitle(LadeText(kTitel));
+
+    m_txtPin->setObjectName(QStringLiteral("txtPin"));
+    m_txtPin->setAccessibleName(LadeText(kTitel));
+    m_txtPin->setReadOnly(true);
+    m_txtPin->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The steps are indented with blanks: they line up only in a fixed font.
+    m_txtPin->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_txtPin->setPlainText(TexteZeilenweise(kAnleitungVon, kAnleitungBis));
+    // Tab leaves the text for the buttons instead of being typed.
+    m_txtPin->setTabChangesFocus(true);
+
+    auto *cmdOk = new QPushButton(LadeText(10), this);
+    auto *cmdCancel = new QPushButton(LadeText(20), this);
+    auto *cmdHelp = new QPushButton(LadeText(40), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    cmdOk->setDefault(true);
+    connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdHelp, &QPushButton::clicked, this, [] { HilfeThema(kHilfeFern); });
+
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(cmdOk);
+    knoepfe->addWidget(cmdCancel);
+    knoepfe->addWidget(cmdHelp);
+    auto *haupt = new QVBoxLayout(this);
+    haupt->addWidget(m_txtPin);
+    haupt->addLayout(knoepfe);
+
+    // 7020 x 5880 twips at 15 twips per pixel, wider when the longest line
+    // of the instructions needs it.
+    const QFontMetrics fm(m_txtPin->font());
+    int breite = 0;
+    for (const QString &zeile : m_txtPin->toPlainText().split(QLatin1Char('\n')))
+        breite = qMax(breite, fm.horizontalAdvance(zeile));
+    resize(qMax(468, breite + 60), 392);
+    cmdOk->setFocus();
+    ueberHauptfensterMitte(*this);
+}
+
+} // namespace tad::ui

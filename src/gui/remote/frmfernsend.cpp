@@ -1,0 +1,134 @@
+#include "frmfernsend.h"
+#include "core/link/schnittstelle.h"
+#include "core/model/programmzustand.h"
+#include "core/model/stringtabelle.h"
+#include "core/remote/tastenfolge.h"
+#include "gui/common/dialoge.h"
+#include "gui/common/hauptfenster.h"
+#include "gui/common/quickinfo.h"
+#include "gui/link/linkbefehle.h"
+#include "gui/link/sendeanzeige.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tad::ui {
+
+namespace {
+constexpr int kTitel = 2000, kGesamtzeit = 2010, kRestzeit = 2020, kOeffnungsfehler = 2060;
+constexpr int kUebertragungTitel = 1950, kUebertragungFehler = 1951;
+constexpr int kIntervall = 200;
+} // namespace
+
+frmFernSend::frmFernSend(QWidget *eltern)
+    : QDialog(eltern), m_austausch(leitungsFehlerBox),
+      m_auftrag(tastenstring("F*#*", Tastenfolge(), "0E")),
+      m_anzeige(new Sendeanzeige(kGesamtzeit, kRestzeit, this)), m_cmdOk(new QPushButton(LadeText(10), this)),
+      m_cmdCancel(new QPushButton(LadeText(20), this))
+{
+    setObjectName(QStringLiteral("frmFernSend"));
+    setWindowTitle(LadeText(kTitel));
+    m_anzeige->txtOutput()->setAccessibleName(LadeText(kTitel));
+    m_auftrag.intervall = kIntervall;
+    m_auftrag.takt = Verbindung::Takt::NurZeit;
+
+    m_cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    m_cmdOk->setEnabled(false);
+    connect(m_cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &frmFernSend::cmdCancel_Click);
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(m_cmdOk);
+    knoepfe->addWidget(m_cmdCancel);
+    auto *haupt = new QVBoxLayout(this);
+    haupt->addWidget(m_anzeige);
+    haupt->addLayout(knoepfe);
+    // 6705 x 2000 twips, 3675 with the expert echo, at 15 twips per pixel.
+    resize(447, gExperte ? 245 : 133);
+    ueberHauptfensterMitte(*this);
+
+    QString fehler;
+    if (!m_austausch.oeffnen(geraetFuerPort(gPort), &fehler)) {
+        m_portFehler = true;
+        Meldung m;
+        m.symbol = Symbol::Stop;
+        m.titel = programmTitel();
+        m.text = meldungOeffnungsfehler(gPort, fehler, kOeffnungsfehler);
+        meldung(eltern, m);
+    }
+}
+
+frmFernSend::~frmFernSend() = default;
+
+void frmFernSend::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    TipAus();
+    if (m_gestartet)
+        return;
+    m_gestartet = true;
+    // Sending waits in its own event loops: it starts once the window's
+    // own loop runs, not inside the show.
+    QTimer::singleShot(0, this, [this] {
+        if (m_portFehler)
+            reject();
+        else
+            Send();
+    });
+}
+
+void frmFernSend::Send()
+{
+    m_anzeige->senden(m_austausch.verbindung(), m_auftrag);
+    if (m_abbruch)
+        return;
+    m_gesendet = !m_austausch.verbindung().gestoppt() && m_austausch.port().isOpen();
+    if (!m_gesendet) {
+        Meldung m;
+        m.symbol = Symbol::Stop;
+        m.titel = LadeText(kUebertragungTitel);
+        m.text = LadeText(kUebertragungFehler);
+        meldung(this, m);
+        reject();
+        return;
+    }
+    m_cmdOk->setEnabled(true);
+    m_cmdCancel->setEnabled(false);
+    m_cmdOk->setDefault(true);
+    m_cmdOk->setFocus();
+}
+
+void frmFernSend::cmdCancel_Click()
+{
+    if (m_abbrechend)
+        return;
+    if (m_anzeige->laeuft()) {
+        m_abbruch = m_abbrechend = true;
+        m_cmdCancel->setEnabled(false);
+        m_anzeige->abbrechen(m_austausch.verbindung());
+        m_abbrechend = false;
+    }
+    reject();
+}
+
+void frmFernSend::done(int ergebnis)
+{
+    // The running cancel closes the window once "E" is out.
+    if (m_abbrechend)
+        return;
+    // Closing while the keys go out is a cancel: the local unit must hear
+    // "E", or it would go on passing everything to the telephone line.
+    if (m_anzeige->laeuft() && !m_abbruch) {
+        cmdCancel_Click();
+        return;
+    }
+    m_austausch.verbindung().stop();
+    m_austausch.schliessen();
+    QDialog::done(ergebnis);
+}
+
+} // namespace tad::ui
