@@ -4,7 +4,8 @@
 #include "core/link/datenblock.h"
 #include "core/link/firmware.h"
 #include "core/model/dateibefehle.h"
-#include "core/model/dateifehler.h"
+#include "core/model/feldgrenzen.h"
+#include "core/model/dateieinlesen.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
@@ -12,11 +13,11 @@
 #include "core/model/werkscode.h"
 #include "core/remote/tastenfolge.h"
 
-#include <QFile>
+#include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
-#include <cerrno>
 #include <optional>
 
 namespace tadtool {
@@ -32,6 +33,9 @@ constexpr int kUnbekannterBefehl = 9431;
 constexpr int kUngueltigeStufe = 9432;
 constexpr int kUngueltigeZahl = 9433;
 constexpr int kBlockNichtLesbar = 9434;
+constexpr int kKeinBefehl = 9915;
+// A saved block with anything before it; far more than a unit ever sends.
+constexpr qint64 kBlockHoechstens = 1 << 20;
 
 struct Aufruf {
     QString befehl;
@@ -47,6 +51,20 @@ public:
     QString text;
 };
 
+// A level is written as a plain decimal number: a sign, a blank or a
+// leading zero is a wrong call, not some level.
+int stufeLesen(const QString &wert)
+{
+    static const QRegularExpression zahl(QStringLiteral("^(0|[1-9][0-9]*)$"));
+    if (!zahl.match(wert).hasMatch())
+        throw Fehler(kAufrufFehler, LadeText(kAufruf));
+    bool ok = false;
+    const int n = wert.toInt(&ok);
+    if (!ok || n > 9)
+        throw Fehler(kEingabeFehler, LadeText(kUngueltigeStufe) + wert);
+    return n;
+}
+
 Aufruf zerlegen(const QStringList &args)
 {
     Aufruf a;
@@ -60,11 +78,7 @@ Aufruf zerlegen(const QStringList &args)
                 a.basis = wert;
                 continue;
             }
-            bool ok = false;
-            const int n = wert.toInt(&ok);
-            if (!ok || n < 0 || n > 9)
-                throw Fehler(kEingabeFehler, LadeText(kUngueltigeStufe) + wert);
-            a.firmware = n;
+            a.firmware = stufeLesen(wert);
         } else if (a.befehl.isEmpty()) {
             a.befehl = arg;
         } else {
@@ -105,10 +119,10 @@ void laden(const QString &pfad, std::optional<int> firmware, QTextStream &err)
         err << firmwareWarnungText(gespeichert, angeschlossen, kWarnungLaden) << '\n';
     };
     const LadeErgebnis e = DateiLaden(pfad, ablauf);
-    if (e.status == LadeStatus::UnbekanntesFormat)
-        throw Fehler(kEingabeFehler, meldungUnbekanntesFormat(pfad));
-    if (e.status == LadeStatus::Lesefehler)
-        throw Fehler(kEingabeFehler, meldungLesefehler(pfad, e.systemFehler));
+    if (e.status != LadeStatus::Ok)
+        throw Fehler(kEingabeFehler, ladeMeldung(e, pfad));
+    if (!e.korrekturen.isEmpty())
+        err << meldungKorrigiert(e.korrekturen) << '\n';
 }
 
 void speichern(const QString &pfad)
@@ -164,12 +178,11 @@ int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream 
         dateienPruefen(a, 1);
         if (!a.firmware)
             throw Fehler(kAufrufFehler, LadeText(kAufruf));
-        QFile f(a.dateien.at(0));
-        errno = 0;
-        if (!f.open(QIODevice::ReadOnly))
-            throw Fehler(kEingabeFehler, LadeText(kBlockNichtLesbar) + a.dateien.at(0) + QStringLiteral(": ")
-                                             + dateiFehlerText(a.dateien.at(0), errno, f.errorString()));
-        const QByteArray puffer = f.read(1 << 20);
+        const Dateiinhalt block = dateiEinlesen(a.dateien.at(0), kBlockHoechstens);
+        if (!block.ok)
+            throw Fehler(kEingabeFehler,
+                         LadeText(kBlockNichtLesbar) + a.dateien.at(0) + QStringLiteral(": ") + block.fehler);
+        const QByteArray &puffer = block.bytes;
         if (a.basis.isEmpty())
             starten(a.firmware);
         else
@@ -206,6 +219,8 @@ int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream 
                 throw Fehler(kEingabeFehler, LadeText(kUngueltigeZahl) + s);
             out << n << '\t' << LadeText(n) << '\n';
         }
+    } else if (b.isEmpty()) {
+        throw Fehler(kAufrufFehler, LadeText(kKeinBefehl) + kZeilenumbruch + LadeText(kAufruf));
     } else {
         throw Fehler(kAufrufFehler, LadeText(kUnbekannterBefehl) + b);
     }

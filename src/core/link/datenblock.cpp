@@ -181,7 +181,9 @@ BlockErgebnis datenAuswerten(const QByteArray &puffer, const TADDaten &basis, in
             w += 255;
         if (w == kPlatzhalterWort)
             w = nh;
-        if (w > nh || leer) {
+        // Word 0 names no word: it ends the text like a value beyond the
+        // vocabulary (kept, it would cut the text off when sent again).
+        if (w == 0 || w > nh || leer) {
             w = 255;
             leer = true;
         }

@@ -1,6 +1,7 @@
 #include "dateibefehle.h"
 #include "feldtabelle.h"
 #include "programmzustand.h"
+#include "core/link/firmware.h"
 
 namespace tad {
 
@@ -20,6 +21,13 @@ LadeErgebnis DateiLaden(const QString &pfad, const LadeAblauf &ablauf)
     LadeErgebnis e = dateiLesen(pfad);
     if (e.status != LadeStatus::Ok)
         return e;
+    // Offline the file's level becomes the program's: one above the
+    // supported levels is refused as it is from a unit.
+    if (!gPortOnline && !firmwareUnterstuetzt(e.daten.FirmwareDatei)) {
+        e.status = LadeStatus::Unzulaessig;
+        e.systemFehler = meldungFirmwareNichtUnterstuetzt(e.daten.FirmwareDatei);
+        return e;
+    }
     Daten = e.daten;
     // No refresh before the level is settled: the refresh reloads the
     // vocabularies of the old level and would clamp the loaded word numbers

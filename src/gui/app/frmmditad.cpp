@@ -6,6 +6,7 @@
 #include "gui/editors/editoren.h"
 #include "gui/link/linkbefehle.h"
 #include "core/model/dateibefehle.h"
+#include "core/model/feldgrenzen.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
@@ -545,12 +546,18 @@ bool frmMDITAD::dateiLaden(const QString &pfad)
         Update();
     };
     const LadeErgebnis e = DateiLaden(pfad, ablauf);
-    switch (e.status) {
-    case LadeStatus::Ok: return true;
-    case LadeStatus::UnbekanntesFormat: dateiMeldung(meldungUnbekanntesFormat(pfad)); break;
-    case LadeStatus::Lesefehler: dateiMeldung(meldungLesefehler(pfad, e.systemFehler)); break;
+    if (e.status != LadeStatus::Ok) {
+        dateiMeldung(ladeMeldung(e, pfad));
+        return false;
     }
-    return false;
+    if (!e.korrekturen.isEmpty()) {
+        Meldung m;
+        m.symbol = Symbol::Ausrufezeichen;
+        m.titel = programmTitel();
+        m.text = meldungKorrigiert(e.korrekturen);
+        meldung(this, m);
+    }
+    return true;
 }
 
 void frmMDITAD::mnuSave_Click()

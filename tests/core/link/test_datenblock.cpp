@@ -329,8 +329,11 @@ void TestDatenblock::mainText_data()
         << 3 << QByteArray("1K1111111") + 'K' << QList<int>{1} + e9;
     QTest::newRow("below 0 wraps above the vocabulary")
         << 7 << QByteArray("/111111111") << QList<int>(10, 255);
-    QTest::newRow("0 is taken as it is")
-        << 7 << QByteArray("0P\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF") << QList<int>{0, 32} + QList<int>(8, 255);
+    // Word 0 names no word; kept, the words after it would be lost when
+    // the text is sent again.
+    QTest::newRow("0 ends the text")
+        << 7 << QByteArray("0P\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF") << QList<int>(10, 255);
+    QTest::newRow("0 after a word ends the text") << 7 << QByteArray("50P1111111") << QList<int>{5} + QList<int>(9, 255);
     QTest::newRow("ten words")
         << 5 << QByteArray("123456789:") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 }

@@ -56,7 +56,7 @@ TADDaten ausgefallen(int stufe)
     d.Haupttext(3) = 12;
     d.Haupttext(4) = quint8(v.nh() - 1);
     d.Nachricht = QStringLiteral("1234*5");
-    d.Aktivierungscode = QStringLiteral("#");
+    d.Aktivierungscode = QStringLiteral("5");
     d.Bestaetigungscode = QStringLiteral("g");
     d.CodeNeu = QStringLiteral("9876");
     d.ScharfMeldung = 1;

@@ -1,3 +1,4 @@
+#include "core/link/firmware.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/einstellungsdatei.h"
 #include "core/model/feldtabelle.h"
@@ -33,6 +34,7 @@ private slots:
     void loadOnlineWarnsAndTakesUnitLevel();
     void loadKeepsWordsOfFileLevel();
     void failedLoadChangesNothing();
+    void fileLevelAboveSupported();
     void saveWritesCurrentVersion();
     void saveOverLongerFile();
     void saveOnFullDiskKeepsOldFile();
@@ -363,6 +365,35 @@ void TestEinstellungsdatei::failedLoadChangesNothing()
     QVERIFY(Daten == before);
     QCOMPARE(gFirmware, quint8(6));
     QVERIFY(!called);
+}
+
+// Offline the file's level would become the program's: one above the
+// supported levels is refused as from a unit; online the unit's level wins.
+void TestEinstellungsdatei::fileLevelAboveSupported()
+{
+    TADDaten d = fresh();
+    d.FirmwareDatei = 200;
+    d.KdName = QStringLiteral("neu");
+    const QString path = write(QStringLiteral("f200.dat"), imageOf(d, "TAD04", 1437));
+    const TADDaten before = Daten;
+    LadeAblauf ablauf;
+    ablauf.firmwareAbfrage = [] { return quint8(7); };
+    ablauf.aktualisieren = [] { WortschatzLaden(); };
+    QList<QPair<int, int>> warnings;
+    ablauf.firmwareWarnung = [&](quint8 f, quint8 q) { warnings.append({f, q}); };
+
+    const LadeErgebnis offline = DateiLaden(path, ablauf);
+    QCOMPARE(offline.status, LadeStatus::Unzulaessig);
+    QCOMPARE(offline.systemFehler, meldungFirmwareNichtUnterstuetzt(200));
+    QVERIFY(ladeMeldung(offline, path).contains(LadeText(9200) + QStringLiteral("200")));
+    QVERIFY(Daten == before);
+    QCOMPARE(gFirmware, quint8(7));
+
+    gPortOnline = true;
+    QCOMPARE(DateiLaden(path, ablauf).status, LadeStatus::Ok);
+    QCOMPARE(warnings, (QList<QPair<int, int>>{{200, 7}}));
+    QCOMPARE(gFirmware, quint8(7));
+    QCOMPARE(Daten.FirmwareDatei, quint8(7));
 }
 
 void TestEinstellungsdatei::saveWritesCurrentVersion()
