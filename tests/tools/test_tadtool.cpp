@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace tad;
 
 struct Lauf {
@@ -35,6 +38,7 @@ private slots:
     void firmwareMessages();
     void hostileInput_data();
     void hostileInput();
+    void fileSizeLimitGivesMessage();
 
 private:
     Lauf run(const QStringList &args);
@@ -337,6 +341,26 @@ void TestTadtool::hostileInput()
     // A failing command leaves no file behind and the input as it was.
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(',')), before);
     QCOMPARE(readAll(f), content);
+}
+
+// Under a file-size limit the write falls short; the system would end the
+// program by a signal, before the message that the old file survived.
+void TestTadtool::fileSizeLimitGivesMessage()
+{
+    const QString f = file(QStringLiteral("alt.dat"), QByteArray("alt"));
+    QProcess p;
+    p.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit klein{100, 100};
+        setrlimit(RLIMIT_FSIZE, &klein);
+    });
+    p.start(QStringLiteral(TADTOOL_PFAD), {QStringLiteral("new"), f});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY2(err.contains(LadeText(3120)) && err.contains(LadeText(9439)), qPrintable(err));
+    QCOMPARE(readAll(f), QByteArray("alt"));
 }
 
 QTEST_GUILESS_MAIN(TestTadtool)

@@ -6,8 +6,13 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <csignal>
+
 int main(int argc, char **argv)
 {
+    // A file-size limit must end in the short-write message, not in the
+    // signal that would kill the program before it.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
