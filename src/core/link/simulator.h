@@ -5,10 +5,12 @@
 // core works on bytes only; tad-sim and the tests put it on a
 // pseudo-terminal (PtySimulator).
 
+#include "tastenleser.h"
 #include "core/model/taddaten.h"
 
 #include <QByteArray>
 #include <QStringList>
+#include <optional>
 
 namespace tad {
 
@@ -51,7 +53,8 @@ private:
     TADDaten m_daten;
     QStringList m_haupt, m_schleife;
     Zustand m_zustand = Zustand::Bereit;
-    QByteArray m_eingabe;
+    QByteArray m_eingabe;          // code and header keys
+    std::optional<Tastenleser> m_leser; // the key string, key by key
     int m_empfangen = 0;
     int m_programmierungen = 0;
 };

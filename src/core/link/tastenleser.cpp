@@ -232,46 +232,83 @@ void gruppe3(Leser &l, TADDaten &d, const QStringList &haupt, const QStringList 
     d.Haupttext = text;
 }
 
+// One group from the start of s into neu; returns how many keys it took
+// (for the closing "0" with *fertig set).
+int gruppeLesen(const QByteArray &s, int firmware, TADDaten &neu, const QStringList &haupt,
+                const QStringList &schleife, bool *fertig)
+{
+    Leser l(s);
+    switch (l.naechstes()) {
+    case '0':
+        *fertig = true;
+        return l.position();
+    case '9': gruppe9(l, neu); break;
+    case '4': gruppe4(l, neu); break;
+    case '1': gruppe1(l, neu, firmware); break;
+    case '8': gruppe8(l, neu); break;
+    case '6': gruppe6(l, neu, firmware); break;
+    case '2': {
+        const int modus = l.ziffer(0, firmware >= 5 ? 5 : 3);
+        neu.Schleifenmodus(l.ziffer(1, 3)) = quint8(modus);
+        break;
+    }
+    case '3': gruppe3(l, neu, haupt, schleife); break;
+    case '7':
+        l.erwarten('#');
+        for (int i = 0; i < 4; ++i)
+            neu.CodeNeu.c[i] = l.naechstes();
+        l.erwarten('#');
+        break;
+    default: throw Falsch{};
+    }
+    return l.position();
+}
+
 } // namespace
+
+Tastenleser::Tastenleser(int firmware, const TADDaten &d, const QStringList &haupt, const QStringList &schleife)
+    : m_firmware(firmware), m_haupt(haupt), m_schleife(schleife), m_neu(d)
+{
+}
+
+LeseStatus Tastenleser::weiter(char taste)
+{
+    // Blanks carry no meaning anywhere; left out here, a group's keys stay
+    // few however many blanks come, so each key costs at most one group.
+    if (m_status != LeseStatus::Unvollstaendig || taste == ' ')
+        return m_status;
+    m_gruppe += taste;
+    try {
+        while (!m_gruppe.isEmpty()) {
+            TADDaten neu = m_neu;
+            bool fertig = false;
+            const int n = gruppeLesen(m_gruppe, m_firmware, neu, m_haupt, m_schleife, &fertig);
+            if (fertig) {
+                m_status = LeseStatus::Fertig;
+                return m_status;
+            }
+            m_neu = neu;
+            m_gruppe.remove(0, n);
+        }
+    } catch (const Mehr &) {
+    } catch (const Falsch &) {
+        m_status = LeseStatus::Fehlerhaft;
+    }
+    return m_status;
+}
 
 LeseErgebnis tastenfolgeLesen(const QByteArray &tasten, int firmware, TADDaten &d, const QStringList &haupt,
                               const QStringList &schleife)
 {
-    TADDaten neu = d;
-    Leser l(tasten);
-    int gruppenAnfang = 0;
-    try {
-        for (;;) {
-            gruppenAnfang = l.position();
-            switch (l.naechstes()) {
-            case '0':
-                d = neu;
-                return {LeseStatus::Fertig, l.position()};
-            case '9': gruppe9(l, neu); break;
-            case '4': gruppe4(l, neu); break;
-            case '1': gruppe1(l, neu, firmware); break;
-            case '8': gruppe8(l, neu); break;
-            case '6': gruppe6(l, neu, firmware); break;
-            case '2': {
-                const int modus = l.ziffer(0, firmware >= 5 ? 5 : 3);
-                neu.Schleifenmodus(l.ziffer(1, 3)) = quint8(modus);
-                break;
-            }
-            case '3': gruppe3(l, neu, haupt, schleife); break;
-            case '7':
-                l.erwarten('#');
-                for (int i = 0; i < 4; ++i)
-                    neu.CodeNeu.c[i] = l.naechstes();
-                l.erwarten('#');
-                break;
-            default: throw Falsch{};
-            }
+    Tastenleser leser(firmware, d, haupt, schleife);
+    for (int i = 0; i < tasten.size(); ++i) {
+        switch (leser.weiter(tasten.at(i))) {
+        case LeseStatus::Unvollstaendig: break;
+        case LeseStatus::Fertig: d = leser.daten(); return {LeseStatus::Fertig, i + 1};
+        case LeseStatus::Fehlerhaft: return {LeseStatus::Fehlerhaft, i};
         }
-    } catch (const Mehr &) {
-        return {LeseStatus::Unvollstaendig, 0};
-    } catch (const Falsch &) {
-        return {LeseStatus::Fehlerhaft, qMax(gruppenAnfang, l.position() - 1)};
     }
+    return {LeseStatus::Unvollstaendig, 0};
 }
 
 } // namespace tad
