@@ -43,23 +43,35 @@ bool istSchluessel(const QString &zeile, const QString &schluessel, QString *wer
     return true;
 }
 
+// No half of a surrogate pair on its own: written as UTF-8 it would be lost.
+bool ganzeZeichen(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (text.at(i).isSurrogate())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QStringList profilZeilen(const QByteArray &roh)
 {
     // A byte-order mark names the encoding (a file saved as UTF-16 by an
-    // editor); otherwise UTF-8, and older files in the Windows code page,
-    // which are not valid UTF-8, as Latin-1.
-    QString text;
+    // editor); otherwise UTF-8. Older files in the Windows code page, which
+    // are not valid UTF-8, and anything else that does not decode, as
+    // Latin-1.
     const std::optional<QStringConverter::Encoding> bom = QStringConverter::encodingForData(roh);
-    if (bom && *bom != QStringConverter::Utf8) {
-        text = QStringDecoder(*bom)(roh);
-    } else {
-        QStringDecoder utf8(QStringConverter::Utf8);
-        text = utf8(roh);
-        if (utf8.hasError())
-            text = QString::fromLatin1(roh);
-    }
+    QStringDecoder decoder(bom ? *bom : QStringConverter::Utf8);
+    QString text = decoder(roh);
+    if (decoder.hasError() || !ganzeZeichen(text))
+        text = QString::fromLatin1(roh);
+    // A mark the decoder kept (a second one, or one in a Latin-1 file) is
+    // no part of the first line either.
+    while (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
     // Lines end in CR LF, LF or a lone CR.
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));

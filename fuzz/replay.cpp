@@ -1,0 +1,31 @@
+// Runs a fuzz target's function over every file of the folders given: the
+// seed corpus and the inputs that once failed, as a test of the normal
+// build. Any failed invariant aborts.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <cstdint>
+#include <cstdio>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
+
+int main(int argc, char **argv)
+{
+    int dateien = 0;
+    for (int i = 1; i < argc; ++i) {
+        const QDir ordner(QString::fromLocal8Bit(argv[i]));
+        for (const QFileInfo &f : ordner.entryInfoList(QDir::Files, QDir::Name)) {
+            QFile datei(f.filePath());
+            if (!datei.open(QIODevice::ReadOnly)) {
+                std::fprintf(stderr, "cannot read %s\n", qPrintable(f.filePath()));
+                return 1;
+            }
+            const QByteArray b = datei.readAll();
+            LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(b.constData()), size_t(b.size()));
+            ++dateien;
+        }
+    }
+    std::printf("%d inputs replayed\n", dateien);
+    return dateien > 0 ? 0 : 1;
+}
