@@ -15,11 +15,10 @@ namespace fuzz {
 
 inline tad::Vokabular vokabular(int stufe) { return tad::vokabularFuer(stufe, tad::Stringtabelle::eingebaut(), 0); }
 
-// A unit of level stufe holding other settings takes the record's keys and
-// then sends the same keys back.
-inline void tastenAngenommen(const tad::TADDaten &d, int stufe)
+// A unit of level stufe with the vocabularies v, holding other settings,
+// takes the record's keys and then gives the same keys back.
+inline void tastenAngenommen(const tad::TADDaten &d, int stufe, const tad::Vokabular &v)
 {
-    const tad::Vokabular v = vokabular(stufe);
     const QString folge = tad::tastenfolge(d, stufe, v.haupt, v.schleife);
     tad::TADDaten einheit = tad::standardDaten(v.nh(), v.ns(), QStringLiteral("x"), QStringLiteral("0000"));
     const tad::LeseErgebnis e =
@@ -30,10 +29,10 @@ inline void tastenAngenommen(const tad::TADDaten &d, int stufe)
     TAD_PRUEFEN(tad::tastenfolge(einheit, stufe, v.haupt, v.schleife) == folge);
 }
 
-// The block a unit of level stufe sends for the record decodes.
-inline void blockLesbar(const tad::TADDaten &d, int stufe)
+// The block a unit of level stufe with the vocabularies v sends for the
+// record decodes.
+inline void blockLesbar(const tad::TADDaten &d, int stufe, const tad::Vokabular &v)
 {
-    const tad::Vokabular v = vokabular(stufe);
     const tad::BlockErgebnis b =
         tad::datenAuswerten(tad::datenblockErzeugen(d, stufe, v.haupt), d, stufe, v.nh(), v.ns());
     TAD_PRUEFEN(b.status == tad::BlockStatus::Ok);

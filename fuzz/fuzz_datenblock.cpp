@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         d.CodeNeu.c[k] = char('0' + (quint8(d.CodeNeu.c[k]) % 10));
     if (grenzenAnwenden(d).abgelehnt)
         return 0;
-    datenAngleichen(d, v, stufe);
+    datenAngleichen(d, v, v, stufe);
     const BlockErgebnis rund = datenAuswerten(datenblockErzeugen(d, stufe, v.haupt), basis, stufe, v.nh(), v.ns());
     TAD_PRUEFEN(rund.status == BlockStatus::Ok);
     gleichGetragen(rund.daten, wieImBlock(d, stufe, v.nh()), stufe);

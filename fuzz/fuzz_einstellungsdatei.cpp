@@ -38,7 +38,6 @@ LadeErgebnis laden(const QString &pfad, quint8 einheit)
 {
     LadeAblauf ablauf;
     ablauf.firmwareAbfrage = [einheit] { return einheit; };
-    ablauf.aktualisieren = [] { WortschatzLaden(); };
     return DateiLaden(pfad, ablauf);
 }
 
@@ -54,7 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray datei = in.rest();
 
     ProgrammzustandStartwerte();
-    WortschatzLaden();
     DatenStandard();
     gPortOnline = online;
     const TADDaten vorher = Daten;
@@ -72,8 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TAD_PRUEFEN(gFirmware <= 7);
     if (online)
         TAD_PRUEFEN(gFirmware == einheit && Daten.FirmwareDatei == einheit);
-    fuzz::tastenAngenommen(Daten, gFirmware);
-    fuzz::blockLesbar(Daten, gFirmware);
+    // In the words the program holds the record in (an unknown level keeps
+    // the vocabularies it had).
+    fuzz::tastenAngenommen(Daten, gFirmware, zustand().vokabular());
+    fuzz::blockLesbar(Daten, gFirmware, zustand().vokabular());
 
     // Saved and loaded again: the same record (but for the tag and level
     // the save writes) and level, with nothing left to correct.
@@ -85,7 +85,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TADDaten erwartet = geladen;
     zumSpeichernVorbereiten(erwartet, stufe);
     ProgrammzustandStartwerte();
-    WortschatzLaden();
     DatenStandard();
     gPortOnline = online;
     const LadeErgebnis wieder = laden(zweite, einheit);

@@ -69,8 +69,8 @@ void datensatzSenden(const QByteArray &bild, int stufe)
     if (grenzenAnwenden(d).abgelehnt)
         return;
     const Vokabular v = fuzz::vokabular(stufe);
-    datenAngleichen(d, v, stufe);
-    fuzz::tastenAngenommen(d, stufe);
+    datenAngleichen(d, v, v, stufe);
+    fuzz::tastenAngenommen(d, stufe, v);
 
     Simulator einheit(stufe, QStringLiteral("2580"));
     const QByteArray senden = "P2580*#*"

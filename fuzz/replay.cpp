@@ -1,6 +1,6 @@
-// Runs a fuzz target's function over every file of the folders given: the
-// seed corpus and the inputs that once failed, as a test of the normal
-// build. Any failed invariant aborts.
+// Runs a fuzz target's function over every file of the folders (or the
+// files) given: the seed corpus and the inputs that once failed, as a test
+// of the normal build. Any failed invariant aborts.
 
 #include <QByteArray>
 #include <QDir>
@@ -14,8 +14,10 @@ int main(int argc, char **argv)
 {
     int dateien = 0;
     for (int i = 1; i < argc; ++i) {
-        const QDir ordner(QString::fromLocal8Bit(argv[i]));
-        for (const QFileInfo &f : ordner.entryInfoList(QDir::Files, QDir::Name)) {
+        const QFileInfo pfad(QString::fromLocal8Bit(argv[i]));
+        const QFileInfoList liste =
+            pfad.isDir() ? QDir(pfad.filePath()).entryInfoList(QDir::Files, QDir::Name) : QFileInfoList{pfad};
+        for (const QFileInfo &f : liste) {
             QFile datei(f.filePath());
             if (!datei.open(QIODevice::ReadOnly)) {
                 std::fprintf(stderr, "cannot read %s\n", qPrintable(f.filePath()));

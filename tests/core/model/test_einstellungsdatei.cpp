@@ -370,7 +370,6 @@ void TestEinstellungsdatei::fileLevelAboveSupported()
     const TADDaten before = Daten;
     LadeAblauf ablauf;
     ablauf.firmwareAbfrage = [] { return quint8(7); };
-    ablauf.aktualisieren = [] { WortschatzLaden(); };
     QList<QPair<int, int>> warnings;
     ablauf.firmwareWarnung = [&](quint8 f, quint8 q) { warnings.append({f, q}); };
 

@@ -164,7 +164,7 @@ private slots:
         for (int stufe = 0; stufe <= 7; ++stufe) {
             const Vokabular v = vokabular(stufe);
             TADDaten d = e.daten;
-            datenAngleichen(d, v, stufe);
+            datenAngleichen(d, v, v, stufe);
             const QString keys = tastenfolge(d, stufe, v.haupt, v.schleife);
             TADDaten gelesen = standard();
             const LeseErgebnis l = tastenfolgeLesen((keys + QStringLiteral(" 0")).toLatin1(), stufe, gelesen,
