@@ -68,12 +68,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     TAD_PRUEFEN(gFirmware <= 7);
-    if (online)
-        TAD_PRUEFEN(gFirmware == einheit && Daten.FirmwareDatei == einheit);
-    // In the words the program holds the record in (an unknown level keeps
-    // the vocabularies it had).
-    fuzz::tastenAngenommen(Daten, gFirmware, zustand().vokabular());
-    fuzz::blockLesbar(Daten, gFirmware, zustand().vokabular());
+    // Online the unit's level counts; none found keeps the file's own.
+    if (online) {
+        TAD_PRUEFEN(gFirmware == einheit);
+        TAD_PRUEFEN(Daten.FirmwareDatei == (einheit != 0 ? einheit : e.daten.FirmwareDatei));
+    }
+    // For the level the record is held in (an unknown one keeps the file's
+    // level and its vocabularies).
+    const int stufeDerDaten = gFirmware != 0 ? gFirmware : Daten.FirmwareDatei;
+    fuzz::tastenAngenommen(Daten, stufeDerDaten, zustand().vokabular());
+    fuzz::blockLesbar(Daten, stufeDerDaten, zustand().vokabular());
 
     // Saved and loaded again: the same record (but for the tag and level
     // the save writes) and level, with nothing left to correct.
