@@ -21,9 +21,10 @@ LadeErgebnis DateiLaden(const QString &pfad, const LadeAblauf &ablauf)
     LadeErgebnis e = dateiLesen(pfad);
     if (e.status != LadeStatus::Ok)
         return e;
-    // Offline the file's level becomes the program's: one above the
-    // supported levels is refused as it is from a unit.
-    if (!gPortOnline && !firmwareUnterstuetzt(e.daten.FirmwareDatei)) {
+    // A file's level becomes the program's offline, and stays the record's
+    // when a query finds none: one above the supported levels is refused as
+    // it is from a unit.
+    if (!firmwareUnterstuetzt(e.daten.FirmwareDatei)) {
         e.status = LadeStatus::Unzulaessig;
         e.systemFehler = meldungFirmwareNichtUnterstuetzt(e.daten.FirmwareDatei);
         return e;

@@ -359,8 +359,9 @@ void TestEinstellungsdatei::failedLoadChangesNothing()
     QCOMPARE(changes.count(), 0);
 }
 
-// Offline the file's level would become the program's: one above the
-// supported levels is refused as from a unit; online the unit's level wins.
+// A file's level would become the program's offline, and stay the record's
+// online when the query finds none: one above the supported levels is
+// refused as from a unit.
 void TestEinstellungsdatei::fileLevelAboveSupported()
 {
     TADDaten d = fresh();
@@ -380,11 +381,11 @@ void TestEinstellungsdatei::fileLevelAboveSupported()
     QVERIFY(Daten == before);
     QCOMPARE(gFirmware, quint8(7));
 
+    // Online too: a query that finds no level would keep it for the next save.
     gPortOnline = true;
-    QCOMPARE(DateiLaden(path, ablauf).status, LadeStatus::Ok);
-    QCOMPARE(warnings, (QList<QPair<int, int>>{{200, 7}}));
-    QCOMPARE(gFirmware, quint8(7));
-    QCOMPARE(Daten.FirmwareDatei, quint8(7));
+    QCOMPARE(DateiLaden(path, ablauf).status, LadeStatus::Unzulaessig);
+    QVERIFY(warnings.isEmpty());
+    QVERIFY(Daten == before);
 }
 
 void TestEinstellungsdatei::saveWritesCurrentVersion()
