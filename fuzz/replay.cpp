@@ -15,6 +15,8 @@ int main(int argc, char **argv)
     int dateien = 0;
     for (int i = 1; i < argc; ++i) {
         const QFileInfo pfad(QString::fromLocal8Bit(argv[i]));
+        if (!pfad.exists())
+            continue; // a target without regressions has no folder for them
         const QFileInfoList liste =
             pfad.isDir() ? QDir(pfad.filePath()).entryInfoList(QDir::Files, QDir::Name) : QFileInfoList{pfad};
         for (const QFileInfo &f : liste) {
