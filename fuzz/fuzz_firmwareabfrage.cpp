@@ -18,9 +18,9 @@
 #include "core/link/simulator.h"
 #include "core/link/verbindung.h"
 
-#include <QIODevice>
+#include "fakeport.h"
+
 #include <QTimer>
-#include <cstring>
 #include <functional>
 
 using namespace tad;
@@ -38,32 +38,21 @@ void nachRunden(QObject *ziel, int n, const std::function<void()> &f)
     });
 }
 
-class Speicherport : public QIODevice {
+// The tests' port in memory, answering each command after some turns and
+// in two pieces.
+class Speicherport : public test::FakePort {
 public:
-    QByteArray geschrieben;
-    std::function<QByteArray(char)> antwort;
     fuzz::Eingabe *ablauf = nullptr;
     int wegNach = -1;   // the device vanishes after this many written characters
     QByteArray erstes;  // the first piece of the answer to "P"
     int langsamste = 0; // the longest delay of an answer, in turns
 
-    Speicherport() { open(QIODevice::ReadWrite); }
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return m_eingang.size() + QIODevice::bytesAvailable(); }
-
 protected:
-    qint64 readData(char *data, qint64 max) override
-    {
-        const qint64 n = qMin<qint64>(max, m_eingang.size());
-        std::memcpy(data, m_eingang.constData(), size_t(n));
-        m_eingang.remove(0, n);
-        return n;
-    }
     qint64 writeData(const char *data, qint64 len) override
     {
         for (qint64 i = 0; i < len; ++i) {
             geschrieben += data[i];
-            const QByteArray a = antwort(data[i]);
+            const QByteArray a = gegenstelle(data[i]);
             const int verzug = ablauf->byte() % 64;
             const int teilung = a.isEmpty() ? 0 : ablauf->byte() % (a.size() + 1);
             if (geschrieben.size() == 1)
@@ -81,16 +70,12 @@ protected:
 private:
     void liefern(const QByteArray &b, int runden)
     {
-        if (b.isEmpty())
-            return;
-        nachRunden(this, runden, [this, b] {
-            if (!isOpen())
-                return;
-            m_eingang += b;
-            emit readyRead();
-        });
+        if (!b.isEmpty())
+            nachRunden(this, runden, [this, b] {
+                if (isOpen())
+                    ankommen(b);
+            });
     }
-    QByteArray m_eingang;
 };
 
 } // namespace
@@ -114,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Speicherport port;
     port.ablauf = &in;
     port.wegNach = wegNach == 0 ? -1 : wegNach;
-    port.antwort = [&](char c) { return zufall ? in.bisNull() : einheit.empfangen(c); };
+    port.gegenstelle = [&](char c) { return zufall ? in.bisNull() : einheit.empfangen(c); };
 
     Verbindung v(&port);
     v.tickSetzen(0);
