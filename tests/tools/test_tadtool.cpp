@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace tad;
 
 struct Lauf {
@@ -36,6 +39,7 @@ private slots:
     void firmwareMessages();
     void hostileInput_data();
     void hostileInput();
+    void fileSizeLimitGivesMessage();
 
 private:
     Lauf run(const QStringList &args);
@@ -337,7 +341,11 @@ void TestTadtool::hostileInput_data()
                                               << 3120;
     QTest::newRow("convert into a folder") << QStringList{"convert", "$F", "$D"} << image << 1 << 3120;
     QTest::newRow("level 8") << QStringList{"new", "$D/acht.dat", "--firmware", "8"} << QByteArray() << 1 << 9200;
-    QTest::newRow("level not a number") << QStringList{"new", "$F", "--firmware", "x"} << QByteArray() << 1 << 9432;
+    // A level that is not written as a plain number is a wrong call.
+    for (const char *stufe : {"x", "abc", " 7", "+7", "07", "7 ", "-1", ""})
+        QTest::newRow(qPrintable(QStringLiteral("level \"%1\"").arg(QLatin1String(stufe))))
+            << QStringList{"new", "$F", "--firmware", QLatin1String(stufe)} << QByteArray() << 2 << 9430;
+    QTest::newRow("level but no command") << QStringList{"--firmware", "7"} << QByteArray() << 2 << 9915;
     QTest::newRow("level 10") << QStringList{"show", "$F", "--firmware", "10"} << image << 1 << 9432;
     QTest::newRow("text not a number") << QStringList{"text", "12a"} << QByteArray() << 1 << 9433;
     QTest::newRow("no arguments") << QStringList() << QByteArray() << 2 << 9430;
@@ -367,6 +375,26 @@ void TestTadtool::hostileInput()
     // A failing command leaves no file behind and the input as it was.
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(',')), before);
     QCOMPARE(readAll(f), content);
+}
+
+// Under a file-size limit the write falls short; the system would end the
+// program by a signal, before the message that the old file survived.
+void TestTadtool::fileSizeLimitGivesMessage()
+{
+    const QString f = file(QStringLiteral("alt.dat"), QByteArray("alt"));
+    QProcess p;
+    p.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit klein{100, 100};
+        setrlimit(RLIMIT_FSIZE, &klein);
+    });
+    p.start(QStringLiteral(TADTOOL_PFAD), {QStringLiteral("new"), f});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY2(err.contains(LadeText(3120)) && err.contains(LadeText(9439)), qPrintable(err));
+    QCOMPARE(readAll(f), QByteArray("alt"));
 }
 
 QTEST_GUILESS_MAIN(TestTadtool)

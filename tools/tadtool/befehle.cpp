@@ -7,7 +7,8 @@
 #include "core/link/datenblock.h"
 #include "core/link/firmware.h"
 #include "core/model/dateibefehle.h"
-#include "core/model/dateifehler.h"
+#include "core/model/feldgrenzen.h"
+#include "core/model/dateieinlesen.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
@@ -19,8 +20,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <functional>
@@ -43,6 +46,9 @@ constexpr int kUnbekannterBefehl = 9431;
 constexpr int kUngueltigeStufe = 9432;
 constexpr int kUngueltigeZahl = 9433;
 constexpr int kBlockNichtLesbar = 9434;
+constexpr int kKeinBefehl = 9915;
+// A saved block with anything before it; far more than a unit ever sends.
+constexpr qint64 kBlockHoechstens = 1 << 20;
 
 struct Aufruf {
     QString befehl;
@@ -59,6 +65,20 @@ public:
     int ende;
     QString text;
 };
+
+// A level is written as a plain decimal number: a sign, a blank or a
+// leading zero is a wrong call, not some level.
+int stufeLesen(const QString &wert)
+{
+    static const QRegularExpression zahl(QStringLiteral("^(0|[1-9][0-9]*)$"));
+    if (!zahl.match(wert).hasMatch())
+        throw Fehler(kAufrufFehler, LadeText(kAufruf));
+    bool ok = false;
+    const int n = wert.toInt(&ok);
+    if (!ok || n > 9)
+        throw Fehler(kEingabeFehler, LadeText(kUngueltigeStufe) + wert);
+    return n;
+}
 
 Aufruf zerlegen(const QStringList &args)
 {
@@ -79,11 +99,7 @@ Aufruf zerlegen(const QStringList &args)
                 a.basis = wert;
                 continue;
             }
-            bool ok = false;
-            const int n = wert.toInt(&ok);
-            if (!ok || n < 0 || n > 9)
-                throw Fehler(kEingabeFehler, LadeText(kUngueltigeStufe) + wert);
-            a.firmware = n;
+            a.firmware = stufeLesen(wert);
         } else if (a.befehl.isEmpty()) {
             a.befehl = arg;
         } else {
@@ -119,10 +135,10 @@ void laden(const QString &pfad, std::optional<int> firmware, QTextStream &err)
         err << firmwareWarnungText(gespeichert, angeschlossen, kWarnungLaden) << '\n';
     };
     const LadeErgebnis e = DateiLaden(pfad, ablauf);
-    if (e.status == LadeStatus::UnbekanntesFormat)
-        throw Fehler(kEingabeFehler, meldungUnbekanntesFormat(pfad));
-    if (e.status == LadeStatus::Lesefehler)
-        throw Fehler(kEingabeFehler, meldungLesefehler(pfad, e.systemFehler));
+    if (e.status != LadeStatus::Ok)
+        throw Fehler(kEingabeFehler, ladeMeldung(e, pfad));
+    if (!e.korrekturen.isEmpty())
+        err << meldungKorrigiert(e.korrekturen) << '\n';
 }
 
 void speichern(const QString &pfad)
@@ -221,12 +237,11 @@ int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream 
         dateienPruefen(a, 1);
         if (!a.firmware)
             throw Fehler(kAufrufFehler, LadeText(kAufruf));
-        QFile f(a.dateien.at(0));
-        errno = 0;
-        if (!f.open(QIODevice::ReadOnly))
-            throw Fehler(kEingabeFehler, LadeText(kBlockNichtLesbar) + a.dateien.at(0) + QStringLiteral(": ")
-                                             + dateiFehlerText(a.dateien.at(0), errno, f.errorString()));
-        const QByteArray puffer = f.read(1 << 20);
+        const Dateiinhalt block = dateiEinlesen(a.dateien.at(0), kBlockHoechstens);
+        if (!block.ok)
+            throw Fehler(kEingabeFehler,
+                         LadeText(kBlockNichtLesbar) + a.dateien.at(0) + QStringLiteral(": ") + block.fehler);
+        const QByteArray &puffer = block.bytes;
         if (a.basis.isEmpty())
             starten(a.firmware);
         else
@@ -279,6 +294,8 @@ int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream 
                 throw Fehler(kEingabeFehler, LadeText(kUngueltigeZahl) + s);
             out << n << '\t' << LadeText(n) << '\n';
         }
+    } else if (b.isEmpty()) {
+        throw Fehler(kAufrufFehler, LadeText(kKeinBefehl) + kZeilenumbruch + LadeText(kAufruf));
     } else {
         throw Fehler(kAufrufFehler, LadeText(kUnbekannterBefehl) + b);
     }

@@ -21,6 +21,14 @@ LadeErgebnis DateiLaden(const QString &pfad, const LadeAblauf &ablauf)
     LadeErgebnis e = dateiLesen(pfad);
     if (e.status != LadeStatus::Ok)
         return e;
+    // A file's level becomes the program's offline, and stays the record's
+    // when a query finds none: one above the supported levels is refused as
+    // it is from a unit.
+    if (!firmwareUnterstuetzt(e.daten.FirmwareDatei)) {
+        e.status = LadeStatus::Unzulaessig;
+        e.systemFehler = meldungFirmwareNichtUnterstuetzt(e.daten.FirmwareDatei);
+        return e;
+    }
     // Taken as it is, in the vocabularies of its own level, until the level
     // is settled: the query may still adjust it for an older unit.
     zustand().datenLaden(e.daten, 0);

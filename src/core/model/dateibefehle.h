@@ -20,7 +20,9 @@ struct LadeAblauf {
 // Load on Daten and gFirmware: check, convert, take the record, settle the
 // level (ask the unit when online, warn when the levels disagree), then one
 // refresh. When the result is not Ok, nothing was changed and the caller
-// shows the message for it.
+// shows the message for it (ladeMeldung); an Ok result with korrekturen
+// wants the notice meldungKorrigiert. A file level above the supported
+// ones is refused.
 LadeErgebnis DateiLaden(const QString &pfad, const LadeAblauf &ablauf);
 
 // Save steps 3 to 6: returns false with the system's error text; the old

@@ -67,8 +67,7 @@ void dateiFehlerZeigen(QWidget *eltern, const QString &text)
 
 void ladeFehlerZeigen(QWidget *eltern, const QString &pfad, const LadeErgebnis &e)
 {
-    dateiFehlerZeigen(eltern, e.status == LadeStatus::UnbekanntesFormat ? meldungUnbekanntesFormat(pfad)
-                                                                        : meldungLesefehler(pfad, e.systemFehler));
+    dateiFehlerZeigen(eltern, ladeMeldung(e, pfad));
 }
 
 } // namespace tad::ui

@@ -9,6 +9,7 @@
 #include "gui/link/frmsend.h"
 #include "gui/link/linkbefehle.h"
 #include "core/model/dateibefehle.h"
+#include "core/model/feldgrenzen.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
@@ -538,6 +539,13 @@ bool frmMDITAD::dateiLaden(const QString &pfad)
         return false;
     }
     txtStatus->setText(pfad);
+    if (!e.korrekturen.isEmpty()) {
+        Meldung m;
+        m.symbol = Symbol::Ausrufezeichen;
+        m.titel = programmTitel();
+        m.text = meldungKorrigiert(e.korrekturen);
+        meldung(this, m);
+    }
     return true;
 }
 
