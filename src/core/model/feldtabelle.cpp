@@ -32,7 +32,7 @@ const Feld kFelder[] = {
     TAD_TEXT(KdFax, 40, 1, 0, "", ({0, 0, D, 2419, 60})),
     TAD_TEXT(KdTAD, 40, 1, 0, "", ({0, 0, D, 2420, 60})),
     TAD_TEXT(KdKommentar, 512, 1, 0, "", ({0, 0, D, 2421, 60})),
-    TAD_BYTE(Scharf, 1, 0, ({0, 1, 0, 610, 800, 0, O, 9869}), 0),
+    TAD_BYTE(Scharf, 1, 0, ({0, 1, 0, 610, 800, 0, Darstellung::Schalter}), 0),
     TAD_TEXT(Rufnummer, 40, 10, 0, "", ({0, 20, 0, 1110, 220, 0, W, 0, 9850})),
     TAD_BYTE(Nummernzuordnung, 1, 0, ({0, 1, 0, 1120, 220, 0, O, 1121}), 0),
     TAD_BYTE(Waehlverfahren, 1, 0, ({0, 1, 0, 1001, 810, 0, O, 1002}), 1),

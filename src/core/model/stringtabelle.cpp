@@ -79,4 +79,12 @@ QString ohneKuerzel(const QString &text)
     return out;
 }
 
+QString fensterTitel(int n)
+{
+    QString t = ohneKuerzel(LadeText(n));
+    if (t.endsWith(QChar(0x2026)))
+        t.chop(1);
+    return t;
+}
+
 } // namespace tad

@@ -15,7 +15,7 @@
 namespace tad::ui {
 
 namespace {
-constexpr int kTitel = 9880, kMitDatei = 9881, kMitGeraet = 9882, kPC = 9885, kGeraet = 9886, kFertig = 10;
+constexpr int kTitel = 9887, kMitDatei = 9881, kMitGeraet = 9882, kPC = 9885, kGeraet = 9886, kFertig = 10;
 
 QPushButton *knopf(const QString &name, int text, QWidget *eltern)
 {
@@ -32,7 +32,7 @@ frmVergleich::frmVergleich(QWidget *eltern, std::function<std::optional<QString>
     : QDialog(eltern), m_dateiWaehlen(std::move(dateiWaehlen)), m_geraetLesen(std::move(geraetLesen))
 {
     setObjectName(QStringLiteral("frmVergleich"));
-    setWindowTitle(LadeText(kTitel));
+    setWindowTitle(fensterTitel(kTitel));
     setModal(true);
     cmdDatei = knopf(QStringLiteral("cmdDatei"), kMitDatei, this);
     cmdGeraet = knopf(QStringLiteral("cmdGeraet"), kMitGeraet, this);

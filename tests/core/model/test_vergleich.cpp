@@ -55,7 +55,7 @@ private slots:
         QTest::newRow("Taste") << "Bestaetigungscode=5" << "Bestaetigungscode" << -1 << "Bestätigungscode" << "5";
         QTest::newRow("Schalter") << "Wahlwiederholung=1" << "Wahlwiederholung" << -1 << "Wahlwiederholung"
                                   << "ein";
-        QTest::newRow("scharf") << "Scharf=1" << "Scharf" << -1 << "Scharf" << "scharf";
+        QTest::newRow("scharf") << "Scharf=1" << "Scharf" << -1 << "Scharf" << "ein";
         QTest::newRow("Auslösung") << "Ausloesung(3)=1" << "Ausloesung" << 3 << "Auslösung Schleife 3"
                                    << "Zustandsauslösung";
         QTest::newRow("Wort Haupttext") << "Haupttext(1)=1" << "Haupttext" << 1 << "Haupttext 1"
