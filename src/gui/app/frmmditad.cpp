@@ -2,6 +2,7 @@
 #include "gui/common/dialoge.h"
 #include "gui/common/fensterposition.h"
 #include "frmueber.h"
+#include "frmsicherungen.h"
 #include "frmvergleich.h"
 #include "gui/common/quickinfo.h"
 #include "gui/editors/editoren.h"
@@ -302,6 +303,7 @@ void frmMDITAD::menuesAnlegen()
     mnuLoad = eintrag(mnuDatei, 40, [this] { mnuLoad_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_L));
     mnuSave = eintrag(mnuDatei, 50, [this] { mnuSave_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuVergleichen = eintrag(mnuDatei, 40, [this] { mnuVergleichen_Click(); });
+    mnuSicherungen = eintrag(mnuDatei, 40, [this] { mnuSicherungen_Click(); });
     mnuDatei->addSeparator();
     mnuKunden = eintrag(mnuDatei, 60, editor(Editor::Kundendaten));
     mnuDatei->addSeparator();
@@ -391,7 +393,7 @@ void frmMDITAD::Language_Update()
                      {mnuRelais, 144}, {mnuZeiten, 145}, {mnuAlarmschleifen, 146}, {mnuTexte, 148},
                      {mnuScall, 149}, {mnuCodes, 150}, {mnuSend, 161}, {mnuRemote, 162},
                      {mnuReceive, 163}, {mnuPort, 181}, {mnuQuickInfo, 182}, {mnuDeutsch, 184},
-                     {mnuEnglisch, 185}, {mnuHolland, 186}, {mnuUeber, 210}, {mnuVergleichen, 9887}};
+                     {mnuEnglisch, 185}, {mnuHolland, 186}, {mnuUeber, 210}, {mnuVergleichen, 9887}, {mnuSicherungen, 9888}};
     for (const auto &e : eintraege)
         e.a->setText(LadeText(e.n));
     mnuPFont->setText(LadeText(9540));
@@ -556,6 +558,24 @@ void frmMDITAD::mnuVergleichen_Click()
     Dateiwahl wahl = m_dateiwahl;
     frmVergleich dlg(this, [this, &wahl] { return wahl.laden(this); }, {});
     dlg.exec();
+}
+
+void frmMDITAD::mnuSicherungen_Click()
+{
+    TipAus();
+    QString pfad;
+    {
+        frmSicherungen dlg(this);
+        if (dlg.exec() != QDialog::Accepted)
+            return;
+        pfad = dlg.gewaehlt();
+    }
+    if (!ungespeichertePruefen())
+        return;
+    // Loaded as Load does, but Save does not offer to overwrite the backup.
+    const Dateiwahl vorher = m_dateiwahl;
+    dateiLaden(pfad);
+    m_dateiwahl = vorher;
 }
 
 void frmMDITAD::mnuSave_Click()

@@ -53,6 +53,7 @@ public:
     void mnuLoad_Click();
     void mnuSave_Click();
     void mnuVergleichen_Click();
+    void mnuSicherungen_Click();
     // Load steps 2 to 9 for a known file (also the command line).
     bool dateiLaden(const QString &pfad);
     void mnuSend_Click();
@@ -88,7 +89,7 @@ public:
             *mnuCodes = nullptr, *mnuSend = nullptr, *mnuRemote = nullptr, *mnuReceive = nullptr,
             *mnuPort = nullptr, *mnuQuickInfo = nullptr, *mnuDeutsch = nullptr, *mnuEnglisch = nullptr,
             *mnuHolland = nullptr, *mnuHelpWin = nullptr, *mnuHelpInh = nullptr, *mnuHelpSeek = nullptr,
-            *mnuUeber = nullptr, *mnuVergleichen = nullptr;
+            *mnuUeber = nullptr, *mnuVergleichen = nullptr, *mnuSicherungen = nullptr;
 
     QList<BildKnopf *> knoepfe() const { return m_knoepfe; }
 

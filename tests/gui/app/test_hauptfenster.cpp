@@ -188,7 +188,7 @@ private slots:
         QStringList datei;
         for (QAction *a : haupt->mnuDatei->actions())
             datei << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(datei, (QStringList{"&Laden", "&Speichern", "&Vergleichen…", "-", "&Kundendaten", "-", "Drucker&schriftart wählen",
+        QCOMPARE(datei, (QStringList{"&Laden", "&Speichern", "&Vergleichen…", "&Sicherungen…", "-", "&Kundendaten", "-", "Drucker&schriftart wählen",
                                      "&Drucken", "Druck&vorschau", "-", "&Ende"}));
         for (QMenu *m : {haupt->mnuDruck, haupt->mnuVorschau}) {
             QStringList druck;
