@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kHilfeVon = 9460, kHilfeBis = 9476;
 constexpr int kHilfeFernVon = 9750, kHilfeFernBis = 9751;
+constexpr int kHilfeFalsch = 9898;
 constexpr int kAufruf = 9480, kUngueltig = 9481, kPtyFehler = 9482, kGetrennt = 9483, kProgrammiert = 9754;
 constexpr int kFernProgrammiert = 9752, kZustandFehler = 9753;
 
@@ -73,6 +74,8 @@ Optionen zerlegen(const QStringList &args)
             o.s.langsam = zahl(wert(), 0, 60000);
         else if (a == QLatin1String("--auflegen-nach"))
             o.s.auflegenNach = zahl(wert(), 1, 1000000);
+        else if (a == QLatin1String("--ein-feld-falsch"))
+            o.s.einFeldFalsch = true;
         else if (a == QLatin1String("--protokoll"))
             o.protokoll = true;
         else if (a == QLatin1String("--fern"))
@@ -114,9 +117,9 @@ int main(int argc, char **argv)
     QTextStream err(stderr);
     const QStringList args = app.arguments().mid(1);
     if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
-        // The remote options join the others before the closing lines.
-        out << TexteZeilenweise(kHilfeVon, kHilfeBis - 2) << TexteZeilenweise(kHilfeFernVon, kHilfeFernBis)
-            << TexteZeilenweise(kHilfeBis - 1, kHilfeBis);
+        // The later options join the others before the closing lines.
+        out << TexteZeilenweise(kHilfeVon, kHilfeBis - 2) << TexteZeilenweise(kHilfeFalsch, kHilfeFalsch)
+            << TexteZeilenweise(kHilfeFernVon, kHilfeFernBis) << TexteZeilenweise(kHilfeBis - 1, kHilfeBis);
         return 0;
     }
     Optionen o;

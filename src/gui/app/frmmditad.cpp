@@ -556,7 +556,7 @@ void frmMDITAD::mnuVergleichen_Click()
     TipAus();
     // The file compared with is not the one Save offers next.
     Dateiwahl wahl = m_dateiwahl;
-    frmVergleich dlg(this, [this, &wahl] { return wahl.laden(this); }, {});
+    frmVergleich dlg(this, [this, &wahl] { return wahl.laden(this); }, [] { return geraetLesenOhneUebernahme(); });
     dlg.exec();
 }
 

@@ -5,6 +5,7 @@
 // spells "EOF", the expert views.
 
 #include "umgebung.h"
+#include "core/model/programmeinstellungen.h"
 #include "dialogtreiber.h"
 #include "core/link/datenblock.h"
 #include "core/link/programmieren.h"
@@ -170,6 +171,8 @@ private slots:
         QFETCH(int, stufe);
         Umgebung u;
         u.geraet(stufe);
+        // The plain programming: the check after it has its own test.
+        nachProgrammierenPruefenSchreiben(false);
         gExperte = stufe == 7;
         zustand().firmwareSetzen(quint8(stufe));
         zustand().datenErsetzen(aufzeichnung(stufe));
