@@ -24,7 +24,9 @@ Vergleichstabelle::Vergleichstabelle(QWidget *eltern) : QWidget(eltern)
     tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabelle->verticalHeader()->hide();
-    tabelle->horizontalHeader()->setStretchLastSection(true);
+    // Three columns of the same width; a long value is elided, the copied text has it whole.
+    tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tabelle->setTextElideMode(Qt::ElideRight);
     tabelle->setWordWrap(false);
     tabelle->setMinimumSize(620, 320);
 
@@ -75,7 +77,6 @@ void Vergleichstabelle::zeigen(const QList<VergleichsZeile> &zeilen, const QStri
             tabelle->setItem(r, c, item);
         }
     }
-    tabelle->resizeColumnsToContents();
     falten();
 }
 

@@ -125,6 +125,7 @@ void frmSend::nachDemSenden()
     if (p.versionAbweichend)
         linkMeldung(Symbol::Stop, programmTitel(), meldungVersionAbweichend(gFirmware, p.version));
     frmPruefung ergebnis(m_gesendet, gFirmware, p.zeilen, jetzt, this);
+    ueberHauptfensterMitte(ergebnis);
     ergebnis.exec();
 }
 
