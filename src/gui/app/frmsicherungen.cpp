@@ -1,6 +1,7 @@
 #include "frmsicherungen.h"
 #include "core/model/stringtabelle.h"
 #include "gui/common/hauptfenster.h"
+#include "gui/common/textknopf.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -43,14 +44,10 @@ frmSicherungen::frmSicherungen(QWidget *eltern) : QDialog(eltern), m_liste(siche
     if (!m_liste.isEmpty())
         grdSicherungen->selectRow(0);
 
-    cmdLaden = new QPushButton(LadeText(kLaden), this);
-    cmdLaden->setObjectName(QStringLiteral("cmdLaden"));
-    cmdLaden->setAccessibleName(ohneKuerzel(cmdLaden->text()));
+    cmdLaden = textKnopf(QStringLiteral("cmdLaden"), kLaden, this);
     cmdLaden->setDefault(true);
     cmdLaden->setEnabled(!m_liste.isEmpty());
-    cmdCancel = new QPushButton(LadeText(kAbbruch), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAccessibleName(ohneKuerzel(cmdCancel->text()));
+    cmdCancel = textKnopf(QStringLiteral("cmdCancel"), kAbbruch, this);
     auto *knoepfe = new QHBoxLayout;
     knoepfe->addStretch();
     knoepfe->addWidget(cmdLaden);

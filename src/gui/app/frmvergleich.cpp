@@ -5,6 +5,7 @@
 #include "core/model/stringtabelle.h"
 #include "core/model/vergleich.h"
 #include "gui/common/hauptfenster.h"
+#include "gui/common/textknopf.h"
 #include "gui/common/vergleichstabelle.h"
 
 #include <QFileInfo>
@@ -16,15 +17,6 @@ namespace tad::ui {
 
 namespace {
 constexpr int kTitel = 9887, kMitDatei = 9881, kMitGeraet = 9882, kPC = 9885, kGeraet = 9886, kFertig = 10;
-
-QPushButton *knopf(const QString &name, int text, QWidget *eltern)
-{
-    auto *k = new QPushButton(LadeText(text), eltern);
-    k->setObjectName(name);
-    k->setAccessibleName(ohneKuerzel(k->text()));
-    k->setAutoDefault(false);
-    return k;
-}
 } // namespace
 
 frmVergleich::frmVergleich(QWidget *eltern, std::function<std::optional<QString>()> dateiWaehlen,
@@ -34,9 +26,9 @@ frmVergleich::frmVergleich(QWidget *eltern, std::function<std::optional<QString>
     setObjectName(QStringLiteral("frmVergleich"));
     setWindowTitle(fensterTitel(kTitel));
     setModal(true);
-    cmdDatei = knopf(QStringLiteral("cmdDatei"), kMitDatei, this);
-    cmdGeraet = knopf(QStringLiteral("cmdGeraet"), kMitGeraet, this);
-    cmdOk = knopf(QStringLiteral("cmdOk"), kFertig, this);
+    cmdDatei = textKnopf(QStringLiteral("cmdDatei"), kMitDatei, this);
+    cmdGeraet = textKnopf(QStringLiteral("cmdGeraet"), kMitGeraet, this);
+    cmdOk = textKnopf(QStringLiteral("cmdOk"), kFertig, this);
     cmdOk->setDefault(true);
     tabelle = new Vergleichstabelle(this);
 

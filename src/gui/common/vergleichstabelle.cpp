@@ -1,4 +1,5 @@
 #include "vergleichstabelle.h"
+#include "textknopf.h"
 #include "core/model/stringtabelle.h"
 
 #include <QApplication>
@@ -34,10 +35,7 @@ Vergleichstabelle::Vergleichstabelle(QWidget *eltern) : QWidget(eltern)
     chkGleicheAus->setObjectName(QStringLiteral("chkGleicheAus"));
     chkGleicheAus->setAccessibleName(ohneKuerzel(chkGleicheAus->text()));
     chkGleicheAus->setChecked(true);
-    cmdKopieren = new QPushButton(LadeText(kKopieren), this);
-    cmdKopieren->setObjectName(QStringLiteral("cmdKopieren"));
-    cmdKopieren->setAccessibleName(ohneKuerzel(cmdKopieren->text()));
-    cmdKopieren->setAutoDefault(false);
+    cmdKopieren = textKnopf(QStringLiteral("cmdKopieren"), kKopieren, this);
 
     auto *unten = new QHBoxLayout;
     unten->addWidget(chkGleicheAus);

@@ -3,6 +3,7 @@
 #include "core/model/stringtabelle.h"
 #include "core/report/protokoll.h"
 #include "gui/common/dialoge.h"
+#include "gui/common/textknopf.h"
 #include "gui/common/vergleichstabelle.h"
 #include "gui/print/druckbefehle.h"
 
@@ -16,15 +17,6 @@ namespace tad::ui {
 namespace {
 constexpr int kTitel = 9897, kStimmt = 9895, kWeichtAb = 9896, kPC = 9885, kGeraet = 9886;
 constexpr int kProtokoll = 9880, kFertig = 10;
-
-QPushButton *knopf(const QString &name, int text, QWidget *eltern)
-{
-    auto *k = new QPushButton(LadeText(text), eltern);
-    k->setObjectName(name);
-    k->setAccessibleName(ohneKuerzel(k->text()));
-    k->setAutoDefault(false);
-    return k;
-}
 } // namespace
 
 frmPruefung::frmPruefung(const TADDaten &gesendet, int stufe, const QList<VergleichsZeile> &zeilen,
@@ -45,8 +37,8 @@ frmPruefung::frmPruefung(const TADDaten &gesendet, int stufe, const QList<Vergle
     tabelle = new Vergleichstabelle(this);
     tabelle->zeigen(zeilen, LadeText(kPC), LadeText(kGeraet));
     tabelle->setVisible(!ok);
-    cmdProtokoll = knopf(QStringLiteral("cmdProtokoll"), kProtokoll, this);
-    cmdOk = knopf(QStringLiteral("cmdOk"), kFertig, this);
+    cmdProtokoll = textKnopf(QStringLiteral("cmdProtokoll"), kProtokoll, this);
+    cmdOk = textKnopf(QStringLiteral("cmdOk"), kFertig, this);
     cmdOk->setDefault(true);
 
     auto *knoepfe = new QHBoxLayout;
