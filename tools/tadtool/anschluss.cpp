@@ -2,6 +2,7 @@
 #include "befehle.h"
 
 #include "core/link/datenblock.h"
+#include "core/link/firmware.h"
 #include "core/link/firmwareabfrage.h"
 #include "core/link/schnittstelle.h"
 #include "core/model/dateibefehle.h"
@@ -97,6 +98,15 @@ int stufeErfragen(const Anschluss &a, QTextStream &err)
     if (e.status == AbfrageStatus::Ok && e.stufe > 0)
         return e.stufe;
     err << LadeText(8000) << ": " << meldungKeineGueltigenDaten() << '\n';
+    return 0;
+}
+
+int uebertragungsStufe(const Anschluss &a, QTextStream &err)
+{
+    const int stufe = stufeErfragen(a, err);
+    if (stufe == 0 || firmwareUnterstuetzt(stufe))
+        return stufe;
+    err << meldungFirmwareNichtUnterstuetzt(stufe) << '\n';
     return 0;
 }
 

@@ -37,7 +37,7 @@ QPushButton *knopf(const QString &name, int text, QWidget *e)
 } // namespace
 
 frmReceive::frmReceive(QWidget *e)
-    : QDialog(e), m_bild(new Uebertragungsbild(this)), m_austausch(leitungsFehlerBox)
+    : Uebertragungsfenster(e), m_bild(new Uebertragungsbild(this)), m_austausch(leitungsFehlerBox)
 {
     setObjectName(QStringLiteral("frmReceive"));
     setWindowTitle(LadeText(2200));
@@ -90,15 +90,6 @@ frmReceive::frmReceive(QWidget *e)
     m_position = kAnzahl;
     m_bild->BubbleMove(m_position, kAnzahl);
     m_bild->lampeZeigen(false);
-}
-
-void frmReceive::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (!m_gestartet) {
-        m_gestartet = true;
-        QTimer::singleShot(0, this, &frmReceive::ablauf);
-    }
 }
 
 // The bubble walks from the unit to the PC in ten steps, over and over.
@@ -173,13 +164,8 @@ void frmReceive::reject()
 
 void frmReceive::zeigen()
 {
-    DisableMain();
-    {
-        frmReceive dlg(eltern());
-        ueberHauptfensterMitte(dlg);
-        dlg.exec();
-    }
-    EnableMain();
+    frmReceive dlg(eltern());
+    modalZeigen(dlg);
 }
 
 void RuecklesenLokal() { frmReceive::zeigen(); }

@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tad::ui {
@@ -25,7 +24,7 @@ QWidget *eltern() { return hauptfenster() ? hauptfenster()->fenster() : nullptr;
 } // namespace
 
 frmSend::frmSend(const QString &code, QWidget *e)
-    : QDialog(e), m_anzeige(new Sendeanzeige(1910, 1920, this)), m_austausch(leitungsFehlerBox), m_code(code),
+    : Uebertragungsfenster(e), m_anzeige(new Sendeanzeige(1910, 1920, this)), m_austausch(leitungsFehlerBox), m_code(code),
       m_tasten(lokalerTastenstring(Daten, gFirmware, gWortHaupt, gWortSchleife))
 {
     setObjectName(QStringLiteral("frmSend"));
@@ -52,16 +51,6 @@ frmSend::frmSend(const QString &code, QWidget *e)
     if (!m_austausch.oeffnen(geraetFuerPort(gPort), &fehler)) {
         m_portFehler = true;
         linkMeldung(Symbol::Stop, programmTitel(), meldungOeffnungsfehler(gPort, fehler, 1952));
-    }
-}
-
-void frmSend::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (!m_gestartet) {
-        m_gestartet = true;
-        // Activation: once the window is on screen.
-        QTimer::singleShot(0, this, &frmSend::ablauf);
     }
 }
 
@@ -102,13 +91,8 @@ void frmSend::reject() { cmdCancel_Click(); }
 
 void frmSend::zeigen(const QString &code)
 {
-    DisableMain();
-    {
-        frmSend dlg(code, eltern());
-        ueberHauptfensterMitte(dlg);
-        dlg.exec();
-    }
-    EnableMain();
+    frmSend dlg(code, eltern());
+    modalZeigen(dlg);
 }
 
 void ProgrammierenLokal()
