@@ -42,6 +42,7 @@ frmKundenDaten::frmKundenDaten() : EditorFenster(QStringLiteral("frmKundenDaten"
         txtkunden[i]->setText(ohneRandLeer(feldText(Daten, f, 0)));
     }
     inhalt()->addLayout(raster);
+    inhalt()->addStretch();
 }
 
 void frmKundenDaten::schreiben(TADDaten &d) const

@@ -38,7 +38,7 @@ Wertepaar::Wertepaar(const Feld &f, int index, const QString &txtName, const QSt
     hsb->setRange(f.info.min, f.info.max);
     hsb->setSingleStep(kSchrittKlein);
     hsb->setPageStep(kSchrittGross);
-    hsb->setMinimumWidth(160);
+    hsb->setMinimumWidth(100);
     auto *lay = new QHBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(txt);
