@@ -50,7 +50,10 @@ public:
         auto *box = static_cast<QLineEdit *>(o);
         if (e->type() == QEvent::FocusIn) {
             // After the click that brought the focus, which would place the cursor.
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+            QTimer::singleShot(0, box, [box] {
+                if (box->hasFocus())
+                    box->selectAll();
+            });
         } else if (e->type() == QEvent::FocusOut) {
             box->deselect();
             box->setCursorPosition(0);
