@@ -7,6 +7,7 @@
 #include "core/model/feldtabelle.h"
 #include "gui/editors/editorfenster.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QtTest>
@@ -52,6 +53,13 @@ inline void tippen(QLineEdit *box, const QString &text)
     box->setFocus(Qt::OtherFocusReason);
     box->selectAll();
     QTest::keyClicks(box, text);
+}
+
+// A click on an option or check box where a person clicks: its mark, not
+// the empty space beside a short caption (which does not count).
+inline void klicken(QAbstractButton *b)
+{
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(8, b->height() / 2));
 }
 
 // Texts of the messages shown, in order.

@@ -122,7 +122,7 @@ frmRufnummern::frmRufnummern() : EditorFenster(QStringLiteral("frmRufnummern"), 
     connect(optZuordnung, &QButtonGroup::idToggled, this, [this] { faerben(); });
 
     for (int i = 0; i < kNummern; ++i)
-        txtNummer[i]->setText(ohneRandLeer(Daten.Rufnummer(i).str()));
+        textSetzen(txtNummer[i], ohneRandLeer(Daten.Rufnummer(i).str()));
     optionSetzen(optZuordnung, Daten.Nummernzuordnung);
     faerben();
 }
@@ -139,7 +139,7 @@ void frmRufnummern::markeGeklickt(int i)
     if (istLeitstellennummer(txtNummer[i]->text()) == an)
         return;
     if (const std::optional<QString> neu = mitMarke(txtNummer[i]->text(), an)) {
-        txtNummer[i]->setText(*neu);
+        textSetzen(txtNummer[i], *neu);
         return;
     }
     Meldung m;
