@@ -1,9 +1,9 @@
 #pragma once
 // Opening a settings dialog in a test: through the program's own opener,
-// with the fakes of linkfakes.h as main window and dialog seam, and the
+// with the fakes of umgebung.h as main window and dialog seam, and the
 // dialog's window active so that focus and keys behave as for a person.
 
-#include "linkfakes.h"
+#include "umgebung.h"
 #include "core/model/feldtabelle.h"
 #include "gui/editors/editorfenster.h"
 
@@ -63,7 +63,7 @@ inline void klicken(QAbstractButton *b)
 }
 
 // Texts of the messages shown, in order.
-inline QStringList texte(const linktest::FakeDialoge &d)
+inline QStringList texte(const test::FakeDialoge &d)
 {
     QStringList t;
     for (const Meldung &m : d.meldungen)

@@ -41,7 +41,7 @@ private slots:
         QFETCH(int, option2);
         QFETCH(bool, gehtest);
         QFETCH(bool, gehtestAktiv);
-        linktest::Umgebung u;
+        test::Umgebung u;
         zustand().aendern([&](TADDaten &d) {
             d.Relais1 = quint8(relais1);
             d.Relais2 = quint8(relais2);
@@ -59,7 +59,7 @@ private slots:
 
     void gehtestBleibtBeiFernschaltung()
     {
-        linktest::Umgebung u;
+        test::Umgebung u;
         zustand().aendern([](TADDaten &d) { d.Relais2 = 0; });
         const TADDaten vorher = Daten;
         auto *d = oeffnen<frmRelais>();
@@ -92,7 +92,7 @@ private slots:
 
     void tastatur()
     {
-        linktest::Umgebung u;
+        test::Umgebung u;
         auto *d = oeffnen<frmRelais>();
         QVERIFY(d->optRelais1->button(0)->hasFocus());
         QTest::keyClick(d, Qt::Key_2, Qt::AltModifier);

@@ -30,7 +30,7 @@ private slots:
 
     void beschriftungen()
     {
-        linktest::Umgebung u;
+        test::Umgebung u;
         auto *d = oeffnen<frmRufnummern>();
         QCOMPARE(d->windowTitle(), QStringLiteral("Rufnummern"));
         QCOMPARE(d->lblNummer[1]->text(), QStringLiteral("Nr.  &1"));
@@ -72,7 +72,7 @@ private slots:
         QFETCH(QString, tasten);
         QFETCH(QString, nachher);
         QFETCH(int, piepse);
-        linktest::Umgebung u;
+        test::Umgebung u;
         auto *d = oeffnen<frmRufnummern>();
         QLineEdit *box = d->txtNummer[3];
         box->setText(vorher);
@@ -89,7 +89,7 @@ private slots:
     // Pasting and dropping go through the same rule as typing.
     void einfuegen()
     {
-        linktest::Umgebung u;
+        test::Umgebung u;
         auto *d = oeffnen<frmRufnummern>();
         QLineEdit *box = d->txtNummer[1];
         box->setFocus();
@@ -110,7 +110,7 @@ private slots:
     // The mark and a trailing "*" follow each other.
     void leitstelle()
     {
-        linktest::Umgebung u;
+        test::Umgebung u;
         zustand().aendern([](TADDaten &d) {
             d.Rufnummer(2) = QStringLiteral("  0123 456*  ");
             d.Rufnummer(5) = k20;
@@ -152,7 +152,7 @@ private slots:
 
     void farben()
     {
-        linktest::Umgebung u;
+        test::Umgebung u;
         auto *d = oeffnen<frmRufnummern>();
         const QColor rot(255, 128, 128), gruen(128, 255, 128), gelb(255, 255, 128), weiss(255, 255, 255);
         const QColor feld = d->txtNummer[1]->palette().color(QPalette::Base);
@@ -181,7 +181,7 @@ private slots:
 
     void okSpeichert()
     {
-        linktest::Umgebung u;
+        test::Umgebung u;
         zustand().aendern([](TADDaten &d) { d.Rufnummer(9) = QStringLiteral("999"); });
         const TADDaten vorher = Daten;
         auto *d = oeffnen<frmRufnummern>();
@@ -201,7 +201,7 @@ private slots:
     // assignment without an option: shown, kept unless changed.
     void fremdeWerte()
     {
-        linktest::Umgebung u;
+        test::Umgebung u;
         zustand().aendern([](TADDaten &d) {
             d.Rufnummer(4) = QStringLiteral("0421-ABC");
             d.Nummernzuordnung = 6;
@@ -220,7 +220,7 @@ private slots:
 
     void abbrechenSchreibtNichts()
     {
-        linktest::Umgebung u;
+        test::Umgebung u;
         const TADDaten vorher = Daten;
         auto *d = oeffnen<frmRufnummern>();
         for (QLineEdit *box : d->txtNummer)

@@ -37,7 +37,7 @@ private slots:
     {
         QFETCH(int, rufe);
         QFETCH(QString, text);
-        linktest::Umgebung u;
+        test::Umgebung u;
         zustand().aendern([&](TADDaten &d) { d.RufannahmeRufe = quint8(rufe); });
         auto *d = oeffnen<frmTelefonanschluss>();
         QCOMPARE(d->optRufannahme->button(1)->text(), text);
@@ -49,7 +49,7 @@ private slots:
     // Rufannahme" greys the list and keeps its choice for OK.
     void rufannahmeBedienen()
     {
-        linktest::Umgebung u;
+        test::Umgebung u;
         const TADDaten vorher = Daten;
         auto *d = oeffnen<frmTelefonanschluss>();
         QCOMPARE(d->cboRufanzahl->count(), 10);
@@ -75,7 +75,7 @@ private slots:
 
     void hinweisNachSchalter()
     {
-        linktest::Umgebung u;
+        test::Umgebung u;
         auto *d = oeffnen<frmTelefonanschluss>();
         const QString aus = LadeText(1030) + QLatin1Char('\n') + QLatin1Char('\n') + LadeText(1033) + QLatin1Char('\n');
         const QString an = LadeText(1040) + QLatin1String("\n\n") + LadeText(1043) + QLatin1String("\n\n")
@@ -98,7 +98,7 @@ private slots:
 
     void waehlpausePruefen()
     {
-        linktest::Umgebung u;
+        test::Umgebung u;
         zustand().aendern([](TADDaten &d) { d.Wahlwiederholung = 1; });
         const TADDaten vorher = Daten;
         auto *d = oeffnen<frmTelefonanschluss>();
@@ -138,7 +138,7 @@ private slots:
         QFETCH(int, pause);
         QFETCH(bool, sichtbar);
         QFETCH(bool, okSchliesst);
-        linktest::Umgebung u;
+        test::Umgebung u;
         zustand().firmwareSetzen(quint8(stufe));
         zustand().aendern([&](TADDaten &d) {
             d.Waehlpause = quint8(pause);
@@ -167,7 +167,7 @@ private slots:
     // Values no control offers: shown sensibly and written back unchanged.
     void fremdeWerte()
     {
-        linktest::Umgebung u;
+        test::Umgebung u;
         zustand().aendern([](TADDaten &d) {
             d.RufannahmeRufe = 12;
             d.Waehlverfahren = 7;
@@ -204,7 +204,7 @@ private slots:
     void abbrechenSchreibtNichts()
     {
         QFETCH(int, weg);
-        linktest::Umgebung u;
+        test::Umgebung u;
         const TADDaten vorher = Daten;
         auto *d = oeffnen<frmTelefonanschluss>();
         klicken(d->optWaehlverfahren->button(0));
@@ -239,7 +239,7 @@ private slots:
         QFETCH(int, einheit);
         QFETCH(int, nachher);
         QFETCH(bool, warnung);
-        linktest::Umgebung u;
+        test::Umgebung u;
         u.geraet(einheit);
         gPortOnline = online;
         auto *d = oeffnen<frmTelefonanschluss>();

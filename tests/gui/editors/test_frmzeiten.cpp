@@ -25,7 +25,7 @@ private slots:
 
     void vorgabenUndBeschriftungen()
     {
-        linktest::Umgebung u;
+        test::Umgebung u;
         auto *d = oeffnen<frmZeiten>();
         QVERIFY(d);
         QCOMPARE(d->windowTitle(), QStringLiteral("Zeiten"));
@@ -49,7 +49,7 @@ private slots:
 
     void rollbalken()
     {
-        linktest::Umgebung u;
+        test::Umgebung u;
         auto *d = oeffnen<frmZeiten>();
         QScrollBar *hsb = d->Alarmdauer->hsb;
         QCOMPARE(hsb->minimum(), 0);
@@ -92,7 +92,7 @@ private slots:
         QFETCH(bool, meldung);
         QFETCH(QString, textDanach);
         QFETCH(int, wertDanach);
-        linktest::Umgebung u;
+        test::Umgebung u;
         zustand().aendern([&](TADDaten &d) { d.Alarmdauer = quint8(vorher); });
         auto *d = oeffnen<frmZeiten>();
         tippen(d->Alarmdauer->txt, getippt);
@@ -130,7 +130,7 @@ private slots:
     {
         QFETCH(QStringList, falsch);
         QFETCH(QString, fokus);
-        linktest::Umgebung u;
+        test::Umgebung u;
         const TADDaten vorher = Daten;
         auto *d = oeffnen<frmZeiten>();
         for (const QString &name : falsch)
@@ -153,7 +153,7 @@ private slots:
     // A value typed and confirmed with Enter alone, without leaving the box.
     void enterUebernimmtGetipptes()
     {
-        linktest::Umgebung u;
+        test::Umgebung u;
         const TADDaten vorher = Daten;
         auto *d = oeffnen<frmZeiten>();
         tippen(d->Alarmdauer->txt, QStringLiteral("45"));
@@ -184,7 +184,7 @@ private slots:
         QFETCH(int, stufe);
         QFETCH(int, impuls);
         QFETCH(bool, sichtbar);
-        linktest::Umgebung u;
+        test::Umgebung u;
         zustand().firmwareSetzen(quint8(stufe));
         zustand().aendern([&](TADDaten &d) { d.ImpulsdauerR2 = quint8(impuls); });
         const TADDaten vorher = Daten;
@@ -200,7 +200,7 @@ private slots:
     // corrects it, and OK names the range instead of storing something else.
     void fremderWert()
     {
-        linktest::Umgebung u;
+        test::Umgebung u;
         zustand().aendern([](TADDaten &d) { d.Netzausfallverz = 230; });
         const TADDaten vorher = Daten;
         auto *d = oeffnen<frmZeiten>();
@@ -219,7 +219,7 @@ private slots:
     // to them checks nothing.
     void abbruchAusFalschemFeld()
     {
-        linktest::Umgebung u;
+        test::Umgebung u;
         const TADDaten vorher = Daten;
         auto *d = oeffnen<frmZeiten>();
         tippen(d->Alarmdauer->txt, QStringLiteral("999"));
@@ -234,7 +234,7 @@ private slots:
 
     void zugriffstasten()
     {
-        linktest::Umgebung u;
+        test::Umgebung u;
         auto *d = oeffnen<frmZeiten>();
         QTest::keyClick(d, Qt::Key_2, Qt::AltModifier);
         QTRY_VERIFY(d->Zeit[2]->txt->hasFocus());
@@ -246,7 +246,7 @@ private slots:
     // before the dialog decides what it shows; Offline nothing is asked.
     void firmwareBeimOeffnen()
     {
-        linktest::Umgebung u;
+        test::Umgebung u;
         u.geraet(6);
         auto *d = oeffnen<frmZeiten>();
         QVERIFY(d);
