@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
@@ -450,6 +451,12 @@ private slots:
         const QString text = QString::fromUtf8(f.readAll());
         QVERIFY(text.contains(QStringLiteral("<h2>")));
         QVERIFY(text.size() > 200);
+        // Every picture a page shows is compiled in beside it.
+        static const QRegularExpression bild(QStringLiteral("<img src=\"([^\"]+)\""));
+        for (auto m = bild.globalMatch(text); m.hasNext();) {
+            const QString datei = m.next().captured(1);
+            QVERIFY2(QFile::exists(QStringLiteral(":/help/") + datei), qPrintable(datei));
+        }
     }
 };
 
