@@ -39,6 +39,16 @@ class TestEditoren : public QObject {
 
     frmAusgabe *uebersicht() const { return haupt->findChild<frmAusgabe *>(); }
     QMdiSubWindow *rahmenVon(QWidget *w) const { return qobject_cast<QMdiSubWindow *>(w->parentWidget()); }
+    // The menu items are members without object names.
+    QAction *menuePunkt(const QString &name) const
+    {
+        const QHash<QString, QAction *> punkte = {{"mnuTelefonanschluss", haupt->mnuTelefonanschluss},
+                                                  {"mnuTelefonnummern", haupt->mnuTelefonnummern},
+                                                  {"mnuRelais", haupt->mnuRelais},
+                                                  {"mnuZeiten", haupt->mnuZeiten},
+                                                  {"mnuKunden", haupt->mnuKunden}};
+        return punkte.value(name);
+    }
 
 private slots:
     void initTestCase()
@@ -85,16 +95,7 @@ private slots:
         QFETCH(QString, ausloeser);
         QFETCH(QString, dialog);
         if (ausloeser.startsWith(QLatin1String("mnu"))) {
-            auto *a = haupt->findChild<QAction *>(ausloeser);
-            if (!a) {
-                // Menu items are members without object names.
-                const QHash<QString, QAction *> menue = {{"mnuTelefonanschluss", haupt->mnuTelefonanschluss},
-                                                         {"mnuTelefonnummern", haupt->mnuTelefonnummern},
-                                                         {"mnuRelais", haupt->mnuRelais},
-                                                         {"mnuZeiten", haupt->mnuZeiten},
-                                                         {"mnuKunden", haupt->mnuKunden}};
-                a = menue.value(ausloeser);
-            }
+            QAction *a = menuePunkt(ausloeser);
             QVERIFY(a);
             a->trigger();
         } else {
@@ -171,12 +172,7 @@ private slots:
     void tastaturUndNamen()
     {
         QFETCH(QString, menue);
-        const QHash<QString, QAction *> aktion = {{"mnuTelefonanschluss", haupt->mnuTelefonanschluss},
-                                                  {"mnuTelefonnummern", haupt->mnuTelefonnummern},
-                                                  {"mnuRelais", haupt->mnuRelais},
-                                                  {"mnuZeiten", haupt->mnuZeiten},
-                                                  {"mnuKunden", haupt->mnuKunden}};
-        aktion.value(menue)->trigger();
+        menuePunkt(menue)->trigger();
         EditorFenster *d = EditorFenster::offen();
         haupt->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(haupt.get()));
