@@ -1,5 +1,6 @@
 #include "vokabular.h"
 #include "programmzustand.h"
+#include "schleifenregeln.h"
 
 namespace tad {
 
@@ -30,10 +31,7 @@ void datenAngleichen(TADDaten &d, const Vokabular &v, int firmware)
     for (int i = 1; i <= 3; ++i)
         if (d.Schleifentext(i) > v.ns() && d.Schleifentext(i) < 200)
             d.Schleifentext(i) = quint8(v.ns());
-    const int hoechsterModus = firmware < 5 ? 3 : 5;
-    for (int i = 1; i <= 3; ++i)
-        if (d.Schleifenmodus(i) > hoechsterModus)
-            d.Schleifenmodus(i) = quint8(hoechsterModus);
+    schleifenmodiBegrenzen(d, stilleAlarmeWaehlbar(firmware) ? 5 : 3);
 }
 
 int wortNummer(const QStringList &woerter, const QString &wort)
