@@ -1,0 +1,115 @@
+#include "editortest.h"
+#include "gui/editors/frmalarmschleifen.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace tad;
+using namespace tad::ui;
+using namespace tad::test;
+
+class TestFrmAlarmschleifen : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { dialogeSetzen(nullptr); }
+    void levels_data();
+    void levels();
+    void okWritesTheChosenOptions();
+    void keyboard();
+
+private:
+    FakeDialoge fake;
+};
+
+void TestFrmAlarmschleifen::levels_data()
+{
+    QTest::addColumn<int>("firmware");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QList<int>>("modiNachher");   // in the record after closing
+    QTest::addColumn<bool>("still");               // options 4 and 5 usable
+    QTest::addColumn<bool>("ausloesung");          // trigger options usable
+    QTest::newRow("level 4 corrects, even on Cancel") << 4 << false << QList<int>{3, 3, 0} << false << false;
+    QTest::newRow("level 4, OK") << 4 << true << QList<int>{3, 3, 0} << false << false;
+    QTest::newRow("level 0") << 0 << false << QList<int>{3, 3, 0} << false << false;
+    QTest::newRow("level 5") << 5 << false << QList<int>{5, 4, 0} << true << false;
+    QTest::newRow("level 6") << 6 << true << QList<int>{5, 4, 0} << true << true;
+    QTest::newRow("level 7") << 7 << false << QList<int>{5, 4, 0} << true << true;
+}
+
+void TestFrmAlarmschleifen::levels()
+{
+    QFETCH(int, firmware);
+    QFETCH(bool, ok);
+    QFETCH(QList<int>, modiNachher);
+    QFETCH(bool, still);
+    QFETCH(bool, ausloesung);
+    zustandBei(firmware, fake);
+    // A record for a newer unit, as a file brings it: the reload at the
+    // level change has not limited it.
+    Daten.Schleifenmodus(1) = 5;
+    Daten.Schleifenmodus(2) = 4;
+    Daten.Schleifenmodus(3) = 0;
+    Daten.Ausloesung(1) = 1;
+    TADDaten erwartet = Daten;
+    for (int n = 1; n <= 3; ++n)
+        erwartet.Schleifenmodus(n) = quint8(modiNachher.at(n - 1));
+
+    QPointer<frmAlarmschleifen> dlg = oeffnen<frmAlarmschleifen>();
+    QCOMPARE(dlg->windowTitle(), QStringLiteral("Alarmschleifen"));
+    QCOMPARE(dlg->frmAlarmSchleife[2]->title(), QStringLiteral("Alarmschleife &3"));
+    QCOMPARE(dlg->optSchleife[0][5]->text(), QStringLiteral("stiller Alarm mit Sprechweg"));
+    QCOMPARE(dlg->optAusloeseArt[1][1]->text(), QStringLiteral("Zustandsauslösung"));
+    // The correction is in the record already while the dialog is open.
+    QCOMPARE(Daten, erwartet);
+    for (int n = 0; n < 3; ++n) {
+        QVERIFY(dlg->optSchleife[n][modiNachher.at(n)]->isChecked());
+        for (int k = 0; k < 4; ++k)
+            QVERIFY(dlg->optSchleife[n][k]->isEnabled());
+        QCOMPARE(dlg->optSchleife[n][4]->isEnabled(), still);
+        QCOMPARE(dlg->optSchleife[n][5]->isEnabled(), still);
+        QCOMPARE(dlg->optAusloeseArt[n][0]->isEnabled(), ausloesung);
+        QCOMPARE(dlg->optAusloeseArt[n][1]->isEnabled(), ausloesung);
+        // Greyed, the stored trigger kind is still shown.
+        QVERIFY(dlg->optAusloeseArt[n][n == 0 ? 1 : 0]->isChecked());
+    }
+    QTest::mouseClick(ok ? dlg->cmdOk : dlg->cmdCancel, Qt::LeftButton);
+    QTRY_VERIFY(!dlg);
+    QCOMPARE(Daten, erwartet);
+}
+
+void TestFrmAlarmschleifen::okWritesTheChosenOptions()
+{
+    zustandBei(7, fake);
+    Daten.Ausloesung(3) = 7;   // foreign: no option shows it, and it is kept
+    QPointer<frmAlarmschleifen> dlg = oeffnen<frmAlarmschleifen>();
+    QVERIFY(!dlg->optAusloeseArt[2][0]->isChecked());
+    QVERIFY(!dlg->optAusloeseArt[2][1]->isChecked());
+    dlg->optSchleife[0][4]->click();
+    dlg->optAusloeseArt[1][1]->click();
+    QVERIFY(dlg->optAusloeseArt[1][1]->isChecked());
+    QVERIFY(dlg->optSchleife[1][2]->isChecked());   // the mode group of loop 2 is its own
+    TADDaten erwartet = Daten;
+    erwartet.Schleifenmodus(1) = 4;
+    erwartet.Ausloesung(2) = 1;
+    QTest::mouseClick(dlg->cmdOk, Qt::LeftButton);
+    QTRY_VERIFY(!dlg);
+    QCOMPARE(Daten, erwartet);
+}
+
+void TestFrmAlarmschleifen::keyboard()
+{
+    zustandBei(7, fake);
+    QPointer<frmAlarmschleifen> dlg = oeffnen<frmAlarmschleifen>();
+    // Alt+2 reaches loop 2, an arrow key picks the next mode, Enter confirms.
+    QTest::keyClick(dlg, Qt::Key_2, Qt::AltModifier);
+    QTRY_VERIFY(dlg->optSchleife[1][2]->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QVERIFY(dlg->optSchleife[1][3]->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!dlg);
+    QCOMPARE(int(Daten.Schleifenmodus(2)), 3);
+}
+
+QTEST_MAIN(TestFrmAlarmschleifen)
+#include "test_frmalarmschleifen.moc"
