@@ -3,6 +3,7 @@
 // overview asks of them, and a short notation for records in test tables.
 
 #include "core/model/feldtabelle.h"
+#include "core/model/programmzustand.h"
 #include "gui/common/dialoge.h"
 #include "gui/common/hauptfenster.h"
 
@@ -78,6 +79,12 @@ inline void setzen(TADDaten &d, const QString &aenderungen)
         }
     }
     d = datenAusBytes(bild);
+}
+
+// The same on the program's record, through its owner.
+inline void setzen(const QString &aenderungen)
+{
+    zustand().aendern([&](TADDaten &d) { setzen(d, aenderungen); });
 }
 
 } // namespace tad::test

@@ -150,7 +150,6 @@ struct Umgebung {
     Umgebung()
     {
         ProgrammzustandStartwerte();
-        WortschatzLaden();
         DatenStandard();
         StandMerken();
         gIniPfad = ordner.filePath(QStringLiteral("tad-remote.ini"));

@@ -11,7 +11,6 @@
 #include "core/model/stringtabelle.h"
 #include "core/model/vokabular.h"
 #include "gui/overview/frmausgabe.h"
-#include "gui/overview/uebersicht.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -245,8 +244,7 @@ void frmMDITAD::statusleisteAnlegen()
     quickInfoAusBeiBewegung(chkScharf);
     new Klick(chkScharf, {}, 800);
     connect(chkScharf, &QCheckBox::clicked, this, [](bool an) {
-        Daten.Scharf = an ? 1 : 0;
-        Update();
+        zustand().aendern([an](TADDaten &d) { d.Scharf = an ? 1 : 0; });
     });
     Image4 = bild(QStringLiteral("Image4"), 20, Picture1);
     new Klick(Image4, {}, 1085);
@@ -364,7 +362,6 @@ void frmMDITAD::uebersichtNeuAufbauen()
     delete m_uebersicht;
     m_uebersicht = nullptr;
     uebersichtAnlegen();
-    Update();
 }
 
 void frmMDITAD::Language_Update()
@@ -405,12 +402,10 @@ void frmMDITAD::Language_Update()
 
 void frmMDITAD::spracheWaehlen(QAction *eintrag, int offset)
 {
-    gSprache = qint16(offset);
     for (QAction *a : {mnuDeutsch, mnuEnglisch, mnuHolland})
         a->setChecked(a == eintrag);
-    WortschatzLaden();
+    zustand().spracheSetzen(qint16(offset));
     Language_Update();
-    Update();
 }
 
 void frmMDITAD::SizeMe()
@@ -538,15 +533,9 @@ void frmMDITAD::mnuLoad_Click()
 bool frmMDITAD::dateiLaden(const QString &pfad)
 {
     m_dateiwahl.gewaehlt(pfad);
-    LadeAblauf ablauf = firmwareLadeAblauf();
-    ablauf.aktualisieren = [this, pfad] {
-        txtStatus->setText(pfad);
-        scharfSetzen(Daten.Scharf);
-        Update();
-    };
-    const LadeErgebnis e = DateiLaden(pfad, ablauf);
+    const LadeErgebnis e = DateiLaden(pfad, firmwareLadeAblauf());
     switch (e.status) {
-    case LadeStatus::Ok: return true;
+    case LadeStatus::Ok: txtStatus->setText(pfad); return true;
     case LadeStatus::UnbekanntesFormat: dateiMeldung(meldungUnbekanntesFormat(pfad)); break;
     case LadeStatus::Lesefehler: dateiMeldung(meldungLesefehler(pfad, e.systemFehler)); break;
     }
@@ -588,15 +577,12 @@ void frmMDITAD::mnuSend_Click()
         // and sends again.
         if (firmwareVorSenden() && befehlshaken().lokalSenden)
             befehlshaken().lokalSenden();
-        Update();
-        gPinEingabe.clear();
     });
 }
 
 void frmMDITAD::mnuRemote_Click()
 {
     mitSchnittstelle([] {
-        gFernAbbruch = false;
         if (befehlshaken().fernSenden)
             befehlshaken().fernSenden();
     });

@@ -2,7 +2,6 @@
 #include "core/model/programmzustand.h"
 #include "core/model/schleifenregeln.h"
 #include "gui/link/linkbefehle.h"
-#include "gui/overview/uebersicht.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -28,13 +27,12 @@ int gewaehlt(const QButtonGroup *g, int gespeichert)
 
 frmAlarmschleifen::frmAlarmschleifen() : EditorBehelf("frmAlarmschleifen", kTitel, kHilfe)
 {
+    // A unit of another level changes gFirmware, and the owner limits the
+    // loop modes to what that level knows: the correction stays, also when
+    // the dialog is cancelled. An unknown level (0) changes no field, so a
+    // stored silent alarm is then shown greyed and kept.
     firmwareBeimEditor();
     const int f = gFirmware;
-    TADDaten korrigiert = Daten;
-    if (schleifenmodiKorrigieren(korrigiert, f)) {
-        Daten = korrigiert;
-        Update();
-    }
 
     auto *reihe = new QHBoxLayout;
     for (int n = 0; n < 3; ++n) {
@@ -84,12 +82,12 @@ frmAlarmschleifen::frmAlarmschleifen() : EditorBehelf("frmAlarmschleifen", kTite
 
 bool frmAlarmschleifen::uebernehmen()
 {
-    TADDaten &d = Daten;
-    for (int n = 1; n <= 3; ++n) {
-        d.Schleifenmodus(n) = quint8(gewaehlt(m_modus[n - 1], d.Schleifenmodus(n)));
-        d.Ausloesung(n) = quint8(gewaehlt(m_ausloesung[n - 1], d.Ausloesung(n)));
-    }
-    Update();
+    zustand().aendern([this](TADDaten &d) {
+        for (int n = 1; n <= 3; ++n) {
+            d.Schleifenmodus(n) = quint8(gewaehlt(m_modus[n - 1], d.Schleifenmodus(n)));
+            d.Ausloesung(n) = quint8(gewaehlt(m_ausloesung[n - 1], d.Ausloesung(n)));
+        }
+    });
     return true;
 }
 

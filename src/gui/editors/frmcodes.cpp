@@ -3,7 +3,6 @@
 #include "core/link/codepruefen.h"
 #include "core/model/codetasten.h"
 #include "core/model/programmzustand.h"
-#include "gui/overview/uebersicht.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -125,12 +124,12 @@ bool frmCodes::uebernehmen()
         txtPIN->setFocus();
         return false;
     }
-    TADDaten &d = Daten;
-    d.Aktivierungscode = cboAktivierungsCode->currentText().left(1);
-    d.Bestaetigungscode = cboBestaetigungsCode->currentText().left(1);
-    d.CodeNeu = txtPIN->text();
-    d.CodeAlt = txtPinAlt->text();
-    Update();
+    zustand().aendern([this](TADDaten &d) {
+        d.Aktivierungscode = cboAktivierungsCode->currentText().left(1);
+        d.Bestaetigungscode = cboBestaetigungsCode->currentText().left(1);
+        d.CodeNeu = txtPIN->text();
+        d.CodeAlt = txtPinAlt->text();
+    });
     return true;
 }
 

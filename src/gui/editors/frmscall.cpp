@@ -1,7 +1,6 @@
 #include "frmscall.h"
 #include "eingabepruefer.h"
 #include "core/model/programmzustand.h"
-#include "gui/overview/uebersicht.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -73,13 +72,13 @@ bool frmScall::eventFilter(QObject *o, QEvent *e)
 
 bool frmScall::uebernehmen()
 {
-    TADDaten &d = Daten;
-    d.Nachricht = txtScall->text();
-    // A box the user did not change keeps the stored value, also one the
-    // unit does not know (greyed below level 6, or a foreign value).
-    if (chkScharf->isChecked() != (d.ScharfMeldung != 0))
-        d.ScharfMeldung = chkScharf->isChecked() ? 1 : 0;
-    Update();
+    zustand().aendern([this](TADDaten &d) {
+        d.Nachricht = txtScall->text();
+        // A box the user did not change keeps the stored value, also one
+        // the unit does not know (greyed below level 6, or a foreign value).
+        if (chkScharf->isChecked() != (d.ScharfMeldung != 0))
+            d.ScharfMeldung = chkScharf->isChecked() ? 1 : 0;
+    });
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "frmtexte.h"
 #include "core/model/programmzustand.h"
 #include "gui/link/linkbefehle.h"
-#include "gui/overview/uebersicht.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -169,12 +168,12 @@ void frmTexte::anzeigen()
 
 bool frmTexte::uebernehmen()
 {
-    TADDaten &d = Daten;
-    for (int i = 1; i <= 3; ++i)
-        d.Schleifentext(i) = schleifentextAusAuswahl(cboText[i - 1]->currentIndex(), int(gWortSchleife.size()),
-                                                     d.Schleifentext(i));
-    d.Haupttext = haupttextSpeichern(m_liste.nummern(), gWortHaupt);
-    Update();
+    zustand().aendern([this](TADDaten &d) {
+        for (int i = 1; i <= 3; ++i)
+            d.Schleifentext(i) = schleifentextAusAuswahl(cboText[i - 1]->currentIndex(), int(gWortSchleife.size()),
+                                                         d.Schleifentext(i));
+        d.Haupttext = haupttextSpeichern(m_liste.nummern(), gWortHaupt);
+    });
     return true;
 }
 

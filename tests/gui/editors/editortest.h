@@ -1,31 +1,19 @@
 #pragma once
-// Set-up shared by the editor tests: fresh program state at a level, the
-// dialog seam faked, and the dialog under test opened offscreen.
+// The editor tests open the dialog under test offscreen, in the program
+// state of linktest::Umgebung (fakes installed, Offline unless a simulated
+// unit is asked for).
 
-#include "fakedialoge.h"
-#include "core/model/programmzustand.h"
-#include "core/model/vokabular.h"
-#include "core/model/werkscode.h"
+#include "linkfakes.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QtTest>
 
 namespace tad::test {
 
-inline void zustandBei(int firmware, FakeDialoge &fake)
-{
-    ProgrammzustandStartwerte();
-    gFirmware = quint8(firmware);
-    WortschatzLaden();
-    DatenStandard();
-    ui::dialogeSetzen(&fake);
-}
-
-inline int piepse(const FakeDialoge &fake) { return int(fake.ablauf.count(QStringLiteral("piep"))); }
-
 // Opens a dialog and makes it the active window, so focus and keys reach it.
 template <typename D>
-D *oeffnen()
+QPointer<D> oeffnen()
 {
     auto *d = new D;
     d->show();
@@ -34,5 +22,8 @@ D *oeffnen()
         qWarning("dialog not active");
     return d;
 }
+
+// Types into whatever has the focus.
+inline void tippen(const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); }
 
 } // namespace tad::test

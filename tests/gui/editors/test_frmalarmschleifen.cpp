@@ -8,54 +8,54 @@
 using namespace tad;
 using namespace tad::ui;
 using namespace tad::test;
+using namespace linktest;
 
 class TestFrmAlarmschleifen : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { dialogeSetzen(nullptr); }
     void levels_data();
     void levels();
     void okWritesTheChosenOptions();
     void keyboard();
-
-private:
-    FakeDialoge fake;
 };
 
 void TestFrmAlarmschleifen::levels_data()
 {
-    QTest::addColumn<int>("firmware");
+    QTest::addColumn<int>("vorher");               // gFirmware before opening
+    QTest::addColumn<int>("einheit");              // connected unit, 0 = Offline
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QList<int>>("modiNachher");   // in the record after closing
     QTest::addColumn<bool>("still");               // options 4 and 5 usable
     QTest::addColumn<bool>("ausloesung");          // trigger options usable
-    QTest::newRow("level 4 corrects, even on Cancel") << 4 << false << QList<int>{3, 3, 0} << false << false;
-    QTest::newRow("level 4, OK") << 4 << true << QList<int>{3, 3, 0} << false << false;
-    QTest::newRow("level 0") << 0 << false << QList<int>{3, 3, 0} << false << false;
-    QTest::newRow("level 5") << 5 << false << QList<int>{5, 4, 0} << true << false;
-    QTest::newRow("level 6") << 6 << true << QList<int>{5, 4, 0} << true << true;
-    QTest::newRow("level 7") << 7 << false << QList<int>{5, 4, 0} << true << true;
+    QTest::newRow("level-4 unit corrects, even on Cancel") << 7 << 4 << false << QList<int>{3, 3, 0} << false << false;
+    QTest::newRow("level-4 unit, OK") << 7 << 4 << true << QList<int>{3, 3, 0} << false << false;
+    // Unknown level: greyed, but nothing is changed that a failed query
+    // could not tell.
+    QTest::newRow("level unknown") << 0 << 0 << true << QList<int>{5, 4, 0} << false << false;
+    QTest::newRow("level 5") << 5 << 0 << false << QList<int>{5, 4, 0} << true << false;
+    QTest::newRow("level 6") << 6 << 0 << true << QList<int>{5, 4, 0} << true << true;
+    QTest::newRow("level 7") << 7 << 0 << false << QList<int>{5, 4, 0} << true << true;
 }
 
 void TestFrmAlarmschleifen::levels()
 {
-    QFETCH(int, firmware);
+    QFETCH(int, vorher);
+    QFETCH(int, einheit);
     QFETCH(bool, ok);
     QFETCH(QList<int>, modiNachher);
     QFETCH(bool, still);
     QFETCH(bool, ausloesung);
-    zustandBei(firmware, fake);
-    // A record for a newer unit, as a file brings it: the reload at the
-    // level change has not limited it.
-    Daten.Schleifenmodus(1) = 5;
-    Daten.Schleifenmodus(2) = 4;
-    Daten.Schleifenmodus(3) = 0;
-    Daten.Ausloesung(1) = 1;
+    Umgebung u;
+    setzen(QStringLiteral("Schleifenmodus=5,4,0; Ausloesung=1,0,0"));
+    zustand().firmwareSetzen(quint8(vorher));
+    if (einheit)
+        u.geraet(einheit);
     TADDaten erwartet = Daten;
     for (int n = 1; n <= 3; ++n)
         erwartet.Schleifenmodus(n) = quint8(modiNachher.at(n - 1));
 
     QPointer<frmAlarmschleifen> dlg = oeffnen<frmAlarmschleifen>();
+    QCOMPARE(u.dialoge.meldungen.size(), einheit ? 1 : 0);   // the firmware warning
     QCOMPARE(dlg->windowTitle(), QStringLiteral("Alarmschleifen"));
     QCOMPARE(dlg->frmAlarmSchleife[2]->title(), QStringLiteral("Alarmschleife &3"));
     QCOMPARE(dlg->optSchleife[0][5]->text(), QStringLiteral("stiller Alarm mit Sprechweg"));
@@ -80,8 +80,8 @@ void TestFrmAlarmschleifen::levels()
 
 void TestFrmAlarmschleifen::okWritesTheChosenOptions()
 {
-    zustandBei(7, fake);
-    Daten.Ausloesung(3) = 7;   // foreign: no option shows it, and it is kept
+    Umgebung u;
+    setzen(QStringLiteral("Ausloesung(3)=7"));   // foreign: no option shows it, and it is kept
     QPointer<frmAlarmschleifen> dlg = oeffnen<frmAlarmschleifen>();
     QVERIFY(!dlg->optAusloeseArt[2][0]->isChecked());
     QVERIFY(!dlg->optAusloeseArt[2][1]->isChecked());
@@ -99,7 +99,7 @@ void TestFrmAlarmschleifen::okWritesTheChosenOptions()
 
 void TestFrmAlarmschleifen::keyboard()
 {
-    zustandBei(7, fake);
+    Umgebung u;
     QPointer<frmAlarmschleifen> dlg = oeffnen<frmAlarmschleifen>();
     // Alt+2 reaches loop 2, an arrow key picks the next mode, Enter confirms.
     QTest::keyClick(dlg, Qt::Key_2, Qt::AltModifier);

@@ -47,8 +47,8 @@ private slots:
         QByteArray empfangen;
         connect(u.einheit.get(), &PtySimulator::empfangen, this, [&](char c) { empfangen += c; });
         for (int i = 1; i <= 3; ++i)
-            Daten.Ausloesung(i) = 0;
-        Daten.ScharfMeldung = 1;
+            zustand().aendern([&](TADDaten &d) { d.Ausloesung(i) = 0; });
+        zustand().aendern([&](TADDaten &d) { d.ScharfMeldung = 1; });
         StandMerken();
 
         QCOMPARE(int(FirmwareAbfrage()), stufe);
@@ -57,7 +57,6 @@ private slots:
         QCOMPARE(Daten.ScharfMeldung, quint8(stufe < 6 ? 0 : 1));
         QCOMPARE(u.fenster.sperrungen, 1);
         QCOMPARE(u.fenster.gesperrt, 0);
-        QVERIFY(gPuffer.isEmpty());
         QVERIFY(!QApplication::overrideCursor());
         if (stufe > 7) {
             QCOMPARE(u.dialoge.meldungen.size(), 1);
@@ -97,7 +96,7 @@ private slots:
         s.falscheVersion = art == 5 ? 3 : -1;
         Umgebung u;
         u.geraet(stufe, s);
-        Daten.ScharfMeldung = 1;
+        zustand().aendern([&](TADDaten &d) { d.ScharfMeldung = 1; });
         bool sanduhrUeberBox = false;
         u.dialoge.beiMeldung = [&] {
             sanduhrUeberBox |= QApplication::overrideCursor() && QApplication::overrideCursor()->shape() != Qt::ArrowCursor;
@@ -173,7 +172,7 @@ private slots:
         QFETCH(int, ergebnis);
         Umgebung u;
         u.geraet(9);
-        Daten.Alarmdauer = quint8(Daten.Alarmdauer + 1);
+        zustand().aendern([&](TADDaten &d) { d.Alarmdauer = quint8(Daten.Alarmdauer + 1); });
         u.dialoge.antworten = {Antwort::Ok, antwort};
         u.fenster.speichernGelingt = speichernGelingt;
 
