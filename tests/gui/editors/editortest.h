@@ -3,6 +3,7 @@
 // state of linktest::Umgebung (fakes installed, Offline unless a simulated
 // unit is asked for).
 
+#include "attrappen.h"
 #include "linkfakes.h"
 
 #include <QApplication>

@@ -25,16 +25,20 @@ void TestFrmAlarmschleifen::levels_data()
     QTest::addColumn<int>("einheit");              // connected unit, 0 = Offline
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QList<int>>("modiNachher");   // in the record after closing
+    QTest::addColumn<QList<int>>("auslNachher");
     QTest::addColumn<bool>("still");               // options 4 and 5 usable
     QTest::addColumn<bool>("ausloesung");          // trigger options usable
-    QTest::newRow("level-4 unit corrects, even on Cancel") << 7 << 4 << false << QList<int>{3, 3, 0} << false << false;
-    QTest::newRow("level-4 unit, OK") << 7 << 4 << true << QList<int>{3, 3, 0} << false << false;
+    // A unit below level 6 triggers by state only; the query records that.
+    const QList<int> zustand{1, 1, 1}, gespeichert{1, 0, 0};
+    QTest::newRow("level-4 unit corrects, even on Cancel")
+        << 7 << 4 << false << QList<int>{3, 3, 0} << zustand << false << false;
+    QTest::newRow("level-4 unit, OK") << 7 << 4 << true << QList<int>{3, 3, 0} << zustand << false << false;
     // Unknown level: greyed, but nothing is changed that a failed query
     // could not tell.
-    QTest::newRow("level unknown") << 0 << 0 << true << QList<int>{5, 4, 0} << false << false;
-    QTest::newRow("level 5") << 5 << 0 << false << QList<int>{5, 4, 0} << true << false;
-    QTest::newRow("level 6") << 6 << 0 << true << QList<int>{5, 4, 0} << true << true;
-    QTest::newRow("level 7") << 7 << 0 << false << QList<int>{5, 4, 0} << true << true;
+    QTest::newRow("level unknown") << 0 << 0 << true << QList<int>{5, 4, 0} << gespeichert << false << false;
+    QTest::newRow("level 5") << 5 << 0 << false << QList<int>{5, 4, 0} << gespeichert << true << false;
+    QTest::newRow("level 6") << 6 << 0 << true << QList<int>{5, 4, 0} << gespeichert << true << true;
+    QTest::newRow("level 7") << 7 << 0 << false << QList<int>{5, 4, 0} << gespeichert << true << true;
 }
 
 void TestFrmAlarmschleifen::levels()
@@ -43,6 +47,7 @@ void TestFrmAlarmschleifen::levels()
     QFETCH(int, einheit);
     QFETCH(bool, ok);
     QFETCH(QList<int>, modiNachher);
+    QFETCH(QList<int>, auslNachher);
     QFETCH(bool, still);
     QFETCH(bool, ausloesung);
     Umgebung u;
@@ -51,8 +56,10 @@ void TestFrmAlarmschleifen::levels()
     if (einheit)
         u.geraet(einheit);
     TADDaten erwartet = Daten;
-    for (int n = 1; n <= 3; ++n)
+    for (int n = 1; n <= 3; ++n) {
         erwartet.Schleifenmodus(n) = quint8(modiNachher.at(n - 1));
+        erwartet.Ausloesung(n) = quint8(auslNachher.at(n - 1));
+    }
 
     QPointer<frmAlarmschleifen> dlg = oeffnen<frmAlarmschleifen>();
     QCOMPARE(u.dialoge.meldungen.size(), einheit ? 1 : 0);   // the firmware warning
@@ -71,7 +78,7 @@ void TestFrmAlarmschleifen::levels()
         QCOMPARE(dlg->optAusloeseArt[n][0]->isEnabled(), ausloesung);
         QCOMPARE(dlg->optAusloeseArt[n][1]->isEnabled(), ausloesung);
         // Greyed, the stored trigger kind is still shown.
-        QVERIFY(dlg->optAusloeseArt[n][n == 0 ? 1 : 0]->isChecked());
+        QVERIFY(dlg->optAusloeseArt[n][auslNachher.at(n)]->isChecked());
     }
     QTest::mouseClick(ok ? dlg->cmdOk : dlg->cmdCancel, Qt::LeftButton);
     QTRY_VERIFY(!dlg);
