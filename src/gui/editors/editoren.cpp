@@ -6,7 +6,7 @@ namespace tad::ui {
 void EditorZeigen(Editor e)
 {
     switch (e) {
-    case Editor::Kundendaten: frmKundenDaten::zeigen(); break;
+    case Editor::Kundendaten: editorOeffnen<frmKundenDaten>(); break;
     // Placeholders: these dialogs are not built yet.
     case Editor::Telefonanschluss:
     case Editor::Rufnummern:

@@ -1,0 +1,45 @@
+#pragma once
+// Small builders for the controls of the settings dialogs, so every dialog
+// names, labels and filters its controls the same way.
+
+#include "core/editors/zeichenfilter.h"
+
+#include <QList>
+#include <QString>
+
+class QAbstractButton;
+class QBoxLayout;
+class QButtonGroup;
+class QGroupBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+
+namespace tad::ui {
+
+// A caption without its access-key marks ("Wähl&art" -> "Wählart").
+QString ohneKuerzel(const QString &text);
+
+// Accessible name of w: the caption it is known by, access key removed.
+void beschriften(QWidget *w, const QString &beschriftung);
+
+// A frame with caption string textNr (its access key focuses the frame's
+// first control).
+QGroupBox *rahmen(const QString &name, int textNr, QWidget *eltern);
+
+// Option buttons name_0, name_1, ... with the caption strings texte, added to
+// lay; the group's ids are the indices. The first button is selected.
+QButtonGroup *optionen(const QString &name, const QList<int> &texte, QWidget *eltern, QBoxLayout *lay);
+
+// The read-only multi-line hint panel; its text is never read back.
+QPlainTextEdit *hinweisPanel(const QString &name, QWidget *eltern);
+
+// Entering box selects its whole text; leaving it removes the selection
+// (cursor to the start), as every text box of the dialogs does.
+void auswahlBeiFokus(QLineEdit *box);
+
+// Lets into box only what regel takes, whether typed, pasted or dropped; a
+// refused character beeps. Backspace and deleting always work.
+void zeichenFiltern(QLineEdit *box, ZeichenRegel regel);
+
+} // namespace tad::ui
