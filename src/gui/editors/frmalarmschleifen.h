@@ -1,34 +1,32 @@
 #pragma once
 // frmAlarmschleifen: mode and trigger kind of the three alarm loops.
 
-#include "editorbehelf.h"
+#include "editorfenster.h"
 
 class QButtonGroup;
 class QGroupBox;
-class QRadioButton;
 
 namespace tad::ui {
 
-class frmAlarmschleifen : public EditorBehelf {
+class frmAlarmschleifen : public EditorFenster {
     Q_OBJECT
 public:
+    // A unit of another level changes gFirmware first, and the owner limits
+    // the loop modes to what that level knows: that correction stays, also
+    // when the dialog is cancelled.
+    static constexpr bool kFirmwareAbfrage = true;
     static constexpr int kModi = 6;
 
-    // Asks the unit for its level first, and corrects the record's loop
-    // modes for it (also when the dialog is then cancelled).
     frmAlarmschleifen();
 
+    // frmAlarmSchleife(0..2); optSchleife1..3 and optAusloeseArt1..3 are
+    // the button groups of loop N at index N - 1 (ids = option indices).
     QGroupBox *frmAlarmSchleife[3] = {};
-    // optSchleife1..3 and optAusloeseArt1..3, loop N at index N - 1.
-    QRadioButton *optSchleife[3][kModi] = {};
-    QRadioButton *optAusloeseArt[3][2] = {};
-
-protected:
-    bool uebernehmen() override;
+    QButtonGroup *optSchleife[3] = {};
+    QButtonGroup *optAusloeseArt[3] = {};
 
 private:
-    QButtonGroup *m_modus[3] = {};
-    QButtonGroup *m_ausloesung[3] = {};
+    void schreiben(TADDaten &d) const override;
 };
 
 } // namespace tad::ui

@@ -1,13 +1,17 @@
 #include "frmcodes.h"
-#include "eingabepruefer.h"
+#include "editorhelfer.h"
+#include "core/editors/codetasten.h"
+#include "core/editors/eingaberegeln.h"
 #include "core/link/codepruefen.h"
-#include "core/model/codetasten.h"
 #include "core/model/programmzustand.h"
+#include "core/model/stringtabelle.h"
+#include "gui/common/dialoge.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,24 +23,19 @@ namespace {
 
 constexpr int kTitel = 1700;
 constexpr int kHilfe = 280;
-constexpr int kNameHinweis = 9677;
-
-QString ohneMnemonic(QString t) { return t.remove(QLatin1Char('&')); }
 
 QPlainTextEdit *hinweis(const char *name, int von, QWidget *eltern)
 {
-    auto *t = new QPlainTextEdit(TexteVerbinden(von, von + 3), eltern);
-    t->setObjectName(QString::fromLatin1(name));
-    t->setReadOnly(true);
-    t->setAccessibleName(LadeText(kNameHinweis));
+    QPlainTextEdit *t = hinweisPanel(QString::fromLatin1(name), eltern);
+    t->setPlainText(TexteVerbinden(von, von + 3));
     return t;
 }
 
-QComboBox *tastenListe(const char *name, const QString &gespeichert, QGroupBox *rahmen)
+QComboBox *tastenListe(const char *name, const QString &gespeichert, QGroupBox *eltern)
 {
-    auto *c = new QComboBox(rahmen);
+    auto *c = new QComboBox(eltern);
     c->setObjectName(QString::fromLatin1(name));
-    c->setAccessibleName(ohneMnemonic(rahmen->title()));
+    beschriften(c, eltern->title());
     const QStringList eintraege = codeTastenEintraege();
     c->addItems(eintraege);
     c->setCurrentIndex(codeTastenIndex(eintraege, gespeichert));
@@ -49,36 +48,33 @@ QLineEdit *codeFeld(const char *name, const QString &code, QLabel *beschriftung,
     t->setObjectName(QString::fromLatin1(name));
     // A personal code is never shown in clear.
     t->setEchoMode(QLineEdit::Password);
-    t->setMaxLength(kCodeRegel.maxLaenge);
     t->setText(code);
-    EingabePruefer::anbringen(t, kCodeRegel);
-    t->setAccessibleName(beschriftung->text());
+    // After the stored code is in: it is shown as it is.
+    zeichenFiltern(t, codeZeichen);
+    beschriften(t, beschriftung->text());
     beschriftung->setBuddy(t);
     return t;
 }
 
 } // namespace
 
-frmCodes::frmCodes() : EditorBehelf("frmCodes", kTitel, kHilfe)
+frmCodes::frmCodes() : EditorFenster(QStringLiteral("frmCodes"), kTitel, kHilfe)
 {
-    Frame8 = new QGroupBox(LadeText(1710), this);
-    Frame8->setObjectName(QStringLiteral("Frame8"));
+    Frame8 = rahmen(QStringLiteral("Frame8"), 1710, this);
     cboAktivierungsCode = tastenListe("cboAktivierungsCode", Daten.Aktivierungscode.str(), Frame8);
     Text6 = hinweis("Text6", 1711, Frame8);
     auto *a = new QVBoxLayout(Frame8);
     a->addWidget(cboAktivierungsCode);
     a->addWidget(Text6);
 
-    Frame9 = new QGroupBox(LadeText(1720), this);
-    Frame9->setObjectName(QStringLiteral("Frame9"));
+    Frame9 = rahmen(QStringLiteral("Frame9"), 1720, this);
     cboBestaetigungsCode = tastenListe("cboBestaetigungsCode", Daten.Bestaetigungscode.str(), Frame9);
     Text5 = hinweis("Text5", 1721, Frame9);
     auto *b = new QVBoxLayout(Frame9);
     b->addWidget(cboBestaetigungsCode);
     b->addWidget(Text5);
 
-    Frame10 = new QGroupBox(LadeText(1730), this);
-    Frame10->setObjectName(QStringLiteral("Frame10"));
+    Frame10 = rahmen(QStringLiteral("Frame10"), 1730, this);
     Label1 = new QLabel(LadeText(1736), Frame10);
     Label2 = new QLabel(LadeText(1737), Frame10);
     txtPinAlt = codeFeld("txtPinAlt", Daten.CodeAlt.trimmed(), Label1, Frame10);
@@ -94,8 +90,8 @@ frmCodes::frmCodes() : EditorBehelf("frmCodes", kTitel, kHilfe)
     auto *oben = new QHBoxLayout;
     oben->addWidget(Frame8);
     oben->addWidget(Frame9);
-    inhalt->addLayout(oben);
-    inhalt->addWidget(Frame10);
+    inhalt()->addLayout(oben);
+    inhalt()->addWidget(Frame10);
     for (QLineEdit *t : {txtPinAlt, txtPIN})
         t->installEventFilter(this);
 }
@@ -113,24 +109,27 @@ bool frmCodes::eventFilter(QObject *o, QEvent *e)
         t->deselect();
         t->home(false);
     }
-    return EditorBehelf::eventFilter(o, e);
+    return EditorFenster::eventFilter(o, e);
 }
 
-bool frmCodes::uebernehmen()
+bool frmCodes::pruefen()
 {
-    if (const int fehler = CodePruefen(txtPIN->text())) {
-        piep();
-        meldung(this, {Symbol::Ausrufezeichen, LadeText(kCodeFehlerTitel), LadeText(fehler)});
-        txtPIN->setFocus();
-        return false;
-    }
-    zustand().aendern([this](TADDaten &d) {
-        d.Aktivierungscode = cboAktivierungsCode->currentText().left(1);
-        d.Bestaetigungscode = cboBestaetigungsCode->currentText().left(1);
-        d.CodeNeu = txtPIN->text();
-        d.CodeAlt = txtPinAlt->text();
-    });
-    return true;
+    // The current code is not checked: it may be unknown and left empty.
+    const int fehler = CodePruefen(txtPIN->text());
+    if (!fehler)
+        return true;
+    piep();
+    meldung(this, {Symbol::Ausrufezeichen, LadeText(kCodeFehlerTitel), LadeText(fehler)});
+    txtPIN->setFocus();
+    return false;
+}
+
+void frmCodes::schreiben(TADDaten &d) const
+{
+    d.Aktivierungscode = cboAktivierungsCode->currentText().left(1);
+    d.Bestaetigungscode = cboBestaetigungsCode->currentText().left(1);
+    d.CodeNeu = txtPIN->text();
+    d.CodeAlt = txtPinAlt->text();   // a shorter one padded with blanks
 }
 
 } // namespace tad::ui

@@ -2,7 +2,7 @@
 // frmCodes: activation and acknowledge keys, the current and the new
 // personal code.
 
-#include "editorbehelf.h"
+#include "editorfenster.h"
 
 class QComboBox;
 class QGroupBox;
@@ -12,9 +12,11 @@ class QPlainTextEdit;
 
 namespace tad::ui {
 
-class frmCodes : public EditorBehelf {
+class frmCodes : public EditorFenster {
     Q_OBJECT
 public:
+    static constexpr bool kFirmwareAbfrage = false;
+
     frmCodes();
 
     QGroupBox *Frame8 = nullptr, *Frame9 = nullptr, *Frame10 = nullptr;
@@ -24,8 +26,11 @@ public:
     QLineEdit *txtPinAlt = nullptr, *txtPIN = nullptr;
 
 protected:
-    bool uebernehmen() override;
     bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    bool pruefen() override;
+    void schreiben(TADDaten &d) const override;
 };
 
 } // namespace tad::ui

@@ -2,7 +2,7 @@
 // frmScall: the numeric message for pagers and control centres, and the
 // arm/disarm report by telephone.
 
-#include "editorbehelf.h"
+#include "editorfenster.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -11,9 +11,11 @@ class QPlainTextEdit;
 
 namespace tad::ui {
 
-class frmScall : public EditorBehelf {
+class frmScall : public EditorFenster {
     Q_OBJECT
 public:
+    static constexpr bool kFirmwareAbfrage = false;
+
     frmScall();
 
     QGroupBox *Frame7 = nullptr, *Frame1 = nullptr;
@@ -21,9 +23,8 @@ public:
     QPlainTextEdit *Text4 = nullptr;
     QCheckBox *chkScharf = nullptr;
 
-protected:
-    bool uebernehmen() override;
-    bool eventFilter(QObject *o, QEvent *e) override;
+private:
+    void schreiben(TADDaten &d) const override;
 };
 
 } // namespace tad::ui

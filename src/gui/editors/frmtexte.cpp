@@ -1,8 +1,12 @@
 #include "frmtexte.h"
+#include "editorhelfer.h"
 #include "core/model/programmzustand.h"
-#include "gui/link/linkbefehle.h"
+#include "gui/common/dialoge.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QIcon>
@@ -20,32 +24,22 @@ constexpr int kRahmen[3] = {1520, 1530, 1540};
 constexpr int kNameQuelle = 9678, kNameZiel = 9679, kNameVorschau = 9680;
 constexpr int kNameAdd = 9681, kNameRemove = 9682;
 
-QString ohneMnemonic(const QString &t)
-{
-    QString s = t;
-    return s.remove(QLatin1Char('&'));
-}
-
 } // namespace
 
-frmTexte::frmTexte() : EditorBehelf("frmTexte", kTitel, kHilfe)
+frmTexte::frmTexte() : EditorFenster(QStringLiteral("frmTexte"), kTitel, kHilfe)
 {
-    firmwareBeimEditor();
-
-    Frame6 = new QGroupBox(LadeText(1510), this);
-    Frame6->setObjectName(QStringLiteral("Frame6"));
+    Frame6 = rahmen(QStringLiteral("Frame6"), 1510, this);
     lstHauptTextQuelle = new QListWidget(Frame6);
     lstHauptTextQuelle->setObjectName(QStringLiteral("lstHauptTextQuelle"));
-    lstHauptTextQuelle->setAccessibleName(LadeText(kNameQuelle));
+    beschriften(lstHauptTextQuelle, LadeText(kNameQuelle));
     lstHauptTextZiel = new QListWidget(Frame6);
     lstHauptTextZiel->setObjectName(QStringLiteral("lstHauptTextZiel"));
-    lstHauptTextZiel->setAccessibleName(LadeText(kNameZiel));
+    beschriften(lstHauptTextZiel, LadeText(kNameZiel));
     auto knopf = [this](const char *name, int text, int zugang = 0) {
         auto *k = new QPushButton(LadeText(text), Frame6);
         k->setObjectName(QString::fromLatin1(name));
         k->setAutoDefault(false);
-        if (zugang)
-            k->setAccessibleName(LadeText(zugang));
+        beschriften(k, zugang ? LadeText(zugang) : k->text());
         return k;
     };
     cmdHauptTextAdd = knopf("cmdHauptTextAdd", 1512, kNameAdd);
@@ -56,7 +50,7 @@ frmTexte::frmTexte() : EditorBehelf("frmTexte", kTitel, kHilfe)
     txtHauptText = new QLineEdit(Frame6);
     txtHauptText->setObjectName(QStringLiteral("txtHauptText"));
     txtHauptText->setReadOnly(true);
-    txtHauptText->setAccessibleName(LadeText(kNameVorschau));
+    beschriften(txtHauptText, LadeText(kNameVorschau));
 
     auto *knoepfe = new QVBoxLayout;
     knoepfe->addStretch();
@@ -71,11 +65,10 @@ frmTexte::frmTexte() : EditorBehelf("frmTexte", kTitel, kHilfe)
 
     auto *schleifen = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
-        fraSchleifenText[i] = new QGroupBox(LadeText(kRahmen[i]), this);
-        fraSchleifenText[i]->setObjectName(QStringLiteral("fraSchleifenText_%1").arg(i + 1));
+        fraSchleifenText[i] = rahmen(QStringLiteral("fraSchleifenText_%1").arg(i + 1), kRahmen[i], this);
         cboText[i] = new QComboBox(fraSchleifenText[i]);
         cboText[i]->setObjectName(QStringLiteral("cboText_%1").arg(i + 1));
-        cboText[i]->setAccessibleName(ohneMnemonic(fraSchleifenText[i]->title()));
+        beschriften(cboText[i], fraSchleifenText[i]->title());
         (new QVBoxLayout(fraSchleifenText[i]))->addWidget(cboText[i]);
         schleifen->addWidget(fraSchleifenText[i]);
     }
@@ -83,8 +76,8 @@ frmTexte::frmTexte() : EditorBehelf("frmTexte", kTitel, kHilfe)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(QIcon(QStringLiteral(":/pictures/tad-remote.svg")).pixmap(64, 64));
     schleifen->addWidget(Image1);
-    inhalt->addWidget(Frame6, 1);
-    inhalt->addLayout(schleifen);
+    inhalt()->addWidget(Frame6, 1);
+    inhalt()->addLayout(schleifen);
 
     // Contents, in the order the dialog has always filled them.
     const QStringList &wh = gWortHaupt, &ws = gWortSchleife;
@@ -166,15 +159,12 @@ void frmTexte::anzeigen()
     m_zeigt = false;
 }
 
-bool frmTexte::uebernehmen()
+void frmTexte::schreiben(TADDaten &d) const
 {
-    zustand().aendern([this](TADDaten &d) {
-        for (int i = 1; i <= 3; ++i)
-            d.Schleifentext(i) = schleifentextAusAuswahl(cboText[i - 1]->currentIndex(), int(gWortSchleife.size()),
-                                                         d.Schleifentext(i));
-        d.Haupttext = haupttextSpeichern(m_liste.nummern(), gWortHaupt);
-    });
-    return true;
+    for (int i = 1; i <= 3; ++i)
+        d.Schleifentext(i) =
+            schleifentextAusAuswahl(cboText[i - 1]->currentIndex(), int(gWortSchleife.size()), d.Schleifentext(i));
+    d.Haupttext = haupttextSpeichern(m_liste.nummern(), gWortHaupt);
 }
 
 } // namespace tad::ui

@@ -1,21 +1,24 @@
 #pragma once
 // frmTexte: the main text (up to ten words) and the word of each loop.
 
-#include "editorbehelf.h"
-#include "core/model/haupttextliste.h"
+#include "editorfenster.h"
+#include "core/editors/haupttextliste.h"
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 
 namespace tad::ui {
 
-class frmTexte : public EditorBehelf {
+class frmTexte : public EditorFenster {
     Q_OBJECT
 public:
-    // Asks the unit for its level first, so the lists hold its vocabulary.
+    // The unit's level first, so the lists hold its vocabulary.
+    static constexpr bool kFirmwareAbfrage = true;
+
     frmTexte();
 
     QGroupBox *Frame6 = nullptr;
@@ -28,10 +31,8 @@ public:
     QComboBox *cboText[3] = {};
     QLabel *Image1 = nullptr;
 
-protected:
-    bool uebernehmen() override;
-
 private:
+    void schreiben(TADDaten &d) const override;
     void hinzufuegen();
     void entfernen();
     // Shows the list, its selection, the button states and the preview.

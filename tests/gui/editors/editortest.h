@@ -5,6 +5,7 @@
 
 #include "attrappen.h"
 #include "linkfakes.h"
+#include "gui/editors/editorfenster.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -12,12 +13,15 @@
 
 namespace tad::test {
 
-// Opens a dialog and makes it the active window, so focus and keys reach it.
+// Opens a dialog as its menu item does and makes it the active window, so
+// focus and keys reach it.
 template <typename D>
 QPointer<D> oeffnen()
 {
-    auto *d = new D;
-    d->show();
+    ui::editorOeffnen<D>();
+    QPointer<D> d = qobject_cast<D *>(ui::EditorFenster::offen());
+    if (!d)
+        return d;
     d->activateWindow();
     if (!QTest::qWaitForWindowActive(d))
         qWarning("dialog not active");

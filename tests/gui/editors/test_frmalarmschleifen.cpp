@@ -1,9 +1,10 @@
 #include "editortest.h"
 #include "gui/editors/frmalarmschleifen.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QRadioButton>
 
 using namespace tad;
 using namespace tad::ui;
@@ -65,20 +66,20 @@ void TestFrmAlarmschleifen::levels()
     QCOMPARE(u.dialoge.meldungen.size(), einheit ? 1 : 0);   // the firmware warning
     QCOMPARE(dlg->windowTitle(), QStringLiteral("Alarmschleifen"));
     QCOMPARE(dlg->frmAlarmSchleife[2]->title(), QStringLiteral("Alarmschleife &3"));
-    QCOMPARE(dlg->optSchleife[0][5]->text(), QStringLiteral("stiller Alarm mit Sprechweg"));
-    QCOMPARE(dlg->optAusloeseArt[1][1]->text(), QStringLiteral("Zustandsauslösung"));
+    QCOMPARE(dlg->optSchleife[0]->button(5)->text(), QStringLiteral("stiller Alarm mit Sprechweg"));
+    QCOMPARE(dlg->optAusloeseArt[1]->button(1)->text(), QStringLiteral("Zustandsauslösung"));
     // The correction is in the record already while the dialog is open.
     QCOMPARE(Daten, erwartet);
     for (int n = 0; n < 3; ++n) {
-        QVERIFY(dlg->optSchleife[n][modiNachher.at(n)]->isChecked());
+        QVERIFY(dlg->optSchleife[n]->button(modiNachher.at(n))->isChecked());
         for (int k = 0; k < 4; ++k)
-            QVERIFY(dlg->optSchleife[n][k]->isEnabled());
-        QCOMPARE(dlg->optSchleife[n][4]->isEnabled(), still);
-        QCOMPARE(dlg->optSchleife[n][5]->isEnabled(), still);
-        QCOMPARE(dlg->optAusloeseArt[n][0]->isEnabled(), ausloesung);
-        QCOMPARE(dlg->optAusloeseArt[n][1]->isEnabled(), ausloesung);
+            QVERIFY(dlg->optSchleife[n]->button(k)->isEnabled());
+        QCOMPARE(dlg->optSchleife[n]->button(4)->isEnabled(), still);
+        QCOMPARE(dlg->optSchleife[n]->button(5)->isEnabled(), still);
+        QCOMPARE(dlg->optAusloeseArt[n]->button(0)->isEnabled(), ausloesung);
+        QCOMPARE(dlg->optAusloeseArt[n]->button(1)->isEnabled(), ausloesung);
         // Greyed, the stored trigger kind is still shown.
-        QVERIFY(dlg->optAusloeseArt[n][auslNachher.at(n)]->isChecked());
+        QVERIFY(dlg->optAusloeseArt[n]->button(auslNachher.at(n))->isChecked());
     }
     QTest::mouseClick(ok ? dlg->cmdOk : dlg->cmdCancel, Qt::LeftButton);
     QTRY_VERIFY(!dlg);
@@ -90,12 +91,12 @@ void TestFrmAlarmschleifen::okWritesTheChosenOptions()
     Umgebung u;
     setzen(QStringLiteral("Ausloesung(3)=7"));   // foreign: no option shows it, and it is kept
     QPointer<frmAlarmschleifen> dlg = oeffnen<frmAlarmschleifen>();
-    QVERIFY(!dlg->optAusloeseArt[2][0]->isChecked());
-    QVERIFY(!dlg->optAusloeseArt[2][1]->isChecked());
-    dlg->optSchleife[0][4]->click();
-    dlg->optAusloeseArt[1][1]->click();
-    QVERIFY(dlg->optAusloeseArt[1][1]->isChecked());
-    QVERIFY(dlg->optSchleife[1][2]->isChecked());   // the mode group of loop 2 is its own
+    QVERIFY(!dlg->optAusloeseArt[2]->button(0)->isChecked());
+    QVERIFY(!dlg->optAusloeseArt[2]->button(1)->isChecked());
+    dlg->optSchleife[0]->button(4)->click();
+    dlg->optAusloeseArt[1]->button(1)->click();
+    QVERIFY(dlg->optAusloeseArt[1]->button(1)->isChecked());
+    QVERIFY(dlg->optSchleife[1]->button(2)->isChecked());   // the mode group of loop 2 is its own
     TADDaten erwartet = Daten;
     erwartet.Schleifenmodus(1) = 4;
     erwartet.Ausloesung(2) = 1;
@@ -110,9 +111,9 @@ void TestFrmAlarmschleifen::keyboard()
     QPointer<frmAlarmschleifen> dlg = oeffnen<frmAlarmschleifen>();
     // Alt+2 reaches loop 2, an arrow key picks the next mode, Enter confirms.
     QTest::keyClick(dlg, Qt::Key_2, Qt::AltModifier);
-    QTRY_VERIFY(dlg->optSchleife[1][2]->hasFocus());
+    QTRY_VERIFY(dlg->optSchleife[1]->button(2)->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QVERIFY(dlg->optSchleife[1][3]->isChecked());
+    QVERIFY(dlg->optSchleife[1]->button(3)->isChecked());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_VERIFY(!dlg);
     QCOMPARE(int(Daten.Schleifenmodus(2)), 3);

@@ -1,6 +1,6 @@
 #include "haupttextliste.h"
-#include "stringtabelle.h"
-#include "vokabular.h"
+#include "core/model/stringtabelle.h"
+#include "core/model/vokabular.h"
 
 namespace tad {
 

@@ -1,5 +1,5 @@
 #include "codetasten.h"
-#include "stringtabelle.h"
+#include "core/model/stringtabelle.h"
 
 namespace tad {
 

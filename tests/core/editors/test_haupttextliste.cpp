@@ -1,4 +1,4 @@
-#include "core/model/haupttextliste.h"
+#include "core/editors/haupttextliste.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/vokabular.h"
 

@@ -1,4 +1,4 @@
-#include "core/model/codetasten.h"
+#include "core/editors/codetasten.h"
 
 #include <QtTest>
 

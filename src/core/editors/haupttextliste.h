@@ -2,7 +2,7 @@
 // The main text as the texts dialog edits it: the list of words in speaking
 // order, its selection, and which of the list's buttons can be used.
 
-#include "taddaten.h"
+#include "core/model/taddaten.h"
 
 #include <QList>
 #include <QString>
