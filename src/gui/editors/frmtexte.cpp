@@ -52,6 +52,15 @@ frmTexte::frmTexte() : EditorFenster(QStringLiteral("frmTexte"), kTitel, kHilfe)
     txtHauptText->setReadOnly(true);
     beschriften(txtHauptText, LadeText(kNameVorschau));
 
+    // Tab follows the picture: words, buttons, the text, its preview.
+    QWidget *vorher = lstHauptTextQuelle;
+    for (QWidget *w : std::initializer_list<QWidget *>{cmdHauptTextAdd, cmdHauptTextRemove, cmdHauptTextUp,
+                                                       cmdHauptTextDown, cmdHauptTextClear, lstHauptTextZiel,
+                                                       txtHauptText}) {
+        setTabOrder(vorher, w);
+        vorher = w;
+    }
+
     auto *knoepfe = new QVBoxLayout;
     knoepfe->addStretch();
     for (QPushButton *k : {cmdHauptTextAdd, cmdHauptTextRemove, cmdHauptTextUp, cmdHauptTextDown, cmdHauptTextClear})

@@ -28,6 +28,15 @@ QPointer<D> oeffnen()
     return d;
 }
 
+// Closes a dialog a test left open, so the next one opens afresh.
+inline void offenenSchliessen()
+{
+    if (ui::EditorFenster *d = ui::EditorFenster::offen())
+        d->schliessen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!ui::EditorFenster::offen());
+}
+
 // Types into whatever has the focus.
 inline void tippen(const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); }
 

@@ -14,6 +14,7 @@ using namespace linktest;
 class TestFrmAlarmschleifen : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { offenenSchliessen(); }
     void levels_data();
     void levels();
     void okWritesTheChosenOptions();
