@@ -1,4 +1,5 @@
 #include "editoren.h"
+#include "editorfenster.h"
 #include "frmalarmschleifen.h"
 #include "frmcodes.h"
 #include "frmkundendaten.h"
@@ -7,20 +8,28 @@
 
 namespace tad::ui {
 
+const QList<EditorEintrag> &editorTabelle()
+{
+    using E = Editor;
+    static const QList<EditorEintrag> tabelle = {
+        {E::Telefonanschluss, nullptr},
+        {E::Rufnummern, nullptr},
+        {E::Relais, nullptr},
+        {E::Zeiten, nullptr},
+        {E::Alarmschleifen, editorOeffnen<frmAlarmschleifen>},
+        {E::Texte, editorOeffnen<frmTexte>},
+        {E::Scall, editorOeffnen<frmScall>},
+        {E::Codes, editorOeffnen<frmCodes>},
+        {E::Kundendaten, editorOeffnen<frmKundenDaten>},
+    };
+    return tabelle;
+}
+
 void EditorZeigen(Editor e)
 {
-    switch (e) {
-    case Editor::Kundendaten: editorOeffnen<frmKundenDaten>(); break;
-    case Editor::Alarmschleifen: editorOeffnen<frmAlarmschleifen>(); break;
-    case Editor::Texte: editorOeffnen<frmTexte>(); break;
-    case Editor::Scall: editorOeffnen<frmScall>(); break;
-    case Editor::Codes: editorOeffnen<frmCodes>(); break;
-    // Placeholders: these dialogs are not built yet.
-    case Editor::Telefonanschluss:
-    case Editor::Rufnummern:
-    case Editor::Relais:
-    case Editor::Zeiten: break;
-    }
+    for (const EditorEintrag &z : editorTabelle())
+        if (z.art == e && z.zeigen)
+            z.zeigen();
 }
 
 } // namespace tad::ui

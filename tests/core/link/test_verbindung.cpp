@@ -1,7 +1,7 @@
 // The waits of an exchange on a port in memory: the query's wait window,
 // paced sending, the read-back silence, and a port closed meanwhile.
 
-#include "linkfakes.h"
+#include "fakeport.h"
 #include "core/link/firmwareabfrage.h"
 #include "core/link/verbindung.h"
 
@@ -9,7 +9,7 @@
 #include <QTest>
 
 using namespace tad;
-using linktest::FakePort;
+using tad::test::FakePort;
 
 class TestVerbindung : public QObject {
     Q_OBJECT

@@ -30,6 +30,7 @@
 #include <QtTest>
 
 using namespace tad;
+using namespace tad::test;
 using namespace tad::ui;
 
 class TestDialoge : public QObject {

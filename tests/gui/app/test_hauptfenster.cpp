@@ -29,6 +29,7 @@
 #include <QtTest>
 
 using namespace tad;
+using namespace tad::test;
 using namespace tad::ui;
 
 class TestHauptfenster : public QObject {

@@ -1,10 +1,10 @@
 #pragma once
 // The editor tests open the dialog under test offscreen, in the program
-// state of linktest::Umgebung (fakes installed, Offline unless a simulated
-// unit is asked for).
+// state of Umgebung (fakes installed, Offline unless a simulated unit is
+// asked for).
 
-#include "attrappen.h"
-#include "linkfakes.h"
+#include "testdaten.h"
+#include "umgebung.h"
 #include "gui/editors/editorfenster.h"
 
 #include <QApplication>

@@ -9,7 +9,6 @@
 using namespace tad;
 using namespace tad::ui;
 using namespace tad::test;
-using namespace linktest;
 
 class TestFrmAlarmschleifen : public QObject {
     Q_OBJECT

@@ -11,7 +11,6 @@
 using namespace tad;
 using namespace tad::ui;
 using namespace tad::test;
-using namespace linktest;
 
 class TestFrmCodes : public QObject {
     Q_OBJECT

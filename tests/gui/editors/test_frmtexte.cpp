@@ -10,7 +10,6 @@
 using namespace tad;
 using namespace tad::ui;
 using namespace tad::test;
-using namespace linktest;
 
 class TestFrmTexte : public QObject {
     Q_OBJECT

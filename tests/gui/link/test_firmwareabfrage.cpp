@@ -1,7 +1,7 @@
 // The firmware query of the program, through its own serial code, against
 // the simulated unit on a real pseudo-terminal.
 
-#include "linkfakes.h"
+#include "umgebung.h"
 #include "core/link/austausch.h"
 #include "gui/link/frmhinweis1.h"
 #include "core/link/leitungsereignis.h"
@@ -15,7 +15,9 @@
 #include <QPushButton>
 #include <QTest>
 
-using namespace linktest;
+using namespace tad;
+using namespace tad::ui;
+using namespace tad::test;
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the rules as the shell, the editors and the transfers call them, against
 // the simulated unit on a pseudo-terminal; the port dialog driven offscreen.
 
-#include "linkfakes.h"
+#include "umgebung.h"
 #include "core/link/firmware.h"
 #include "core/model/feldtabelle.h"
 #include "gui/link/frmportwahl.h"
@@ -15,8 +15,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
-using namespace linktest;
+using namespace tad;
+using namespace tad::ui;
+using namespace tad::test;
 
 namespace {
 

@@ -2,7 +2,9 @@
 // the main window's status fields, the mouse actions, the expert mode, the
 // refresh on activation and the scaling of the drawing.
 
-#include "attrappen.h"
+#include "fakedialoge.h"
+#include "fakehauptfenster.h"
+#include "testdaten.h"
 #include "core/model/programmzustand.h"
 #include "core/model/vokabular.h"
 #include "core/model/werkscode.h"
@@ -116,8 +118,8 @@ private slots:
 
 private:
     std::unique_ptr<frmAusgabe> fenster;
-    test::HauptfensterAttrappe haupt;
-    test::DialogeAttrappe dialoge;
+    test::FakeHauptfenster haupt;
+    test::FakeDialoge dialoge;
 };
 
 void TestFrmAusgabe::initTestCase()
