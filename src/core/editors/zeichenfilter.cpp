@@ -21,6 +21,17 @@ QString gefiltert(const QString &vorher, const QString &nachher, const ZeichenRe
     return ergebnis + rest;
 }
 
+QString ohneRandLeer(const QString &text)
+{
+    auto leer = [](QChar c) { return c == QLatin1Char(' ') || c == QChar(0); };
+    qsizetype a = 0, b = text.size();
+    while (a < b && leer(text.at(a)))
+        ++a;
+    while (b > a && leer(text.at(b - 1)))
+        --b;
+    return text.mid(a, b - a);
+}
+
 int signifikanteZeichen(const QString &text)
 {
     return int(ZeichenEntfernen(text, QLatin1Char(' ')).size());

@@ -18,6 +18,11 @@ using ZeichenRegel = std::function<bool(const QString &bisher, QChar c)>;
 // out. Deletions are kept as they are.
 QString gefiltert(const QString &vorher, const QString &nachher, const ZeichenRegel &regel);
 
+// A stored text as the boxes show it: blanks at both ends removed. Zero
+// bytes count as blanks: files from elsewhere pad with them, and left in a
+// box they would fill it so that nothing can be typed.
+QString ohneRandLeer(const QString &text);
+
 // Significant characters: blanks at both ends and inside do not count.
 int signifikanteZeichen(const QString &text);
 

@@ -55,6 +55,13 @@ struct Feld {
     int ende() const { return offset + laenge(); }
 };
 
+// One element of a field (index as the record counts it; a single field 0).
+struct FeldElement {
+    const Feld *feld;
+    int index;
+    bool operator==(const FeldElement &) const = default;
+};
+
 // All fields in storage order.
 std::span<const Feld> felder();
 const Feld *feldNamens(const QString &name);

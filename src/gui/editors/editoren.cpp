@@ -3,8 +3,12 @@
 #include "frmalarmschleifen.h"
 #include "frmcodes.h"
 #include "frmkundendaten.h"
+#include "frmrelais.h"
+#include "frmrufnummern.h"
 #include "frmscall.h"
+#include "frmtelefonanschluss.h"
 #include "frmtexte.h"
+#include "frmzeiten.h"
 
 namespace tad::ui {
 
@@ -12,10 +16,10 @@ const QList<EditorEintrag> &editorTabelle()
 {
     using E = Editor;
     static const QList<EditorEintrag> tabelle = {
-        {E::Telefonanschluss, nullptr},
-        {E::Rufnummern, nullptr},
-        {E::Relais, nullptr},
-        {E::Zeiten, nullptr},
+        {E::Telefonanschluss, editorOeffnen<frmTelefonanschluss>},
+        {E::Rufnummern, editorOeffnen<frmRufnummern>},
+        {E::Relais, editorOeffnen<frmRelais>},
+        {E::Zeiten, editorOeffnen<frmZeiten>},
         {E::Alarmschleifen, editorOeffnen<frmAlarmschleifen>},
         {E::Texte, editorOeffnen<frmTexte>},
         {E::Scall, editorOeffnen<frmScall>},

@@ -94,8 +94,26 @@ QButtonGroup *optionen(const QString &name, const QList<int> &texte, QWidget *el
         gruppe->addButton(o, k);
         lay->addWidget(o);
     }
-    gruppe->button(0)->setChecked(true);
     return gruppe;
+}
+
+void optionSetzen(QButtonGroup *g, int wert)
+{
+    if (QAbstractButton *b = g->button(wert)) {
+        b->setChecked(true);
+        return;
+    }
+    // An exclusive group cannot uncheck its last button.
+    g->setExclusive(false);
+    for (QAbstractButton *b : g->buttons())
+        b->setChecked(false);
+    g->setExclusive(true);
+}
+
+int optionWert(const QButtonGroup *g, int bisher)
+{
+    const int id = g->checkedId();
+    return id >= 0 ? id : bisher;
 }
 
 QPlainTextEdit *hinweisPanel(const QString &name, QWidget *eltern)

@@ -28,8 +28,14 @@ void beschriften(QWidget *w, const QString &beschriftung);
 QGroupBox *rahmen(const QString &name, int textNr, QWidget *eltern);
 
 // Option buttons name_0, name_1, ... with the caption strings texte, added to
-// lay; the group's ids are the indices. The first button is selected.
+// lay; the group's ids are the indices. None is selected yet.
 QButtonGroup *optionen(const QString &name, const QList<int> &texte, QWidget *eltern, QBoxLayout *lay);
+// Selects option wert; a value without an option (from a foreign file)
+// selects none. Runs the buttons' toggled handling like a click.
+void optionSetzen(QButtonGroup *g, int wert);
+// The selected option's index; bisher when none is selected, so a foreign
+// value is written back unchanged unless the user chose an option.
+int optionWert(const QButtonGroup *g, int bisher);
 
 // The read-only multi-line hint panel; its text is never read back.
 QPlainTextEdit *hinweisPanel(const QString &name, QWidget *eltern);

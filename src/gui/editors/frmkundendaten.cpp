@@ -1,5 +1,6 @@
 #include "frmkundendaten.h"
 #include "editorhelfer.h"
+#include "core/editors/zeichenfilter.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
@@ -17,20 +18,6 @@ constexpr int kTitel = 2400, kHilfeThema = 60;
 
 // Row i edits the i-th customer field of the table, from KdBezeichnung on.
 const Feld &kundenfeld(int i) { return (&feldVon(&TADDaten::KdBezeichnung))[i]; }
-
-// Blanks at both ends removed; other white space belongs to the text. Zero
-// bytes count as blanks: files from elsewhere pad with them, and left in the
-// field they would fill it so that nothing can be typed.
-QString leerzeichenWeg(const QString &t)
-{
-    auto leer = [](QChar c) { return c == QLatin1Char(' ') || c == QChar(0); };
-    qsizetype a = 0, b = t.size();
-    while (a < b && leer(t.at(a)))
-        ++a;
-    while (b > a && leer(t.at(b - 1)))
-        --b;
-    return t.mid(a, b - a);
-}
 
 } // namespace
 
@@ -52,7 +39,7 @@ frmKundenDaten::frmKundenDaten() : EditorFenster(QStringLiteral("frmKundenDaten"
         beschriften(txtkunden[i], Label1[i]->text());
         raster->addWidget(Label1[i], i, 0);
         raster->addWidget(txtkunden[i], i, 1);
-        txtkunden[i]->setText(leerzeichenWeg(feldText(Daten, f, 0)));
+        txtkunden[i]->setText(ohneRandLeer(feldText(Daten, f, 0)));
     }
     inhalt()->addLayout(raster);
 }
@@ -60,7 +47,7 @@ frmKundenDaten::frmKundenDaten() : EditorFenster(QStringLiteral("frmKundenDaten"
 void frmKundenDaten::schreiben(TADDaten &d) const
 {
     for (int i = 0; i < kFelder; ++i)
-        feldTextSetzen(d, kundenfeld(i), 0, leerzeichenWeg(txtkunden[i]->text()));
+        feldTextSetzen(d, kundenfeld(i), 0, ohneRandLeer(txtkunden[i]->text()));
 }
 
 } // namespace tad::ui

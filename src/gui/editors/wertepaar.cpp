@@ -60,6 +60,8 @@ void Wertepaar::laden(const TADDaten &d)
 
 void Wertepaar::schreiben(TADDaten &d) const { feldByteSetzen(d, m_feld, m_index, m_wert); }
 
+bool Wertepaar::passt() const { return bereichsPruefung(txt->text(), hsb->minimum(), hsb->maximum()).ok; }
+
 bool Wertepaar::BereichPruefen()
 {
     const BereichsPruefung p = bereichsPruefung(txt->text(), hsb->minimum(), hsb->maximum());

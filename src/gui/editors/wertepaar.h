@@ -27,6 +27,9 @@ public:
     void laden(const TADDaten &d);
     void schreiben(TADDaten &d) const;
     int wert() const { return m_wert; }
+    FeldElement gebunden() const { return {&m_feld, m_index}; }
+    // Whether the typed text would pass the range check (no message).
+    bool passt() const;
 
     // The range check: false with the range message and the focus back in
     // the text box; true with the typed value taken.
