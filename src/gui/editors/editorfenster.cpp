@@ -137,7 +137,14 @@ void editorAnzeigen(const std::function<EditorFenster *()> &bauen, bool firmware
         sub->show();
         abdecken(bereich, sub);
     }
-    dlg->focusNextChild();
+    // The dialog's first control. Showing may have focused one already, so
+    // "the next one" would skip it.
+    for (QWidget *w = dlg->nextInFocusChain(); w != dlg; w = w->nextInFocusChain()) {
+        if (dlg->isAncestorOf(w) && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
 }
 
 } // namespace tad::ui
