@@ -46,20 +46,28 @@ frmAlarmschleifen::frmAlarmschleifen()
     : EditorFenster(QStringLiteral("frmAlarmschleifen"), kTitel, kHilfe)
 {
     const int f = gFirmware;
-    auto *reihe = new QHBoxLayout;
     for (int n = 0; n < 3; ++n) {
+        // One row per loop: the modes in two columns, the trigger kind beside them.
         frmAlarmSchleife[n] = rahmen(QStringLiteral("frmAlarmSchleife_%1").arg(n), kRahmen[n], this);
-        auto *spalte = new QVBoxLayout(frmAlarmSchleife[n]);
-        optSchleife[n] = optionen(QStringLiteral("optSchleife%1").arg(n + 1), kModusTexte, frmAlarmSchleife[n], spalte);
+        auto *zeile = new QHBoxLayout(frmAlarmSchleife[n]);
+        auto *links = new QVBoxLayout, *rechts = new QVBoxLayout;
+        optSchleife[n] = optionen(QStringLiteral("optSchleife%1").arg(n + 1), kModusTexte, frmAlarmSchleife[n], links);
+        for (int k = 3; k < kModi; ++k) {
+            links->removeWidget(optSchleife[n]->button(k));
+            rechts->addWidget(optSchleife[n]->button(k));
+        }
         // A container of its own, so the trigger kind is a second group.
         auto *picAusl = new QWidget(frmAlarmSchleife[n]);
         picAusl->setObjectName(QStringLiteral("picAusl_%1").arg(n));
         auto *ausl = new QVBoxLayout(picAusl);
-        ausl->setContentsMargins(0, 8, 0, 0);
+        ausl->setContentsMargins(12, 0, 0, 0);
         optAusloeseArt[n] = optionen(QStringLiteral("optAusloeseArt%1").arg(n + 1), kAusloesungTexte, picAusl, ausl);
-        spalte->addWidget(picAusl);
-        spalte->addStretch();
-        reihe->addWidget(frmAlarmSchleife[n]);
+        ausl->addStretch();
+        zeile->addLayout(links);
+        zeile->addLayout(rechts);
+        zeile->addStretch();
+        zeile->addWidget(picAusl);
+        inhalt()->addWidget(frmAlarmSchleife[n]);
 
         for (int k = 4; k < kModi; ++k)
             optSchleife[n]->button(k)->setEnabled(stilleAlarmeWaehlbar(f));
@@ -69,7 +77,6 @@ frmAlarmschleifen::frmAlarmschleifen()
         auswahlSetzen(optSchleife[n], Daten.Schleifenmodus(n + 1));
         auswahlSetzen(optAusloeseArt[n], Daten.Ausloesung(n + 1));
     }
-    inhalt()->addLayout(reihe);
 }
 
 void frmAlarmschleifen::schreiben(TADDaten &d) const

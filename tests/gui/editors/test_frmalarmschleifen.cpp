@@ -109,14 +109,17 @@ void TestFrmAlarmschleifen::keyboard()
 {
     Umgebung u;
     QPointer<frmAlarmschleifen> dlg = oeffnen<frmAlarmschleifen>();
-    // Alt+2 reaches loop 2, an arrow key picks the next mode, Enter confirms.
+    // Alt+2 reaches loop 2; the arrow keys move through the modes as they
+    // are laid out (two columns); Enter confirms.
     QTest::keyClick(dlg, Qt::Key_2, Qt::AltModifier);
     QTRY_VERIFY(dlg->optSchleife[1]->button(2)->hasFocus());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QVERIFY(dlg->optSchleife[1]->button(3)->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QVERIFY(dlg->optSchleife[1]->button(5)->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QVERIFY(dlg->optSchleife[1]->button(4)->isChecked());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_VERIFY(!dlg);
-    QCOMPARE(int(Daten.Schleifenmodus(2)), 3);
+    QCOMPARE(int(Daten.Schleifenmodus(2)), 4);
 }
 
 QTEST_MAIN(TestFrmAlarmschleifen)
