@@ -1,16 +1,16 @@
 #pragma once
-// The check of a typed personal code, shared by the codes dialog and the
-// code entry before a transfer.
+// The check of a typed personal code, shared by the code entry before a
+// transfer and the codes dialog.
 
 #include <QString>
 
 namespace tad {
 
-inline constexpr int kCodeFehlerText = 8060;   // "Achtung Sie müssen genau V I E R Ziffern eingeben."
-inline constexpr int kCodeFehlerTitel = 8070;  // "Fehler in der Codenummer"
+// Title of the message of a code that is not exactly four characters long.
+inline constexpr int kCodeFehlerTitel = 8070;
 
-// 0 when text is exactly four digits; otherwise the number of the message
-// to show (text 8060, title 8070).
+// 0 when text holds exactly four characters; otherwise the string number
+// of the message to show (8060, with the title kCodeFehlerTitel).
 int CodePruefen(const QString &text);
 
 } // namespace tad

@@ -2,6 +2,7 @@
 #include "editorhelfer.h"
 #include "core/editors/codetasten.h"
 #include "core/editors/eingaberegeln.h"
+#include "core/editors/zeichenfilter.h"
 #include "core/link/codepruefen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr int kTitel = 1700;
 constexpr int kHilfe = 280;
+constexpr int kVierZiffern = 8060;
 
 QPlainTextEdit *hinweis(const char *name, int von, QWidget *eltern)
 {
@@ -115,7 +117,12 @@ bool frmCodes::eventFilter(QObject *o, QEvent *e)
 bool frmCodes::pruefen()
 {
     // The current code is not checked: it may be unknown and left empty.
-    const int fehler = CodePruefen(txtPIN->text());
+    const QString neu = txtPIN->text();
+    int fehler = CodePruefen(neu);
+    // Four characters the box would not take (a code from a foreign file)
+    // are refused alike: the unit takes digits only.
+    if (!fehler && gefiltert(QString(), neu, codeZeichen) != neu)
+        fehler = kVierZiffern;
     if (!fehler)
         return true;
     piep();

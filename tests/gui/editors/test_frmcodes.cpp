@@ -19,6 +19,7 @@ private slots:
     void keys_data();
     void keys();
     void codeBoxes();
+    void newCodeMustHaveFourDigits_data();
     void newCodeMustHaveFourDigits();
     void emptyCurrentCode();
 };
@@ -88,10 +89,18 @@ void TestFrmCodes::codeBoxes()
     QCOMPARE(Daten.CodeAlt.str(), QStringLiteral("4729"));
 }
 
+void TestFrmCodes::newCodeMustHaveFourDigits_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("three digits") << "123";
+    QTest::newRow("letters from a foreign file") << "ab12";
+}
+
 void TestFrmCodes::newCodeMustHaveFourDigits()
 {
+    QFETCH(QString, code);
     Umgebung u;
-    setzen(QStringLiteral("CodeNeu=123"));
+    setzen(QStringLiteral("CodeNeu=") + code);
     const TADDaten vorher = Daten;
     QPointer<frmCodes> dlg = oeffnen<frmCodes>();
     dlg->cboAktivierungsCode->setFocus();
