@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMdiArea>
@@ -443,6 +444,12 @@ private slots:
             auto *dlg = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
             QVERIFY(dlg);
             titel = dlg->windowTitle();
+            // No other size is offered or can be typed.
+            for (QListView *liste : dlg->findChildren<QListView *>())
+                if (liste->isVisible())
+                    QVERIFY(liste->model()->index(0, 0).data().toString().toInt() == 0);
+            for (QLineEdit *feld : dlg->findChildren<QLineEdit *>())
+                QVERIFY(feld->isReadOnly());
             QFont f(familie);
             f.setPointSize(14);
             dlg->setCurrentFont(f);
