@@ -8,6 +8,7 @@
 #include "zeichnung.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/vokabular.h"
 #include "gui/common/hauptfenster.h"
 
 #include <QLabel>
