@@ -51,4 +51,17 @@ int wortNummer(const QStringList &woerter, const QString &wort)
     return k < 0 ? 0 : k + 1;
 }
 
+QString hauptTextWorte(const TADDaten &d, const QStringList &haupt)
+{
+    QString s;
+    for (int i = d.Haupttext.first(); i <= d.Haupttext.last(); ++i) {
+        const int wort = d.Haupttext(i);
+        // Word numbers are 1-based; 0 (never written by the editor, but
+        // possible in a file) names no word.
+        if (wort >= 1 && wort <= haupt.size())
+            s += QLatin1Char(' ') + haupt.at(wort - 1);
+    }
+    return s;
+}
+
 } // namespace tad
