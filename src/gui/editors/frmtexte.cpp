@@ -4,15 +4,15 @@
 #include "gui/common/dialoge.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace tad::ui {
 
@@ -84,17 +84,19 @@ frmTexte::frmTexte() : EditorFenster(QStringLiteral("frmTexte"), kTitel, kHilfe)
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(QIcon(QStringLiteral(":/pictures/tad-remote.svg")).pixmap(64, 64));
+    beschriften(Image1, windowTitle());
     schleifen->addWidget(Image1);
     inhalt()->addWidget(Frame6, 1);
     inhalt()->addLayout(schleifen);
 
-    // Contents, in the order the dialog has always filled them.
+    // A stored number outside the vocabulary (0, 200..254 from a foreign
+    // file) is shown by its number.
     const QStringList &wh = gWortHaupt, &ws = gWortSchleife;
     for (int i = 0; i < 3; ++i) {
         cboText[i]->addItems(ws);
         const int n = Daten.Schleifentext(i + 1);
         if (n < 1 || n > ws.size())
-            cboText[i]->addItem(wortText(n, ws));   // shown, kept unless another word is chosen
+            cboText[i]->addItem(wortText(n, ws));   // kept unless another word is chosen
         cboText[i]->setCurrentIndex(n >= 1 && n <= ws.size() ? n - 1 : int(ws.size()));
     }
     lstHauptTextQuelle->addItems(wh);
