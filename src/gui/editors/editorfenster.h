@@ -63,6 +63,7 @@ protected:
 private:
     friend void editorAnzeigen(const std::function<EditorFenster *()> &, bool);
     void fertigstellen();
+    void ersteEingabe();
     void okKlick();
 
     QVBoxLayout *m_inhalt = nullptr;

@@ -28,6 +28,8 @@ public:
     }
     State validate(QString &text, int &pos) const override
     {
+        if (m_aus)
+            return Acceptable;
         const QString neu = gefiltert(m_bisher, text, m_regel);
         if (neu != text) {
             pos = qBound(0, pos - int(text.size() - neu.size()), int(neu.size()));
@@ -36,6 +38,8 @@ public:
         }
         return Acceptable;
     }
+
+    bool m_aus = false;   // while the program sets the text
 
 private:
     ZeichenRegel m_regel;
@@ -50,7 +54,10 @@ public:
         auto *box = static_cast<QLineEdit *>(o);
         if (e->type() == QEvent::FocusIn) {
             // After the click that brought the focus, which would place the cursor.
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+            QTimer::singleShot(0, box, [box] {
+                if (box->hasFocus())
+                    box->selectAll();
+            });
         } else if (e->type() == QEvent::FocusOut) {
             box->deselect();
             box->setCursorPosition(0);
@@ -128,5 +135,16 @@ QPlainTextEdit *hinweisPanel(const QString &name, QWidget *eltern)
 }
 
 void zeichenFiltern(QLineEdit *box, ZeichenRegel regel) { box->setValidator(new Filter(box, std::move(regel))); }
+
+void textSetzen(QLineEdit *box, const QString &text)
+{
+    // A line edit runs its validator on setText too.
+    auto *filter = const_cast<Filter *>(dynamic_cast<const Filter *>(box->validator()));
+    if (filter)
+        filter->m_aus = true;
+    box->setText(text);
+    if (filter)
+        filter->m_aus = false;
+}
 
 } // namespace tad::ui

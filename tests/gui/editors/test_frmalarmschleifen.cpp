@@ -1,4 +1,5 @@
 #include "editortest.h"
+#include "testdaten.h"
 #include "gui/editors/frmalarmschleifen.h"
 
 #include <QAbstractButton>
@@ -9,11 +10,12 @@
 using namespace tad;
 using namespace tad::ui;
 using namespace tad::test;
+using namespace editortest;
 
 class TestFrmAlarmschleifen : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { offenenSchliessen(); }
+    void cleanup() { schliessen(); }
     void levels_data();
     void levels();
     void okWritesTheChosenOptions();

@@ -1,4 +1,5 @@
 #include "editortest.h"
+#include "testdaten.h"
 #include "gui/editors/frmcodes.h"
 
 #include <QComboBox>
@@ -11,11 +12,12 @@
 using namespace tad;
 using namespace tad::ui;
 using namespace tad::test;
+using namespace editortest;
 
 class TestFrmCodes : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { offenenSchliessen(); }
+    void cleanup() { schliessen(); }
     void keys_data();
     void keys();
     void codeBoxes();

@@ -1,4 +1,5 @@
 #include "editortest.h"
+#include "testdaten.h"
 #include "gui/editors/frmtexte.h"
 
 #include <QComboBox>
@@ -10,11 +11,12 @@
 using namespace tad;
 using namespace tad::ui;
 using namespace tad::test;
+using namespace editortest;
 
 class TestFrmTexte : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { offenenSchliessen(); }
+    void cleanup() { schliessen(); }
     void vocabularies_data();
     void vocabularies();
     void defaultRecord();
