@@ -277,7 +277,7 @@ private slots:
     }
     // The loops, texts, message and codes dialogs: a confirmed change in the
     // overview and its key sequence.
-    void confirmedChangeShows()
+    void aenderungInUebersichtUndTastenfolge()
     {
         haupt->mnuCodes->trigger();
         auto *c = qobject_cast<frmCodes *>(EditorFenster::offen());
@@ -301,7 +301,7 @@ private slots:
 
     // From outside: a main text built with the keyboard, OK, Save; tadtool
     // shows exactly those word numbers.
-    void mainTextByKeyboardReachesTheFile()
+    void haupttextPerTastaturGespeichert()
     {
         haupt->mnuTexte->trigger();
         QTRY_VERIFY(EditorFenster::offen());
