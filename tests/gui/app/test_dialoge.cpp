@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QFontDatabase>
@@ -483,6 +484,12 @@ private slots:
         const QString text = QString::fromUtf8(f.readAll());
         QVERIFY(text.contains(QStringLiteral("<h2>")));
         QVERIFY(text.size() > 200);
+        // Every page it links to and every picture it shows is compiled in.
+        static const QRegularExpression verweis(QStringLiteral("(?:src|href)=\"(?:qrc:/help/)?([^\"]+)\""));
+        for (const QRegularExpressionMatch &m : verweis.globalMatch(text)) {
+            const QString ziel = QStringLiteral(":/help/") + m.captured(1);
+            QVERIFY2(QFile::exists(ziel), qPrintable(ziel));
+        }
     }
 };
 
