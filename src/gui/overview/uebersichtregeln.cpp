@@ -9,6 +9,7 @@
 #include "core/model/feldtabelle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/vokabular.h"
 #include "gui/common/hauptfenster.h"
 
 #include <QLabel>

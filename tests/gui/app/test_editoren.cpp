@@ -10,12 +10,19 @@
 #include "gui/app/frmmditad.h"
 #include "gui/app/programmstart.h"
 #include "gui/editors/editorfenster.h"
+#include "gui/editors/frmcodes.h"
+#include "gui/editors/frmscall.h"
 #include "gui/overview/frmausgabe.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QListWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -38,16 +45,25 @@ class TestEditoren : public QObject {
     FakeDialoge fake;
 
     frmAusgabe *uebersicht() const { return haupt->findChild<frmAusgabe *>(); }
-    QMdiSubWindow *rahmenVon(QWidget *w) const { return qobject_cast<QMdiSubWindow *>(w->parentWidget()); }
-    // The menu items are members without object names.
-    QAction *menuePunkt(const QString &name) const
+    QString tastenfolge() const
     {
-        const QHash<QString, QAction *> punkte = {{"mnuTelefonanschluss", haupt->mnuTelefonanschluss},
-                                                  {"mnuTelefonnummern", haupt->mnuTelefonnummern},
-                                                  {"mnuRelais", haupt->mnuRelais},
-                                                  {"mnuZeiten", haupt->mnuZeiten},
-                                                  {"mnuKunden", haupt->mnuKunden}};
-        return punkte.value(name);
+        return uebersicht()->findChild<QWidget *>(QStringLiteral("txtStatus1"))->property("plainText").toString();
+    }
+    // Presses Tab (or Shift+Tab) until ziel has the focus, as a person would.
+    void tabBis(QWidget *ziel, Qt::Key taste = Qt::Key_Tab)
+    {
+        for (int i = 0; i < 20 && !ziel->hasFocus(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), taste);
+        QVERIFY2(ziel->hasFocus(), qPrintable(ziel->objectName()));
+    }
+    QMdiSubWindow *rahmenVon(QWidget *w) const { return qobject_cast<QMdiSubWindow *>(w->parentWidget()); }
+    // Menu items are members without object names.
+    QHash<QString, QAction *> menueEintraege() const
+    {
+        return {{"mnuTelefonanschluss", haupt->mnuTelefonanschluss}, {"mnuTelefonnummern", haupt->mnuTelefonnummern},
+                {"mnuRelais", haupt->mnuRelais}, {"mnuZeiten", haupt->mnuZeiten}, {"mnuKunden", haupt->mnuKunden},
+                {"mnuAlarmschleifen", haupt->mnuAlarmschleifen}, {"mnuTexte", haupt->mnuTexte},
+                {"mnuScall", haupt->mnuScall}, {"mnuCodes", haupt->mnuCodes}};
     }
 
 private slots:
@@ -86,6 +102,11 @@ private slots:
             {"mnuZeiten", "frmZeiten"}, {"Image23", "frmZeiten"}, {"Image24", "frmZeiten"},
             {"Image25", "frmZeiten"}, {"Image9_0", "frmZeiten"}, {"Image9_2", "frmZeiten"},
             {"Image11", "frmZeiten"}, {"mnuKunden", "frmKundenDaten"}, {"picKunde", "frmKundenDaten"},
+            {"mnuAlarmschleifen", "frmAlarmschleifen"}, {"Image13_0", "frmAlarmschleifen"},
+            {"Image13_1", "frmAlarmschleifen"}, {"Image13_2", "frmAlarmschleifen"},
+            {"mnuTexte", "frmTexte"}, {"Image17", "frmTexte"}, {"Image18", "frmTexte"}, {"lblTextS", "frmTexte"},
+            {"mnuScall", "frmScall"}, {"lblScall", "frmScall"}, {"imgNoPhone", "frmScall"},
+            {"mnuCodes", "frmCodes"}, {"lblAktivierungscode", "frmCodes"}, {"lblBestaetigungscode", "frmCodes"},
         };
         for (const auto &[a, d] : faelle)
             QTest::newRow(a) << QString::fromLatin1(a) << QString::fromUtf8(d);
@@ -95,7 +116,9 @@ private slots:
         QFETCH(QString, ausloeser);
         QFETCH(QString, dialog);
         if (ausloeser.startsWith(QLatin1String("mnu"))) {
-            QAction *a = menuePunkt(ausloeser);
+            auto *a = haupt->findChild<QAction *>(ausloeser);
+            if (!a)
+                a = menueEintraege().value(ausloeser);
             QVERIFY(a);
             a->trigger();
         } else {
@@ -168,11 +191,15 @@ private slots:
         QTest::newRow("Relais") << "mnuRelais";
         QTest::newRow("Zeiten") << "mnuZeiten";
         QTest::newRow("Kundendaten") << "mnuKunden";
+        QTest::newRow("Alarmschleifen") << "mnuAlarmschleifen";
+        QTest::newRow("Texte") << "mnuTexte";
+        QTest::newRow("Scall") << "mnuScall";
+        QTest::newRow("Codes") << "mnuCodes";
     }
     void tastaturUndNamen()
     {
         QFETCH(QString, menue);
-        menuePunkt(menue)->trigger();
+        menueEintraege().value(menue)->trigger();
         EditorFenster *d = EditorFenster::offen();
         haupt->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(haupt.get()));
@@ -247,6 +274,69 @@ private slots:
             if (vorher[i] != nachher[i])
                 anders << nachher[i];
         QCOMPARE(anders, QStringList{QStringLiteral("  \"Scharfschaltverz\": 25,")});
+    }
+    // The loops, texts, message and codes dialogs: a confirmed change in the
+    // overview and its key sequence.
+    void aenderungInUebersichtUndTastenfolge()
+    {
+        haupt->mnuCodes->trigger();
+        auto *c = qobject_cast<frmCodes *>(EditorFenster::offen());
+        QVERIFY(c);
+        c->cboAktivierungsCode->setCurrentIndex(4);   // "5"
+        QTest::mouseClick(c->cmdOk, Qt::LeftButton);
+        QTRY_VERIFY(!EditorFenster::offen());
+        QVERIFY(uebersicht()->findChild<QLabel *>(QStringLiteral("lblAktivierungscode"))->text().endsWith("[5]"));
+        QVERIFY2(tastenfolge().contains(QLatin1String(" 83#5#")), qPrintable(tastenfolge()));
+
+        haupt->mnuScall->trigger();
+        auto *s = qobject_cast<frmScall *>(EditorFenster::offen());
+        QVERIFY(s);
+        QTest::keyClicks(s->txtScall, QStringLiteral("47 11*"));
+        QTest::keyClick(s->txtScall, Qt::Key_Return);
+        QTRY_VERIFY(!EditorFenster::offen());
+        QVERIFY(uebersicht()->findChild<QLabel *>(QStringLiteral("lblScall"))->text().endsWith("[47 11*]"));
+        QVERIFY2(tastenfolge().contains(QLatin1String(" 4*#4711*#")), qPrintable(tastenfolge()));
+        QVERIFY(haupt->mnuTAD->menuAction()->isEnabled());   // unlocked again
+    }
+
+    // From outside: a main text built with the keyboard, OK, Save; tadtool
+    // shows exactly those word numbers.
+    void haupttextPerTastaturGespeichert()
+    {
+        haupt->mnuTexte->trigger();
+        QTRY_VERIFY(EditorFenster::offen());
+        auto *quelle = EditorFenster::offen()->findChild<QListWidget *>(QStringLiteral("lstHauptTextQuelle"));
+        auto *leeren = EditorFenster::offen()->findChild<QPushButton *>(QStringLiteral("cmdHauptTextClear"));
+        auto *add = EditorFenster::offen()->findChild<QPushButton *>(QStringLiteral("cmdHauptTextAdd"));
+        QTRY_VERIFY(quelle->hasFocus());   // the first control
+        tabBis(leeren);
+        QTest::keyClick(leeren, Qt::Key_Space);
+        // "Gerät 2 meldet *": each word picked in the list, then Add.
+        for (int zeile : {11, 1, 12, 31}) {
+            tabBis(quelle, Qt::Key_Backtab);
+            QTest::keyClick(quelle, Qt::Key_Home);
+            for (int i = 0; i < zeile; ++i)
+                QTest::keyClick(quelle, Qt::Key_Down);
+            tabBis(add);
+            QTest::keyClick(add, Qt::Key_Space);
+        }
+        QCOMPARE(EditorFenster::offen()->findChild<QLineEdit *>(QStringLiteral("txtHauptText"))->text(),
+                 QStringLiteral("Gerät 2 meldet * "));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!EditorFenster::offen());
+        QCOMPARE(uebersicht()->findChild<QWidget *>(QStringLiteral("txtHauptText"))->property("plainText").toString(),
+                 QStringLiteral(" Gerät 2 meldet *"));
+
+        const QString pfad = ordner.filePath(QStringLiteral("text.dat"));
+        fake.dateiAntwort = pfad;
+        QTest::keyClick(haupt.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(QFileInfo::exists(pfad));
+        QProcess p;
+        p.start(QStringLiteral(TADTOOL), {QStringLiteral("show"), pfad});
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitCode(), 0);
+        const QJsonArray woerter = QJsonDocument::fromJson(p.readAllStandardOutput()).object().value("Haupttext").toArray();
+        QCOMPARE(woerter, (QJsonArray{12, 2, 13, 32, 255, 255, 255, 255, 255, 255}));
     }
 };
 
