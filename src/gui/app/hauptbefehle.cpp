@@ -1,0 +1,208 @@
+// The commands of the main window's menus and buttons, and ending the
+// program. The bars that run them are built in hauptleisten.cpp.
+
+#include "frmmditad.h"
+#include "gui/common/dialoge.h"
+#include "gui/common/fensterposition.h"
+#include "frmueber.h"
+#include "gui/common/quickinfo.h"
+#include "gui/link/linkbefehle.h"
+#include "core/model/dateibefehle.h"
+#include "core/model/programmeinstellungen.h"
+#include "core/model/programmzustand.h"
+#include "core/model/stringtabelle.h"
+#include "core/model/vokabular.h"
+#include "gui/overview/uebersicht.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+
+namespace tad::ui {
+
+void frmMDITAD::dateiMeldung(const QString &text)
+{
+    piep();
+    Meldung m;
+    m.symbol = Symbol::Stop;
+    m.titel = programmTitel();
+    m.text = text;
+    meldung(this, m);
+}
+
+void frmMDITAD::mnuLoad_Click()
+{
+    TipAus();
+    // Loading replaces the record: unsaved edits are not thrown away unasked.
+    if (!ungespeichertePruefen())
+        return;
+    if (const std::optional<QString> pfad = m_dateiwahl.laden(this))
+        dateiLaden(*pfad);
+}
+
+bool frmMDITAD::dateiLaden(const QString &pfad)
+{
+    m_dateiwahl.gewaehlt(pfad);
+    LadeAblauf ablauf = firmwareLadeAblauf();
+    ablauf.aktualisieren = [this, pfad] {
+        txtStatus->setText(pfad);
+        scharfSetzen(Daten.Scharf);
+        Update();
+    };
+    const LadeErgebnis e = DateiLaden(pfad, ablauf);
+    switch (e.status) {
+    case LadeStatus::Ok: return true;
+    case LadeStatus::UnbekanntesFormat: dateiMeldung(meldungUnbekanntesFormat(pfad)); break;
+    case LadeStatus::Lesefehler: dateiMeldung(meldungLesefehler(pfad, e.systemFehler)); break;
+    }
+    return false;
+}
+
+void frmMDITAD::mnuSave_Click()
+{
+    TipAus();
+    speichern();
+}
+
+bool frmMDITAD::speichern()
+{
+    const std::optional<QString> pfad = m_dateiwahl.speichern(this);
+    if (!pfad)
+        return false;
+    txtStatus->setText(*pfad);
+    QString fehler;
+    if (DateiSpeichern(*pfad, &fehler))
+        return true;
+    dateiMeldung(meldungSchreibfehler(*pfad, fehler));
+    return false;
+}
+
+void frmMDITAD::mnuPFont_Click() { PrinterFontWahl(); }
+
+void frmMDITAD::mnuDruckGrafik_Click()
+{
+    if (befehlshaken().druckGrafik)
+        befehlshaken().druckGrafik();
+}
+
+void frmMDITAD::mnuDruckText_Click()
+{
+    if (befehlshaken().druckText)
+        befehlshaken().druckText();
+}
+
+void frmMDITAD::mitSchnittstelle(const std::function<void()> &arbeit)
+{
+    TipAus();
+    DisableMain();
+    if (portOnlinePruefen())
+        arbeit();
+    EnableMain();
+}
+
+void frmMDITAD::mnuSend_Click()
+{
+    mitSchnittstelle([] {
+        // A differing level is only reported: the user reviews the settings
+        // and sends again.
+        if (firmwareVorSenden() && befehlshaken().lokalSenden)
+            befehlshaken().lokalSenden();
+        Update();
+        gPinEingabe.clear();
+    });
+}
+
+void frmMDITAD::mnuRemote_Click()
+{
+    mitSchnittstelle([] {
+        gFernAbbruch = false;
+        if (befehlshaken().fernSenden)
+            befehlshaken().fernSenden();
+    });
+}
+
+void frmMDITAD::mnuReceive_Click()
+{
+    mitSchnittstelle([] {
+        if (firmwareVorRuecklesen() && befehlshaken().ruecklesen)
+            befehlshaken().ruecklesen();
+    });
+}
+
+void frmMDITAD::mnuPort_Click()
+{
+    TipAus();
+    PortWahlZeigen();
+}
+
+void frmMDITAD::mnuQuickInfo_Click()
+{
+    TipAus();
+    gQuickinfo = !gQuickinfo;
+    mnuQuickInfo->setChecked(gQuickinfo);
+    EinstellungenSchreiben();
+}
+
+void frmMDITAD::mnuUeber_Click()
+{
+    frmueber dlg(this, [this] { uebersichtNeuAufbauen(); });
+    dlg.exec();
+}
+
+bool frmMDITAD::ungespeichertePruefen()
+{
+    if (!DatenGeaendert())
+        return true;
+    Meldung m;
+    m.symbol = Symbol::Frage;
+    m.titel = programmTitel();
+    m.text = LadeText(9520);
+    m.knoepfe = Knoepfe::JaNeinAbbrechen;
+    switch (meldung(this, m)) {
+    case Antwort::Ja: return speichern();
+    case Antwort::Nein: return true;
+    default: return false;
+    }
+}
+
+bool frmMDITAD::offenenDialogVerlassen()
+{
+    // Locked means a dialog is open; the close box is the one way out that
+    // the lock leaves, and a stray click must not drop its entries unasked.
+    if (picMenu->isEnabled())
+        return true;
+    Meldung m;
+    m.symbol = Symbol::Frage;
+    m.titel = programmTitel();
+    m.text = LadeText(9545);
+    m.knoepfe = Knoepfe::JaNein;
+    return meldung(this, m) == Antwort::Ja;
+}
+
+void frmMDITAD::closeEvent(QCloseEvent *e)
+{
+    TipAus();
+    if (!offenenDialogVerlassen() || !ungespeichertePruefen()) {
+        e->ignore();
+        return;
+    }
+    quickInfoEntladen();
+    delete m_uebersicht;
+    m_uebersicht = nullptr;
+    dialoge().hilfeSchliessen();
+    PositionSpeichern(this, objectName());
+    e->accept();
+}
+
+void frmMDITAD::spracheWaehlen(QAction *eintrag, int offset)
+{
+    gSprache = qint16(offset);
+    for (QAction *a : {mnuDeutsch, mnuEnglisch, mnuHolland})
+        a->setChecked(a == eintrag);
+    WortschatzLaden();
+    Language_Update();
+    Update();
+}
+
+} // namespace tad::ui
