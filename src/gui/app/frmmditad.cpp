@@ -19,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -109,8 +110,14 @@ void frmMDITAD::SizeMe()
     // A fixed size: the window manager cannot argue with it, so no resize
     // ping-pong can start.
     const int kind = twipsZuPixel(this, kKindHoeheTwips);
-    const int rest = height() - MDIArea->height();
-    const QSize soll(twipsZuPixel(this, kBreiteTwips), rest + kind);
+    const int breite = twipsZuPixel(this, kBreiteTwips);
+    // Before the first show the layout has not run: the bars' wanted
+    // heights, so that the window is created at its final size (a resize
+    // just after it appears would let the window system shift it).
+    const int rest = isVisible() ? height() - MDIArea->height()
+                                 : menuBar()->heightForWidth(breite) + picMenu->sizeHint().height()
+                                       + Picture1->sizeHint().height();
+    const QSize soll(breite, rest + kind);
     if (size() != soll || minimumSize() != soll || maximumSize() != soll)
         setFixedSize(soll);
 }

@@ -530,6 +530,39 @@ private slots:
         QCOMPARE(haupt->pos(), pos);
     }
 
+    // Start and close again and again: the stored point neither creeps nor
+    // leaves the title bar off the screen.
+    void positionUeberNeustarts_data()
+    {
+        QTest::addColumn<QPoint>("gespeichert");
+        QTest::addColumn<QPoint>("danach");
+        QTest::newRow("on screen") << QPoint(1500, 1500) << QPoint(1500, 1500);
+        QTest::newRow("not a whole pixel") << QPoint(1490, 1003) << QPoint(1490, 1003);
+        QTest::newRow("default") << QPoint(0, 0) << QPoint(0, 0);
+        QTest::newRow("above and left of the screen") << QPoint(-3000, -3000) << QPoint(0, 0);
+    }
+    void positionUeberNeustarts()
+    {
+        QFETCH(QPoint, gespeichert);
+        QFETCH(QPoint, danach);
+        haupt.reset();
+        const auto lesen = [this] {
+            return QPoint(profilLesen(ini(), QStringLiteral("frmMDITAD"), QStringLiteral("Left"), QString()).toInt(),
+                          profilLesen(ini(), QStringLiteral("frmMDITAD"), QStringLiteral("Top"), QString()).toInt());
+        };
+        profilSchreiben(ini(), QStringLiteral("frmMDITAD"), QStringLiteral("Left"), QString::number(gespeichert.x()));
+        profilSchreiben(ini(), QStringLiteral("frmMDITAD"), QStringLiteral("Top"), QString::number(gespeichert.y()));
+        for (int lauf = 0; lauf < 3; ++lauf) {
+            starten();
+            const QRect frei = haupt->screen()->availableGeometry();
+            QVERIFY(haupt->frameGeometry().top() >= frei.top());
+            QVERIFY(haupt->frameGeometry().left() >= frei.left());
+            haupt->close();
+            haupt.reset();
+            QCOMPARE(lesen(), danach);
+        }
+    }
+
     void ladenFragtNachUngespeichertenAenderungen()
     {
         Daten.Alarmdauer = 77;
