@@ -70,10 +70,11 @@ bool frmMDITAD::speichern()
     const std::optional<QString> pfad = m_dateiwahl.speichern(this);
     if (!pfad)
         return false;
-    txtStatus->setText(*pfad);
     QString fehler;
-    if (DateiSpeichern(*pfad, &fehler))
+    if (DateiSpeichern(*pfad, &fehler)) {
+        txtStatus->setText(*pfad);
         return true;
+    }
     dateiMeldung(meldungSchreibfehler(*pfad, fehler));
     return false;
 }

@@ -500,7 +500,17 @@ private slots:
         QCOMPARE(fake.ablauf, (QStringList{"speichern", "piep", "meldung"}));
         QCOMPARE(fake.meldungen[0].symbol, Symbol::Stop);
         QVERIFY(fake.meldungen[0].text.startsWith(LadeText(3120) + pfad + LadeText(3130)));
-        QCOMPARE(haupt->txtStatus->text(), pfad);
+        // The file that failed is not the current one, neither at first nor
+        // after a file was saved.
+        QCOMPARE(haupt->txtStatus->text(), LadeText(600));
+        const QString gut = ordner->filePath(QStringLiteral("anlage.dat"));
+        fake.dateiAntwort = gut;
+        haupt->mnuSave->trigger();
+        QCOMPARE(haupt->txtStatus->text(), gut);
+        fake.dateiAntwort = pfad;
+        haupt->mnuSave->trigger();
+        QCOMPARE(fake.meldungen.size(), 2);
+        QCOMPARE(haupt->txtStatus->text(), gut);
     }
 
     void befehlszeileLaedtWieLaden()
