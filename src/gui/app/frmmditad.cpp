@@ -89,6 +89,9 @@ void frmMDITAD::uebersichtAnlegen()
     m_uebersicht->setObjectName(QStringLiteral("uebersichtFenster"));
     m_uebersicht->setGeometry(MDIArea->viewport()->rect());
     m_uebersicht->show();
+    // The focus starts on the overview, not on the armed box, where a
+    // stray Space would arm the unit.
+    ausgabe->setFocus();
 }
 
 void frmMDITAD::uebersichtNeuAufbauen()

@@ -315,6 +315,10 @@ void frmMDITAD::Language_Update()
         quickInfoSetzen(t.w, LadeText(t.n));
     txtStatus->setText(LadeText(600));
     chkScharf->setText(LadeText(610));
+    // Fields without a tip: named by what they show, for screen readers.
+    txtBezeichnung->setAccessibleName(LadeText(2410));
+    txtFirmWare->setAccessibleName(LadeText(630).trimmed().remove(QLatin1Char(':')));
+    txtStatus->setAccessibleName(LadeText(9546));
 }
 
 } // namespace tad::ui

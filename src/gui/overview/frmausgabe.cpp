@@ -7,6 +7,7 @@
 #include "core/model/stringtabelle.h"
 #include "core/model/vokabular.h"
 #include "core/remote/tastenfolge.h"
+#include "gui/common/fokusrahmen.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/quickinfo.h"
 
@@ -40,6 +41,9 @@ frmAusgabe::frmAusgabe(QWidget *parent)
     m_maus->hintergrund(element(QStringLiteral("Image1")));
     m_maus->hintergrund(element(QStringLiteral("Image2")));
 
+    // The harmless place for the keyboard focus: Space here arms nothing.
+    setFocusPolicy(Qt::StrongFocus);
+    fokusrahmenAnlegen(this);
     resize(kZeichnungBreite, kZeichnungHoehe);
     modusAnwenden();
     uebersichtSetzen(this);
@@ -150,6 +154,20 @@ void frmAusgabe::resizeEvent(QResizeEvent *e)
     QWidget::resizeEvent(e);
     m_zeichnung->setGeometry(rect());
     m_txtStatus1->setGeometry(rect());
+}
+
+bool frmAusgabe::focusNextPrevChild(bool next)
+{
+    // The sub-window would keep Tab inside; the main window's status bar
+    // must stay reachable from the keyboard.
+    for (QWidget *w = next ? nextInFocusChain() : previousInFocusChain(); w && w != this;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || !w->isEnabled())
+            continue;
+        w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 bool frmAusgabe::eventFilter(QObject *o, QEvent *e)

@@ -11,11 +11,14 @@
 #include "gui/editors/editoren.h"
 #include "core/link/ptysimulator.h"
 #include "gui/editors/frmkundendaten.h"
+#include "gui/overview/frmausgabe.h"
 #include "gui/overview/uebersicht.h"
 #include "gui/common/fensterposition.h"
+#include "gui/common/quickinfo.h"
 #include "gui/app/frmmditad.h"
 #include "gui/app/programmstart.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -277,6 +280,49 @@ private slots:
         befehlshaken() = {};
     }
 
+    // Resting on a control of the bars shows its tip; every control of the
+    // bars carries a name for screen readers.
+    void leistenTippsUndNamen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("tipp");
+        QTest::newRow("picOpen") << "picOpen" << "Datei öffnen" << true;
+        QTest::newRow("picA2P") << "picA2P" << "Daten von TAD an PC rücklesen" << false;
+        QTest::newRow("Image1") << "Image1" << "Kundendaten" << false;
+        QTest::newRow("txtCOM") << "txtCOM" << "serielle Schnittstelle" << true;
+        QTest::newRow("imgNoPhone") << "imgNoPhone" << "Scharf- / Unscharfmeldung via Telefon" << true;
+        QTest::newRow("txtBezeichnung") << "txtBezeichnung" << "Bezeichnung" << false;
+        QTest::newRow("txtFirmWare") << "txtFirmWare" << "Firmware" << false;
+        QTest::newRow("txtStatus") << "txtStatus" << "Aktuelle Datei" << false;
+        QTest::newRow("chkScharf") << "chkScharf" << "Scharf" << false;
+    }
+    void leistenTippsUndNamen()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(bool, tipp);
+        QWidget *w = haupt->Picture1->findChild<QWidget *>(name);
+        if (!w)
+            w = haupt->picMenu->findChild<QWidget *>(name);
+        QVERIFY(w);
+        QAccessibleInterface *zugang = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(zugang);
+        QCOMPARE(zugang->text(QAccessible::Name).remove(QLatin1Char('&')), text);
+        if (qobject_cast<BildKnopf *>(w)) {
+            QCOMPARE(zugang->role(), QAccessible::Button);
+            QVERIFY(zugang->actionInterface());
+        }
+        if (!tipp)
+            return;
+        QWidget *fenster = quickInfoFenster();
+        QTest::mouseMove(w, QPoint(2, 2));
+        QTest::mouseMove(w, QPoint(w->width() / 2, w->height() / 2));
+        QTRY_VERIFY_WITH_TIMEOUT(fenster->isVisible(), 2500);
+        QCOMPARE(fenster->findChild<QLabel *>()->text(), QStringLiteral("    ") + text);
+        TipAus();
+    }
+
     void statusleisteHilfe_data()
     {
         QTest::addColumn<QString>("name");
@@ -302,6 +348,28 @@ private slots:
         klick(w, Qt::RightButton);
         QCOMPARE(fake.hilfe, QList<int>{thema});
         QCOMPARE(haupt->chkScharf->isChecked(), vorher);
+    }
+
+    // After start-up Space arms nothing; the armed box takes the focus only
+    // from Tab or a click, and the focus is always visible.
+    void fokusNachDemStart()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(haupt.get()));
+        auto *ausgabe = haupt->findChild<frmAusgabe *>();
+        QVERIFY(ausgabe);
+        QCOMPARE(QApplication::focusWidget(), ausgabe);
+        QVERIFY(ausgabe->findChild<QWidget *>(QStringLiteral("fokusrahmen"))->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(int(Daten.Scharf), 0);
+        QVERIFY(!haupt->chkScharf->isChecked());
+        QCOMPARE(haupt->chkScharf->focusPolicy(), Qt::StrongFocus);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), haupt->chkScharf);
+        QVERIFY(!ausgabe->findChild<QWidget *>(QStringLiteral("fokusrahmen"))->isVisible());
+        QTest::keyClick(haupt->chkScharf, Qt::Key_Space);
+        QCOMPARE(int(Daten.Scharf), 1);
+        QTest::keyClick(haupt->chkScharf, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ausgabe);
     }
 
     void scharfKaestchenSchreibtDenDatensatz()

@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSvgRenderer>
+#include <QAccessible>
 #include <QtTest>
 #include <memory>
 
@@ -446,6 +447,9 @@ void TestFrmAusgabe::quickInfoTexte()
         auto *w = fenster->findChild<QWidget *>(name);
         QVERIFY2(w, qPrintable(name));
         QCOMPARE(quickInfoText(w), text);
+        // Screen readers and automation find the element by the same text.
+        if (!text.isEmpty())
+            QCOMPARE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name), text);
     }
 }
 
