@@ -98,6 +98,12 @@ frmKundenDaten::frmKundenDaten(QWidget *parent) : QWidget(parent)
         txtkunden[i]->setObjectName(QStringLiteral("txtkunden_%1").arg(i));
         txtkunden[i]->setMaxLength(kZeilen[i].breite);
         txtkunden[i]->setValidator(pruefer);
+        // A refused character is told by the beep, not dropped silently; a
+        // full field refuses quietly.
+        connect(txtkunden[i], &QLineEdit::inputRejected, this, [feld = txtkunden[i]] {
+            if (feld->text().size() < feld->maxLength())
+                piep();
+        });
         txtkunden[i]->installEventFilter(this);
         Label1[i]->setBuddy(txtkunden[i]);
         raster->addWidget(Label1[i], i, 0);

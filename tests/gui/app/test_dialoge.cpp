@@ -177,8 +177,11 @@ private slots:
         dlg->txtkunden[11]->setText(QString(600, QLatin1Char('k')));
         dlg->txtkunden[5]->setText(QStringLiteral("  Hauptstraße 1 "));
         // Only what the file can hold is taken: no "?" in place of a letter.
-        for (QChar c : QStringLiteral("Łukasz"))
+        fake.ablauf.clear();
+        for (QChar c : QStringLiteral("Łuk€a–sz"))
             QTest::sendKeyEvent(QTest::Click, dlg->txtkunden[4], Qt::Key_unknown, QString(c), Qt::NoModifier);
+        // Each refused character beeps; the full field above did not.
+        QCOMPARE(fake.ablauf, QStringList(3, QStringLiteral("piep")));
         QTest::mouseClick(dlg->cmdOk, Qt::LeftButton);
         QTRY_VERIFY(!haupt->findChild<frmKundenDaten *>());
         QCOMPARE(Daten.KdBezeichnung.str(), QStringLiteral("Lager Nord").leftJustified(40));

@@ -504,6 +504,25 @@ private slots:
         QCOMPARE(fake.dateiDialoge[2].name, pfad);
     }
 
+    // The Load dialog starts in a folder that exists, with an empty name:
+    // a missing one would land in the name field, and Enter would fail.
+    void ladenStartetInVorhandenemOrdner()
+    {
+        klick(haupt->picOpen);
+        QCOMPARE(fake.dateiDialoge.last().ordner, QDir::homePath());
+        QDir(ordner->path()).mkdir(QStringLiteral("kunden"));
+        const QString pfad = ordner->filePath(QStringLiteral("kunden/anlage.dat"));
+        QString fehler;
+        QVERIFY(DateiSpeichern(pfad, &fehler));
+        QVERIFY(haupt->dateiLaden(pfad));
+        klick(haupt->picOpen);
+        QCOMPARE(fake.dateiDialoge.last().ordner, QFileInfo(pfad).absolutePath());
+        QVERIFY(QDir(ordner->filePath(QStringLiteral("kunden"))).removeRecursively());
+        klick(haupt->picOpen);
+        QCOMPARE(fake.dateiDialoge.last().ordner, QDir::homePath());
+        QVERIFY(fake.dateiDialoge.last().name.isEmpty());
+    }
+
     void abbrechenAendertNichts()
     {
         const QString vorher = haupt->txtStatus->text();
