@@ -29,13 +29,12 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QDir ziel(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     tad::ProgrammzustandStartwerte();
-    tad::WortschatzLaden();
     tad::DatenStandard();
 
     tad::ui::frmAusgabe f;
     f.show();
     bool gut = speichern(f, QSize(640, 427), ziel.filePath(QStringLiteral("overview-default.png")));
-    tad::alleOptionenEinschalten(tad::Daten);
+    tad::zustand().aendern(tad::alleOptionenEinschalten);
     gut = speichern(f, QSize(640, 427), ziel.filePath(QStringLiteral("overview-all.png"))) && gut;
     gut = speichern(f, QSize(960, 640), ziel.filePath(QStringLiteral("overview-large.png"))) && gut;
 

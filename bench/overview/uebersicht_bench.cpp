@@ -35,13 +35,12 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     constexpr int kLaeufe = 1000;
     tad::ProgrammzustandStartwerte();
-    tad::WortschatzLaden();
     tad::DatenStandard();
     tad::ui::frmAusgabe f;
     f.show();
     QTextStream out(stdout);
     out << "Update() median over " << kLaeufe << " calls, default record: " << medianMs(f, kLaeufe) << " ms\n";
-    tad::alleOptionenEinschalten(tad::Daten);
+    tad::zustand().aendern(tad::alleOptionenEinschalten);
     out << "Update() median over " << kLaeufe << " calls, every option on: " << medianMs(f, kLaeufe) << " ms\n";
     out << "target: < 5 ms\n";
     return 0;

@@ -1,35 +1,56 @@
 #pragma once
-// Records what the windows ask of the user and answers from a script,
-// without a modal loop.
+// The dialog seam for tests: records what the windows ask of the user and
+// answers from a script, without a modal loop.
 
 #include "gui/common/dialoge.h"
 
 #include <QList>
 #include <QStringList>
 
-struct FakeDialoge : tad::ui::Dialoge {
-    QList<tad::ui::Meldung> meldungen;
-    QStringList ablauf;                 // "piep", "meldung", "oeffnen", ... in order
-    QList<tad::ui::DateiDialog> dateiDialoge;
+#include <functional>
+#include <optional>
+
+namespace tad::test {
+
+struct FakeDialoge : ui::Dialoge {
+    QList<ui::Meldung> meldungen;
+    QStringList ablauf;                 // "piep", "meldung", "oeffnen", "speichern" in order
+    QList<ui::DateiDialog> dateiDialoge;
     QList<int> hilfe;                   // topics; -1 contents, -2 search, -3 close
+    int piepse = 0;
     std::optional<QString> dateiAntwort;
     std::optional<QString> schriftAntwort;
-    tad::ui::Antwort antwort = tad::ui::Antwort::Ok;
+    // A box is answered from antworten in order, then with antwort when it
+    // is set, otherwise Ja to a question and OK to everything else.
+    QList<ui::Antwort> antworten;
+    std::optional<ui::Antwort> antwort;
+    std::function<void()> beiMeldung;   // runs while the box would be open
 
-    tad::ui::Antwort meldung(QWidget *, const tad::ui::Meldung &m) override
+    ui::Antwort meldung(QWidget *, const ui::Meldung &m) override
     {
         meldungen << m;
         ablauf << QStringLiteral("meldung");
-        return antwort;
+        if (beiMeldung)
+            beiMeldung();
+        if (!antworten.isEmpty())
+            return antworten.takeFirst();
+        if (antwort)
+            return *antwort;
+        const bool frage = m.knoepfe == ui::Knoepfe::JaNein || m.knoepfe == ui::Knoepfe::JaNeinAbbrechen;
+        return frage ? ui::Antwort::Ja : ui::Antwort::Ok;
     }
-    void piep() override { ablauf << QStringLiteral("piep"); }
-    std::optional<QString> dateiOeffnen(QWidget *, const tad::ui::DateiDialog &d) override
+    void piep() override
+    {
+        ++piepse;
+        ablauf << QStringLiteral("piep");
+    }
+    std::optional<QString> dateiOeffnen(QWidget *, const ui::DateiDialog &d) override
     {
         dateiDialoge << d;
         ablauf << QStringLiteral("oeffnen");
         return dateiAntwort;
     }
-    std::optional<QString> dateiSpeichern(QWidget *, const tad::ui::DateiDialog &d) override
+    std::optional<QString> dateiSpeichern(QWidget *, const ui::DateiDialog &d) override
     {
         dateiDialoge << d;
         ablauf << QStringLiteral("speichern");
@@ -41,4 +62,14 @@ struct FakeDialoge : tad::ui::Dialoge {
     void hilfeInhalt() override { hilfe << -1; }
     void hilfeSuche() override { hilfe << -2; }
     void hilfeSchliessen() override { hilfe << -3; }
+
+    QStringList titel() const
+    {
+        QStringList t;
+        for (const ui::Meldung &m : meldungen)
+            t << m.titel;
+        return t;
+    }
 };
+
+} // namespace tad::test

@@ -85,7 +85,8 @@ void TestTadtool::newIsWhatFreshProgramSaves_data()
     QTest::newRow("unit level 6") << QStringList{"--firmware", "6"} << 6 << 0 << 32;
     QTest::newRow("unit level 5") << QStringList{"--firmware", "5"} << 5 << 1 << 32;
     QTest::newRow("unit level 3") << QStringList{"--firmware", "3"} << 3 << 1 << 26;
-    QTest::newRow("no level found") << QStringList{"--firmware", "0"} << 0 << 1 << 26;
+    // A query that found no level changes nothing in the fresh record.
+    QTest::newRow("no level found") << QStringList{"--firmware", "0"} << 0 << 0 << 32;
 }
 
 void TestTadtool::newIsWhatFreshProgramSaves()
@@ -102,16 +103,14 @@ void TestTadtool::newIsWhatFreshProgramSaves()
     // The program: start values, vocabularies of 7, defaults; a connected
     // unit then sets its level, the query's adjustment and the refresh.
     ProgrammzustandStartwerte();
-    WortschatzLaden();
     DatenStandard();
-    gFirmware = quint8(level);
-    if (!options.isEmpty() && level < 6) {
+    zustand().firmwareSetzen(quint8(level));
+    if (!options.isEmpty() && level != 0 && level < 6) {
         for (int i = 1; i <= 3; ++i)
-            Daten.Ausloesung(i) = 1;
-        Daten.ScharfMeldung = 0;
+            zustand().aendern([&](TADDaten &d) { d.Ausloesung(i) = 1; });
+        zustand().aendern([&](TADDaten &d) { d.ScharfMeldung = 0; });
     }
-    WortschatzLaden();
-    Daten.FirmwareDatei = quint8(level);
+    zustand().aendern([&](TADDaten &d) { d.FirmwareDatei = quint8(level); });
     const QByteArray bytes = readAll(out);
     QCOMPARE(bytes, datenZuBytes(Daten));
     QCOMPARE(int(bytes.at(1427)), level);
@@ -150,11 +149,10 @@ void TestTadtool::showWritesFieldsInStorageOrder()
 void TestTadtool::keysBlockDecodeAgreeWithCore()
 {
     ProgrammzustandStartwerte();
-    WortschatzLaden();
     DatenStandard();
-    Daten.Rufnummer(1) = QStringLiteral("0123*456");
-    Daten.Haupttext(2) = 14;
-    Daten.KdOrt = QStringLiteral("Köln");
+    zustand().aendern([&](TADDaten &d) { d.Rufnummer(1) = QStringLiteral("0123*456"); });
+    zustand().aendern([&](TADDaten &d) { d.Haupttext(2) = 14; });
+    zustand().aendern([&](TADDaten &d) { d.KdOrt = QStringLiteral("Köln"); });
     const QString dat = path(QStringLiteral("kern.dat"));
     QString error;
     QVERIFY(DateiSpeichern(dat, &error));
@@ -186,12 +184,11 @@ void TestTadtool::keysBlockDecodeAgreeWithCore()
 void TestTadtool::convertAndDiff()
 {
     ProgrammzustandStartwerte();
-    WortschatzLaden();
     DatenStandard();
-    Daten.Kennung = QStringLiteral("TAD01");
-    Daten.Schleifenmodus(1) = 0;
-    Daten.Schleifenmodus(2) = 1;
-    Daten.Schleifenmodus(3) = 4;
+    zustand().aendern([&](TADDaten &d) { d.Kennung = QStringLiteral("TAD01"); });
+    zustand().aendern([&](TADDaten &d) { d.Schleifenmodus(1) = 0; });
+    zustand().aendern([&](TADDaten &d) { d.Schleifenmodus(2) = 1; });
+    zustand().aendern([&](TADDaten &d) { d.Schleifenmodus(3) = 4; });
     const QString alt = file(QStringLiteral("alt.dat"), datenZuBytes(Daten).left(1427));
     const QString neu = path(QStringLiteral("konvertiert.dat"));
     QCOMPARE(run({"convert", alt, neu}).ende, 0);
@@ -261,8 +258,12 @@ void TestTadtool::firmwareMessages()
         : run(QStringList{"show", qEnvironmentVariable("TAD_TESTDATEN") + QLatin1Char('/') + file} + level);
     QCOMPARE(l.ende, ende);
     QCOMPARE(l.err, err);
-    if (ende == 0)
-        QCOMPARE(QJsonDocument::fromJson(l.out).object().value("FirmwareDatei").toInt(), unit);
+    if (ende != 0)
+        return;
+    // A unit that gave no level leaves the file's own level in the record.
+    const QByteArray gelesen = file.isEmpty() ? QByteArray() : readAll(qEnvironmentVariable("TAD_TESTDATEN") + QLatin1Char('/') + file);
+    const int dateiStufe = gelesen.size() > 1427 ? quint8(gelesen.at(1427)) : 0;
+    QCOMPARE(QJsonDocument::fromJson(l.out).object().value("FirmwareDatei").toInt(), unit != 0 ? unit : dateiStufe);
 }
 
 void TestTadtool::hostileInput_data()
@@ -272,7 +273,6 @@ void TestTadtool::hostileInput_data()
     QTest::addColumn<int>("ende");
     QTest::addColumn<int>("message");           // string that stderr must contain, 0 = any
     ProgrammzustandStartwerte();
-    WortschatzLaden();
     DatenStandard();
     const QByteArray image = datenZuBytes(Daten);
     const QByteArray block = datenblockErzeugen(Daten, 7, gWortHaupt);

@@ -82,16 +82,16 @@ Aufruf zerlegen(const QStringList &args)
 void starten(std::optional<int> firmware)
 {
     ProgrammzustandStartwerte();
-    WortschatzLaden();
     DatenStandard();
     gPortOnline = firmware.has_value();
     if (firmware) {
         if (!firmwareUnterstuetzt(*firmware))
             throw Fehler(kEingabeFehler, meldungFirmwareNichtUnterstuetzt(*firmware));
-        gFirmware = quint8(*firmware);
-        firmwareAbfrageNachbereiten(Daten, gFirmware, true);
+        zustand().firmwareSetzen(quint8(*firmware));
+        // Level 0 is a query that found none: it changes no field.
+        if (*firmware != 0)
+            zustand().aendern([](TADDaten &d) { firmwareAbfrageNachbereiten(d, gFirmware, true); });
     }
-    WortschatzLaden();
 }
 
 void laden(const QString &pfad, std::optional<int> firmware, QTextStream &err)
@@ -100,10 +100,9 @@ void laden(const QString &pfad, std::optional<int> firmware, QTextStream &err)
     LadeAblauf ablauf;
     // What a query of a unit of this level does to the record.
     ablauf.firmwareAbfrage = [&] {
-        firmwareAbfrageNachbereiten(Daten, *firmware, true);
+        zustand().aendern([&](TADDaten &d) { firmwareAbfrageNachbereiten(d, *firmware, true); });
         return quint8(*firmware);
     };
-    ablauf.aktualisieren = [] { WortschatzLaden(); };
     ablauf.firmwareWarnung = [&](quint8 gespeichert, quint8 angeschlossen) {
         err << firmwareWarnungText(gespeichert, angeschlossen, kWarnungLaden) << '\n';
     };

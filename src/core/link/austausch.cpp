@@ -26,7 +26,7 @@ void Austausch::schliessen()
         m_port.flush();
         m_port.close();
     }
-    gPuffer.clear();
+    m_verbindung.puffer().clear();
 }
 
 } // namespace tad

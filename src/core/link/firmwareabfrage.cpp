@@ -1,6 +1,5 @@
 #include "firmwareabfrage.h"
 #include "austausch.h"
-#include "core/model/programmzustand.h"
 
 #include <algorithm>
 
@@ -32,7 +31,7 @@ AbfrageErgebnis firmwareAbfragen(Verbindung &v)
     v.empfangSetzen(true);
     const auto schritt = [&](char befehl, bool leeren, const std::function<bool()> &weiter) {
         if (leeren)
-            gPuffer.clear();
+            v.puffer().clear();
         v.senden(befehl);
         v.WarteTimerIni(kFenster);
         v.warten(weiter);
@@ -40,28 +39,28 @@ AbfrageErgebnis firmwareAbfragen(Verbindung &v)
     };
     const auto ende = [&](AbfrageStatus s) {
         v.empfangSetzen(false);
-        gPuffer.clear();
+        v.puffer().clear();
         e.status = s;
         if (s != AbfrageStatus::Ok)
             e.stufe = 0;
         return e;
     };
 
-    if (!schritt('P', true, [] { return gPuffer != "G"; }))
+    if (!schritt('P', true, [&v] { return v.puffer() != "G"; }))
         return ende(AbfrageStatus::Abgebrochen);
-    if (gPuffer != "G")
+    if (v.puffer() != "G")
         return ende(AbfrageStatus::KeineAntwort);
     if (!schritt('E', true, {}))
         return ende(AbfrageStatus::Abgebrochen);
-    if (!schritt('V', true, [] { return !hatZiffer(gPuffer); }))
+    if (!schritt('V', true, [&v] { return !hatZiffer(v.puffer()); }))
         return ende(AbfrageStatus::Abgebrochen);
-    e.stufe = stufeAusPuffer(gPuffer);
+    e.stufe = stufeAusPuffer(v.puffer());
     if (e.stufe < 3) {
-        if (!schritt('S', false, [] { return !gPuffer.contains("EOF"); }))
+        if (!schritt('S', false, [&v] { return !v.puffer().contains("EOF"); }))
             return ende(AbfrageStatus::Abgebrochen);
-        const qsizetype p = gPuffer.indexOf("EOF");
+        const qsizetype p = v.puffer().indexOf("EOF");
         if (p > 0)
-            e.stufe = stufeAusPuffer(gPuffer.mid(p - 1, 1));
+            e.stufe = stufeAusPuffer(v.puffer().mid(p - 1, 1));
     }
     return ende(AbfrageStatus::Ok);
 }

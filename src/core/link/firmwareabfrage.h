@@ -25,7 +25,7 @@ struct AbfrageErgebnis {
     QString systemFehler;   // PortFehler: the system's text
 };
 
-// Steps "P", "E", "V" and "S" on the waits of an open port; gPuffer is
+// Steps "P", "E", "V" and "S" on the waits of an open port; the connection's buffer is
 // emptied at the end.
 AbfrageErgebnis firmwareAbfragen(Verbindung &v);
 

@@ -1,5 +1,4 @@
 #include "verbindung.h"
-#include "core/model/programmzustand.h"
 
 #include <QEventLoop>
 #include <QIODevice>
@@ -23,9 +22,9 @@ void Verbindung::empfangen()
 {
     const QByteArray neu = m_port->readAll();
     if (m_empfang)
-        gPuffer += neu;
+        m_puffer += neu;
     else
-        gPuffer.clear();
+        m_puffer.clear();
     switch (m_art) {
     case Art::Fenster:
     case Art::Stille:
@@ -128,8 +127,8 @@ bool Verbindung::SendString(int intervall, const QByteArray &text)
             return false;
     }
     m_art = Art::Keine;
-    const bool ok = gPuffer == "G";
-    gPuffer.clear();
+    const bool ok = m_puffer == "G";
+    m_puffer.clear();
     return ok;
 }
 

@@ -4,8 +4,8 @@
 // Each wait runs a local event loop that a timer tick, received data or the
 // closing of the port quits; nothing spins and nothing sleeps.
 //
-// Received characters go to gPuffer while collecting is on (mEmpfang),
-// otherwise gPuffer is emptied.
+// Received characters go to the connection's receive buffer while
+// collecting is on (mEmpfang), otherwise the buffer is emptied.
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -24,6 +24,8 @@ public:
     explicit Verbindung(QIODevice *port, QObject *eltern = nullptr);
 
     void empfangSetzen(bool an) { m_empfang = an; }
+    // The receive buffer of this exchange (gPuffer).
+    QByteArray &puffer() { return m_puffer; }
 
     // Wait window of Zeit ms in 10 ms ticks (limit Zeit \ 10). Every receive
     // restarts the tick without resetting the count, so the window lasts
@@ -36,7 +38,7 @@ public:
     void warten(const std::function<bool()> &weiter = {});
 
     // Sends text one character per intervall ms; a receive ends the current
-    // interval early. True when gPuffer then holds exactly "G"; gPuffer is
+    // interval early. True when the buffer then holds exactly "G"; it is
     // emptied. False at once when stopped or the port closes.
     bool SendString(int intervall, const QByteArray &text);
 
@@ -74,6 +76,7 @@ private:
     Art m_art = Art::Keine;
     std::function<bool()> m_weiter;
     QEventLoop *m_schleife = nullptr;
+    QByteArray m_puffer;
     bool m_empfang = false;
     bool m_warten = false;   // mWarten
     bool m_stop = false;     // mStop

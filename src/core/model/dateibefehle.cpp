@@ -20,29 +20,27 @@ LadeErgebnis DateiLaden(const QString &pfad, const LadeAblauf &ablauf)
     LadeErgebnis e = dateiLesen(pfad);
     if (e.status != LadeStatus::Ok)
         return e;
-    Daten = e.daten;
-    // No refresh before the level is settled: the refresh reloads the
-    // vocabularies of the old level and would clamp the loaded word numbers
-    // and loop modes to it for good (a level-7 record loaded after a level-3
-    // one would lose its "*" word, loop texts and silent-alarm modes).
+    // Taken as it is, in the vocabularies of its own level, until the level
+    // is settled: the query may still adjust it for an older unit.
+    zustand().datenLaden(e.daten, 0);
     const quint8 q = gPortOnline && ablauf.firmwareAbfrage ? ablauf.firmwareAbfrage() : 0;
     const FirmwareAbgleich a = firmwareNachLaden(Daten.FirmwareDatei, gPortOnline, q);
     if (a.warnung && ablauf.firmwareWarnung)
         ablauf.firmwareWarnung(a.gespeichert, a.angeschlossen);
-    gFirmware = a.firmware;
     if (gPortOnline)
-        Daten.FirmwareDatei = a.firmwareDatei;
-    if (ablauf.aktualisieren)
-        ablauf.aktualisieren();
+        zustand().aendern([&](TADDaten &d) { d.FirmwareDatei = a.firmwareDatei; });
+    zustand().firmwareSetzen(a.firmware);
     StandMerken();
     return e;
 }
 
 bool DateiSpeichern(const QString &pfad, QString *systemFehler)
 {
-    zumSpeichernVorbereiten(Daten, gFirmware);
-    if (!bytesSicherSchreiben(pfad, datenZuBytes(Daten), systemFehler))
+    TADDaten d = Daten;
+    zumSpeichernVorbereiten(d, gFirmware);
+    if (!bytesSicherSchreiben(pfad, datenZuBytes(d), systemFehler))
         return false;
+    zustand().aendern([&](TADDaten &x) { x = d; });
     StandMerken();
     return true;
 }

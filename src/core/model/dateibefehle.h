@@ -11,8 +11,6 @@ namespace tad {
 struct LadeAblauf {
     // The connected unit's level; asked only when a port is online.
     std::function<quint8()> firmwareAbfrage;
-    // The overview refresh (at least the vocabulary reload).
-    std::function<void()> aktualisieren;
     // Shows the load warning (block 1980) with both levels.
     std::function<void(quint8 gespeichert, quint8 angeschlossen)> firmwareWarnung;
 };

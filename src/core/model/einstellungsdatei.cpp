@@ -104,14 +104,18 @@ FirmwareAbgleich firmwareNachLaden(quint8 dateiFirmware, bool online, quint8 q)
     a.gespeichert = dateiFirmware;
     a.angeschlossen = q;
     a.firmware = q;
-    a.firmwareDatei = q;
+    // No level found keeps the file's own: a failed query must not change
+    // what the next save writes.
+    a.firmwareDatei = q != 0 ? q : dateiFirmware;
     return a;
 }
 
 void zumSpeichernVorbereiten(TADDaten &d, quint8 firmware)
 {
     d.Kennung = QStringLiteral("TAD04");
-    d.FirmwareDatei = firmware;
+    // An undetermined level (a failed query) keeps the record's own.
+    if (firmware != 0)
+        d.FirmwareDatei = firmware;
 }
 
 bool bytesSicherSchreiben(const QString &pfad, const QByteArray &bytes, QString *systemFehler)

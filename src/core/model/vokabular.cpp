@@ -1,5 +1,4 @@
 #include "vokabular.h"
-#include "programmzustand.h"
 
 namespace tad {
 
@@ -22,14 +21,26 @@ Vokabular vokabularFuer(int firmware, const Stringtabelle &tabelle, int sprache)
     return {lauf(tabelle, sprache + hauptLauf(firmware)), lauf(tabelle, sprache + schleifenLauf(firmware))};
 }
 
-void datenAngleichen(TADDaten &d, const Vokabular &v, int firmware)
+namespace {
+void letztesWortHalten(quint8 &wort, int altLetztes, int neuLetztes)
 {
-    for (int i = 1; i <= 10; ++i)
-        if (d.Haupttext(i) > v.nh() && d.Haupttext(i) < 200)
-            d.Haupttext(i) = quint8(v.nh());
-    for (int i = 1; i <= 3; ++i)
-        if (d.Schleifentext(i) > v.ns() && d.Schleifentext(i) < 200)
-            d.Schleifentext(i) = quint8(v.ns());
+    if (altLetztes != neuLetztes && wort == altLetztes)
+        wort = quint8(neuLetztes);
+}
+} // namespace
+
+void datenAngleichen(TADDaten &d, const Vokabular &alt, const Vokabular &neu, int firmware)
+{
+    for (int i = 1; i <= 10; ++i) {
+        letztesWortHalten(d.Haupttext(i), alt.nh(), neu.nh());
+        if (d.Haupttext(i) > neu.nh() && d.Haupttext(i) < 200)
+            d.Haupttext(i) = quint8(neu.nh());
+    }
+    for (int i = 1; i <= 3; ++i) {
+        letztesWortHalten(d.Schleifentext(i), alt.ns(), neu.ns());
+        if (d.Schleifentext(i) > neu.ns() && d.Schleifentext(i) < 200)
+            d.Schleifentext(i) = quint8(neu.ns());
+    }
     const int hoechsterModus = firmware < 5 ? 3 : 5;
     for (int i = 1; i <= 3; ++i)
         if (d.Schleifenmodus(i) > hoechsterModus)
@@ -40,14 +51,6 @@ int wortNummer(const QStringList &woerter, const QString &wort)
 {
     const int k = int(woerter.indexOf(wort));
     return k < 0 ? 0 : k + 1;
-}
-
-void WortschatzLaden()
-{
-    const Vokabular v = vokabularFuer(gFirmware, Stringtabelle::eingebaut(), gSprache);
-    gWortHaupt = v.haupt;
-    gWortSchleife = v.schleife;
-    datenAngleichen(Daten, v, gFirmware);
 }
 
 } // namespace tad

@@ -22,16 +22,14 @@ int schleifenLauf(int firmware);
 // The vocabularies of a level, read from a table at a language offset.
 Vokabular vokabularFuer(int firmware, const Stringtabelle &tabelle, int sprache);
 
-// Brings text fields and loop modes into line with a vocabulary: word
+// Brings text fields and loop modes into line when the vocabularies change
+// from alt to neu for a level: the last word of each vocabulary ("*" of the
+// main text, "kein Text" of the loop texts) stays the last word; word
 // numbers above the highest one (and below 200) become the highest one;
 // loop modes are limited to 0..3 below level 5 and to 0..5 from level 5.
-void datenAngleichen(TADDaten &d, const Vokabular &v, int firmware);
+void datenAngleichen(TADDaten &d, const Vokabular &alt, const Vokabular &neu, int firmware);
 
 // First word number whose word equals wort, 0 if there is none.
 int wortNummer(const QStringList &woerter, const QString &wort);
-
-// The program's operation: builds gWortHaupt and gWortSchleife for gFirmware
-// and gSprache and brings Daten into line.
-void WortschatzLaden();
 
 } // namespace tad

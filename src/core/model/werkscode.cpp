@@ -25,7 +25,7 @@ void WerkscodeSetzen(const QString &code)
 
 void DatenStandard()
 {
-    Daten = standardDaten(int(gWortHaupt.size()), int(gWortSchleife.size()), LadeText(8050), Werkscode());
+    zustand().datenErsetzen(standardDaten(int(gWortHaupt.size()), int(gWortSchleife.size()), LadeText(8050), Werkscode()));
 }
 
 } // namespace tad

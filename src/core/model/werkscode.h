@@ -13,7 +13,7 @@ QString Werkscode();
 // but four digits) keeps the delivered code.
 void WerkscodeSetzen(const QString &code);
 
-// Fills Daten with the defaults for the current vocabularies and language.
+// Replaces Daten by the defaults for the current vocabularies and language.
 void DatenStandard();
 
 } // namespace tad

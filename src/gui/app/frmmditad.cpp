@@ -10,7 +10,6 @@
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "gui/overview/frmausgabe.h"
-#include "gui/overview/uebersicht.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -99,7 +98,6 @@ void frmMDITAD::uebersichtNeuAufbauen()
     delete m_uebersicht;
     m_uebersicht = nullptr;
     uebersichtAnlegen();
-    Update();
 }
 
 void frmMDITAD::SizeMe()

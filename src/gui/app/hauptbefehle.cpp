@@ -11,8 +11,6 @@
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
-#include "core/model/vokabular.h"
-#include "gui/overview/uebersicht.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -44,15 +42,9 @@ void frmMDITAD::mnuLoad_Click()
 bool frmMDITAD::dateiLaden(const QString &pfad)
 {
     m_dateiwahl.gewaehlt(pfad);
-    LadeAblauf ablauf = firmwareLadeAblauf();
-    ablauf.aktualisieren = [this, pfad] {
-        txtStatus->setText(pfad);
-        scharfSetzen(Daten.Scharf);
-        Update();
-    };
-    const LadeErgebnis e = DateiLaden(pfad, ablauf);
+    const LadeErgebnis e = DateiLaden(pfad, firmwareLadeAblauf());
     switch (e.status) {
-    case LadeStatus::Ok: return true;
+    case LadeStatus::Ok: txtStatus->setText(pfad); return true;
     case LadeStatus::UnbekanntesFormat: dateiMeldung(meldungUnbekanntesFormat(pfad)); break;
     case LadeStatus::Lesefehler: dateiMeldung(meldungLesefehler(pfad, e.systemFehler)); break;
     }
@@ -109,15 +101,12 @@ void frmMDITAD::mnuSend_Click()
         // and sends again.
         if (firmwareVorSenden() && befehlshaken().lokalSenden)
             befehlshaken().lokalSenden();
-        Update();
-        gPinEingabe.clear();
     });
 }
 
 void frmMDITAD::mnuRemote_Click()
 {
     mitSchnittstelle([] {
-        gFernAbbruch = false;
         if (befehlshaken().fernSenden)
             befehlshaken().fernSenden();
     });
@@ -198,12 +187,10 @@ void frmMDITAD::closeEvent(QCloseEvent *e)
 
 void frmMDITAD::spracheWaehlen(QAction *eintrag, int offset)
 {
-    gSprache = qint16(offset);
     for (QAction *a : {mnuDeutsch, mnuEnglisch, mnuHolland})
         a->setChecked(a == eintrag);
-    WortschatzLaden();
+    zustand().spracheSetzen(qint16(offset));
     Language_Update();
-    Update();
 }
 
 } // namespace tad::ui

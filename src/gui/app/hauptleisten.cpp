@@ -7,7 +7,6 @@
 #include "gui/editors/editoren.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
-#include "gui/overview/uebersicht.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -182,8 +181,7 @@ void frmMDITAD::statusleisteAnlegen()
     quickInfoAusBeiBewegung(chkScharf);
     new Klick(chkScharf, {}, 800);
     connect(chkScharf, &QCheckBox::clicked, this, [](bool an) {
-        Daten.Scharf = an ? 1 : 0;
-        Update();
+        zustand().aendern([an](TADDaten &d) { d.Scharf = an ? 1 : 0; });
     });
     Image4 = bild(QStringLiteral("Image4"), 20, Picture1);
     new Klick(Image4, {}, 1085);

@@ -7,7 +7,6 @@
 #include "core/model/programmzustand.h"
 #include "core/model/vokabular.h"
 #include "core/model/werkscode.h"
-#include "gui/overview/uebersicht.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -37,7 +36,6 @@ std::unique_ptr<frmMDITAD> programmStarten(const QString &ordner, const QString 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ProgrammPfadeSetzen(ordner, name);
     EinstellungenLesen();
-    WortschatzLaden();
     DatenStandard();
     // Nothing is unsaved yet: a unit of an unsupported level found by the
     // query below must not offer to save the fresh defaults.

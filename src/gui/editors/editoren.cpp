@@ -3,20 +3,28 @@
 
 namespace tad::ui {
 
+const QList<EditorEintrag> &editorTabelle()
+{
+    using E = Editor;
+    static const QList<EditorEintrag> tabelle = {
+        {E::Telefonanschluss, nullptr},
+        {E::Rufnummern, nullptr},
+        {E::Relais, nullptr},
+        {E::Zeiten, nullptr},
+        {E::Alarmschleifen, nullptr},
+        {E::Texte, nullptr},
+        {E::Scall, nullptr},
+        {E::Codes, nullptr},
+        {E::Kundendaten, [] { frmKundenDaten::zeigen(); }},
+    };
+    return tabelle;
+}
+
 void EditorZeigen(Editor e)
 {
-    switch (e) {
-    case Editor::Kundendaten: frmKundenDaten::zeigen(); break;
-    // Placeholders: these dialogs are not built yet.
-    case Editor::Telefonanschluss:
-    case Editor::Rufnummern:
-    case Editor::Relais:
-    case Editor::Zeiten:
-    case Editor::Alarmschleifen:
-    case Editor::Texte:
-    case Editor::Scall:
-    case Editor::Codes: break;
-    }
+    for (const EditorEintrag &z : editorTabelle())
+        if (z.art == e && z.zeigen)
+            z.zeigen();
 }
 
 } // namespace tad::ui

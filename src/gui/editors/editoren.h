@@ -1,5 +1,13 @@
 #pragma once
-// Opening the settings dialogs, as the menus and the overview do.
+// The settings dialogs and how they are opened: one table with a row per
+// dialog. The menus of the main window, its status-bar pictures and the
+// overview's elements all open a dialog through EditorZeigen.
+//
+// Adding a dialog: write its class in this folder with a static zeigen()
+// that opens it modeless over the overview, and put that function into its
+// row in editoren.cpp.
+
+#include <QList>
 
 namespace tad::ui {
 
@@ -7,8 +15,15 @@ enum class Editor {
     Telefonanschluss, Rufnummern, Relais, Zeiten, Alarmschleifen, Texte, Scall, Codes, Kundendaten
 };
 
+struct EditorEintrag {
+    Editor art;
+    void (*zeigen)();     // opens the dialog
+};
+
+const QList<EditorEintrag> &editorTabelle();
+
 // Shows the dialog modeless over the overview (it locks the main window
-// itself).
+// itself). Nothing while a dialog has no row function yet.
 void EditorZeigen(Editor e);
 
 } // namespace tad::ui

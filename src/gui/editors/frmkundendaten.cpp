@@ -34,8 +34,8 @@ constexpr Zeile kZeilen[frmKundenDaten::kFelder] = {
     {2410, 40}, {2411, 40}, {2412, 40}, {2413, 40}, {2414, 40}, {2415, 40},
     {2416, 40}, {2417, 40}, {2418, 40}, {2419, 40}, {2420, 40}, {2421, 512}};
 
-template <typename F>
-void feldZugriff(TADDaten &d, int i, F &&f)
+template <typename D, typename F>
+void feldZugriff(D &d, int i, F &&f)
 {
     switch (i) {
     case 0: f(d.KdBezeichnung); break;
@@ -179,10 +179,12 @@ frmKundenDaten *frmKundenDaten::zeigen()
 
 void frmKundenDaten::speichern()
 {
-    for (int i = 0; i < kFelder; ++i) {
-        const QString text = leerzeichenWeg(txtkunden[i]->text());
-        feldZugriff(Daten, i, [&](auto &f) { f = text; });
-    }
+    zustand().aendern([this](TADDaten &d) {
+        for (int i = 0; i < kFelder; ++i) {
+            const QString text = leerzeichenWeg(txtkunden[i]->text());
+            feldZugriff(d, i, [&](auto &f) { f = text; });
+        }
+    });
 }
 
 void frmKundenDaten::schliessen()

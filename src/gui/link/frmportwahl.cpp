@@ -117,7 +117,7 @@ void frmPortWahl::cmdOk_Click()
         }
     gPortOnline = gPort != kPortOffline;
     if (!gPortOnline)
-        gFirmware = 0;
+        zustand().firmwareSetzen(0);
     if (hauptfenster())
         hauptfenster()->portStatusAktualisieren();
     bool ok = EinstellungenSchreiben();

@@ -8,7 +8,6 @@
 #include "core/model/profildatei.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
-#include "gui/overview/uebersicht.h"
 #include "gui/common/dialoge.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/quickinfo.h"
@@ -90,7 +89,7 @@ quint8 FirmwareAbfrage()
     if (e.status != AbfrageStatus::Ok)
         return 0;
 
-    firmwareAbfrageNachbereiten(Daten, e.stufe, gPortOnline);
+    zustand().aendern([&](TADDaten &d) { firmwareAbfrageNachbereiten(d, e.stufe, gPortOnline); });
     if (!firmwareUnterstuetzt(e.stufe)) {
         zeigen(Symbol::Stop, programmTitel(), meldungFirmwareNichtUnterstuetzt(e.stufe));
         if (!programmBeenden())
@@ -121,18 +120,16 @@ bool PortWahlZeigen()
     if (!ok)
         return false;
     if (gPortOnline) {
-        gFirmware = FirmwareAbfrage();
+        zustand().firmwareSetzen(FirmwareAbfrage());
         if (gFirmware != alteStufe && warOnline)
             FirmwareWarnung(alteStufe, gFirmware, kWarnungAnschluss);
     }
-    Update();
     return true;
 }
 
 void firmwareBeimStart()
 {
-    gFirmware = gPortOnline ? FirmwareAbfrage() : kFirmwareStart;
-    Update();
+    zustand().firmwareSetzen(gPortOnline ? FirmwareAbfrage() : kFirmwareStart);
 }
 
 void firmwareBeimEditor()
@@ -140,8 +137,7 @@ void firmwareBeimEditor()
     const quint8 q = FirmwareAbfrage();
     if (q != gFirmware && gPortOnline) {
         FirmwareWarnung(gFirmware, q, kWarnungAnschluss);
-        gFirmware = q;
-        Update();
+        zustand().firmwareSetzen(q);
     }
 }
 
@@ -151,20 +147,16 @@ bool firmwareVorSenden()
     const bool gleich = q == gFirmware;
     if (q >= 1 && !gleich)
         FirmwareWarnung(gFirmware, q, kWarnungSenden);
-    if (!gleich) {
-        gFirmware = q;
-        Update();
-    }
+    if (!gleich)
+        zustand().firmwareSetzen(q);
     return q >= 1 && gleich;
 }
 
 bool firmwareVorRuecklesen()
 {
     const quint8 q = FirmwareAbfrage();
-    if (q != gFirmware) {
-        gFirmware = q;
-        Update();
-    }
+    if (q != gFirmware)
+        zustand().firmwareSetzen(q);
     return q != 0;
 }
 
@@ -172,7 +164,6 @@ LadeAblauf firmwareLadeAblauf()
 {
     LadeAblauf a;
     a.firmwareAbfrage = [] { return FirmwareAbfrage(); };
-    a.aktualisieren = [] { Update(); };
     a.firmwareWarnung = [](quint8 gespeichert, quint8 angeschlossen) {
         FirmwareWarnung(gespeichert, angeschlossen, kWarnungLaden);
     };

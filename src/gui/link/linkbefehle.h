@@ -25,8 +25,7 @@ void FirmwareWarnung(int gespeichert, int angeschlossen, int block);
 // and the level changed, and the overview refresh. True when confirmed.
 bool PortWahlZeigen();
 
-// Where the level is taken and compared. Each refreshes the overview when
-// it changed gFirmware.
+// Where the level is taken and compared.
 // Start-up: online gFirmware = the unit's level, offline 7.
 void firmwareBeimStart();
 // An editor that depends on the level opens (telephone line, times, alarm
@@ -38,8 +37,8 @@ void firmwareBeimEditor();
 bool firmwareVorSenden();
 // Before reading back: gFirmware = the unit's level; false when it is 0.
 bool firmwareVorRuecklesen();
-// The load rules of the file commands with the query, refresh and the
-// warning 1980 of this window side.
+// The load rules of the file commands with the query and the warning 1980
+// of this window side.
 LadeAblauf firmwareLadeAblauf();
 
 // The commands that need the unit call this first: when Offline it shows

@@ -47,6 +47,7 @@ frmAusgabe::frmAusgabe(QWidget *parent)
     resize(kZeichnungBreite, kZeichnungHoehe);
     modusAnwenden();
     uebersichtSetzen(this);
+    connect(&zustand(), &Zustand::geaendert, this, &frmAusgabe::Update);
     if (auto *bereich = qobject_cast<QMdiArea *>(parent)) {
         QMdiSubWindow *sub = bereich->addSubWindow(this, Qt::FramelessWindowHint);
         unterfensterAnbinden();
@@ -100,7 +101,6 @@ void frmAusgabe::modusAnwenden()
 
 void frmAusgabe::Language_Update()
 {
-    WortschatzLaden();
     for (const ElementAktion &a : elementAktionen())
         quickInfoSetzen(element(a.name), LadeText(a.quickInfo));
 }
@@ -125,10 +125,7 @@ void frmAusgabe::Update()
 
 void frmAusgabe::scharfUmschalten()
 {
-    Daten.Scharf = Daten.Scharf == 0 ? 1 : 0;
-    if (auto *h = hauptfenster())
-        h->scharfSetzen(Daten.Scharf);
-    Update();
+    zustand().aendern([](TADDaten &d) { d.Scharf = d.Scharf == 0 ? 1 : 0; });
 }
 
 void frmAusgabe::wiederAktiv() { Update(); }

@@ -21,15 +21,15 @@ public:
     explicit frmAusgabe(QWidget *parent = nullptr);
     ~frmAusgabe() override;
 
-    // Reloads the vocabularies (may change Daten) and sets the quick-info
-    // texts.
+    // Sets the quick-info texts in the current language.
     void Language_Update();
     // Sets every element from Daten.
     void OverViewUpDate();
-    // The complete refresh; what everybody calls through tad::ui::Update().
+    // The complete refresh: runs on every change of the program state, and
+    // when the window is shown or active again.
     void Update();
 
-    // Left button on txtScharf, Image4 or Image20.
+    // Left button on txtScharf, Image4 or Image20: toggles Daten.Scharf.
     void scharfUmschalten();
 
     // The main text as shown (the text report reads it from here).

@@ -1,6 +1,7 @@
 #pragma once
-// Access to the overview window for everyone who changes the record, the
-// language or the firmware level: they call Update afterwards.
+// The one overview window, for those who read what it shows (the report
+// takes the main text from it). It refreshes itself from the program
+// state's change signal.
 
 namespace tad::ui {
 
@@ -8,9 +9,5 @@ class frmAusgabe;
 
 void uebersichtSetzen(frmAusgabe *f);   // nullptr when it closes
 frmAusgabe *uebersicht();
-
-// The complete refresh (the overview's Update). Without an overview window
-// it still reloads the vocabularies, so the record stays in line.
-void Update();
 
 } // namespace tad::ui

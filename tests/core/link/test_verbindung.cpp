@@ -1,7 +1,7 @@
 // The waits of an exchange on a port in memory: the query's wait window,
 // paced sending, the read-back silence, and a port closed meanwhile.
 
-#include "linkfakes.h"
+#include "fakeport.h"
 #include "core/link/firmwareabfrage.h"
 #include "core/link/verbindung.h"
 
@@ -9,12 +9,11 @@
 #include <QTest>
 
 using namespace tad;
-using linktest::FakePort;
+using tad::test::FakePort;
 
 class TestVerbindung : public QObject {
     Q_OBJECT
 private slots:
-    void init() { gPuffer.clear(); }
 
     // Characters arriving faster than the tick hold the window open without
     // starting its count again: 300 ms of ticks, 400 ms of data, then the
@@ -32,7 +31,7 @@ private slots:
         v.warten();
         const qint64 ms = uhr.elapsed();
         QVERIFY2(ms > 750 && ms < 1100, qPrintable(QString::number(ms)));
-        QCOMPARE(gPuffer.size(), 134);
+        QCOMPARE(v.puffer().size(), 134);
     }
 
     // A device that never stops sending (the wrong device on the port, a
@@ -56,7 +55,7 @@ private slots:
         QElapsedTimer uhr;
         uhr.start();
         if (stille) {
-            v.stilleAbwarten(50, [] { return gPuffer.contains("EOF"); });
+            v.stilleAbwarten(50, [&v] { return v.puffer().contains("EOF"); });
         } else {
             v.WarteTimerIni(50);
             v.warten();
@@ -76,15 +75,15 @@ private slots:
         QElapsedTimer uhr;
         uhr.start();
         v.WarteTimerIni(500);
-        v.warten([] { return gPuffer != "G"; });
+        v.warten([&v] { return v.puffer() != "G"; });
         QVERIFY(uhr.elapsed() < 400);
-        QCOMPARE(gPuffer, QByteArray("G"));
+        QCOMPARE(v.puffer(), QByteArray("G"));
 
         v.empfangSetzen(false);
         port.ankommen("y", 10);
         v.WarteTimerIni(100);
         v.warten();
-        QVERIFY(gPuffer.isEmpty());
+        QVERIFY(v.puffer().isEmpty());
     }
 
     void senden_data()
@@ -112,7 +111,7 @@ private slots:
         QCOMPARE(v.SendString(20, "*#*123456"), ergebnis);
         QVERIFY(uhr.elapsed() >= 9 * 20 - 5 || !antwort.isEmpty());
         QCOMPARE(port.geschrieben, QByteArray("*#*123456"));
-        QVERIFY(gPuffer.isEmpty());
+        QVERIFY(v.puffer().isEmpty());
     }
 
     // An answer ends the current interval at once: a unit that echoes each
@@ -188,7 +187,7 @@ private slots:
         QCOMPARE(e.status, AbfrageStatus::Ok);
         QCOMPARE(e.stufe, stufe);
         QCOMPARE(port.geschrieben, gesendet);
-        QVERIFY(gPuffer.isEmpty());
+        QVERIFY(verbindung.puffer().isEmpty());
     }
 
     // Read-back: done at "EOF", or after the silence following the last
@@ -202,15 +201,15 @@ private slots:
         port.ankommen("def", 120);
         QElapsedTimer uhr;
         uhr.start();
-        v.stilleAbwarten(150, [] { return gPuffer.contains("EOF"); });
+        v.stilleAbwarten(150, [&v] { return v.puffer().contains("EOF"); });
         const qint64 ms = uhr.elapsed();
         QVERIFY2(ms >= 260 && ms < 600, qPrintable(QString::number(ms)));
-        QCOMPARE(gPuffer, QByteArray("abcdef"));
+        QCOMPARE(v.puffer(), QByteArray("abcdef"));
 
-        gPuffer.clear();
+        v.puffer().clear();
         port.ankommen("12EOF", 20);
         uhr.restart();
-        v.stilleAbwarten(2000, [] { return gPuffer.contains("EOF"); });
+        v.stilleAbwarten(2000, [&v] { return v.puffer().contains("EOF"); });
         QVERIFY(uhr.elapsed() < 1000);
     }
 };

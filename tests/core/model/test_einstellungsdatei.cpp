@@ -50,7 +50,6 @@ namespace {
 TADDaten fresh()
 {
     ProgrammzustandStartwerte();
-    WortschatzLaden();
     DatenStandard();
     return Daten;
 }
@@ -213,9 +212,7 @@ void TestEinstellungsdatei::storedFilesOfEveryVersion()
     QFETCH(int, waehlpause);
     QFETCH(int, impuls);
     const QString path = qEnvironmentVariable("TAD_TESTDATEN") + QLatin1Char('/') + name;
-    LadeAblauf ablauf;
-    ablauf.aktualisieren = [] { WortschatzLaden(); };
-    QCOMPARE(DateiLaden(path, ablauf).status, LadeStatus::Ok);
+    QCOMPARE(DateiLaden(path, LadeAblauf()).status, LadeStatus::Ok);
     QCOMPARE(int(gFirmware), level);
     QCOMPARE(Daten.KdBezeichnung.trimmed(), QStringLiteral("Anlage Süd"));
     QCOMPARE(Daten.KdOrt.trimmed(), QStringLiteral("Köln"));
@@ -286,7 +283,8 @@ void TestEinstellungsdatei::firmwareReconciliation()
     const FirmwareAbgleich a = firmwareNachLaden(quint8(file), online, quint8(unit));
     QCOMPARE(a.warnung, warning);
     QCOMPARE(int(a.firmware), level);
-    QCOMPARE(int(a.firmwareDatei), level);
+    // A query that found no level keeps the file's own for the next save.
+    QCOMPARE(int(a.firmwareDatei), online && unit == 0 ? file : level);
     if (warning) {
         QCOMPARE(int(a.gespeichert), file);
         QCOMPARE(int(a.angeschlossen), unit);
@@ -298,16 +296,15 @@ void TestEinstellungsdatei::loadOfflineTakesLevelFromFile()
     TADDaten d = fresh();
     d.Scharf = 1;
     const QString path = write(QStringLiteral("alt.dat"), imageOf(d, "TAD01", 1427));
-    int refreshes = 0;
+    QSignalSpy refreshes(&zustand(), &Zustand::geaendert);
     LadeAblauf ablauf;
     ablauf.firmwareAbfrage = [] { return quint8(99); }; // never asked offline
-    ablauf.aktualisieren = [&] { ++refreshes; WortschatzLaden(); };
     ablauf.firmwareWarnung = [](quint8, quint8) { QFAIL("no warning offline"); };
     QCOMPARE(DateiLaden(path, ablauf).status, LadeStatus::Ok);
     QCOMPARE(gFirmware, quint8(0));
     QCOMPARE(Daten.Scharf, quint8(1));
     QCOMPARE(gWortHaupt.size(), 26);
-    QVERIFY(refreshes >= 1);
+    QVERIFY(refreshes.count() >= 1);
     QVERIFY(!DatenGeaendert());
 }
 
@@ -320,7 +317,6 @@ void TestEinstellungsdatei::loadOnlineWarnsAndTakesUnitLevel()
     QList<QPair<int, int>> warnings;
     LadeAblauf ablauf;
     ablauf.firmwareAbfrage = [] { return quint8(7); };
-    ablauf.aktualisieren = [] { WortschatzLaden(); };
     ablauf.firmwareWarnung = [&](quint8 f, quint8 q) { warnings.append({f, q}); };
     QCOMPARE(DateiLaden(path, ablauf).status, LadeStatus::Ok);
     QCOMPARE(warnings, (QList<QPair<int, int>>{{5, 7}}));
@@ -337,11 +333,8 @@ void TestEinstellungsdatei::loadKeepsWordsOfFileLevel()
     d.Schleifenmodus(1) = 5;
     d.Haupttext(2) = 31;
     const QString path = write(QStringLiteral("f7.dat"), imageOf(d, "TAD04", 1437));
-    gFirmware = 3;
-    WortschatzLaden();
-    LadeAblauf ablauf;
-    ablauf.aktualisieren = [] { WortschatzLaden(); };
-    QCOMPARE(DateiLaden(path, ablauf).status, LadeStatus::Ok);
+    zustand().firmwareSetzen(3);
+    QCOMPARE(DateiLaden(path, LadeAblauf()).status, LadeStatus::Ok);
     QCOMPARE(gFirmware, quint8(7));
     QCOMPARE(Daten.Haupttext(1), quint8(32));
     QCOMPARE(Daten.Haupttext(2), quint8(31));
@@ -351,24 +344,23 @@ void TestEinstellungsdatei::loadKeepsWordsOfFileLevel()
 
 void TestEinstellungsdatei::failedLoadChangesNothing()
 {
-    Daten.KdName = QStringLiteral("vorher");
-    gFirmware = 6;
+    zustand().aendern([](TADDaten &d) { d.KdName = QStringLiteral("vorher"); });
+    zustand().firmwareSetzen(6);
     const TADDaten before = Daten;
-    bool called = false;
+    QSignalSpy changes(&zustand(), &Zustand::geaendert);
     LadeAblauf ablauf;
-    ablauf.aktualisieren = [&] { called = true; };
     const QString bad = write(QStringLiteral("bad.dat"), QByteArray(1437, 'x'));
     QCOMPARE(DateiLaden(bad, ablauf).status, LadeStatus::UnbekanntesFormat);
     QCOMPARE(DateiLaden(m_dir.filePath(QStringLiteral("fehlt.dat")), ablauf).status, LadeStatus::Lesefehler);
     QVERIFY(Daten == before);
     QCOMPARE(gFirmware, quint8(6));
-    QVERIFY(!called);
+    QCOMPARE(changes.count(), 0);
 }
 
 void TestEinstellungsdatei::saveWritesCurrentVersion()
 {
-    Daten.Kennung = QStringLiteral("TAD01");
-    gFirmware = 5;
+    zustand().aendern([](TADDaten &d) { d.Kennung = QStringLiteral("TAD01"); });
+    zustand().firmwareSetzen(5);
     const QString path = m_dir.filePath(QStringLiteral("neu.dat"));
     QString error;
     QVERIFY(DateiSpeichern(path, &error));

@@ -27,7 +27,6 @@ void TestRecord::init()
 {
     ProgrammzustandStartwerte();
     WerkscodeSetzen(QString());
-    WortschatzLaden();
     DatenStandard();
 }
 
@@ -76,8 +75,7 @@ void TestRecord::defaultImageByteByByte()
                                  .arg(quint8(expected.at(i)))));
 
     // With the older vocabulary the text defaults are its last words.
-    gFirmware = 3;
-    WortschatzLaden();
+    zustand().firmwareSetzen(3);
     DatenStandard();
     QCOMPARE(Daten.Haupttext(1), quint8(26));
     QCOMPARE(Daten.Haupttext(2), quint8(255));
@@ -87,15 +85,13 @@ void TestRecord::defaultImageByteByByte()
 
 void TestRecord::startValuesOfProgramState()
 {
-    gFirmware = 0;
+    zustand().firmwareSetzen(0);
     gPort = 2;
     gPortOnline = true;
     gQuickinfo = false;
     gPFont = QStringLiteral("Arial");
-    gSprache = 10000;
-    gExperte = gFernAbbruch = true;
-    gPuffer = "G";
-    gPinEingabe = QStringLiteral("1234");
+    zustand().spracheSetzen(10000);
+    gExperte = true;
     ProgrammzustandStartwerte();
     QCOMPARE(gFirmware, quint8(7));
     QCOMPARE(gPort, quint8(5));
@@ -103,8 +99,10 @@ void TestRecord::startValuesOfProgramState()
     QVERIFY(gQuickinfo);
     QVERIFY(gPFont.isEmpty());
     QCOMPARE(gSprache, qint16(0));
-    QVERIFY(!gExperte && !gFernAbbruch);
-    QVERIFY(gPuffer.isEmpty() && gPinEingabe.isEmpty());
+    QVERIFY(!gExperte);
+    // The vocabularies are those of level 7 in German again.
+    QCOMPARE(gWortHaupt.size(), 32);
+    QCOMPARE(gWortHaupt.at(0), QStringLiteral("1"));
     QCOMPARE(gCRLF, QStringLiteral("\r\n"));
 }
 
@@ -126,7 +124,7 @@ void TestRecord::fixedWidthText()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, stored);
-    Daten.KdName = text;
+    zustand().aendern([&](TADDaten &d) { d.KdName = text; });
     QCOMPARE(feldBytes(Daten, *feldNamens(QStringLiteral("KdName"))), stored);
     // Neighbours are untouched by a long text.
     QCOMPARE(Daten.KdVorname.bytes(), QByteArray(40, ' '));

@@ -8,7 +8,7 @@ using namespace tad;
 class TestStringtabelle : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { gSprache = 0; }
+    void cleanup() { zustand().spracheSetzen(0); }
     void entriesKeepBlanksAndQuotes_data();
     void entriesKeepBlanksAndQuotes();
     void lookupAddsLanguageOffset();
@@ -53,9 +53,9 @@ void TestStringtabelle::entriesKeepBlanksAndQuotes()
 
 void TestStringtabelle::lookupAddsLanguageOffset()
 {
-    gSprache = 10000; // no entries there: every text is empty
+    zustand().spracheSetzen(10000); // no entries there: every text is empty
     QVERIFY(LadeText(10).isEmpty());
-    gSprache = -10;   // entry 10 looked up as 20 - 10
+    zustand().spracheSetzen(-10);   // entry 10 looked up as 20 - 10
     QCOMPARE(LadeText(20), QStringLiteral("&Fertig"));
 }
 

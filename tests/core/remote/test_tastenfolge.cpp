@@ -170,10 +170,11 @@ void TestTastenfolge::optionalGroupsByLevel()
 void TestTastenfolge::recordUnchanged()
 {
     ProgrammzustandStartwerte();
-    WortschatzLaden();
     DatenStandard();
-    Daten.Rufnummer(4) = QStringLiteral(" 1 2 ");
-    Daten.Haupttext(3) = 77;
+    zustand().aendern([](TADDaten &d) {
+        d.Rufnummer(4) = QStringLiteral(" 1 2 ");
+        d.Haupttext(3) = 77;
+    });
     const QByteArray before = datenZuBytes(Daten);
     const QStringList haupt = gWortHaupt;
     const QString s = Tastenfolge();

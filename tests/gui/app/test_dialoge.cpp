@@ -30,6 +30,7 @@
 #include <QtTest>
 
 using namespace tad;
+using namespace tad::test;
 using namespace tad::ui;
 
 class TestDialoge : public QObject {
@@ -160,8 +161,8 @@ private slots:
 
     void kundendatenUebernehmen()
     {
-        Daten = leereDaten();
-        Daten.KdOrt = QStringLiteral("Bremen");
+        zustand().datenErsetzen(leereDaten());
+        zustand().aendern([&](TADDaten &d) { d.KdOrt = QStringLiteral("Bremen"); });
         EditorZeigen(Editor::Kundendaten);
         auto *dlg = haupt->findChild<frmKundenDaten *>();
         QVERIFY(dlg);
@@ -205,7 +206,7 @@ private slots:
     {
         QFETCH(int, taste);
         QFETCH(bool, uebernommen);
-        Daten = leereDaten();
+        zustand().datenErsetzen(leereDaten());
         const TADDaten vorher = Daten;
         EditorZeigen(Editor::Kundendaten);
         auto *dlg = haupt->findChild<frmKundenDaten *>();
@@ -225,8 +226,8 @@ private slots:
 
     void kundendatenFeldwechselMarkiert()
     {
-        Daten.KdFirma = QStringLiteral("Muster GmbH");
-        Daten.KdOrt = QStringLiteral("Bremen");
+        zustand().aendern([&](TADDaten &d) { d.KdFirma = QStringLiteral("Muster GmbH"); });
+        zustand().aendern([&](TADDaten &d) { d.KdOrt = QStringLiteral("Bremen"); });
         EditorZeigen(Editor::Kundendaten);
         auto *dlg = haupt->findChild<frmKundenDaten *>();
         haupt->activateWindow();
@@ -242,8 +243,8 @@ private slots:
 
     void kundendatenAbbrechen()
     {
-        Daten = leereDaten();
-        Daten.KdFirma = QStringLiteral("  Muster GmbH");
+        zustand().datenErsetzen(leereDaten());
+        zustand().aendern([&](TADDaten &d) { d.KdFirma = QStringLiteral("  Muster GmbH"); });
         const TADDaten vorher = Daten;
         EditorZeigen(Editor::Kundendaten);
         auto *dlg = haupt->findChild<frmKundenDaten *>();

@@ -32,6 +32,7 @@
 #include <QtTest>
 
 using namespace tad;
+using namespace tad::test;
 using namespace tad::ui;
 
 class TestHauptfenster : public QObject {
@@ -147,7 +148,7 @@ private slots:
         qApp->installEventFilter(&abfangen);
         fake.meldungen.clear();
         // As in a new process: nothing was loaded or saved before.
-        Daten = leereDaten();
+        zustand().datenErsetzen(leereDaten());
         StandMerken();
         haupt = programmStarten(QString(), QStringLiteral("tad-remote"));
         qApp->removeEventFilter(&abfangen);
@@ -374,7 +375,7 @@ private slots:
 
     void scharfKaestchenSchreibtDenDatensatz()
     {
-        Daten.Scharf = 0;
+        zustand().aendern([&](TADDaten &d) { d.Scharf = 0; });
         klick(haupt->chkScharf);
         QCOMPARE(int(Daten.Scharf), 1);
         klick(haupt->chkScharf);
@@ -450,18 +451,14 @@ private slots:
             gelaufen << QStringLiteral("fern");
             QVERIFY(!haupt->picMenu->isEnabled());
         };
-        gFernAbbruch = true;
-        gPinEingabe = QStringLiteral("1234");
         klick(haupt->picP2A);
         QCOMPARE(int(gFirmware), 0);
-        QVERIFY(gPinEingabe.isEmpty());
         klick(haupt->picA2P);
         klick(haupt->picRemote);
         befehlshaken() = {};
         // Without an answer neither sending nor reading back starts; the
         // remote transfer needs no local answer first.
         QCOMPARE(gelaufen, QStringList{"fern"});
-        QVERIFY(!gFernAbbruch);
         verifyGesperrt(false);
         for (const Meldung &m : fake.meldungen)
             QVERIFY(m.text != LadeText(9900));
@@ -470,8 +467,8 @@ private slots:
     void speichernUndLaden()
     {
         const QString pfad = ordner->filePath(QStringLiteral("anlage.dat"));
-        Daten.KdBezeichnung = QStringLiteral("Lager Nord");
-        Daten.Alarmdauer = 42;
+        zustand().aendern([&](TADDaten &d) { d.KdBezeichnung = QStringLiteral("Lager Nord"); });
+        zustand().aendern([&](TADDaten &d) { d.Alarmdauer = 42; });
         fake.dateiAntwort = ordner->filePath(QStringLiteral("anlage"));   // extension added
         QTest::keyClick(haupt.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(fake.dateiDialoge.size(), 1);
@@ -484,7 +481,7 @@ private slots:
         QCOMPARE(haupt->txtStatus->text(), pfad);
         QVERIFY(!DatenGeaendert());
 
-        Daten = leereDaten();
+        zustand().datenErsetzen(leereDaten());
         StandMerken();
         fake.dateiAntwort = pfad;
         klick(haupt->picOpen);
@@ -559,7 +556,7 @@ private slots:
             pfad = ordner->filePath(QStringLiteral("ordner.dat"));
             QDir().mkpath(pfad);
         }
-        Daten.KdBezeichnung = QStringLiteral("bleibt");
+        zustand().aendern([&](TADDaten &d) { d.KdBezeichnung = QStringLiteral("bleibt"); });
         StandMerken();
         const TADDaten vorher = Daten;
         const QString status = haupt->txtStatus->text();
@@ -602,11 +599,11 @@ private slots:
 
     void befehlszeileLaedtWieLaden()
     {
-        Daten.KdName = QStringLiteral("Muster");
+        zustand().aendern([&](TADDaten &d) { d.KdName = QStringLiteral("Muster"); });
         QString fehler;
         const QString pfad = ordner->filePath(QStringLiteral("kunde.dat"));
         QVERIFY(DateiSpeichern(pfad, &fehler));
-        Daten = leereDaten();
+        zustand().datenErsetzen(leereDaten());
         QVERIFY(haupt->dateiLaden(pfad));
         QCOMPARE(Daten.KdName.trimmed(), QStringLiteral("Muster"));
         QCOMPARE(haupt->txtStatus->text(), pfad);
@@ -662,7 +659,7 @@ private slots:
 
     void ladenFragtNachUngespeichertenAenderungen()
     {
-        Daten.Alarmdauer = 77;
+        zustand().aendern([&](TADDaten &d) { d.Alarmdauer = 77; });
         fake.antwort = Antwort::Abbrechen;
         haupt->mnuLoad->trigger();
         QCOMPARE(fake.ablauf, QStringList{"meldung"});
@@ -674,7 +671,7 @@ private slots:
 
     void beendenMitUngespeichertenAenderungen()
     {
-        Daten.Alarmdauer = 99;
+        zustand().aendern([&](TADDaten &d) { d.Alarmdauer = 99; });
         fake.antwort = Antwort::Abbrechen;
         QVERIFY(!haupt->close());
         QVERIFY(haupt->isVisible());

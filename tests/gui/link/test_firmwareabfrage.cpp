@@ -1,7 +1,7 @@
 // The firmware query of the program, through its own serial code, against
 // the simulated unit on a real pseudo-terminal.
 
-#include "linkfakes.h"
+#include "umgebung.h"
 #include "core/link/austausch.h"
 #include "gui/link/frmhinweis1.h"
 #include "core/link/leitungsereignis.h"
@@ -15,7 +15,9 @@
 #include <QPushButton>
 #include <QTest>
 
-using namespace linktest;
+using namespace tad;
+using namespace tad::ui;
+using namespace tad::test;
 
 namespace {
 
@@ -47,8 +49,8 @@ private slots:
         QByteArray empfangen;
         connect(u.einheit.get(), &PtySimulator::empfangen, this, [&](char c) { empfangen += c; });
         for (int i = 1; i <= 3; ++i)
-            Daten.Ausloesung(i) = 0;
-        Daten.ScharfMeldung = 1;
+            zustand().aendern([&](TADDaten &d) { d.Ausloesung(i) = 0; });
+        zustand().aendern([&](TADDaten &d) { d.ScharfMeldung = 1; });
         StandMerken();
 
         QCOMPARE(int(FirmwareAbfrage()), stufe);
@@ -57,7 +59,6 @@ private slots:
         QCOMPARE(Daten.ScharfMeldung, quint8(stufe < 6 ? 0 : 1));
         QCOMPARE(u.fenster.sperrungen, 1);
         QCOMPARE(u.fenster.gesperrt, 0);
-        QVERIFY(gPuffer.isEmpty());
         QVERIFY(!QApplication::overrideCursor());
         if (stufe > 7) {
             QCOMPARE(u.dialoge.meldungen.size(), 1);
@@ -97,7 +98,7 @@ private slots:
         s.falscheVersion = art == 5 ? 3 : -1;
         Umgebung u;
         u.geraet(stufe, s);
-        Daten.ScharfMeldung = 1;
+        zustand().aendern([&](TADDaten &d) { d.ScharfMeldung = 1; });
         bool sanduhrUeberBox = false;
         u.dialoge.beiMeldung = [&] {
             sanduhrUeberBox |= QApplication::overrideCursor() && QApplication::overrideCursor()->shape() != Qt::ArrowCursor;
@@ -173,7 +174,7 @@ private slots:
         QFETCH(int, ergebnis);
         Umgebung u;
         u.geraet(9);
-        Daten.Alarmdauer = quint8(Daten.Alarmdauer + 1);
+        zustand().aendern([&](TADDaten &d) { d.Alarmdauer = quint8(Daten.Alarmdauer + 1); });
         u.dialoge.antworten = {Antwort::Ok, antwort};
         u.fenster.speichernGelingt = speichernGelingt;
 

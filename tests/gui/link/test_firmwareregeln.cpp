@@ -2,8 +2,9 @@
 // the rules as the shell, the editors and the transfers call them, against
 // the simulated unit on a pseudo-terminal; the port dialog driven offscreen.
 
-#include "linkfakes.h"
+#include "umgebung.h"
 #include "core/link/firmware.h"
+#include "core/model/feldtabelle.h"
 #include "gui/link/frmportwahl.h"
 #include "gui/link/linkbefehle.h"
 #include "core/model/stringtabelle.h"
@@ -14,8 +15,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
-using namespace linktest;
+using namespace tad;
+using namespace tad::ui;
+using namespace tad::test;
 
 namespace {
 
@@ -96,7 +100,7 @@ private slots:
         s.stumm = einheit < 0;
         u.geraet(qMax(einheit, 0), s);
         gPortOnline = online;
-        gFirmware = quint8(vorher);
+        zustand().firmwareSetzen(quint8(vorher));
 
         bool ergebnis = true;
         switch (Lage(lage)) {
@@ -108,7 +112,7 @@ private slots:
             const QString datei = u.ordner.filePath(QStringLiteral("anlage.dat"));
             QString fehler;
             QVERIFY(DateiSpeichern(datei, &fehler));
-            gFirmware = 3;
+            zustand().firmwareSetzen(3);
             QCOMPARE(DateiLaden(datei, firmwareLadeAblauf()).status, LadeStatus::Ok);
             break;
         }
@@ -216,7 +220,7 @@ private slots:
         u.geraet(einheit);
         gPort = warOnline ? 1 : kPortOffline;
         gPortOnline = warOnline;
-        gFirmware = quint8(alteStufe);
+        zustand().firmwareSetzen(quint8(alteStufe));
         QByteArray empfangen;
         connect(u.einheit.get(), &PtySimulator::empfangen, this, [&](char c) { empfangen += c; });
 
@@ -238,6 +242,58 @@ private slots:
         QCOMPARE(u.fenster.portStatus, wahl >= 0 ? 1 : 0);
         QCOMPARE(gPortOnline, wahl == 4 ? false : true);
         QCOMPARE(empfangen.isEmpty(), wahl < 0 || wahl == 4);
+    }
+
+    // A query that finds no unit leaves the level unknown (0). That must
+    // change nothing in the record: not its words on the way to a unit of
+    // the newer vocabulary, not the level a save writes.
+    void fehlgeschlageneAbfrageAendertNichts_data()
+    {
+        QTest::addColumn<bool>("ueberDatei");
+        QTest::newRow("port changed to a level-7 unit") << false;
+        QTest::newRow("file loaded, then saved") << true;
+    }
+    void fehlgeschlageneAbfrageAendertNichts()
+    {
+        QFETCH(bool, ueberDatei);
+        Umgebung u;
+        Stoerungen stumm;
+        stumm.stumm = true;
+        u.geraet(7, stumm);
+        QCOMPARE(Daten.Haupttext(1), quint8(32));   // "*"
+        const TADDaten frisch = Daten;
+        if (!ueberDatei) {
+            firmwareBeimStart();
+            QCOMPARE(int(gFirmware), 0);
+            QVERIFY(Daten == frisch);
+            PtySimulator zweite(Simulator(7, QStringLiteral("1234"), {}));
+            QString fehler;
+            QVERIFY2(zweite.starten(&fehler), qPrintable(fehler));
+            portGeraetSetzen(gIniPfad, 2, zweite.pfad());
+            imDialog([&](frmPortWahl *d) {
+                d->optPort(1)->setChecked(true);
+                QTest::mouseClick(knopf(d, "cmdOk"), Qt::LeftButton);
+            });
+            QVERIFY(PortWahlZeigen());
+            QCOMPARE(int(gFirmware), 7);
+            QVERIFY(Daten == frisch);
+            QCOMPARE(gWortHaupt.at(Daten.Haupttext(1) - 1), QStringLiteral("*"));
+            QCOMPARE(gWortSchleife.at(Daten.Schleifentext(2) - 1), QStringLiteral("kein Text"));
+            return;
+        }
+        const QString datei = u.ordner.filePath(QStringLiteral("stufe7.dat"));
+        TADDaten d = frisch;
+        d.FirmwareDatei = 7;
+        d.Haupttext(2) = 26;   // "Fehler" in the words of level 7
+        QVERIFY(bytesSicherSchreiben(datei, datenZuBytes(d), nullptr));
+        QCOMPARE(DateiLaden(datei, firmwareLadeAblauf()).status, LadeStatus::Ok);
+        QCOMPARE(int(gFirmware), 0);
+        const QString kopie = u.ordner.filePath(QStringLiteral("kopie.dat"));
+        QString fehler;
+        QVERIFY(DateiSpeichern(kopie, &fehler));
+        QFile f(kopie);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), datenZuBytes(d));
     }
 };
 

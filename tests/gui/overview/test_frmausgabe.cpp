@@ -2,7 +2,9 @@
 // the main window's status fields, the mouse actions, the expert mode, the
 // refresh on activation and the scaling of the drawing.
 
-#include "attrappen.h"
+#include "fakedialoge.h"
+#include "fakehauptfenster.h"
+#include "testdaten.h"
 #include "core/model/programmzustand.h"
 #include "core/model/vokabular.h"
 #include "core/model/werkscode.h"
@@ -117,8 +119,8 @@ private slots:
 
 private:
     std::unique_ptr<frmAusgabe> fenster;
-    test::HauptfensterAttrappe haupt;
-    test::DialogeAttrappe dialoge;
+    test::FakeHauptfenster haupt;
+    test::FakeDialoge dialoge;
 };
 
 void TestFrmAusgabe::initTestCase()
@@ -129,9 +131,8 @@ void TestFrmAusgabe::initTestCase()
 
 void TestFrmAusgabe::init()
 {
-    gFirmware = 7;
+    zustand().firmwareSetzen(7);
     gExperte = false;
-    WortschatzLaden();
     DatenStandard();
     haupt = {};
     dialoge.hilfe.clear();
@@ -229,8 +230,8 @@ void TestFrmAusgabe::elemente()
     QFETCH(int, firmware);
     QFETCH(QString, daten);
     QFETCH(QStringList, erwartet);
-    gFirmware = quint8(firmware);
-    test::setzen(Daten, daten);
+    zustand().firmwareSetzen(quint8(firmware));
+    test::setzen(daten);
     fenster->Update();
     for (const QString &e : erwartet) {
         pruefen(*fenster, e);
@@ -256,9 +257,12 @@ void TestFrmAusgabe::unbekannteWerteBehaltenAnzeige()
     QFETCH(QString, vorher);
     QFETCH(QString, nachher);
     QFETCH(QStringList, erwartet);
-    test::setzen(Daten, vorher);
+    test::setzen(vorher);
     fenster->Update();
-    test::setzen(Daten, nachher);
+    // At an unknown level nothing brings foreign values into line, so they
+    // reach the drawing as a file holds them.
+    zustand().firmwareSetzen(0);
+    test::setzen(nachher);
     fenster->OverViewUpDate();
     for (const QString &e : erwartet)
         pruefen(*fenster, e);
@@ -285,8 +289,8 @@ void TestFrmAusgabe::hauptfensterFelder()
     QFETCH(int, firmware);
     QFETCH(QString, daten);
     QFETCH(int, scharf);
-    gFirmware = quint8(firmware);
-    test::setzen(Daten, daten);
+    zustand().firmwareSetzen(quint8(firmware));
+    test::setzen(daten);
     haupt = {};
     fenster->Update();
     QTEST(haupt.bezeichnung, "bezeichnung");
@@ -315,7 +319,7 @@ void TestFrmAusgabe::scharfUmschalten()
     QFETCH(QString, element);
     QFETCH(int, vorher);
     QFETCH(int, nachher);
-    Daten.Scharf = quint8(vorher);
+    zustand().aendern([&](TADDaten &d) { d.Scharf = quint8(vorher); });
     fenster->Update();
     haupt.scharf.clear();
     auto *w = fenster->findChild<QWidget *>(element);
@@ -366,7 +370,7 @@ void TestFrmAusgabe::mausAufElementen()
     QFETCH(int, editor);
     QFETCH(int, thema);
     // Repetition shown, so Image27 takes clicks.
-    Daten.Wahlwiederholung = 1;
+    zustand().aendern([&](TADDaten &d) { d.Wahlwiederholung = 1; });
     fenster->Update();
     auto *w = fenster->findChild<QWidget *>(element);
     QVERIFY(w);
@@ -406,7 +410,7 @@ void TestFrmAusgabe::klickAufWert()
     // value's symbol does.
     QFETCH(QString, wert);
     QFETCH(int, editor);
-    Daten.Wahlwiederholung = 1;
+    zustand().aendern([&](TADDaten &d) { d.Wahlwiederholung = 1; });
     fenster->Update();
     auto *l = fenster->findChild<QWidget *>(wert);
     QVERIFY(l && l->isVisible());
@@ -498,8 +502,8 @@ void TestFrmAusgabe::expertenModus()
 
     // Switching the mode takes effect with a new window.
     gExperte = true;
-    Daten.CodeNeu = QStringLiteral("1357");
-    Daten.CodeAlt = QStringLiteral("2468");
+    zustand().aendern([&](TADDaten &d) { d.CodeNeu = QStringLiteral("1357"); });
+    zustand().aendern([&](TADDaten &d) { d.CodeAlt = QStringLiteral("2468"); });
     fenster = std::make_unique<frmAusgabe>();
     fenster->show();
     QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
@@ -545,7 +549,7 @@ void TestFrmAusgabe::aktualisiertNachDialog()
     auto *editor = bereich->addSubWindow(new QWidget);
     editor->show();
     bereich->setActiveSubWindow(editor);
-    Daten.Scharf = 1;
+    zustand().aendern([&](TADDaten &d) { d.Scharf = 1; });
     editor->close();
     bereich->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(f->parentWidget()));
     pruefen(*f, QStringLiteral("txtScharf=Scharf"));
@@ -613,7 +617,7 @@ void TestFrmAusgabe::langeTexteGanzSichtbar()
     // number, the last words of the main text) would show a wrong record.
     QFETCH(QString, daten);
     QFETCH(QSize, groesse);
-    test::setzen(Daten, daten);
+    test::setzen(daten);
     fenster->resize(groesse);
     fenster->Update();
     for (const char *name : {"lblTnummer", "lblTextS", "lblScall"}) {

@@ -1,0 +1,60 @@
+#pragma once
+// The main window for tests: records the status fields the refresh sets,
+// the lock, Save and close.
+
+#include "core/model/dateibefehle.h"
+#include "gui/common/hauptfenster.h"
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+
+namespace tad::test {
+
+struct FakeHauptfenster : ui::HauptfensterAnzeige {
+    QString bezeichnung;
+    QList<int> scharf;
+    QString firmwareText;
+    bool firmwareRot = false;
+    int telefon = -1;                     // -1 = never set
+    QList<bool> sanduhrFolge;
+    QList<QPoint> datenMenue;
+    int gesperrt = 0;                     // DisableMain minus EnableMain
+    int sperrungen = 0;
+    int portStatus = 0;
+    bool speichernGelingt = true;
+    int gespeichert = 0;
+    int geschlossen = 0;
+    QWidget *widget = nullptr;            // what fenster() gives
+    std::function<void()> beimSchliessen; // what closing does to it
+    bool geaendertBeimSchliessen = false; // the real window would ask about saving
+
+    void DisableMain() override { ++gesperrt; ++sperrungen; }
+    void EnableMain() override { --gesperrt; }
+    void bezeichnungSetzen(const QString &t) override { bezeichnung = t; }
+    void scharfSetzen(int w) override { scharf.append(w); }
+    void firmwareSetzen(const QString &t, bool rot) override { firmwareText = t; firmwareRot = rot; }
+    void telefonSetzen(bool an) override { telefon = an ? 1 : 0; }
+    void sanduhr(bool an) override { sanduhrFolge.append(an); }
+    void datenMenueZeigen(const QPoint &p) override { datenMenue.append(p); }
+    void portStatusAktualisieren() override { ++portStatus; }
+    bool speichern() override
+    {
+        ++gespeichert;
+        if (speichernGelingt)
+            StandMerken(); // as saving the file does
+        return speichernGelingt;
+    }
+    void schliessen() override
+    {
+        ++geschlossen;
+        geaendertBeimSchliessen = DatenGeaendert();
+        if (beimSchliessen)
+            beimSchliessen();
+    }
+    QWidget *fenster() override { return widget; }
+};
+
+} // namespace tad::test

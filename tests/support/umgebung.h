@@ -1,0 +1,53 @@
+#pragma once
+// The program state of a link or window test in one object.
+
+#include "fakedialoge.h"
+#include "fakehauptfenster.h"
+#include "core/link/ptysimulator.h"
+#include "core/model/dateibefehle.h"
+#include "core/model/profildatei.h"
+#include "core/model/programmzustand.h"
+#include "core/model/werkscode.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace tad::test {
+
+// The whole program state of a test: fakes installed, the settings file in
+// a temporary folder, Online at COM1 with a simulated unit when asked.
+struct Umgebung {
+    QTemporaryDir ordner;
+    FakeDialoge dialoge;
+    FakeHauptfenster fenster;
+    std::unique_ptr<PtySimulator> einheit;
+
+    Umgebung()
+    {
+        ProgrammzustandStartwerte();
+        DatenStandard();
+        StandMerken();
+        gIniPfad = ordner.filePath(QStringLiteral("tad-remote.ini"));
+        ui::dialogeSetzen(&dialoge);
+        ui::hauptfensterSetzen(&fenster);
+    }
+    ~Umgebung()
+    {
+        ui::dialogeSetzen(nullptr);
+        ui::hauptfensterSetzen(nullptr);
+    }
+    // A unit of this level on a fresh pseudo-terminal at COM1, Online.
+    void geraet(int stufe, const Stoerungen &s = {}, const QString &code = QStringLiteral("1234"))
+    {
+        einheit = std::make_unique<PtySimulator>(Simulator(stufe, code, s));
+        QString fehler;
+        if (!einheit->starten(&fehler))
+            qFatal("pty: %s", qPrintable(fehler));
+        portGeraetSetzen(gIniPfad, 1, einheit->pfad());
+        gPort = 1;
+        gPortOnline = true;
+    }
+};
+
+} // namespace tad::test
