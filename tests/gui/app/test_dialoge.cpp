@@ -110,6 +110,30 @@ private slots:
         QVERIFY(!haupt->picMenu->isEnabled());
     }
 
+    // The service block shows what the product settings fill in, and no
+    // placeholder or half sentence of the firmware message.
+    void infoServiceZeilen_data()
+    {
+        QTest::addColumn<QString>("telefon");
+        QTest::addColumn<QString>("internet");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("as delivered") << LadeText(9208) << LadeText(9209) << QString();
+        QTest::newRow("number filled in") << "    - oder rufen Sie unsere Service-Hotline an: 0421 123 45" << LadeText(9209)
+                                          << "Service und Beratung:\nTelefon: 0421 123 45";
+        QTest::newRow("both filled in") << "    - oder rufen Sie unsere Service-Hotline an: 0421 123 45"
+                                        << "    - oder besuchen Sie uns im Internet: www.tad-service.de"
+                                        << "Service und Beratung:\nTelefon: 0421 123 45\nInternet: www.tad-service.de";
+    }
+    void infoServiceZeilen()
+    {
+        QFETCH(QString, telefon);
+        QFETCH(QString, internet);
+        QTEST(serviceText(telefon, internet), "text");
+        frmueber dlg(haupt.get(), {});
+        QCOMPARE(dlg.Text1->text(), serviceText(LadeText(9208), LadeText(9209)));
+        QVERIFY(!dlg.Text1->text().contains(QLatin1String("- oder")));
+    }
+
     void infoSperrtBisZumSchliessen()
     {
         {
