@@ -166,7 +166,12 @@ void frmMDITAD::EnableMain()
     picMenu->setEnabled(true);
 }
 
-void frmMDITAD::bezeichnungSetzen(const QString &text) { txtBezeichnung->setText(text); }
+void frmMDITAD::bezeichnungSetzen(const QString &text)
+{
+    txtBezeichnung->setText(text);
+    // A long designation shows its beginning, where it is told apart.
+    txtBezeichnung->setCursorPosition(0);
+}
 
 void frmMDITAD::scharfSetzen(int wert)
 {

@@ -3,6 +3,7 @@
 #include "elemente.h"
 #include "uebersicht.h"
 #include "zeichnung.h"
+#include "zeilenlabel.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/vokabular.h"
@@ -101,8 +102,13 @@ void frmAusgabe::modusAnwenden()
 
 void frmAusgabe::Language_Update()
 {
-    for (const ElementAktion &a : elementAktionen())
-        quickInfoSetzen(element(a.name), LadeText(a.quickInfo));
+    for (const ElementAktion &a : elementAktionen()) {
+        QWidget *w = element(a.name);
+        if (auto *zeilen = qobject_cast<ZeilenLabel *>(w))
+            zeilen->tippSetzen(LadeText(a.quickInfo));
+        else
+            quickInfoSetzen(w, LadeText(a.quickInfo));
+    }
 }
 
 void frmAusgabe::Update()

@@ -373,6 +373,14 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), ausgabe);
     }
 
+    void langeBezeichnungZeigtIhrenAnfang()
+    {
+        const QString lang = QStringLiteral("Lagerhalle Nord, Tor 3, Rampe links 0815");
+        zustand().aendern([&](TADDaten &d) { d.KdBezeichnung = lang; });
+        QCOMPARE(haupt->txtBezeichnung->text(), lang);
+        QCOMPARE(haupt->txtBezeichnung->cursorPosition(), 0);
+    }
+
     void scharfKaestchenSchreibtDenDatensatz()
     {
         zustand().aendern([&](TADDaten &d) { d.Scharf = 0; });
