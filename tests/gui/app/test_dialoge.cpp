@@ -315,6 +315,39 @@ private slots:
         dialogeSetzen(&fake);
     }
 
+    // The help window lies wholly on the screen, even over a main window
+    // near the bottom right; the search tab takes the keyword at once,
+    // Enter opens the first hit, Esc closes; long titles can be read.
+    void hilfeFensterBedienung()
+    {
+        dialogeSetzen(nullptr);
+        const QRect frei = haupt->screen()->availableGeometry();
+        haupt->move(frei.right() - haupt->width() / 2, frei.bottom() - haupt->height() / 2);
+        EchteDialoge echte;
+        echte.hilfeThema(60);
+        HilfeFenster *h = offenesHilfeFenster();
+        QVERIFY(QTest::qWaitForWindowActive(h));
+        QVERIFY2(frei.contains(h->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                  .arg(h->frameGeometry().x()).arg(h->frameGeometry().y())
+                                                                  .arg(h->frameGeometry().width()).arg(h->frameGeometry().height())));
+        for (QListWidget *l : {h->lstInhalt, h->lstTreffer})
+            QVERIFY(l->wordWrap());
+        QCOMPARE(h->lstInhalt->item(0)->toolTip(), h->lstInhalt->item(0)->text());
+
+        h->reiter->setCurrentIndex(1);
+        QCOMPARE(QApplication::focusWidget(), h->txtStichwort);
+        QTest::keyClicks(h->txtStichwort, QStringLiteral("schnittstelle"));
+        QVERIFY(h->lstTreffer->count() >= 1);
+        const int erster = h->lstTreffer->item(0)->data(Qt::UserRole).toInt();
+        QTest::keyClick(h->txtStichwort, Qt::Key_Return);
+        QCOMPARE(h->aktuellesThema(), erster);
+
+        QPointer<HilfeFenster> weg = h;
+        QTest::keyClick(h->txtStichwort, Qt::Key_Escape);
+        QTRY_VERIFY(!weg);
+        dialogeSetzen(&fake);
+    }
+
     // Help asked for from a modal dialog (the port choice, a message box
     // with a help button) must take clicks, or the installer can only stare
     // at the page until the dialog is gone.
