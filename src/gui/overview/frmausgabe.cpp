@@ -23,6 +23,7 @@ namespace tad::ui {
 namespace {
 constexpr int kTxtFirmware = 630;
 constexpr int kTxtUnbekannt = 9601;
+constexpr int kTxtUebersicht = 9547;
 } // namespace
 
 frmAusgabe::frmAusgabe(QWidget *parent)
@@ -44,6 +45,7 @@ frmAusgabe::frmAusgabe(QWidget *parent)
 
     // The harmless place for the keyboard focus: Space here arms nothing.
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(LadeText(kTxtUebersicht));
     fokusrahmenAnlegen(this);
     resize(kZeichnungBreite, kZeichnungHoehe);
     modusAnwenden();

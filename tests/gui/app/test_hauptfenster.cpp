@@ -360,6 +360,8 @@ private slots:
         QVERIFY(ausgabe);
         QCOMPARE(QApplication::focusWidget(), ausgabe);
         QVERIFY(ausgabe->findChild<QWidget *>(QStringLiteral("fokusrahmen"))->isVisible());
+        // A screen reader announces where the focus landed.
+        QCOMPARE(QAccessible::queryAccessibleInterface(ausgabe)->text(QAccessible::Name), LadeText(9547));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(int(Daten.Scharf), 0);
         QVERIFY(!haupt->chkScharf->isChecked());
