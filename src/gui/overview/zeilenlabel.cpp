@@ -11,6 +11,12 @@ namespace {
 constexpr double kKleinsteSchrift = 0.8;
 } // namespace
 
+int ZeilenLabel::zeilenabstand() const
+{
+    // As a plain label spaces its lines, whatever size one line is drawn in.
+    return int(std::ceil(QFontMetricsF(font()).lineSpacing()));
+}
+
 int ZeilenLabel::kleinstePixel() const
 {
     return qMax(1, int(std::lround(font().pixelSize() * kKleinsteSchrift)));
@@ -69,15 +75,15 @@ void ZeilenLabel::paintEvent(QPaintEvent *)
     p.setPen(palette().color(foregroundRole()));
     // Every line on the spacing of the drawing's font, so the list keeps
     // its shape when one line is drawn smaller.
-    const QFontMetrics basis(font());
+    const QFontMetricsF basis(font());
     const QRect raum = contentsRect();
-    int oben = raum.top();
+    qreal oben = raum.top();
     for (const Zeile &z : zeilen()) {
         QFont f = font();
         f.setPixelSize(z.pixel);
         p.setFont(f);
-        p.drawText(raum.left(), oben + basis.ascent(), z.gezeigt);
-        oben += basis.lineSpacing();
+        p.drawText(QPointF(raum.left(), oben + basis.ascent()), z.gezeigt);
+        oben += zeilenabstand();
     }
 }
 

@@ -24,6 +24,8 @@ public:
     QList<Zeile> zeilen() const;
     // The smallest size a line is shrunk to before it is cut.
     int kleinstePixel() const;
+    // The distance from one line to the next.
+    int zeilenabstand() const;
 
     void zeilenSetzen(const QString &text);
     // The quick-info text; cut lines are added to it.

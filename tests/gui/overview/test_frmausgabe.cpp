@@ -642,7 +642,7 @@ void TestFrmAusgabe::langeTexteGanzSichtbar()
         QCOMPARE(zeilen.at(i).pixel < nummern->font().pixelSize(), voll.at(i).contains(QLatin1String("0049")));
     }
     const QRect liste(nummern->contentsRect().topLeft(),
-                      QSize(nummern->contentsRect().width(), int(zeilen.size()) * nummern->fontMetrics().lineSpacing()));
+                      QSize(nummern->contentsRect().width(), int(zeilen.size()) * nummern->zeilenabstand()));
     QVERIFY(nummern->contentsRect().contains(liste));
     const QWidget *hoerer = fenster->findChild<QWidget *>(QStringLiteral("Image22"));
     QVERIFY(!liste.translated(nummern->pos()).intersects(hoerer->geometry()));
