@@ -93,6 +93,8 @@ void frmMDITAD::uebersichtAnlegen()
     ausgabe->setFocus();
 }
 
+QWidget *frmMDITAD::uebersichtBild() const { return m_uebersicht->widget(); }
+
 void frmMDITAD::uebersichtNeuAufbauen()
 {
     delete m_uebersicht;

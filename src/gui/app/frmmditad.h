@@ -59,6 +59,8 @@ public:
     void mnuPFont_Click();
     void mnuDruckGrafik_Click();
     void mnuDruckText_Click();
+    void mnuVorschauGrafik_Click();
+    void mnuVorschauText_Click();
     void mnuSend_Click();
     void mnuRemote_Click();
     void mnuReceive_Click();
@@ -81,11 +83,12 @@ public:
     QCheckBox *chkScharf = nullptr;
     QLabel *imgPhone = nullptr, *imgNoPhone = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr;
 
-    QMenu *mnuDatei = nullptr, *mnuDruck = nullptr, *mnuTAD = nullptr, *mnuTelefon = nullptr,
+    QMenu *mnuDatei = nullptr, *mnuDruck = nullptr, *mnuVorschau = nullptr, *mnuTAD = nullptr, *mnuTelefon = nullptr,
           *mnuMeldungen = nullptr, *mnuDaten = nullptr, *mnuEinstell = nullptr, *mnuLanguage = nullptr,
           *mnuHelp = nullptr;
     QAction *mnuLoad = nullptr, *mnuSave = nullptr, *mnuKunden = nullptr, *mnuPFont = nullptr,
-            *mnuDruckGrafik = nullptr, *mnuDruckText = nullptr, *mnuEnd = nullptr,
+            *mnuDruckGrafik = nullptr, *mnuDruckText = nullptr, *mnuVorschauGrafik = nullptr,
+            *mnuVorschauText = nullptr, *mnuEnd = nullptr,
             *mnuTelefonanschluss = nullptr, *mnuTelefonnummern = nullptr, *mnuRelais = nullptr,
             *mnuZeiten = nullptr, *mnuAlarmschleifen = nullptr, *mnuTexte = nullptr, *mnuScall = nullptr,
             *mnuCodes = nullptr, *mnuSend = nullptr, *mnuRemote = nullptr, *mnuReceive = nullptr,
@@ -102,6 +105,9 @@ protected:
 
 private:
     void uebersichtAnlegen();
+    // The overview as it is on the screen (drawing or expert display), for
+    // the graphic print.
+    QWidget *uebersichtBild() const;
     // hauptleisten.cpp
     void menuesAnlegen();
     void werkzeugleisteAnlegen();

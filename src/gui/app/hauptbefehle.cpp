@@ -7,6 +7,7 @@
 #include "frmueber.h"
 #include "gui/common/quickinfo.h"
 #include "gui/link/linkbefehle.h"
+#include "gui/print/druckbefehle.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
@@ -73,17 +74,10 @@ bool frmMDITAD::speichern()
 
 void frmMDITAD::mnuPFont_Click() { PrinterFontWahl(); }
 
-void frmMDITAD::mnuDruckGrafik_Click()
-{
-    if (befehlshaken().druckGrafik)
-        befehlshaken().druckGrafik();
-}
-
-void frmMDITAD::mnuDruckText_Click()
-{
-    if (befehlshaken().druckText)
-        befehlshaken().druckText();
-}
+void frmMDITAD::mnuDruckGrafik_Click() { druckGrafik(this, uebersichtBild()); }
+void frmMDITAD::mnuDruckText_Click() { druckText(this, txtStatus->text()); }
+void frmMDITAD::mnuVorschauGrafik_Click() { vorschauGrafik(this, uebersichtBild()); }
+void frmMDITAD::mnuVorschauText_Click() { vorschauText(this, txtStatus->text()); }
 
 void frmMDITAD::mitSchnittstelle(const std::function<void()> &arbeit)
 {

@@ -239,6 +239,9 @@ void frmMDITAD::menuesAnlegen()
     mnuDruck = menue(mnuDatei, 30);
     mnuDruckGrafik = eintrag(mnuDruck, 70, [this] { mnuDruckGrafik_Click(); });
     mnuDruckText = eintrag(mnuDruck, 80, [this] { mnuDruckText_Click(); });
+    mnuVorschau = menue(mnuDatei, 30);
+    mnuVorschauGrafik = eintrag(mnuVorschau, 70, [this] { mnuVorschauGrafik_Click(); });
+    mnuVorschauText = eintrag(mnuVorschau, 80, [this] { mnuVorschauText_Click(); });
     mnuDatei->addSeparator();
     mnuEnd = eintrag(mnuDatei, 90, [this] { close(); });
 
@@ -284,7 +287,7 @@ void frmMDITAD::Language_Update()
     const struct {
         QMenu *m;
         int n;
-    } menues[] = {{mnuDatei, 100}, {mnuDruck, 103}, {mnuTAD, 140}, {mnuTelefon, 141}, {mnuMeldungen, 147},
+    } menues[] = {{mnuDatei, 100}, {mnuDruck, 103}, {mnuVorschau, 9780}, {mnuTAD, 140}, {mnuTelefon, 141}, {mnuMeldungen, 147},
                   {mnuDaten, 160}, {mnuEinstell, 180}, {mnuLanguage, 183}, {mnuHelp, 200}};
     for (const auto &e : menues)
         e.m->setTitle(LadeText(e.n));
@@ -292,6 +295,7 @@ void frmMDITAD::Language_Update()
         QAction *a;
         int n;
     } eintraege[] = {{mnuLoad, 101}, {mnuSave, 102}, {mnuDruckGrafik, 104}, {mnuDruckText, 105},
+                     {mnuVorschauGrafik, 104}, {mnuVorschauText, 105},
                      {mnuEnd, 106}, {mnuKunden, 120}, {mnuTelefonanschluss, 142}, {mnuTelefonnummern, 143},
                      {mnuRelais, 144}, {mnuZeiten, 145}, {mnuAlarmschleifen, 146}, {mnuTexte, 148},
                      {mnuScall, 149}, {mnuCodes, 150}, {mnuSend, 161}, {mnuRemote, 162},
