@@ -20,14 +20,23 @@
 
 namespace tad::ui {
 
+namespace {
+// A box of the main window's own, under the program title.
+Antwort melden(QWidget *fenster, Symbol symbol, const QString &text, Knoepfe knoepfe = Knoepfe::Ok)
+{
+    Meldung m;
+    m.symbol = symbol;
+    m.titel = programmTitel();
+    m.text = text;
+    m.knoepfe = knoepfe;
+    return meldung(fenster, m);
+}
+} // namespace
+
 void frmMDITAD::dateiMeldung(const QString &text)
 {
     piep();
-    Meldung m;
-    m.symbol = Symbol::Stop;
-    m.titel = programmTitel();
-    m.text = text;
-    meldung(this, m);
+    melden(this, Symbol::Stop, text);
 }
 
 void frmMDITAD::mnuLoad_Click()
@@ -138,12 +147,7 @@ bool frmMDITAD::ungespeichertePruefen()
 {
     if (!DatenGeaendert())
         return true;
-    Meldung m;
-    m.symbol = Symbol::Frage;
-    m.titel = programmTitel();
-    m.text = LadeText(9520);
-    m.knoepfe = Knoepfe::JaNeinAbbrechen;
-    switch (meldung(this, m)) {
+    switch (melden(this, Symbol::Frage, LadeText(9520), Knoepfe::JaNeinAbbrechen)) {
     case Antwort::Ja: return speichern();
     case Antwort::Nein: return true;
     default: return false;
@@ -156,12 +160,7 @@ bool frmMDITAD::offenenDialogVerlassen()
     // the lock leaves, and a stray click must not drop its entries unasked.
     if (picMenu->isEnabled())
         return true;
-    Meldung m;
-    m.symbol = Symbol::Frage;
-    m.titel = programmTitel();
-    m.text = LadeText(9545);
-    m.knoepfe = Knoepfe::JaNein;
-    return meldung(this, m) == Antwort::Ja;
+    return melden(this, Symbol::Frage, LadeText(9545), Knoepfe::JaNein) == Antwort::Ja;
 }
 
 void frmMDITAD::closeEvent(QCloseEvent *e)
