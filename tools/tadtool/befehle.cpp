@@ -72,7 +72,10 @@ Aufruf zerlegen(const QStringList &args)
             }
             bool ok = false;
             const int n = wert.toInt(&ok);
-            if (!ok || n < 0 || n > 9)
+            // Not a number at all is a wrong call; a number out of range is bad input.
+            if (!ok)
+                throw Fehler(kAufrufFehler, LadeText(kUngueltigeStufe) + wert + QLatin1Char('\n') + LadeText(kAufruf));
+            if (n < 0 || n > 9)
                 throw Fehler(kEingabeFehler, LadeText(kUngueltigeStufe) + wert);
             a.firmware = n;
         } else if (a.befehl.isEmpty()) {
