@@ -12,8 +12,6 @@
 #include "core/model/stringtabelle.h"
 #include "core/model/werkscode.h"
 
-#include <QCoreApplication>
-
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -65,11 +63,8 @@ int anschlussLesen(const QStringList &args, Anschluss &a, QStringList &rest, QTe
         return kEingabeFehler;
     }
     if (ini.isEmpty()) {
-        // The program's own settings file, found as the program finds it:
-        // beside it, in TAD_PROGRAMMORDNER, or in its configuration folder
-        // when that place is not writable.
-        QCoreApplication::setApplicationName(QStringLiteral("tad-remote"));
-        ProgrammPfadeSetzen(QCoreApplication::applicationDirPath(), QStringLiteral("tad-remote"));
+        // The program's own settings file, found as the program finds it.
+        ProgrammPfadeFuerWerkzeug();
         ini = gIniPfad;
     }
     a.geraet = portGeraet(ini, a.com);
