@@ -252,11 +252,19 @@ private slots:
         QCOMPARE(u.fenster.gesperrt, 0);
     }
 
-    // Cancel while the key string goes out: a pause, a beep, "E"; the unit
-    // has got exactly the characters sent so far and the "E"; then the
-    // transfer-error message.
+    void abbruchInDerTastenfolge_data()
+    {
+        QTest::addColumn<bool>("esc");
+        QTest::newRow("Abbruch") << false;
+        QTest::newRow("Esc") << true;
+    }
+    // Cancel while the key string goes out (the button, or Esc, which
+    // closes the window): a pause, a beep, "E"; the unit has got exactly
+    // the characters sent so far and the "E"; then the transfer-error
+    // message.
     void abbruchInDerTastenfolge()
     {
+        QFETCH(bool, esc);
         Umgebung u;
         u.geraet(7);
         zustand().firmwareSetzen(7);
@@ -265,7 +273,12 @@ private slots:
         connect(u.einheit.get(), &PtySimulator::empfangen, this, [&](char c) { empfangen += c; });
         beiDialog<frmSend>(
             QStringLiteral("frmSend"), [&](frmSend *) { return empfangen.size() >= 5 + 12; },
-            [](frmSend *d) { QTest::mouseClick(d->cmdCancel, Qt::LeftButton); });
+            [esc](frmSend *d) {
+                if (esc)
+                    QTest::keyClick(d, Qt::Key_Escape);
+                else
+                    QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+            });
         frmSend::zeigen(QStringLiteral("1234"));
         QTest::qWait(100);
         QVERIFY(empfangen.endsWith('E'));
