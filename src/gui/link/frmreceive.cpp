@@ -8,6 +8,7 @@
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "gui/common/dialoge.h"
+#include "gui/common/fensterposition.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/quickinfo.h"
 
@@ -21,7 +22,7 @@
 namespace tad::ui {
 
 namespace {
-constexpr int kBreite = 491, kHoehe = 133, kBreiteExperte = 626, kHoeheExperte = 414;
+constexpr int kBreite = 7365, kHoehe = 2000, kBreiteExperte = 9384, kHoeheExperte = 6216; // twips
 constexpr int kAnzahl = 255;      // the animation's scale
 constexpr int kSchritt = 100;     // ms per animation step
 constexpr int kZugriffsschutz = 2240;
@@ -71,8 +72,9 @@ frmReceive::frmReceive(QWidget *e)
     auto *lay = new QHBoxLayout(this);
     lay->addLayout(links, 1);
     lay->addLayout(knoepfe);
-    setFixedSize(gExperte ? kBreiteExperte : kBreite + cmdCancel->sizeHint().width() / 2,
-                 gExperte ? kHoeheExperte : kHoehe);
+    // The twips of the layout, or what the pictures and buttons need.
+    setFixedSize(qMax(twipsZuPixel(this, gExperte ? kBreiteExperte : kBreite), sizeHint().width()),
+                 qMax(twipsZuPixel(this, gExperte ? kHoeheExperte : kHoehe), sizeHint().height()));
 
     QString fehler;
     if (!m_austausch.oeffnen(geraetFuerPort(gPort), &fehler)) {

@@ -7,6 +7,7 @@
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "gui/common/dialoge.h"
+#include "gui/common/fensterposition.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/quickinfo.h"
 
@@ -18,7 +19,7 @@
 namespace tad::ui {
 
 namespace {
-constexpr int kBreite = 447, kHoehe = 133, kHoeheExperte = 245;
+constexpr int kBreite = 6705, kHoehe = 2000, kHoeheExperte = 3675; // twips
 
 QWidget *eltern() { return hauptfenster() ? hauptfenster()->fenster() : nullptr; }
 } // namespace
@@ -45,7 +46,9 @@ frmSend::frmSend(const QString &code, QWidget *e)
     auto *lay = new QHBoxLayout(this);
     lay->addWidget(m_anzeige, 1);
     lay->addLayout(knoepfe);
-    setFixedSize(kBreite + cmdCancel->sizeHint().width(), gExperte ? kHoeheExperte : kHoehe);
+    // The twips of the layout, or what the pictures and buttons need.
+    setFixedSize(qMax(twipsZuPixel(this, kBreite), sizeHint().width()),
+                 qMax(twipsZuPixel(this, gExperte ? kHoeheExperte : kHoehe), sizeHint().height()));
 
     QString fehler;
     if (!m_austausch.oeffnen(geraetFuerPort(gPort), &fehler)) {
