@@ -116,19 +116,30 @@ bool Verbindung::SendString(int intervall, const QByteArray &text, Takt takt)
 {
     const Art art = takt == Takt::AntwortEndetWarten ? Art::Takt : Art::NurZeit;
     m_stop = false;
-    m_timer.setInterval(intervall);
+    // Each interval ends at its place in a fixed schedule, so the time the
+    // event loop and a display take between two characters does not add
+    // up over hundreds of them. A late interval is made up by at most half
+    // of the next one; an answer that ends a wait early, or a wait held up
+    // longer than an interval (an error box), starts the schedule anew. So
+    // the unit never gets two characters closer than half an interval.
+    QElapsedTimer uhr;
+    uhr.start();
+    qint64 ziel = 0;
     for (int i = 0; i < text.size(); ++i) {
         if (!m_port->isOpen())
             return false;
         m_warten = true;
         m_art = art;
-        m_timer.start();
+        ziel += intervall;
+        m_timer.start(int(qMax<qint64>(intervall / 2, ziel - uhr.elapsed())));
         senden(text.at(i));
         emit zeichenGesendet(i);
         schleifeLaufen(art, {});
         m_timer.stop();
         if (m_stop)
             return false;
+        if (const qint64 jetzt = uhr.elapsed(); jetzt < ziel || jetzt > ziel + intervall)
+            ziel = jetzt;
     }
     m_art = Art::Keine;
     const bool ok = m_puffer == "G";

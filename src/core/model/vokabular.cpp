@@ -1,4 +1,5 @@
 #include "vokabular.h"
+#include "schleifenregeln.h"
 
 namespace tad {
 
@@ -41,10 +42,7 @@ void datenAngleichen(TADDaten &d, const Vokabular &alt, const Vokabular &neu, in
         if (d.Schleifentext(i) > neu.ns() && d.Schleifentext(i) < 200)
             d.Schleifentext(i) = quint8(neu.ns());
     }
-    const int hoechsterModus = firmware < 5 ? 3 : 5;
-    for (int i = 1; i <= 3; ++i)
-        if (d.Schleifenmodus(i) > hoechsterModus)
-            d.Schleifenmodus(i) = quint8(hoechsterModus);
+    schleifenmodiBegrenzen(d, stilleAlarmeWaehlbar(firmware) ? 5 : 3);
 }
 
 int wortNummer(const QStringList &woerter, const QString &wort)

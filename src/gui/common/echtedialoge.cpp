@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -131,7 +133,17 @@ std::optional<QString> EchteDialoge::schriftWahl(QWidget *eltern, const QString 
     QFontDialog dlg(vorgabe, eltern);
     dlg.setOptions(QFontDialog::ScalableFonts | QFontDialog::DontUseNativeDialog);
     dlg.setWindowTitle(LadeText(9540).remove(QLatin1Char('&')));
-    // The report prints at 10 pt: any other size springs back.
+    // The report prints at 10 pt: the size list is hidden, its field (the
+    // one text field the dialog lets the user type into) only shows 10, and
+    // any other size springs back.
+    for (QListView *liste : dlg.findChildren<QListView *>()) {
+        bool zahl = false;
+        if (liste->model() && liste->model()->rowCount() > 0)
+            liste->model()->index(0, 0).data().toString().toInt(&zahl);
+        liste->setHidden(zahl);
+    }
+    for (QLineEdit *feld : dlg.findChildren<QLineEdit *>())
+        feld->setReadOnly(true);
     QObject::connect(&dlg, &QFontDialog::currentFontChanged, &dlg, [&dlg](QFont f) {
         if (f.pointSize() != kGroesse) {
             f.setPointSize(kGroesse);

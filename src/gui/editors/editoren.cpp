@@ -1,9 +1,13 @@
 #include "editoren.h"
 #include "editorfenster.h"
+#include "frmalarmschleifen.h"
+#include "frmcodes.h"
 #include "frmkundendaten.h"
 #include "frmrelais.h"
 #include "frmrufnummern.h"
+#include "frmscall.h"
 #include "frmtelefonanschluss.h"
+#include "frmtexte.h"
 #include "frmzeiten.h"
 
 namespace tad::ui {
@@ -16,10 +20,10 @@ const QList<EditorEintrag> &editorTabelle()
         {E::Rufnummern, editorOeffnen<frmRufnummern>},
         {E::Relais, editorOeffnen<frmRelais>},
         {E::Zeiten, editorOeffnen<frmZeiten>},
-        {E::Alarmschleifen, nullptr},
-        {E::Texte, nullptr},
-        {E::Scall, nullptr},
-        {E::Codes, nullptr},
+        {E::Alarmschleifen, editorOeffnen<frmAlarmschleifen>},
+        {E::Texte, editorOeffnen<frmTexte>},
+        {E::Scall, editorOeffnen<frmScall>},
+        {E::Codes, editorOeffnen<frmCodes>},
         {E::Kundendaten, editorOeffnen<frmKundenDaten>},
     };
     return tabelle;

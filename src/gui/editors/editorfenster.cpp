@@ -48,10 +48,12 @@ EditorFenster::EditorFenster(const QString &name, int titel, int hilfe) : m_hilf
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(LadeText(titel));
     auto *lay = new QVBoxLayout(this);
-    lay->setContentsMargins(16, 16, 16, 12);
+    lay->setContentsMargins(6, 6, 6, 6);
+    lay->setSpacing(6);
     m_inhalt = new QVBoxLayout;
-    lay->addLayout(m_inhalt);
-    lay->addStretch();
+    // The dialog's controls take all the height above the buttons; a dialog
+    // that does not fill it adds a stretch of its own.
+    lay->addLayout(m_inhalt, 1);
 }
 
 EditorFenster::~EditorFenster() { EnableMain(); }
@@ -84,6 +86,17 @@ void EditorFenster::fertigstellen()
     for (QPushButton *k : {cmdOk, cmdCancel, cmdHelp})
         knoepfe->addWidget(k);
     static_cast<QVBoxLayout *>(layout())->addLayout(knoepfe);
+}
+
+void EditorFenster::ersteEingabe()
+{
+    // The first control Tab reaches, in reading order.
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void EditorFenster::okKlick()
@@ -137,7 +150,7 @@ void editorAnzeigen(const std::function<EditorFenster *()> &bauen, bool firmware
         sub->show();
         abdecken(bereich, sub);
     }
-    dlg->focusNextChild();
+    dlg->ersteEingabe();
 }
 
 } // namespace tad::ui

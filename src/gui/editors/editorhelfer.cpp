@@ -17,17 +17,21 @@ namespace tad::ui {
 namespace {
 
 constexpr int kHinweis = 9650;
+const char *const kOhneFilter = "tadOhneFilter";   // set while the program puts a text in
 
 // Typing, pasting, dropping and undo all pass a line edit's validator with
 // the whole new text; the rule then decides per inserted character.
 class Filter : public QValidator {
 public:
-    Filter(QLineEdit *box, ZeichenRegel regel) : QValidator(box), m_regel(std::move(regel)), m_bisher(box->text())
+    Filter(QLineEdit *box, ZeichenRegel regel)
+        : QValidator(box), m_box(box), m_regel(std::move(regel)), m_bisher(box->text())
     {
         connect(box, &QLineEdit::textChanged, this, [this](const QString &t) { m_bisher = t; });
     }
     State validate(QString &text, int &pos) const override
     {
+        if (m_box->property(kOhneFilter).toBool())
+            return Acceptable;
         const QString neu = gefiltert(m_bisher, text, m_regel);
         if (neu != text) {
             pos = qBound(0, pos - int(text.size() - neu.size()), int(neu.size()));
@@ -38,6 +42,7 @@ public:
     }
 
 private:
+    QLineEdit *m_box;
     ZeichenRegel m_regel;
     QString m_bisher;   // the text before the edit being validated
 };
@@ -50,7 +55,10 @@ public:
         auto *box = static_cast<QLineEdit *>(o);
         if (e->type() == QEvent::FocusIn) {
             // After the click that brought the focus, which would place the cursor.
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+            QTimer::singleShot(0, box, [box] {
+                if (box->hasFocus())
+                    box->selectAll();
+            });
         } else if (e->type() == QEvent::FocusOut) {
             box->deselect();
             box->setCursorPosition(0);
@@ -117,5 +125,13 @@ QPlainTextEdit *hinweisPanel(const QString &name, QWidget *eltern)
 }
 
 void zeichenFiltern(QLineEdit *box, ZeichenRegel regel) { box->setValidator(new Filter(box, std::move(regel))); }
+
+void textSetzen(QLineEdit *box, const QString &text)
+{
+    // A line edit runs its validator on setText too.
+    box->setProperty(kOhneFilter, true);
+    box->setText(text);
+    box->setProperty(kOhneFilter, false);
+}
 
 } // namespace tad::ui

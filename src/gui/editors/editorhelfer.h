@@ -45,5 +45,8 @@ void auswahlBeiFokus(QLineEdit *box);
 // Lets into box only what regel takes, whether typed, pasted or dropped; a
 // refused character beeps. Backspace and deleting always work.
 void zeichenFiltern(QLineEdit *box, ZeichenRegel regel);
+// Puts a text into a box as the program has it (a stored value, a mark
+// added), past its filter: what is stored is shown as it is.
+void textSetzen(QLineEdit *box, const QString &text);
 
 } // namespace tad::ui

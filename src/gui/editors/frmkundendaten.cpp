@@ -39,9 +39,10 @@ frmKundenDaten::frmKundenDaten() : EditorFenster(QStringLiteral("frmKundenDaten"
         beschriften(txtkunden[i], Label1[i]->text());
         raster->addWidget(Label1[i], i, 0);
         raster->addWidget(txtkunden[i], i, 1);
-        txtkunden[i]->setText(ohneRandLeer(feldText(Daten, f, 0)));
+        textSetzen(txtkunden[i], ohneRandLeer(feldText(Daten, f, 0)));
     }
     inhalt()->addLayout(raster);
+    inhalt()->addStretch();
 }
 
 void frmKundenDaten::schreiben(TADDaten &d) const

@@ -36,12 +36,14 @@ const char *const kGruppenName[4] = {"1", "2", "3", "1/2/3"};
 // Rows in reading order: numbers 1 to 9, then 0.
 int nummerInZeile(int zeile) { return (zeile + 1) % frmRufnummern::kNummern; }
 
-void hintergrund(QWidget *w, const QColor &farbe, QPalette::ColorRole rolle)
+// A label's or box's background; gefuellt false leaves the surroundings
+// showing (the plain colour of the dialog).
+void hintergrund(QWidget *w, const QColor &farbe, QPalette::ColorRole rolle, bool gefuellt = true)
 {
     QPalette p = w->palette();
     p.setColor(rolle, farbe);
     w->setPalette(p);
-    w->setAutoFillBackground(rolle == QPalette::Window);
+    w->setAutoFillBackground(rolle == QPalette::Window && gefuellt);
 }
 
 } // namespace
@@ -51,11 +53,12 @@ frmRufnummern::frmRufnummern() : EditorFenster(QStringLiteral("frmRufnummern"), 
     const Feld &nummer = feldVon(&TADDaten::Rufnummer);
     Frame1 = rahmen(QStringLiteral("Frame1"), nummer.info.text, this);
     auto *raster = new QGridLayout(Frame1);
-    raster->setHorizontalSpacing(8);
+    raster->setHorizontalSpacing(4);
+    raster->setContentsMargins(6, 4, 6, 6);
     raster->setVerticalSpacing(2);
     Label2 = new QLabel(LadeText(kLeitstellenbetrieb), Frame1);
     Label2->setObjectName(QStringLiteral("Label2"));
-    raster->addWidget(Label2, 0, 2, 1, 2, Qt::AlignLeft);
+    raster->addWidget(Label2, 0, 2, 1, 3, Qt::AlignRight);
     // The coloured rectangles lie behind the rows of their group.
     for (int k = 0; k < 4; ++k) {
         Shape1[k] = new QFrame(Frame1);
@@ -65,7 +68,7 @@ frmRufnummern::frmRufnummern() : EditorFenster(QStringLiteral("frmRufnummern"), 
         Label1[k] = new QLabel(QLatin1String(kGruppenName[k]), Frame1);
         Label1[k]->setObjectName(QStringLiteral("Label1_%1").arg(k));
         Label1[k]->setAlignment(Qt::AlignCenter);
-        Label1[k]->setMinimumWidth(36);
+        Label1[k]->setMinimumWidth(26);
         hintergrund(Label1[k], kGruppenFarbe[k], QPalette::Window);
         raster->addWidget(Label1[k], 1 + 3 * k, 4, k < 3 ? 3 : 1, 1);
     }
@@ -76,7 +79,7 @@ frmRufnummern::frmRufnummern() : EditorFenster(QStringLiteral("frmRufnummern"), 
         txtNummer[i] = new QLineEdit(Frame1);
         txtNummer[i]->setObjectName(QStringLiteral("txtNummer_%1").arg(i));
         txtNummer[i]->setMaxLength(nummer.breite);
-        txtNummer[i]->setMinimumWidth(260);
+        txtNummer[i]->setMinimumWidth(150);
         zeichenFiltern(txtNummer[i], rufnummerZeichenErlaubt);
         auswahlBeiFokus(txtNummer[i]);
         lblNummer[i]->setBuddy(txtNummer[i]);
@@ -91,12 +94,14 @@ frmRufnummern::frmRufnummern() : EditorFenster(QStringLiteral("frmRufnummern"), 
         connect(chkLST[i], &QCheckBox::toggled, this, [this, i] { markeGeklickt(i); });
     }
     raster->setColumnMinimumWidth(0, 4);
+    raster->setRowStretch(kNummern + 1, 1);
 
     Text1 = hinweisPanel(QStringLiteral("Text1"), this);
     Text1->setPlainText(TexteVerbinden(kHinweisVon, kHinweisBis));
 
     Frame3 = rahmen(QStringLiteral("Frame3"), feldVon(&TADDaten::Nummernzuordnung).info.text, this);
     auto *zuordnung = new QVBoxLayout(Frame3);
+    zuordnung->setContentsMargins(6, 4, 6, 4);
     optZuordnung = optionen(QStringLiteral("optZuordnung"), {kZuordnungAlle, kZuordnungSchleife}, Frame3, zuordnung);
     for (int k = 0; k < 3; ++k) {
         lblText[k] = new QLabel(LadeText(kSchleifenText + k), Frame3);
@@ -109,15 +114,15 @@ frmRufnummern::frmRufnummern() : EditorFenster(QStringLiteral("frmRufnummern"), 
     rechts->addWidget(Text1, 1);
     rechts->addWidget(Frame3);
     auto *oben = new QHBoxLayout;
-    oben->setSpacing(12);
-    oben->addWidget(Frame1);
+    oben->setSpacing(6);
+    oben->addWidget(Frame1, 0, Qt::AlignTop);
     oben->addLayout(rechts, 1);
     inhalt()->addLayout(oben);
 
     connect(optZuordnung, &QButtonGroup::idToggled, this, [this] { faerben(); });
 
     for (int i = 0; i < kNummern; ++i)
-        txtNummer[i]->setText(ohneRandLeer(Daten.Rufnummer(i).str()));
+        textSetzen(txtNummer[i], ohneRandLeer(Daten.Rufnummer(i).str()));
     optionSetzen(optZuordnung, Daten.Nummernzuordnung);
     faerben();
 }
@@ -134,7 +139,7 @@ void frmRufnummern::markeGeklickt(int i)
     if (istLeitstellennummer(txtNummer[i]->text()) == an)
         return;
     if (const std::optional<QString> neu = mitMarke(txtNummer[i]->text(), an)) {
-        txtNummer[i]->setText(*neu);
+        textSetzen(txtNummer[i], *neu);
         return;
     }
     Meldung m;
@@ -148,17 +153,18 @@ void frmRufnummern::markeGeklickt(int i)
 void frmRufnummern::faerben()
 {
     const bool jeSchleife = optZuordnung->checkedId() == 1;
-    const QColor knopf = palette().color(QPalette::Button);
+    // The dialog's own background stands for the button face.
+    const QColor knopf = palette().color(QPalette::Window);
     const QColor feld = palette().color(QPalette::Base);
     for (int k = 0; k < 4; ++k) {
         Shape1[k]->setVisible(jeSchleife);
         Label1[k]->setVisible(jeSchleife);
     }
     for (int k = 0; k < 3; ++k)
-        hintergrund(lblText[k], jeSchleife ? kGruppenFarbe[k] : knopf, QPalette::Window);
+        hintergrund(lblText[k], jeSchleife ? kGruppenFarbe[k] : knopf, QPalette::Window, jeSchleife);
     for (int i = 0; i < kNummern; ++i) {
         const QColor farbe = kGruppenFarbe[schleifenGruppe(i)];
-        hintergrund(chkLST[i], jeSchleife ? farbe : knopf, QPalette::Window);
+        hintergrund(chkLST[i], jeSchleife ? farbe : knopf, QPalette::Window, jeSchleife);
         // Number 0 keeps its background: every loop dials it.
         if (i != 0)
             hintergrund(txtNummer[i], jeSchleife ? farbe : feld, QPalette::Base);

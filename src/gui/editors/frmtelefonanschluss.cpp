@@ -61,18 +61,21 @@ frmTelefonanschluss::frmTelefonanschluss()
     lblWait->setBuddy(Wait->txt);
     Wait->beschriften(ohneKuerzel(lblWait->text()));
     txtRepeat = hinweisPanel(QStringLiteral("txtRepeat"), fraRepeat);
-    txtRepeat->setMinimumHeight(150);
-    rep->addWidget(chkRepeat, 0, 0, 1, 2);
-    rep->addWidget(lblWait, 1, 0);
-    rep->addWidget(Wait, 1, 1);
-    rep->addWidget(txtRepeat, 2, 0, 1, 2);
+    rep->addWidget(chkRepeat, 0, 0);
+    rep->addWidget(lblWait, 0, 1, Qt::AlignRight);
+    rep->addWidget(Wait, 0, 2);
+    rep->addWidget(txtRepeat, 1, 0, 1, 3);
+    rep->setColumnStretch(2, 1);
+    rep->setRowStretch(1, 1);
 
+    // Line type and method left, answering right, repetition across below.
     auto *raster = new QGridLayout;
-    raster->setSpacing(12);
+    raster->setSpacing(6);
     raster->addWidget(fraWaehlverfahren, 0, 0);
     raster->addWidget(fraWaehlart, 1, 0);
-    raster->addWidget(frmRufannahme, 2, 0);
-    raster->addWidget(fraRepeat, 0, 1, 3, 1);
+    raster->addWidget(frmRufannahme, 0, 1, Qt::AlignTop);
+    raster->addWidget(fraRepeat, 2, 0, 1, 2);
+    raster->setRowStretch(2, 1);
     raster->setColumnStretch(1, 1);
     inhalt()->addLayout(raster);
 
@@ -107,7 +110,8 @@ void frmTelefonanschluss::wiederholungUmschalten()
     const bool an = chkRepeat->isChecked();
     QPalette p = txtRepeat->palette();
     p.setColor(QPalette::Text, an ? QColor(255, 255, 255) : palette().color(QPalette::WindowText));
-    p.setColor(QPalette::Base, an ? QColor(255, 0, 0) : palette().color(QPalette::Button));
+    // The dialog's own background stands for the button face.
+    p.setColor(QPalette::Base, an ? QColor(255, 0, 0) : palette().color(QPalette::Window));
     txtRepeat->setPalette(p);
     txtRepeat->setPlainText(wiederholungsHinweis(an));
     for (QWidget *w : {static_cast<QWidget *>(lblWait), static_cast<QWidget *>(Wait)})

@@ -56,6 +56,7 @@ frmZeiten::frmZeiten() : EditorFenster(QStringLiteral("frmZeiten"), kTitel, kHil
     raster->addWidget(fraTime[3], 0, 1, 2, 1);
     raster->addWidget(fraTime[4], 2, 1);
     inhalt()->addLayout(raster);
+    inhalt()->addStretch();
 
     for (Wertepaar *p : paare())
         p->laden(Daten);

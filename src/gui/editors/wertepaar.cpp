@@ -6,6 +6,7 @@
 #include "gui/common/dialoge.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -38,7 +39,8 @@ Wertepaar::Wertepaar(const Feld &f, int index, const QString &txtName, const QSt
     hsb->setRange(f.info.min, f.info.max);
     hsb->setSingleStep(kSchrittKlein);
     hsb->setPageStep(kSchrittGross);
-    hsb->setMinimumWidth(160);
+    hsb->setInvertedControls(false);   // the right arrow key counts up
+    hsb->setMinimumWidth(100);
     auto *lay = new QHBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(txt);
@@ -47,7 +49,7 @@ Wertepaar::Wertepaar(const Feld &f, int index, const QString &txtName, const QSt
         m_wert = v;
         txt->setText(zahlText(v));
     });
-    connect(qApp, &QApplication::focusChanged, this, &Wertepaar::fokusGewechselt);
+    txt->installEventFilter(this);
 }
 
 void Wertepaar::laden(const TADDaten &d)
@@ -87,20 +89,25 @@ void Wertepaar::beschriften(const QString &beschriftung)
     hsb->setAccessibleName(beschriftung);
 }
 
-void Wertepaar::fokusGewechselt(QWidget *alt, QWidget *neu)
+bool Wertepaar::eventFilter(QObject *o, QEvent *e)
 {
-    // Checked when the user moves on within the dialog; not when the window
-    // loses the focus (a message, another program) or for the common
-    // buttons (OK checks by itself, Cancel and Help must stay reachable).
-    if (alt != txt || !neu || neu->property("tadOhnePruefung").toBool())
-        return;
+    if (o != txt || e->type() != QEvent::FocusOut)
+        return QWidget::eventFilter(o, e);
+    // Checked when the user moves on within the dialog; not when the
+    // program moves the focus (the checks on OK), not when the window loses
+    // it (a message, another program), and not for the common buttons (OK
+    // checks by itself, Cancel and Help must stay reachable).
+    const Qt::FocusReason grund = static_cast<QFocusEvent *>(e)->reason();
+    QWidget *neu = QApplication::focusWidget();
+    const bool vomBenutzer = grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason
+                             || grund == Qt::MouseFocusReason || grund == Qt::ShortcutFocusReason;
     EditorFenster *dlg = dialogVon(this);
-    if (!dlg || dialogVon(neu) != dlg)
-        return;
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible())
-            BereichPruefen();
-    });
+    if (vomBenutzer && neu && !neu->property("tadOhnePruefung").toBool() && dlg && dialogVon(neu) == dlg)
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                BereichPruefen();
+        });
+    return QWidget::eventFilter(o, e);
 }
 
 } // namespace tad::ui

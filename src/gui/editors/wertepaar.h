@@ -38,8 +38,10 @@ public:
     // Accessible names of both controls (the caption beside them).
     void beschriften(const QString &beschriftung);
 
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
 private:
-    void fokusGewechselt(QWidget *alt, QWidget *neu);
 
     const Feld &m_feld;
     int m_index;

@@ -9,6 +9,7 @@
 #include "core/model/sicherungen.h"
 #include "core/model/stringtabelle.h"
 #include "gui/common/dialoge.h"
+#include "gui/common/fensterposition.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/quickinfo.h"
 
@@ -22,7 +23,7 @@
 namespace tad::ui {
 
 namespace {
-constexpr int kBreite = 491, kHoehe = 133, kBreiteExperte = 626, kHoeheExperte = 414;
+constexpr int kBreite = 7365, kHoehe = 2000, kBreiteExperte = 9384, kHoeheExperte = 6216; // twips
 constexpr int kAnzahl = 255;      // the animation's scale
 constexpr int kSchritt = 100;     // ms per animation step
 constexpr int kZugriffsschutz = 2240;
@@ -39,7 +40,8 @@ QPushButton *knopf(const QString &name, int text, QWidget *e)
 } // namespace
 
 frmReceive::frmReceive(QWidget *e, bool uebernehmen)
-    : QDialog(e), m_bild(new Uebertragungsbild(this)), m_austausch(leitungsFehlerBox), m_uebernehmen(uebernehmen)
+    : Uebertragungsfenster(e), m_bild(new Uebertragungsbild(this)), m_austausch(leitungsFehlerBox),
+      m_uebernehmen(uebernehmen)
 {
     setObjectName(QStringLiteral("frmReceive"));
     setWindowTitle(LadeText(2200));
@@ -73,8 +75,9 @@ frmReceive::frmReceive(QWidget *e, bool uebernehmen)
     auto *lay = new QHBoxLayout(this);
     lay->addLayout(links, 1);
     lay->addLayout(knoepfe);
-    setFixedSize(gExperte ? kBreiteExperte : kBreite + cmdCancel->sizeHint().width() / 2,
-                 gExperte ? kHoeheExperte : kHoehe);
+    // The twips of the layout, or what the pictures and buttons need.
+    setFixedSize(qMax(twipsZuPixel(this, gExperte ? kBreiteExperte : kBreite), sizeHint().width()),
+                 qMax(twipsZuPixel(this, gExperte ? kHoeheExperte : kHoehe), sizeHint().height()));
 
     QString fehler;
     if (!m_austausch.oeffnen(geraetFuerPort(gPort), &fehler)) {
@@ -92,15 +95,6 @@ frmReceive::frmReceive(QWidget *e, bool uebernehmen)
     m_position = kAnzahl;
     m_bild->BubbleMove(m_position, kAnzahl);
     m_bild->lampeZeigen(false);
-}
-
-void frmReceive::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (!m_gestartet) {
-        m_gestartet = true;
-        QTimer::singleShot(0, this, &frmReceive::ablauf);
-    }
 }
 
 // The bubble walks from the unit to the PC in ten steps, over and over.
@@ -185,13 +179,8 @@ void frmReceive::reject()
 
 void frmReceive::zeigen()
 {
-    DisableMain();
-    {
-        frmReceive dlg(eltern());
-        ueberHauptfensterMitte(dlg);
-        dlg.exec();
-    }
-    EnableMain();
+    frmReceive dlg(eltern());
+    modalZeigen(dlg);
 }
 
 std::optional<TADDaten> frmReceive::lesen()

@@ -7,7 +7,8 @@
 #include "core/link/austausch.h"
 #include "core/model/taddaten.h"
 
-#include <QDialog>
+#include "uebertragungsfenster.h"
+
 #include <QTimer>
 
 #include <optional>
@@ -20,7 +21,7 @@ namespace tad::ui {
 
 class Uebertragungsbild;
 
-class frmReceive : public QDialog {
+class frmReceive : public Uebertragungsfenster {
     Q_OBJECT
 public:
     // uebernehmen: the record read replaces Daten; otherwise it is only
@@ -42,10 +43,9 @@ public slots:
     void reject() override;
 
 protected:
-    void showEvent(QShowEvent *e) override;
+    void ablauf() override;
 
 private:
-    void ablauf();
     void cmdOk_Click();
     void cmdHex_Click();
     void anzeigen();
@@ -58,7 +58,6 @@ private:
     QTimer m_timer3;
     int m_position = 0;
     bool m_portFehler = false;
-    bool m_gestartet = false;
     bool m_empfang = false;
     bool m_uebernehmen;
     std::optional<TADDaten> m_gelesen;

@@ -12,6 +12,7 @@
 #include "core/model/sicherungen.h"
 #include "core/model/stringtabelle.h"
 #include "gui/common/dialoge.h"
+#include "gui/common/fensterposition.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/quickinfo.h"
 
@@ -19,20 +20,19 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tad::ui {
 
 namespace {
-constexpr int kBreite = 447, kHoehe = 133, kHoeheExperte = 245;
+constexpr int kBreite = 6705, kHoehe = 2000, kHoeheExperte = 3675; // twips
 constexpr int kPruefen = 9897, kSicherungFehlt = 9894;
 
 QWidget *eltern() { return hauptfenster() ? hauptfenster()->fenster() : nullptr; }
 } // namespace
 
 frmSend::frmSend(const QString &code, QWidget *e)
-    : QDialog(e), m_anzeige(new Sendeanzeige(1910, 1920, this)), m_austausch(leitungsFehlerBox), m_code(code),
+    : Uebertragungsfenster(e), m_anzeige(new Sendeanzeige(1910, 1920, this)), m_austausch(leitungsFehlerBox), m_code(code),
       m_gesendet(Daten), m_tasten(lokalerTastenstring(Daten, gFirmware, gWortHaupt, gWortSchleife))
 {
     setObjectName(QStringLiteral("frmSend"));
@@ -61,23 +61,16 @@ frmSend::frmSend(const QString &code, QWidget *e)
     auto *lay = new QVBoxLayout(this);
     lay->addLayout(oben, 1);
     lay->addWidget(chkPruefen);
-    setFixedSize(kBreite + cmdCancel->sizeHint().width(),
-                 (gExperte ? kHoeheExperte : kHoehe) + chkPruefen->sizeHint().height() + lay->spacing());
+    // The twips of the layout and the check box below, or what the pictures and buttons need.
+    setFixedSize(qMax(twipsZuPixel(this, kBreite), sizeHint().width()),
+                 qMax(twipsZuPixel(this, gExperte ? kHoeheExperte : kHoehe) + chkPruefen->sizeHint().height()
+                          + lay->spacing(),
+                      sizeHint().height()));
 
     QString fehler;
     if (!m_austausch.oeffnen(geraetFuerPort(gPort), &fehler)) {
         m_portFehler = true;
         linkMeldung(Symbol::Stop, programmTitel(), meldungOeffnungsfehler(gPort, fehler, 1952));
-    }
-}
-
-void frmSend::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (!m_gestartet) {
-        m_gestartet = true;
-        // Activation: once the window is on screen.
-        QTimer::singleShot(0, this, &frmSend::ablauf);
     }
 }
 
@@ -142,13 +135,8 @@ void frmSend::reject() { cmdCancel_Click(); }
 
 void frmSend::zeigen(const QString &code)
 {
-    DisableMain();
-    {
-        frmSend dlg(code, eltern());
-        ueberHauptfensterMitte(dlg);
-        dlg.exec();
-    }
-    EnableMain();
+    frmSend dlg(code, eltern());
+    modalZeigen(dlg);
 }
 
 void ProgrammierenLokal()

@@ -6,7 +6,7 @@
 #include "core/link/austausch.h"
 #include "core/link/programmieren.h"
 
-#include <QDialog>
+#include "uebertragungsfenster.h"
 
 class QCheckBox;
 class QPushButton;
@@ -15,7 +15,7 @@ namespace tad::ui {
 
 class Sendeanzeige;
 
-class frmSend : public QDialog {
+class frmSend : public Uebertragungsfenster {
     Q_OBJECT
 public:
     // code: the four characters typed in frmPin.
@@ -34,10 +34,9 @@ public slots:
     void reject() override;
 
 protected:
-    void showEvent(QShowEvent *e) override;
+    void ablauf() override;
 
 private:
-    void ablauf();
     void cmdCancel_Click();
     // After a successful programming: the backup, then the check.
     void nachDemSenden();
@@ -48,7 +47,6 @@ private:
     TADDaten m_gesendet;
     Taktauftrag m_tasten;
     bool m_portFehler = false;
-    bool m_gestartet = false;
     bool m_laeuft = false;
     bool m_abbruch = false;
 };
