@@ -56,7 +56,7 @@ struct Ablage {
     // anything else names one of the files.
     QString abbilden(const QByteArray &arg) const
     {
-        static const QStringList woerter{"new", "show", "keys", "block", "decode", "convert", "diff", "text",
+        static const QStringList woerter{"new", "show", "keys", "report", "block", "decode", "convert", "diff", "text",
                                          "query", "--firmware", "--base", "--help", "-h"};
         static const QRegularExpression zahl(QStringLiteral("^[-+ 0-9]{0,4}$"));
         const QString s = QString::fromUtf8(arg);

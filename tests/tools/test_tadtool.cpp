@@ -317,7 +317,7 @@ void TestTadtool::hostileInput_data()
     QTest::newRow("no arguments") << QStringList() << QByteArray() << 2 << 9430;
     QTest::newRow("unknown command") << QStringList{"zeig", "$F"} << QByteArray() << 2 << 9431;
     QTest::newRow("file missing from call") << QStringList{"show"} << QByteArray() << 2 << 9430;
-    QTest::newRow("too many files") << QStringList{"show", "$F", "$F"} << image << 2 << 9430;
+    QTest::newRow("too many files") << QStringList{"block", "$F", "$F"} << image << 2 << 9430;
     QTest::newRow("decode without level") << QStringList{"decode", "$F"} << block << 2 << 9430;
     QTest::newRow("option without value") << QStringList{"show", "$F", "--firmware"} << image << 2 << 9430;
 }

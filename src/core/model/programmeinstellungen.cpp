@@ -100,7 +100,7 @@ void EinstellungenLesen()
     }
     gQuickinfo = schalterWert(profilLesen(gIniPfad, kMain, QStringLiteral("Quickinfo"), QString()), true);
     gPort = portWert(profilLesen(gIniPfad, kMain, QStringLiteral("Port"), QStringLiteral("5")));
-    gPFont = profilLesen(gIniPfad, kMain, QStringLiteral("PFont"), QStringLiteral("Arial"));
+    gPFont = profilLesen(gIniPfad, kMain, QStringLiteral("PFont"), kPFontVorgabe);
     const QString code = profilLesen(gIniPfad, kMain, QStringLiteral("Werkscode"), QString());
     if (!code.isEmpty())
         WerkscodeSetzen(code);

@@ -7,6 +7,9 @@
 
 namespace tad {
 
+// The printer font when the settings file names none.
+inline const QString kPFontVorgabe = QStringLiteral("Arial");
+
 // Sets gIniPfad, gSetPfad and gHilfeDatei for a program named name (without
 // extension) in folder. The environment variable TAD_PROGRAMMORDNER, when
 // set, replaces folder. When that folder cannot be written (an installed

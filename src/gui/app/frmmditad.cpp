@@ -12,6 +12,7 @@
 #include "core/model/stringtabelle.h"
 #include "core/model/vokabular.h"
 #include "gui/overview/frmausgabe.h"
+#include "gui/print/druckbefehle.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -301,14 +302,11 @@ void frmMDITAD::menuesAnlegen()
     mnuDatei->addSeparator();
     mnuPFont = eintrag(mnuDatei, 0, [] { PrinterFontWahl(); });
     mnuDruck = menue(mnuDatei, 30);
-    mnuDruckGrafik = eintrag(mnuDruck, 70, [] {
-        if (befehlshaken().druckGrafik)
-            befehlshaken().druckGrafik();
-    });
-    mnuDruckText = eintrag(mnuDruck, 80, [] {
-        if (befehlshaken().druckText)
-            befehlshaken().druckText();
-    });
+    mnuDruckGrafik = eintrag(mnuDruck, 70, [this] { druckGrafik(this, uebersichtBild()); });
+    mnuDruckText = eintrag(mnuDruck, 80, [this] { druckText(this, txtStatus->text()); });
+    mnuVorschau = menue(mnuDatei, 30);
+    mnuVorschauGrafik = eintrag(mnuVorschau, 70, [this] { vorschauGrafik(this, uebersichtBild()); });
+    mnuVorschauText = eintrag(mnuVorschau, 80, [this] { vorschauText(this, txtStatus->text()); });
     mnuDatei->addSeparator();
     mnuEnd = eintrag(mnuDatei, 90, [this] { close(); });
 
@@ -358,6 +356,11 @@ void frmMDITAD::uebersichtAnlegen()
     m_uebersicht->show();
 }
 
+QWidget *frmMDITAD::uebersichtBild() const
+{
+    return m_uebersicht->widget();
+}
+
 void frmMDITAD::uebersichtNeuAufbauen()
 {
     delete m_uebersicht;
@@ -370,7 +373,7 @@ void frmMDITAD::Language_Update()
     const struct {
         QMenu *m;
         int n;
-    } menues[] = {{mnuDatei, 100}, {mnuDruck, 103}, {mnuTAD, 140}, {mnuTelefon, 141}, {mnuMeldungen, 147},
+    } menues[] = {{mnuDatei, 100}, {mnuDruck, 103}, {mnuVorschau, 9780}, {mnuTAD, 140}, {mnuTelefon, 141}, {mnuMeldungen, 147},
                   {mnuDaten, 160}, {mnuEinstell, 180}, {mnuLanguage, 183}, {mnuHelp, 200}};
     for (const auto &e : menues)
         e.m->setTitle(LadeText(e.n));
@@ -378,6 +381,7 @@ void frmMDITAD::Language_Update()
         QAction *a;
         int n;
     } eintraege[] = {{mnuLoad, 101}, {mnuSave, 102}, {mnuDruckGrafik, 104}, {mnuDruckText, 105},
+                     {mnuVorschauGrafik, 104}, {mnuVorschauText, 105},
                      {mnuEnd, 106}, {mnuKunden, 120}, {mnuTelefonanschluss, 142}, {mnuTelefonnummern, 143},
                      {mnuRelais, 144}, {mnuZeiten, 145}, {mnuAlarmschleifen, 146}, {mnuTexte, 148},
                      {mnuScall, 149}, {mnuCodes, 150}, {mnuSend, 161}, {mnuRemote, 162},

@@ -76,11 +76,12 @@ public:
     QCheckBox *chkScharf = nullptr;
     QLabel *imgPhone = nullptr, *imgNoPhone = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr;
 
-    QMenu *mnuDatei = nullptr, *mnuDruck = nullptr, *mnuTAD = nullptr, *mnuTelefon = nullptr,
+    QMenu *mnuDatei = nullptr, *mnuDruck = nullptr, *mnuVorschau = nullptr, *mnuTAD = nullptr, *mnuTelefon = nullptr,
           *mnuMeldungen = nullptr, *mnuDaten = nullptr, *mnuEinstell = nullptr, *mnuLanguage = nullptr,
           *mnuHelp = nullptr;
     QAction *mnuLoad = nullptr, *mnuSave = nullptr, *mnuKunden = nullptr, *mnuPFont = nullptr,
-            *mnuDruckGrafik = nullptr, *mnuDruckText = nullptr, *mnuEnd = nullptr,
+            *mnuDruckGrafik = nullptr, *mnuDruckText = nullptr, *mnuVorschauGrafik = nullptr,
+            *mnuVorschauText = nullptr, *mnuEnd = nullptr,
             *mnuTelefonanschluss = nullptr, *mnuTelefonnummern = nullptr, *mnuRelais = nullptr,
             *mnuZeiten = nullptr, *mnuAlarmschleifen = nullptr, *mnuTexte = nullptr, *mnuScall = nullptr,
             *mnuCodes = nullptr, *mnuSend = nullptr, *mnuRemote = nullptr, *mnuReceive = nullptr,
@@ -100,6 +101,9 @@ private:
     void werkzeugleisteAnlegen();
     void statusleisteAnlegen();
     void uebersichtAnlegen();
+    // The overview as it is on the screen (drawing or expert display), for
+    // the graphic print.
+    QWidget *uebersichtBild() const;
     // The frame shared by the three commands that need the serial port.
     void mitSchnittstelle(const std::function<void()> &arbeit);
     void dateiMeldung(const QString &text);

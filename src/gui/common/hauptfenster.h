@@ -47,7 +47,7 @@ void EnableMain();
 // gPFont and the program settings file).
 bool PrinterFontWahl();
 
-// The work of the transfer and print commands. The main window runs the
+// The work of the transfer commands. The main window runs the
 // shared frame (quick-info off, lock, Offline refusal, firmware query) and
 // calls these; the windows that do the work install them. An empty hook
 // does nothing.
@@ -55,8 +55,6 @@ struct Befehlshaken {
     std::function<void()> lokalSenden;   // personal code, then the send window
     std::function<void()> fernSenden;    // introduction, then the remote send window
     std::function<void()> ruecklesen;    // the read-back window
-    std::function<void()> druckText;     // the text report
-    std::function<void()> druckGrafik;   // the overview picture
 };
 Befehlshaken &befehlshaken();
 

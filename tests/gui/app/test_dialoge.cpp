@@ -19,14 +19,18 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMdiArea>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QtTest>
 
 using namespace tad;
@@ -430,6 +434,36 @@ private slots:
         dialogeSetzen(&fake);
     }
 
+    // The printer font dialog offers 10 pt only: another size springs back,
+    // and the chosen family is what comes back.
+    void schriftdialogNurZehnPunkt()
+    {
+        const QString familie = QFontDatabase::families().value(0);
+        QString titel;
+        int groesse = 0;
+        QTimer::singleShot(0, this, [&] {
+            auto *dlg = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            titel = dlg->windowTitle();
+            // No other size is offered or can be typed.
+            for (QListView *liste : dlg->findChildren<QListView *>())
+                if (liste->isVisible())
+                    QVERIFY(liste->model()->index(0, 0).data().toString().toInt() == 0);
+            for (QLineEdit *feld : dlg->findChildren<QLineEdit *>())
+                QVERIFY(feld->isReadOnly());
+            QFont f(familie);
+            f.setPointSize(14);
+            dlg->setCurrentFont(f);
+            groesse = dlg->currentFont().pointSize();
+            dlg->accept();
+        });
+        QCOMPARE(EchteDialoge().schriftWahl(haupt.get(), QStringLiteral("Arial")), std::optional<QString>(familie));
+        QCOMPARE(groesse, 10);
+        QCOMPARE(titel, QStringLiteral("Druckerschriftart wählen"));
+        QTimer::singleShot(0, this, [] { QApplication::activeModalWidget()->close(); });
+        QCOMPARE(EchteDialoge().schriftWahl(haupt.get(), QStringLiteral("Arial")), std::optional<QString>());
+    }
+
     void jedesHilfethemaHatEineSeite_data()
     {
         QTest::addColumn<int>("thema");
@@ -450,6 +484,12 @@ private slots:
         const QString text = QString::fromUtf8(f.readAll());
         QVERIFY(text.contains(QStringLiteral("<h2>")));
         QVERIFY(text.size() > 200);
+        // Every page it links to and every picture it shows is compiled in.
+        static const QRegularExpression verweis(QStringLiteral("(?:src|href)=\"(?:qrc:/help/)?([^\"]+)\""));
+        for (const QRegularExpressionMatch &m : verweis.globalMatch(text)) {
+            const QString ziel = QStringLiteral(":/help/") + m.captured(1);
+            QVERIFY2(QFile::exists(ziel), qPrintable(ziel));
+        }
     }
 };
 

@@ -3,6 +3,7 @@
 // switch, the commands that need the port, Load and Save, shutdown.
 
 #include "fakedialoge.h"
+#include "pdfseiten.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/profildatei.h"
@@ -26,6 +27,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QFontDatabase>
 #include <QtTest>
 
 using namespace tad;
@@ -168,7 +170,13 @@ private slots:
         for (QAction *a : haupt->mnuDatei->actions())
             datei << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(datei, (QStringList{"&Laden", "&Speichern", "-", "&Kundendaten", "-", "Drucker&schriftart wählen",
-                                     "&Drucken", "-", "&Ende"}));
+                                     "&Drucken", "Druck&vorschau", "-", "&Ende"}));
+        for (QMenu *m : {haupt->mnuDruck, haupt->mnuVorschau}) {
+            QStringList druck;
+            for (QAction *a : m->actions())
+                druck << a->text();
+            QCOMPARE(druck, (QStringList{"&Grafik", "&Text"}));
+        }
         QCOMPARE(haupt->mnuLoad->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
         QCOMPARE(haupt->mnuSave->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         QCOMPARE(haupt->mnuHelpInh->shortcut(), QKeySequence(Qt::Key_F1));
@@ -230,8 +238,8 @@ private slots:
         QTest::addColumn<QString>("wirkung");
         QTest::newRow("picOpen") << "picOpen" << 40 << "Datei öffnen" << "oeffnen";
         QTest::newRow("picSave") << "picSave" << 50 << "Datei speichern" << "speichern";
-        QTest::newRow("picPrint") << "picPrint" << 80 << "Text drucken" << "druckText";
-        QTest::newRow("picPrintGr") << "picPrintGr" << 70 << "Grafik drucken" << "druckGrafik";
+        QTest::newRow("picPrint") << "picPrint" << 80 << "Text drucken" << "drucker";
+        QTest::newRow("picPrintGr") << "picPrintGr" << 70 << "Grafik drucken" << "drucker";
         QTest::newRow("picExit") << "picExit" << 90 << "Programm beenden" << "ende";
         QTest::newRow("picP2A") << "picP2A" << 310 << "Daten von PC an TAD senden" << "meldung";
         QTest::newRow("picRemote") << "picRemote" << 320 << "Fernprogrammierung (TAD als Modem)" << "meldung";
@@ -246,11 +254,8 @@ private slots:
         auto *k = haupt->findChild<BildKnopf *>(knopf);
         QVERIFY(k);
         QTEST(k->property("tadQuickinfo").toString(), "tipp");
-        QStringList gedruckt;
-        befehlshaken().druckText = [&] { gedruckt << QStringLiteral("druckText"); };
-        befehlshaken().druckGrafik = [&] { gedruckt << QStringLiteral("druckGrafik"); };
         auto wirkungen = [&] {
-            QStringList w = fake.ablauf + gedruckt;
+            QStringList w = fake.ablauf;
             if (!haupt->isVisible())
                 w << QStringLiteral("ende");
             if (haupt->findChild<frmKundenDaten *>())
@@ -275,7 +280,6 @@ private slots:
 
         klick(k);
         QCOMPARE(wirkungen(), QStringList{wirkung});
-        befehlshaken() = {};
     }
 
     void statusleisteHilfe_data()
@@ -357,7 +361,7 @@ private slots:
     {
         QFETCH(QString, knopf);
         bool gelaufen = false;
-        befehlshaken() = {[&] { gelaufen = true; }, [&] { gelaufen = true; }, [&] { gelaufen = true; }, {}, {}};
+        befehlshaken() = {[&] { gelaufen = true; }, [&] { gelaufen = true; }, [&] { gelaufen = true; }};
         klick(haupt->findChild<BildKnopf *>(knopf));
         befehlshaken() = {};
         QCOMPARE(fake.meldungen.size(), 1);
@@ -580,6 +584,29 @@ private slots:
             QVERIFY(haupt->close());
             QCOMPARE(fake.meldungen.size(), 1);
         }
+    }
+
+    // The print commands of the menu print the record with the status text;
+    // the main window is free again afterwards.
+    void druckenUndVorschau()
+    {
+        QTemporaryDir dir;
+        gPFont = QFontDatabase::families().value(0);
+        fake.druckerPdf = dir.filePath(QStringLiteral("text.pdf"));
+        haupt->mnuDruckText->trigger();
+        QCOMPARE(pdf::fehlendeZeile(pdf::woerter(*fake.druckerPdf), {haupt->txtStatus->text(), "Alte Codenummer: ****"}),
+                 QString());
+        fake.druckerPdf = dir.filePath(QStringLiteral("grafik.pdf"));
+        haupt->mnuDruckGrafik->trigger();
+        QCOMPARE(pdf::seiten(*fake.druckerPdf), 1);
+        fake.vorschauPdf = dir.filePath(QStringLiteral("vorschau.pdf"));
+        haupt->mnuVorschauText->trigger();
+        QCOMPARE(pdf::seiten(fake.vorschauPdf), 2);
+        haupt->mnuVorschauGrafik->trigger();
+        QCOMPARE(pdf::seiten(fake.vorschauPdf), 1);
+        QCOMPARE(fake.ablauf, (QStringList{"drucker", "drucker", "vorschau", "vorschau"}));
+        QVERIFY(fake.meldungen.isEmpty());
+        verifyGesperrt(false);
     }
 
     void druckerschrift()
