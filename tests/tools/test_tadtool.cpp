@@ -307,8 +307,9 @@ void TestTadtool::hostileInput_data()
                                               << 3120;
     QTest::newRow("convert into a folder") << QStringList{"convert", "$F", "$D"} << image << 1 << 3120;
     QTest::newRow("level 8") << QStringList{"new", "$D/acht.dat", "--firmware", "8"} << QByteArray() << 1 << 9200;
-    // A level that is not written as a plain number is a wrong call.
-    for (const char *stufe : {"x", "abc", " 7", "+7", "07", "7 ", "-1", ""})
+    QTest::newRow("level not a number") << QStringList{"new", "$F", "--firmware", "abc"} << QByteArray() << 2 << 9430;
+    // Nor is one not written as a plain number.
+    for (const char *stufe : {"x", " 7", "+7", "07", "7 ", "-1", ""})
         QTest::newRow(qPrintable(QStringLiteral("level \"%1\"").arg(QLatin1String(stufe))))
             << QStringList{"new", "$F", "--firmware", QLatin1String(stufe)} << QByteArray() << 2 << 9430;
     QTest::newRow("level but no command") << QStringList{"--firmware", "7"} << QByteArray() << 2 << 9915;

@@ -2,6 +2,9 @@
 // hardware. Prints the device path, then answers until it is ended.
 
 #include "core/link/ptysimulator.h"
+#include "core/model/profildatei.h"
+#include "core/model/programmeinstellungen.h"
+#include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/werkscode.h"
 
@@ -13,14 +16,19 @@ using namespace tad;
 
 namespace {
 
-constexpr int kHilfeVon = 9460, kHilfeBis = 9476;
+// The help: the options, those of the program settings, then the exit codes.
+constexpr int kHilfeVon = 9460, kHilfeOptionenBis = 9474, kHilfeEndeVon = 9475, kHilfeBis = 9476;
+constexpr int kHilfeComVon = 9556, kHilfeComBis = 9557;
 constexpr int kAufruf = 9480, kUngueltig = 9481, kPtyFehler = 9482, kGetrennt = 9483, kProgrammiert = 9484;
+constexpr int kEingetragen = 9558, kNichtGeschrieben = 9454;
 
 struct Optionen {
     int stufe = 7;
     QString code = Werkscode();
     Stoerungen s;
     bool protokoll = false;
+    int com = 0;  // 0: leave the program settings alone
+    QString ini;
 };
 
 struct Aufruffehler {
@@ -68,9 +76,15 @@ Optionen zerlegen(const QStringList &args)
             o.s.auflegenNach = zahl(wert(), 1, 1000000);
         else if (a == QLatin1String("--protokoll"))
             o.protokoll = true;
+        else if (a == QLatin1String("--com"))
+            o.com = zahl(wert(), 1, 4);
+        else if (a == QLatin1String("--ini"))
+            o.ini = wert();
         else
             throw Aufruffehler{LadeText(kAufruf)};
     }
+    if (!o.ini.isEmpty() && o.com == 0)
+        throw Aufruffehler{LadeText(kAufruf)};
     return o;
 }
 
@@ -83,7 +97,8 @@ int main(int argc, char **argv)
     QTextStream err(stderr);
     const QStringList args = app.arguments().mid(1);
     if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
-        out << TexteZeilenweise(kHilfeVon, kHilfeBis);
+        out << TexteZeilenweise(kHilfeVon, kHilfeOptionenBis) << TexteZeilenweise(kHilfeComVon, kHilfeComBis)
+            << TexteZeilenweise(kHilfeEndeVon, kHilfeBis);
         return 0;
     }
     Optionen o;
@@ -99,6 +114,18 @@ int main(int argc, char **argv)
     if (!pty.starten(&fehler)) {
         err << LadeText(kPtyFehler) << fehler << '\n';
         return 1;
+    }
+    if (o.com != 0) {
+        // What the README otherwise asks to do by hand.
+        if (o.ini.isEmpty()) {
+            ProgrammPfadeFuerWerkzeug();
+            o.ini = gIniPfad;
+        }
+        if (!portGeraetSetzen(o.ini, o.com, pty.pfad())) {
+            err << LadeText(kNichtGeschrieben) << o.ini << '\n';
+            return 1;
+        }
+        err << LadeText(kEingetragen).arg(o.com).arg(pty.pfad(), o.ini) << Qt::endl;
     }
     QObject::connect(&pty, &PtySimulator::aufgelegt, &app, [&] {
         err << LadeText(kGetrennt) << Qt::endl;

@@ -10,7 +10,6 @@
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 
-#include <QCoreApplication>
 
 namespace tadtool {
 
@@ -54,11 +53,8 @@ int abfrage(const QStringList &args, QTextStream &out, QTextStream &err)
             return kEingabeFehler;
         }
         if (ini.isEmpty()) {
-            // The program's own settings file, found as the program finds it:
-            // beside it, in TAD_PROGRAMMORDNER, or in its configuration folder
-            // when that place is not writable.
-            QCoreApplication::setApplicationName(QStringLiteral("tad-remote"));
-            ProgrammPfadeSetzen(QCoreApplication::applicationDirPath(), QStringLiteral("tad-remote"));
+            // The program's own settings file, found as the program finds it.
+            ProgrammPfadeFuerWerkzeug();
             ini = gIniPfad;
         }
         geraet = portGeraet(ini, n);

@@ -4,6 +4,7 @@
 #include "programmzustand.h"
 #include "werkscode.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -88,6 +89,22 @@ void ProgrammPfadeSetzen(const QString &ordner, const QString &name)
 }
 
 QString programmOrdner() { return gewaehlterOrdner; }
+
+void ProgrammPfadeFuerWerkzeug()
+{
+    const QString name = QStringLiteral("tad-remote");
+    // The per-user configuration folder is the program's, not the tool's.
+    QCoreApplication::setApplicationName(name);
+    // Installed, the program lies beside the tools; in a build tree the
+    // tools are in tools/<tool>/ and the program in src/gui/app/.
+    const QDir hier(QCoreApplication::applicationDirPath());
+    const QDir imBaum(hier.absoluteFilePath(QStringLiteral("../../src/gui/app")));
+    const auto hatProgramm = [&](const QDir &d) {
+        return QFileInfo::exists(d.filePath(name)) || QFileInfo::exists(d.filePath(name + QStringLiteral(".exe")));
+    };
+    const QDir ordner = !hatProgramm(hier) && hatProgramm(imBaum) ? imBaum : hier;
+    ProgrammPfadeSetzen(ordner.absolutePath(), name);
+}
 
 void EinstellungenLesen()
 {

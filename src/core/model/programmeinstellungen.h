@@ -17,6 +17,10 @@ inline const QString kPFontVorgabe = QStringLiteral("Arial");
 void ProgrammPfadeSetzen(const QString &ordner, const QString &name);
 // The folder chosen above (before the fall-back to the per-user folder).
 QString programmOrdner();
+// The same paths for a tool (tadtool, tad-sim) that works on the program's
+// settings file: the program found beside the tool or, in a build tree,
+// where it is built; TAD_PROGRAMMORDNER and the fall-back as above.
+void ProgrammPfadeFuerWerkzeug();
 
 // Start-up: takes over and deletes an old ".set" file, then reads section
 // "Main" (missing or malformed values take the defaults) or, when there is

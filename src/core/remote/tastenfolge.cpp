@@ -1,4 +1,5 @@
 #include "tastenfolge.h"
+#include "core/model/feldtabelle.h"
 #include "core/model/programmzustand.h"
 
 #include <algorithm>
@@ -119,8 +120,8 @@ QString tastenfolge(const TADDaten &d, int firmware, const QStringList &haupt, c
     if (vierZiffern(d.CodeNeu))
         s += QStringLiteral(" 7#%1#").arg(d.CodeNeu.str());
 
-    if (firmware >= 6) {
-        // 20 arm/disarm report
+    if (stufeHat(&TADDaten::ScharfMeldung, firmware)) {
+        // 20 arm/disarm report (and the other groups of the same level)
         if (d.ScharfMeldung == 0)
             s += QStringLiteral(" 13");
         else if (d.ScharfMeldung == 1)
@@ -138,7 +139,7 @@ QString tastenfolge(const TADDaten &d, int firmware, const QStringList &haupt, c
         // 23 dial pause
         s += QStringLiteral(" 64#%1#").arg(drei(d.Waehlpause));
     }
-    if (firmware >= 7) {
+    if (stufeHat(&TADDaten::ImpulsdauerR2, firmware)) {
         // 24 relay-2 pulse length
         s += QStringLiteral(" 68#%1#").arg(drei(d.ImpulsdauerR2));
     }

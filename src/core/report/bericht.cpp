@@ -1,5 +1,6 @@
 #include "bericht.h"
 #include "zeilenumbruch.h"
+#include "core/model/feldtabelle.h"
 #include "core/model/stringtabelle.h"
 
 #include "version.h"
@@ -145,7 +146,7 @@ QList<BerichtZeile> textBericht(const TADDaten &d, int firmware, const Vokabular
     z.PCr();
     if (d.Relais2 == 0) {
         z.text(LadeText(2690));
-        if (firmware >= 7)
+        if (stufeHat(&TADDaten::ImpulsdauerR2, firmware))
             z.text(LadeText(2695) + plain(d.ImpulsdauerR2) + LadeText(2720));
         z.ende();
     } else if (d.Relais2 <= 2) {

@@ -11,8 +11,9 @@
 //       static constexpr bool kFirmwareAbfrage = false;  // ask the unit's level first?
 //       frmRelais() : EditorFenster(QStringLiteral("frmRelais"), 1200, 230)
 //       {
-//           // build the controls into inhalt(), then fill them from Daten
-//           // through the same handlers the user's clicks run
+//           // build the controls into inhalt() (it takes the whole height
+//           // above the buttons: add a stretch if they do not fill it), then
+//           // fill them from Daten through the handlers the user's clicks run
 //       }
 //   private:
 //       bool pruefen() override;                 // optional: checks on OK; a failing

@@ -17,18 +17,20 @@ namespace tad::ui {
 namespace {
 
 constexpr int kHinweis = 9650;
+const char *const kOhneFilter = "tadOhneFilter";   // set while the program puts a text in
 
 // Typing, pasting, dropping and undo all pass a line edit's validator with
 // the whole new text; the rule then decides per inserted character.
 class Filter : public QValidator {
 public:
-    Filter(QLineEdit *box, ZeichenRegel regel) : QValidator(box), m_regel(std::move(regel)), m_bisher(box->text())
+    Filter(QLineEdit *box, ZeichenRegel regel)
+        : QValidator(box), m_box(box), m_regel(std::move(regel)), m_bisher(box->text())
     {
         connect(box, &QLineEdit::textChanged, this, [this](const QString &t) { m_bisher = t; });
     }
     State validate(QString &text, int &pos) const override
     {
-        if (m_aus)
+        if (m_box->property(kOhneFilter).toBool())
             return Acceptable;
         const QString neu = gefiltert(m_bisher, text, m_regel);
         if (neu != text) {
@@ -39,9 +41,8 @@ public:
         return Acceptable;
     }
 
-    bool m_aus = false;   // while the program sets the text
-
 private:
+    QLineEdit *m_box;
     ZeichenRegel m_regel;
     QString m_bisher;   // the text before the edit being validated
 };
@@ -139,12 +140,9 @@ void zeichenFiltern(QLineEdit *box, ZeichenRegel regel) { box->setValidator(new 
 void textSetzen(QLineEdit *box, const QString &text)
 {
     // A line edit runs its validator on setText too.
-    auto *filter = const_cast<Filter *>(dynamic_cast<const Filter *>(box->validator()));
-    if (filter)
-        filter->m_aus = true;
+    box->setProperty(kOhneFilter, true);
     box->setText(text);
-    if (filter)
-        filter->m_aus = false;
+    box->setProperty(kOhneFilter, false);
 }
 
 } // namespace tad::ui

@@ -6,6 +6,7 @@
 #include "frmausgabe.h"
 #include "uebersichtstexte.h"
 #include "zeichnung.h"
+#include "zeilenlabel.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
@@ -98,7 +99,7 @@ void frmAusgabe::OverViewUpDate()
     label(QStringLiteral("lblAlarmdauer"))->setText(zahlText(d.Alarmdauer) + LadeText(kTxtSekunden));
     label(QStringLiteral("lblNetzMeldeVerzoegerung"))->setText(zahlText(d.Netzausfallverz) + LadeText(kTxtMinuten));
 
-    label(QStringLiteral("lblTnummer"))->setText(rufnummernZeilen(d));
+    static_cast<ZeilenLabel *>(label(QStringLiteral("lblTnummer")))->zeilenSetzen(rufnummernZeilen(d));
     label(QStringLiteral("lblAktivierungscode"))->setText(codeZeilen(kTxtAktivierungscode, d.Aktivierungscode));
     label(QStringLiteral("lblBestaetigungscode"))->setText(codeZeilen(kTxtBestaetigungscode, d.Bestaetigungscode));
 

@@ -12,11 +12,14 @@
 #include "gui/editors/editoren.h"
 #include "core/link/ptysimulator.h"
 #include "gui/editors/frmkundendaten.h"
+#include "gui/overview/frmausgabe.h"
 #include "gui/overview/uebersicht.h"
 #include "gui/common/fensterposition.h"
+#include "gui/common/quickinfo.h"
 #include "gui/app/frmmditad.h"
 #include "gui/app/programmstart.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -282,6 +285,49 @@ private slots:
         QCOMPARE(wirkungen(), QStringList{wirkung});
     }
 
+    // Resting on a control of the bars shows its tip; every control of the
+    // bars carries a name for screen readers.
+    void leistenTippsUndNamen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("tipp");
+        QTest::newRow("picOpen") << "picOpen" << "Datei öffnen" << true;
+        QTest::newRow("picA2P") << "picA2P" << "Daten von TAD an PC rücklesen" << false;
+        QTest::newRow("Image1") << "Image1" << "Kundendaten" << false;
+        QTest::newRow("txtCOM") << "txtCOM" << "serielle Schnittstelle" << true;
+        QTest::newRow("imgNoPhone") << "imgNoPhone" << "Scharf- / Unscharfmeldung via Telefon" << true;
+        QTest::newRow("txtBezeichnung") << "txtBezeichnung" << "Bezeichnung" << false;
+        QTest::newRow("txtFirmWare") << "txtFirmWare" << "Firmware" << false;
+        QTest::newRow("txtStatus") << "txtStatus" << "Aktuelle Datei" << false;
+        QTest::newRow("chkScharf") << "chkScharf" << "Scharf" << false;
+    }
+    void leistenTippsUndNamen()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(bool, tipp);
+        QWidget *w = haupt->Picture1->findChild<QWidget *>(name);
+        if (!w)
+            w = haupt->picMenu->findChild<QWidget *>(name);
+        QVERIFY(w);
+        QAccessibleInterface *zugang = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(zugang);
+        QCOMPARE(zugang->text(QAccessible::Name).remove(QLatin1Char('&')), text);
+        if (qobject_cast<BildKnopf *>(w)) {
+            QCOMPARE(zugang->role(), QAccessible::Button);
+            QVERIFY(zugang->actionInterface());
+        }
+        if (!tipp)
+            return;
+        QWidget *fenster = quickInfoFenster();
+        QTest::mouseMove(w, QPoint(2, 2));
+        QTest::mouseMove(w, QPoint(w->width() / 2, w->height() / 2));
+        QTRY_VERIFY_WITH_TIMEOUT(fenster->isVisible(), 2500);
+        QCOMPARE(fenster->findChild<QLabel *>()->text(), QStringLiteral("    ") + text);
+        TipAus();
+    }
+
     void statusleisteHilfe_data()
     {
         QTest::addColumn<QString>("name");
@@ -307,6 +353,38 @@ private slots:
         klick(w, Qt::RightButton);
         QCOMPARE(fake.hilfe, QList<int>{thema});
         QCOMPARE(haupt->chkScharf->isChecked(), vorher);
+    }
+
+    // After start-up Space arms nothing; the armed box takes the focus only
+    // from Tab or a click, and the focus is always visible.
+    void fokusNachDemStart()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(haupt.get()));
+        auto *ausgabe = haupt->findChild<frmAusgabe *>();
+        QVERIFY(ausgabe);
+        QCOMPARE(QApplication::focusWidget(), ausgabe);
+        QVERIFY(ausgabe->findChild<QWidget *>(QStringLiteral("fokusrahmen"))->isVisible());
+        // A screen reader announces where the focus landed.
+        QCOMPARE(QAccessible::queryAccessibleInterface(ausgabe)->text(QAccessible::Name), LadeText(9547));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(int(Daten.Scharf), 0);
+        QVERIFY(!haupt->chkScharf->isChecked());
+        QCOMPARE(haupt->chkScharf->focusPolicy(), Qt::StrongFocus);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), haupt->chkScharf);
+        QVERIFY(!ausgabe->findChild<QWidget *>(QStringLiteral("fokusrahmen"))->isVisible());
+        QTest::keyClick(haupt->chkScharf, Qt::Key_Space);
+        QCOMPARE(int(Daten.Scharf), 1);
+        QTest::keyClick(haupt->chkScharf, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ausgabe);
+    }
+
+    void langeBezeichnungZeigtIhrenAnfang()
+    {
+        const QString lang = QStringLiteral("Lagerhalle Nord, Tor 3, Rampe links 0815");
+        zustand().aendern([&](TADDaten &d) { d.KdBezeichnung = lang; });
+        QCOMPARE(haupt->txtBezeichnung->text(), lang);
+        QCOMPARE(haupt->txtBezeichnung->cursorPosition(), 0);
     }
 
     void scharfKaestchenSchreibtDenDatensatz()
@@ -437,6 +515,25 @@ private slots:
         QCOMPARE(fake.dateiDialoge[2].name, pfad);
     }
 
+    // The Load dialog starts in a folder that exists, with an empty name:
+    // a missing one would land in the name field, and Enter would fail.
+    void ladenStartetInVorhandenemOrdner()
+    {
+        klick(haupt->picOpen);
+        QCOMPARE(fake.dateiDialoge.last().ordner, QDir::homePath());
+        QDir(ordner->path()).mkdir(QStringLiteral("kunden"));
+        const QString pfad = ordner->filePath(QStringLiteral("kunden/anlage.dat"));
+        QString fehler;
+        QVERIFY(DateiSpeichern(pfad, &fehler));
+        QVERIFY(haupt->dateiLaden(pfad));
+        klick(haupt->picOpen);
+        QCOMPARE(fake.dateiDialoge.last().ordner, QFileInfo(pfad).absolutePath());
+        QVERIFY(QDir(ordner->filePath(QStringLiteral("kunden"))).removeRecursively());
+        klick(haupt->picOpen);
+        QCOMPARE(fake.dateiDialoge.last().ordner, QDir::homePath());
+        QVERIFY(fake.dateiDialoge.last().name.isEmpty());
+    }
+
     void abbrechenAendertNichts()
     {
         const QString vorher = haupt->txtStatus->text();
@@ -501,7 +598,17 @@ private slots:
         QCOMPARE(fake.ablauf, (QStringList{"speichern", "piep", "meldung"}));
         QCOMPARE(fake.meldungen[0].symbol, Symbol::Stop);
         QVERIFY(fake.meldungen[0].text.startsWith(LadeText(3120) + pfad + LadeText(3130)));
-        QCOMPARE(haupt->txtStatus->text(), pfad);
+        // The file that failed is not the current one, neither at first nor
+        // after a file was saved.
+        QCOMPARE(haupt->txtStatus->text(), LadeText(600));
+        const QString gut = ordner->filePath(QStringLiteral("anlage.dat"));
+        fake.dateiAntwort = gut;
+        haupt->mnuSave->trigger();
+        QCOMPARE(haupt->txtStatus->text(), gut);
+        fake.dateiAntwort = pfad;
+        haupt->mnuSave->trigger();
+        QCOMPARE(fake.meldungen.size(), 2);
+        QCOMPARE(haupt->txtStatus->text(), gut);
     }
 
     void befehlszeileLaedtWieLaden()
@@ -529,6 +636,39 @@ private slots:
         haupt.reset();
         starten();
         QCOMPARE(haupt->pos(), pos);
+    }
+
+    // Start and close again and again: the stored point neither creeps nor
+    // leaves the title bar off the screen.
+    void positionUeberNeustarts_data()
+    {
+        QTest::addColumn<QPoint>("gespeichert");
+        QTest::addColumn<QPoint>("danach");
+        QTest::newRow("on screen") << QPoint(1500, 1500) << QPoint(1500, 1500);
+        QTest::newRow("not a whole pixel") << QPoint(1490, 1003) << QPoint(1490, 1003);
+        QTest::newRow("default") << QPoint(0, 0) << QPoint(0, 0);
+        QTest::newRow("above and left of the screen") << QPoint(-3000, -3000) << QPoint(0, 0);
+    }
+    void positionUeberNeustarts()
+    {
+        QFETCH(QPoint, gespeichert);
+        QFETCH(QPoint, danach);
+        haupt.reset();
+        const auto lesen = [this] {
+            return QPoint(profilLesen(ini(), QStringLiteral("frmMDITAD"), QStringLiteral("Left"), QString()).toInt(),
+                          profilLesen(ini(), QStringLiteral("frmMDITAD"), QStringLiteral("Top"), QString()).toInt());
+        };
+        profilSchreiben(ini(), QStringLiteral("frmMDITAD"), QStringLiteral("Left"), QString::number(gespeichert.x()));
+        profilSchreiben(ini(), QStringLiteral("frmMDITAD"), QStringLiteral("Top"), QString::number(gespeichert.y()));
+        for (int lauf = 0; lauf < 3; ++lauf) {
+            starten();
+            const QRect frei = haupt->screen()->availableGeometry();
+            QVERIFY(haupt->frameGeometry().top() >= frei.top());
+            QVERIFY(haupt->frameGeometry().left() >= frei.left());
+            haupt->close();
+            haupt.reset();
+            QCOMPARE(lesen(), danach);
+        }
     }
 
     void ladenFragtNachUngespeichertenAenderungen()
