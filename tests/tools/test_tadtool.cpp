@@ -300,6 +300,8 @@ void TestTadtool::hostileInput_data()
     QTest::newRow("block too short for level") << decode << block.mid(100) << 1 << 8001;
     QTest::newRow("random block") << decode << noise << 1 << 0;
     QTest::newRow("random block with EOF") << decode << noise + "7EOF" << 1 << 8001;
+    QTest::newRow("block an endless device") << QStringList{"decode", "/dev/zero", "--firmware", "7"} << QByteArray()
+                                             << 1 << 9434;
     QTest::newRow("block is a folder") << QStringList{"decode", "$D", "--firmware", "7"} << QByteArray() << 1 << 9434;
     QTest::newRow("missing block") << QStringList{"decode", "$D/x.blk", "--firmware", "7"} << QByteArray() << 1
                                    << 9434;
