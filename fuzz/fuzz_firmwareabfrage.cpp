@@ -71,10 +71,7 @@ private:
     void liefern(const QByteArray &b, int runden)
     {
         if (!b.isEmpty())
-            nachRunden(this, runden, [this, b] {
-                if (isOpen())
-                    ankommen(b);
-            });
+            nachRunden(this, runden, [this, b] { ankommen(b); });
     }
 };
 

@@ -1,6 +1,6 @@
 // tadtool's argument handling on any command line: it ends with 0, 1 or 2;
 // a wrong call (2) writes nothing but the message; a failure (1) says why;
-// "show" and "decode" write one JSON object. File arguments are mapped to
+// "show" and "decode" write JSON objects (one, or one per line). File arguments are mapped to
 // four files of a scratch folder (a settings file, a block, noise, and a
 // missing one), restored before every run; "query" is left out, as it
 // would open the machine's serial ports.
@@ -56,7 +56,7 @@ struct Ablage {
     // anything else names one of the files.
     QString abbilden(const QByteArray &arg) const
     {
-        static const QStringList woerter{"new", "show", "keys", "block", "decode", "convert", "diff", "text",
+        static const QStringList woerter{"new", "show", "keys", "report", "block", "decode", "convert", "diff", "text",
                                          "query", "--firmware", "--base", "--help", "-h"};
         static const QRegularExpression zahl(QStringLiteral("^[-+ 0-9]{0,4}$"));
         const QString s = QString::fromUtf8(arg);
@@ -120,9 +120,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         TAD_PRUEFEN(out.isEmpty() && roh.data().isEmpty() && !err.isEmpty());
     if (ende == 1)
         TAD_PRUEFEN(!err.isEmpty() || !out.isEmpty());
+    // "show" of several files writes one object per line.
     const QString b = Ablage::befehl(args);
     if (ende == 0 && (b == QLatin1String("show") || b == QLatin1String("decode"))
-        && !args.contains(QLatin1String("--help")) && !args.contains(QLatin1String("-h")))
-        TAD_PRUEFEN(QJsonDocument::fromJson(out.toUtf8()).isObject());
+        && !args.contains(QLatin1String("--help")) && !args.contains(QLatin1String("-h"))) {
+        const bool einzeln = QJsonDocument::fromJson(out.toUtf8()).isObject();
+        bool zeilen = !out.isEmpty();
+        for (const QString &z : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            zeilen = zeilen && QJsonDocument::fromJson(z.toUtf8()).isObject();
+        TAD_PRUEFEN(einzeln || zeilen);
+    }
     return 0;
 }

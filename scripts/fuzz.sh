@@ -15,8 +15,11 @@ ziele=(einstellungsdatei datenblock profildatei tasten tadtool firmwareabfrage)
 wurzel="$PWD"
 mkdir -p build-fuzz/funde build-fuzz/logs
 # The targets write scratch files; memory is faster and spares the disk.
-scratch="${TMPDIR:-/tmp}"
-[ -d /dev/shm ] && [ -w /dev/shm ] && scratch=/dev/shm
+# One folder for this run, gone afterwards even when a target aborted.
+basis="${TMPDIR:-/tmp}"
+[ -d /dev/shm ] && [ -w /dev/shm ] && basis=/dev/shm
+scratch=$(mktemp -d "$basis/tad-fuzz.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
 pids=()
 for z in "${ziele[@]}"; do
   mkdir -p "build-fuzz/korpus/$z"

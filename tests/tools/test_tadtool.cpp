@@ -334,6 +334,8 @@ void TestTadtool::hostileInput_data()
     QTest::newRow("block too short for level") << decode << block.mid(100) << 1 << 8001;
     QTest::newRow("random block") << decode << noise << 1 << 0;
     QTest::newRow("random block with EOF") << decode << noise + "7EOF" << 1 << 8001;
+    QTest::newRow("block an endless device") << QStringList{"decode", "/dev/zero", "--firmware", "7"} << QByteArray()
+                                             << 1 << 9434;
     QTest::newRow("block is a folder") << QStringList{"decode", "$D", "--firmware", "7"} << QByteArray() << 1 << 9434;
     QTest::newRow("missing block") << QStringList{"decode", "$D/x.blk", "--firmware", "7"} << QByteArray() << 1
                                    << 9434;
@@ -341,8 +343,9 @@ void TestTadtool::hostileInput_data()
                                               << 3120;
     QTest::newRow("convert into a folder") << QStringList{"convert", "$F", "$D"} << image << 1 << 3120;
     QTest::newRow("level 8") << QStringList{"new", "$D/acht.dat", "--firmware", "8"} << QByteArray() << 1 << 9200;
-    // A level that is not written as a plain number is a wrong call.
-    for (const char *stufe : {"x", "abc", " 7", "+7", "07", "7 ", "-1", ""})
+    QTest::newRow("level not a number") << QStringList{"new", "$F", "--firmware", "abc"} << QByteArray() << 2 << 9430;
+    // Nor is one not written as a plain number.
+    for (const char *stufe : {"x", " 7", "+7", "07", "7 ", "-1", ""})
         QTest::newRow(qPrintable(QStringLiteral("level \"%1\"").arg(QLatin1String(stufe))))
             << QStringList{"new", "$F", "--firmware", QLatin1String(stufe)} << QByteArray() << 2 << 9430;
     QTest::newRow("level but no command") << QStringList{"--firmware", "7"} << QByteArray() << 2 << 9915;

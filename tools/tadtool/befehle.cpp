@@ -72,7 +72,7 @@ int stufeLesen(const QString &wert)
 {
     static const QRegularExpression zahl(QStringLiteral("^(0|[1-9][0-9]*)$"));
     if (!zahl.match(wert).hasMatch())
-        throw Fehler(kAufrufFehler, LadeText(kAufruf));
+        throw Fehler(kAufrufFehler, LadeText(kUngueltigeStufe) + wert + QLatin1Char('\n') + LadeText(kAufruf));
     bool ok = false;
     const int n = wert.toInt(&ok);
     if (!ok || n > 9)

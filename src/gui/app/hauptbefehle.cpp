@@ -14,6 +14,7 @@
 #include "gui/print/druckbefehle.h"
 #include "gui/remote/fernprogrammierung.h"
 #include "core/model/dateibefehle.h"
+#include "core/model/feldgrenzen.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
@@ -57,6 +58,9 @@ bool frmMDITAD::dateiLaden(const QString &pfad)
         return false;
     }
     txtStatus->setText(pfad);
+    // Values no unit takes were brought into range: the user checks them.
+    if (!e.korrekturen.isEmpty())
+        melden(this, Symbol::Ausrufezeichen, meldungKorrigiert(e.korrekturen));
     return true;
 }
 
