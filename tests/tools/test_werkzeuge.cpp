@@ -112,6 +112,10 @@ private slots:
         QVERIFY(sim.waitForFinished(10000));
         QCOMPARE(sim.exitCode(), 2);
         QVERIFY(QString::fromUtf8(sim.readAllStandardError()).startsWith(tad::LadeText(9481)));
+        // A state file without a distant unit has nothing to show.
+        sim.start(QStringLiteral(TADSIM), {"--zustand", "fern.json"});
+        QVERIFY(sim.waitForFinished(10000));
+        QCOMPARE(sim.exitCode(), 2);
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "core/link/datenblock.h"
 #include "core/link/firmwareabfrage.h"
+#include "core/link/taktsenden.h"
 #include "core/link/schnittstelle.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/profildatei.h"
@@ -27,6 +28,9 @@ namespace {
 constexpr int kAufruf = 9430;
 constexpr int kUngueltigeSchnittstelle = 9490;
 constexpr int kCodeFrage = 1810;
+constexpr int kFortschritt = 9710;
+// Without a terminal, a line every so many characters (and the last).
+constexpr int kZeilenAbstand = 20;
 } // namespace
 
 int anschlussLesen(const QStringList &args, Anschluss &a, QStringList &rest, QTextStream &err)
@@ -121,6 +125,19 @@ std::optional<QString> codeLesen(QTextStream &err)
     if (!zeile.empty() && zeile.back() == '\r')
         zeile.pop_back();
     return QString::fromStdString(zeile);
+}
+
+void fortschrittZeigen(QTextStream &err, const Taktauftrag &a, int n)
+{
+    static const bool terminal = isatty(STDERR_FILENO);
+    const int gesamt = int(a.text.size());
+    if (!terminal && n % kZeilenAbstand != 0 && n != gesamt)
+        return;
+    const QString zeile = LadeText(kFortschritt).arg(n).arg(gesamt).arg(zeitRestText(a.restzeit(n)));
+    err << (terminal ? QStringLiteral("\r\033[K") + zeile : zeile + QLatin1Char('\n'));
+    if (terminal && n == gesamt)
+        err << '\n';
+    err.flush();
 }
 
 bool offlineStarten(const QString &pfad, QTextStream &err)

@@ -3,7 +3,8 @@
 // (--port DEVICE, or --com N with the "Ports" mapping of the program
 // settings file, --ini PATH), the firmware query with its messages, the
 // line-error handling without a box, the personal code typed by the
-// technician, and the record as the program holds it Offline.
+// technician, the progress line of a send, and the record as the program
+// holds it Offline.
 
 #include <QStringList>
 #include <QTextStream>
@@ -11,6 +12,7 @@
 
 namespace tad {
 class Leitungswaechter;
+struct Taktauftrag;
 }
 
 namespace tadtool {
@@ -39,6 +41,10 @@ int stufeErfragen(const Anschluss &a, QTextStream &err);
 // or the first line of standard input when that is not a terminal. Never
 // an argument, so it is not seen in the process list or a shell history.
 std::optional<QString> codeLesen(QTextStream &err);
+
+// The progress after n characters of a send: "n/total characters sent,
+// remaining time", redrawn in place on a terminal, plain lines otherwise.
+void fortschrittZeigen(QTextStream &err, const tad::Taktauftrag &a, int n);
 
 // The program's start-up Offline, then, when pfad is given, that file
 // loaded as Load does it Offline (its level becomes the current one).

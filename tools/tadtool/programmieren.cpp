@@ -9,33 +9,13 @@
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 
-#include <unistd.h>
-
 namespace tadtool {
 
 using namespace tad;
 
 namespace {
 constexpr int kAufruf = 9430;
-constexpr int kFortschritt = 9710;
 constexpr int kProgrammiert = 9711;
-// Without a terminal, a line every so many characters (and the last).
-constexpr int kZeilenAbstand = 20;
-
-// "n/total characters sent, remaining time": redrawn in place on a
-// terminal, plain lines otherwise.
-void fortschritt(QTextStream &err, const Taktauftrag &a, int n)
-{
-    static const bool terminal = isatty(STDERR_FILENO);
-    const int gesamt = int(a.text.size());
-    if (!terminal && n % kZeilenAbstand != 0 && n != gesamt)
-        return;
-    const QString zeile = LadeText(kFortschritt).arg(n).arg(gesamt).arg(zeitRestText(a.restzeit(n)));
-    err << (terminal ? QStringLiteral("\r\033[K") + zeile : zeile + QLatin1Char('\n'));
-    if (terminal && n == gesamt)
-        err << '\n';
-    err.flush();
-}
 } // namespace
 
 int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
@@ -79,7 +59,7 @@ int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
     Verbindung &v = austausch.verbindung();
     const Taktauftrag tasten = lokalerTastenstring(Daten, gFirmware, gWortHaupt, gWortSchleife);
     const ProgrammierStatus s = programmieren(v, *code, tasten, {}, [&](const Taktauftrag &a) {
-        return taktSenden(v, a, [&](int i) { fortschritt(err, a, i); });
+        return taktSenden(v, a, [&](int i) { fortschrittZeigen(err, a, i); });
     });
     if (s != ProgrammierStatus::Ok) {
         err << LadeText(programmierTitel(s)) << ": " << programmierMeldung(s) << '\n';

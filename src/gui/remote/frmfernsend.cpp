@@ -2,7 +2,7 @@
 #include "core/link/schnittstelle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
-#include "core/remote/tastenfolge.h"
+#include "core/remote/fernprogrammierung.h"
 #include "gui/common/dialoge.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/quickinfo.h"
@@ -20,20 +20,17 @@ namespace tad::ui {
 namespace {
 constexpr int kTitel = 2000, kGesamtzeit = 2010, kRestzeit = 2020, kOeffnungsfehler = 2060;
 constexpr int kUebertragungTitel = 1950, kUebertragungFehler = 1951;
-constexpr int kIntervall = 200;
 } // namespace
 
 frmFernSend::frmFernSend(QWidget *eltern)
     : QDialog(eltern), m_austausch(leitungsFehlerBox),
-      m_auftrag(tastenstring("F*#*", Tastenfolge(), "0E")),
+      m_auftrag(fernTastenstring(Daten, gFirmware, gWortHaupt, gWortSchleife)),
       m_anzeige(new Sendeanzeige(kGesamtzeit, kRestzeit, this)), m_cmdOk(new QPushButton(LadeText(10), this)),
       m_cmdCancel(new QPushButton(LadeText(20), this))
 {
     setObjectName(QStringLiteral("frmFernSend"));
     setWindowTitle(LadeText(kTitel));
     m_anzeige->txtOutput()->setAccessibleName(LadeText(kTitel));
-    m_auftrag.intervall = kIntervall;
-    m_auftrag.takt = Verbindung::Takt::NurZeit;
 
     m_cmdOk->setObjectName(QStringLiteral("cmdOk"));
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
@@ -83,10 +80,10 @@ void frmFernSend::showEvent(QShowEvent *e)
 
 void frmFernSend::Send()
 {
-    m_anzeige->senden(m_austausch.verbindung(), m_auftrag);
+    Verbindung &v = m_austausch.verbindung();
+    m_gesendet = fernSenden(v, m_auftrag, [&](const Taktauftrag &a) { m_anzeige->senden(v, a); });
     if (m_abbruch)
         return;
-    m_gesendet = !m_austausch.verbindung().gestoppt() && m_austausch.port().isOpen();
     if (!m_gesendet) {
         Meldung m;
         m.symbol = Symbol::Stop;
