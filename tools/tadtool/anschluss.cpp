@@ -31,6 +31,8 @@ constexpr int kCodeFrage = 1810;
 constexpr int kFortschritt = 9710;
 // Without a terminal, a line every so many characters (and the last).
 constexpr int kZeilenAbstand = 20;
+const bool kTerminal = isatty(STDERR_FILENO);
+bool zeileOffen = false;   // a progress line waits for its end on the terminal
 } // namespace
 
 int anschlussLesen(const QStringList &args, Anschluss &a, QStringList &rest, QTextStream &err)
@@ -129,15 +131,22 @@ std::optional<QString> codeLesen(QTextStream &err)
 
 void fortschrittZeigen(QTextStream &err, const Taktauftrag &a, int n)
 {
-    static const bool terminal = isatty(STDERR_FILENO);
     const int gesamt = int(a.text.size());
-    if (!terminal && n % kZeilenAbstand != 0 && n != gesamt)
+    if (!kTerminal && n % kZeilenAbstand != 0 && n != gesamt)
         return;
     const QString zeile = LadeText(kFortschritt).arg(n).arg(gesamt).arg(zeitRestText(a.restzeit(n)));
-    err << (terminal ? QStringLiteral("\r\033[K") + zeile : zeile + QLatin1Char('\n'));
-    if (terminal && n == gesamt)
-        err << '\n';
+    err << (kTerminal ? QStringLiteral("\r\033[K") + zeile : zeile + QLatin1Char('\n'));
+    zeileOffen = kTerminal;
+    if (n == gesamt)
+        fortschrittAbschliessen(err);
     err.flush();
+}
+
+void fortschrittAbschliessen(QTextStream &err)
+{
+    if (zeileOffen)
+        err << '\n' << Qt::flush;
+    zeileOffen = false;
 }
 
 bool offlineStarten(const QString &pfad, QTextStream &err)

@@ -45,6 +45,9 @@ std::optional<QString> codeLesen(QTextStream &err);
 // The progress after n characters of a send: "n/total characters sent,
 // remaining time", redrawn in place on a terminal, plain lines otherwise.
 void fortschrittZeigen(QTextStream &err, const tad::Taktauftrag &a, int n);
+// Ends a line being redrawn in place (a send that stopped short), so that
+// a message after it starts on a line of its own.
+void fortschrittAbschliessen(QTextStream &err);
 
 // The program's start-up Offline, then, when pfad is given, that file
 // loaded as Load does it Offline (its level becomes the current one).

@@ -67,6 +67,7 @@ int fernProgrammieren(const QStringList &args, QTextStream &out, QTextStream &er
 
     Unterbrechung strgC;
     const auto abgebrochen = [&] {
+        fortschrittAbschliessen(err);
         err << LadeText(kFehlerTitel) << ": " << LadeText(kFehler) << '\n';
         return kEingabeFehler;
     };

@@ -1,6 +1,7 @@
 #include "programmieren.h"
 #include "anschluss.h"
 #include "befehle.h"
+#include "unterbrechung.h"
 
 #include "core/link/austausch.h"
 #include "core/link/codepruefen.h"
@@ -57,11 +58,16 @@ int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
         return kEingabeFehler;
     }
     Verbindung &v = austausch.verbindung();
+    // Ctrl+C is the send window's Cancel: the unit gets its "E" instead of
+    // being left in programming mode.
+    const Unterbrechung strgC;
+    QObject::connect(&strgC, &Unterbrechung::unterbrochen, &v, [&] { taktAbbrechen(v); });
     const Taktauftrag tasten = lokalerTastenstring(Daten, gFirmware, gWortHaupt, gWortSchleife);
     const ProgrammierStatus s = programmieren(v, *code, tasten, {}, [&](const Taktauftrag &a) {
         return taktSenden(v, a, [&](int i) { fortschrittZeigen(err, a, i); });
     });
     if (s != ProgrammierStatus::Ok) {
+        fortschrittAbschliessen(err);
         err << LadeText(programmierTitel(s)) << ": " << programmierMeldung(s) << '\n';
         return kEingabeFehler;
     }
