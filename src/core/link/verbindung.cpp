@@ -115,19 +115,29 @@ bool Verbindung::SendString(int intervall, const QByteArray &text, Takt takt)
 {
     const Art art = takt == Takt::AntwortEndetWarten ? Art::Takt : Art::NurZeit;
     m_stop = false;
-    m_timer.setInterval(intervall);
+    // Each interval ends at its place in a fixed schedule, so the time the
+    // event loop and a display take between two characters does not add
+    // up over hundreds of them. An answer that ends a wait early, or a wait
+    // held up longer than an interval (an error box), starts it anew: the
+    // unit never gets characters faster than the pacing.
+    QElapsedTimer uhr;
+    uhr.start();
+    qint64 ziel = 0;
     for (int i = 0; i < text.size(); ++i) {
         if (!m_port->isOpen())
             return false;
         m_warten = true;
         m_art = art;
-        m_timer.start();
+        ziel += intervall;
+        m_timer.start(int(qMax<qint64>(0, ziel - uhr.elapsed())));
         senden(text.at(i));
         emit zeichenGesendet(i);
         schleifeLaufen(art, {});
         m_timer.stop();
         if (m_stop)
             return false;
+        if (const qint64 jetzt = uhr.elapsed(); jetzt < ziel || jetzt > ziel + intervall)
+            ziel = jetzt;
     }
     m_art = Art::Keine;
     const bool ok = m_puffer == "G";

@@ -42,7 +42,8 @@ public:
     // paces (remote programming: the local unit just passes keys on).
     enum class Takt { AntwortEndetWarten, NurZeit };
 
-    // Sends text one character per intervall ms. True when the buffer then
+    // Sends text one character per intervall ms (on a fixed schedule that
+    // an early answer restarts). True when the buffer then
     // holds exactly "G"; it is emptied. False at once when stopped or
     // the port closes.
     bool SendString(int intervall, const QByteArray &text, Takt takt = Takt::AntwortEndetWarten);

@@ -10,7 +10,11 @@
 // gives txtOutput its accessible name.
 //
 //   Sendeanzeige anzeige(2010, 2020, this);       // captions of the times
-//   const bool g = anzeige.senden(verbindung, tastenstring("F*#*", keys, "0E"));
+//   Taktauftrag a = tastenstring("F*#*", Tastenfolge(), "0E");
+//   a.intervall = 200;
+//   a.takt = Verbindung::Takt::NurZeit;
+//   verbindung.empfangSetzen(false);              // received data change nothing
+//   anzeige.senden(verbindung, a);
 //   ... cmdCancel: anzeige.abbrechen(verbindung); close the window
 
 #include "core/link/taktsenden.h"

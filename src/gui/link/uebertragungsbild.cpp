@@ -1,4 +1,5 @@
 #include "uebertragungsbild.h"
+#include "core/model/stringtabelle.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -12,10 +13,11 @@ namespace {
 constexpr int kBreite = 400, kHoehe = 60;
 constexpr int kLinieY = 30;
 
-QLabel *bild(const QString &name, const QString &datei, QSize groesse, QWidget *eltern)
+QLabel *bild(const QString &name, const QString &datei, QSize groesse, int text, QWidget *eltern)
 {
     auto *l = new QLabel(eltern);
     l->setObjectName(name);
+    l->setAccessibleName(LadeText(text));
     const qreal dpr = eltern->devicePixelRatioF();
     QPixmap p(groesse * dpr);
     p.setDevicePixelRatio(dpr);
@@ -33,18 +35,19 @@ QLabel *bild(const QString &name, const QString &datei, QSize groesse, QWidget *
 Uebertragungsbild::Uebertragungsbild(QWidget *eltern) : QWidget(eltern)
 {
     setFixedSize(kBreite, kHoehe);
-    m_pc = bild(QStringLiteral("imgPC"), QStringLiteral("pc"), QSize(56, 50), this);
+    m_pc = bild(QStringLiteral("imgPC"), QStringLiteral("pc"), QSize(56, 50), 9720, this);
     m_pc->move(0, kLinieY - 25);
-    m_tad = bild(QStringLiteral("imgTad"), QStringLiteral("tad"), QSize(72, 50), this);
+    m_tad = bild(QStringLiteral("imgTad"), QStringLiteral("tad"), QSize(72, 50), 9721, this);
     m_tad->move(kBreite - 72, kLinieY - 25);
     m_linie = new QFrame(this);
     m_linie->setObjectName(QStringLiteral("Line1"));
     m_linie->setFrameShape(QFrame::HLine);
     m_linie->setFrameShadow(QFrame::Plain);
     m_linie->setLineWidth(2);
+    m_linie->setAccessibleName(LadeText(9722));
     m_linie->setGeometry(m_pc->geometry().right() + 4, kLinieY - 1, m_tad->x() - m_pc->geometry().right() - 8, 3);
-    m_bubble = bild(QStringLiteral("imgBubble"), QStringLiteral("blase"), QSize(16, 16), this);
-    m_lampe = bild(QStringLiteral("imgTADProgOn"), QStringLiteral("lampe"), QSize(12, 12), this);
+    m_bubble = bild(QStringLiteral("imgBubble"), QStringLiteral("blase"), QSize(16, 16), 9722, this);
+    m_lampe = bild(QStringLiteral("imgTADProgOn"), QStringLiteral("lampe"), QSize(12, 12), 9723, this);
     // On the unit's front, left of its keys.
     m_lampe->move(m_tad->x() + 42, m_tad->y() + 6);
     m_lampe->raise();

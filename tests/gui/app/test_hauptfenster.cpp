@@ -409,6 +409,33 @@ private slots:
             QVERIFY(m.text != LadeText(9900));
     }
 
+    void ruecklesenUngespeichert_data()
+    {
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<bool>("abgefragt");
+        QTest::newRow("cancel keeps the edits") << int(Antwort::Abbrechen) << false;
+        QTest::newRow("no goes on") << int(Antwort::Nein) << true;
+    }
+    // Reading back replaces the record: with unsaved edits it asks first,
+    // as Load does, and Cancel leaves the unit unasked.
+    void ruecklesenUngespeichert()
+    {
+        QFETCH(int, antwort);
+        QFETCH(bool, abgefragt);
+        portGeraetSetzen(ini(), 2, ordner->filePath(QStringLiteral("kein-geraet")));
+        gPort = 2;
+        haupt->portStatusAktualisieren();
+        zustand().aendern([](TADDaten &d) { d.Alarmdauer = 42; });
+        fake.antworten = {Antwort(antwort)};
+        klick(haupt->picA2P);
+        QCOMPARE(fake.meldungen.at(0).text, LadeText(9520));
+        // Asking the unit: the port cannot be opened.
+        QCOMPARE(fake.meldungen.size(), abgefragt ? 2 : 1);
+        QCOMPARE(int(gFirmware), abgefragt ? 0 : 7);
+        QCOMPARE(Daten.Alarmdauer, quint8(42));
+        verifyGesperrt(false);
+    }
+
     void speichernUndLaden()
     {
         const QString pfad = ordner->filePath(QStringLiteral("anlage.dat"));
