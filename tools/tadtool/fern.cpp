@@ -8,7 +8,6 @@
 #include "core/model/stringtabelle.h"
 #include "core/remote/fernprogrammierung.h"
 
-#include <cerrno>
 #include <unistd.h>
 
 namespace tadtool {
@@ -21,27 +20,11 @@ constexpr int kAnleitungVon = 2110, kAnleitungBis = 2135;
 constexpr int kFrage = 9759, kProgrammiert = 9752;
 constexpr int kFehlerTitel = 1950, kFehler = 1951, kOeffnungsfehler = 2060;
 
-// One line of standard input, read so that Ctrl+C ends the wait (the
-// signal is taken over meanwhile and interrupts the read).
-std::optional<QByteArray> zeileLesen()
-{
-    QByteArray zeile;
-    for (;;) {
-        char c;
-        const ssize_t n = ::read(STDIN_FILENO, &c, 1);
-        if (n < 0 || (n == 0 && zeile.isEmpty()))
-            return std::nullopt;
-        if (n == 0 || c == '\n')
-            return zeile;
-        zeile += c;
-    }
-}
-
 // The user has called the distant unit and it took the code: "j" or "ja".
-bool bestaetigt(QTextStream &err)
+bool bestaetigt(Unterbrechung &strgC, QTextStream &err)
 {
     err << TexteZeilenweise(kAnleitungVon, kAnleitungBis) << LadeText(kFrage) << Qt::flush;
-    const std::optional<QByteArray> antwort = zeileLesen();
+    const std::optional<QByteArray> antwort = strgC.zeileLesen();
     // A typed answer ends its own line; one from a pipe or Ctrl+C does not.
     if (!antwort || !isatty(STDIN_FILENO))
         err << '\n' << Qt::flush;
@@ -71,7 +54,7 @@ int fernProgrammieren(const QStringList &args, QTextStream &out, QTextStream &er
         err << LadeText(kFehlerTitel) << ": " << LadeText(kFehler) << '\n';
         return kEingabeFehler;
     };
-    if (!ohneFrage && !bestaetigt(err))
+    if (!ohneFrage && !bestaetigt(strgC, err))
         return abgebrochen();
 
     Austausch austausch([&](int textNr) { return leitungsfehler(err, textNr); });
