@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build needs, when they are missing.
 set -euo pipefail
 pakete=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev
-        qt6-translations-l10n libgl-dev)
+        qt6-translations-l10n libgl-dev poppler-utils)
 fehlt=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlt+=("$p")

@@ -5,6 +5,7 @@
 #include "gui/common/dialoge.h"
 
 #include <QList>
+#include <QPrinter>
 #include <QStringList>
 
 #include <functional>
@@ -20,6 +21,8 @@ struct FakeDialoge : ui::Dialoge {
     int piepse = 0;
     std::optional<QString> dateiAntwort;
     std::optional<QString> schriftAntwort;
+    std::optional<QString> druckerPdf;  // printer dialog confirmed: print into this PDF file
+    QString vorschauPdf;                // the preview's pages go into this PDF file
     // A box is answered from antworten in order, then with antwort when it
     // is set, otherwise Ja to a question and OK to everything else.
     QList<ui::Antwort> antworten;
@@ -56,8 +59,27 @@ struct FakeDialoge : ui::Dialoge {
         ablauf << QStringLiteral("speichern");
         return dateiAntwort;
     }
-    bool druckerWahl(QWidget *, QPrinter *) override { return false; }
-    std::optional<QString> schriftWahl(QWidget *, const QString &) override { return schriftAntwort; }
+    bool druckerWahl(QWidget *, QPrinter *drucker) override
+    {
+        ablauf << QStringLiteral("drucker");
+        if (!druckerPdf)
+            return false;
+        drucker->setOutputFormat(QPrinter::PdfFormat);
+        drucker->setOutputFileName(*druckerPdf);
+        return true;
+    }
+    void druckvorschau(QWidget *, QPrinter *drucker, const std::function<void(QPrinter *)> &zeichnen) override
+    {
+        ablauf << QStringLiteral("vorschau");
+        drucker->setOutputFormat(QPrinter::PdfFormat);
+        drucker->setOutputFileName(vorschauPdf);
+        zeichnen(drucker);
+    }
+    std::optional<QString> schriftWahl(QWidget *, const QString &) override
+    {
+        ablauf << QStringLiteral("schrift");
+        return schriftAntwort;
+    }
     void hilfeThema(int thema) override { hilfe << thema; }
     void hilfeInhalt() override { hilfe << -1; }
     void hilfeSuche() override { hilfe << -2; }

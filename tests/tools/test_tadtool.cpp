@@ -303,13 +303,13 @@ void TestTadtool::hostileInput_data()
                                               << 3120;
     QTest::newRow("convert into a folder") << QStringList{"convert", "$F", "$D"} << image << 1 << 3120;
     QTest::newRow("level 8") << QStringList{"new", "$D/acht.dat", "--firmware", "8"} << QByteArray() << 1 << 9200;
-    QTest::newRow("level not a number") << QStringList{"new", "$F", "--firmware", "x"} << QByteArray() << 1 << 9432;
+    QTest::newRow("level not a number") << QStringList{"new", "$F", "--firmware", "abc"} << QByteArray() << 2 << 9430;
     QTest::newRow("level 10") << QStringList{"show", "$F", "--firmware", "10"} << image << 1 << 9432;
     QTest::newRow("text not a number") << QStringList{"text", "12a"} << QByteArray() << 1 << 9433;
     QTest::newRow("no arguments") << QStringList() << QByteArray() << 2 << 9430;
     QTest::newRow("unknown command") << QStringList{"zeig", "$F"} << QByteArray() << 2 << 9431;
     QTest::newRow("file missing from call") << QStringList{"show"} << QByteArray() << 2 << 9430;
-    QTest::newRow("too many files") << QStringList{"show", "$F", "$F"} << image << 2 << 9430;
+    QTest::newRow("too many files") << QStringList{"block", "$F", "$F"} << image << 2 << 9430;
     QTest::newRow("decode without level") << QStringList{"decode", "$F"} << block << 2 << 9430;
     QTest::newRow("option without value") << QStringList{"show", "$F", "--firmware"} << image << 2 << 9430;
 }

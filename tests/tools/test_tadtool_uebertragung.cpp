@@ -3,7 +3,7 @@
 // refused or mistyped code, another level, a silent unit, Ctrl+C during
 // the key string, a dropped line.
 
-#include "testdaten.h"
+#include "uebertragungsdaten.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
@@ -75,22 +75,14 @@ Lauf tadtool(const QStringList &args, const QByteArray &eingabe, const QString &
             err};
 }
 
-// A settings file of this level with most settings away from the
-// defaults; the main text holds the words 21, 31, 22, the block's "EOF".
+// A settings file of this level with the shared transfer record.
 QString datei(const QTemporaryDir &ordner, const QString &name, int stufe)
 {
     ProgrammzustandStartwerte();
     zustand().firmwareSetzen(quint8(stufe));
     DatenStandard();
     TADDaten d = Daten;
-    test::setzen(d, QStringLiteral("Rufnummer(1)=0123; Rufnummer(2)=98*76; Nachricht=112233; Scharf=1; "
-                                   "Waehlart=2; Relais1=1; Relais2=2; Alarmdauer=45; Netzausfallverz=60; "
-                                   "Schleifenmodus(1)=4; Haupttext=21,31,22,12; Schleifentext(1)=2; "
-                                   "Aktivierungscode=5; CodeAlt=1234; CodeNeu=4711; KdName=Muster")
-                        // What the query leaves in a record for a unit without trigger kinds.
-                        + (stufe >= 6 ? QStringLiteral("; Ausloesung(2)=0; ScharfMeldung=1; Waehlpause=4")
-                                      : QStringLiteral("; Ausloesung=1,1,1; ScharfMeldung=0"))
-                        + (stufe >= 7 ? QStringLiteral("; ImpulsdauerR2=5") : QString()));
+    test::setzen(d, test::uebertragungsAenderungen(stufe));
     zustand().datenErsetzen(d);
     const QString pfad = ordner.filePath(name);
     QString fehler;

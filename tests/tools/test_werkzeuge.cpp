@@ -99,6 +99,42 @@ private slots:
         QVERIFY(!l.err.isEmpty());
     }
 
+    // tad-sim --com N enters its device into the program settings, and the
+    // program's own query then finds the simulated unit on COM N.
+    void simTraegtSichEin_data()
+    {
+        QTest::addColumn<bool>("mitIni");
+        QTest::newRow("--ini") << true;
+        QTest::newRow("the program's own settings file") << false;
+    }
+    void simTraegtSichEin()
+    {
+        QFETCH(bool, mitIni);
+        QTemporaryDir ordner;
+        const QString ini = ordner.filePath(QStringLiteral("tad-remote.ini"));
+        QProcess sim;
+        if (!mitIni) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("TAD_PROGRAMMORDNER"), ordner.path());
+            sim.setProcessEnvironment(env);
+        }
+        QStringList args{"--firmware", "5", "--com", "2"};
+        if (mitIni)
+            args << "--ini" << ini;
+        const QString pfad = simStarten(sim, args);
+        QVERIFY(pfad.startsWith(QLatin1String("/dev/")));
+        // Entered before the path is printed.
+        QCOMPARE(tad::portGeraet(ini, 2), pfad);
+        QString meldung;
+        QTRY_VERIFY2((meldung += QString::fromUtf8(sim.readAllStandardError()))
+                         .contains(tad::LadeText(9558).arg(2).arg(pfad, ini)),
+                     qPrintable(meldung));
+        const Lauf l = tadtool({"query", "--com", "2", "--ini", ini});
+        sim.kill();
+        sim.waitForFinished();
+        QCOMPARE(l.out, QStringLiteral("5\n"));
+    }
+
     // The simulator's own help is German and from the string table; a bad
     // value is a wrong call.
     void simAufruf()
@@ -112,10 +148,14 @@ private slots:
         QVERIFY(sim.waitForFinished(10000));
         QCOMPARE(sim.exitCode(), 2);
         QVERIFY(QString::fromUtf8(sim.readAllStandardError()).startsWith(tad::LadeText(9481)));
-        // A state file without a distant unit has nothing to show.
-        sim.start(QStringLiteral(TADSIM), {"--zustand", "fern.json"});
-        QVERIFY(sim.waitForFinished(10000));
-        QCOMPARE(sim.exitCode(), 2);
+        // A settings file without its COM option, a state file without a
+        // distant unit: nothing to write into.
+        for (const QStringList &falsch : {QStringList{"--com", "5"}, QStringList{"--ini", "/tmp/x.ini"},
+                                          QStringList{"--zustand", "fern.json"}}) {
+            sim.start(QStringLiteral(TADSIM), falsch);
+            QVERIFY(sim.waitForFinished(10000));
+            QCOMPARE(sim.exitCode(), 2);
+        }
     }
 };
 

@@ -5,6 +5,9 @@
 
 #include "core/link/ptysimulator.h"
 #include "core/model/feldtabelle.h"
+#include "core/model/profildatei.h"
+#include "core/model/programmeinstellungen.h"
+#include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/werkscode.h"
 
@@ -16,9 +19,13 @@ using namespace tad;
 
 namespace {
 
-constexpr int kHilfeVon = 9460, kHilfeBis = 9476;
+// The help: the options, those of the program settings and of the distant
+// unit, then the exit codes.
+constexpr int kHilfeVon = 9460, kHilfeOptionenBis = 9474, kHilfeEndeVon = 9475, kHilfeBis = 9476;
+constexpr int kHilfeComVon = 9556, kHilfeComBis = 9557;
 constexpr int kHilfeFernVon = 9750, kHilfeFernBis = 9751;
 constexpr int kAufruf = 9480, kUngueltig = 9481, kPtyFehler = 9482, kGetrennt = 9483, kProgrammiert = 9754;
+constexpr int kEingetragen = 9558, kNichtGeschrieben = 9454;
 constexpr int kFernProgrammiert = 9752, kZustandFehler = 9753;
 
 struct Optionen {
@@ -26,6 +33,8 @@ struct Optionen {
     QString code = Werkscode();
     Stoerungen s;
     bool protokoll = false;
+    int com = 0;  // 0: leave the program settings alone
+    QString ini;
     int fernStufe = -1;    // no distant unit
     QString zustand;       // file of the distant unit's state
 };
@@ -75,6 +84,10 @@ Optionen zerlegen(const QStringList &args)
             o.s.auflegenNach = zahl(wert(), 1, 1000000);
         else if (a == QLatin1String("--protokoll"))
             o.protokoll = true;
+        else if (a == QLatin1String("--com"))
+            o.com = zahl(wert(), 1, 4);
+        else if (a == QLatin1String("--ini"))
+            o.ini = wert();
         else if (a == QLatin1String("--fern"))
             o.fernStufe = zahl(wert(), 0, 9);
         else if (a == QLatin1String("--zustand"))
@@ -82,7 +95,7 @@ Optionen zerlegen(const QStringList &args)
         else
             throw Aufruffehler{LadeText(kAufruf)};
     }
-    if (!o.zustand.isEmpty() && o.fernStufe < 0)
+    if ((!o.ini.isEmpty() && o.com == 0) || (!o.zustand.isEmpty() && o.fernStufe < 0))
         throw Aufruffehler{LadeText(kAufruf)};
     return o;
 }
@@ -114,9 +127,8 @@ int main(int argc, char **argv)
     QTextStream err(stderr);
     const QStringList args = app.arguments().mid(1);
     if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
-        // The remote options join the others before the closing lines.
-        out << TexteZeilenweise(kHilfeVon, kHilfeBis - 2) << TexteZeilenweise(kHilfeFernVon, kHilfeFernBis)
-            << TexteZeilenweise(kHilfeBis - 1, kHilfeBis);
+        out << TexteZeilenweise(kHilfeVon, kHilfeOptionenBis) << TexteZeilenweise(kHilfeComVon, kHilfeComBis)
+            << TexteZeilenweise(kHilfeFernVon, kHilfeFernBis) << TexteZeilenweise(kHilfeEndeVon, kHilfeBis);
         return 0;
     }
     Optionen o;
@@ -139,6 +151,18 @@ int main(int argc, char **argv)
     if (!pty.starten(&fehler)) {
         err << LadeText(kPtyFehler) << fehler << '\n';
         return 1;
+    }
+    if (o.com != 0) {
+        // What the README otherwise asks to do by hand.
+        if (o.ini.isEmpty()) {
+            ProgrammPfadeFuerWerkzeug();
+            o.ini = gIniPfad;
+        }
+        if (!portGeraetSetzen(o.ini, o.com, pty.pfad())) {
+            err << LadeText(kNichtGeschrieben) << o.ini << '\n';
+            return 1;
+        }
+        err << LadeText(kEingetragen).arg(o.com).arg(pty.pfad(), o.ini) << Qt::endl;
     }
     const Simulator &sim = pty.simulator();
     QObject::connect(&pty, &PtySimulator::aufgelegt, &app, [&] {

@@ -2,6 +2,7 @@
 #include "befehle.h"
 
 #include "core/link/datenblock.h"
+#include "core/link/firmware.h"
 #include "core/link/firmwareabfrage.h"
 #include "core/link/taktsenden.h"
 #include "core/link/schnittstelle.h"
@@ -11,8 +12,6 @@
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/werkscode.h"
-
-#include <QCoreApplication>
 
 #include <cstdio>
 #include <iostream>
@@ -70,11 +69,8 @@ int anschlussLesen(const QStringList &args, Anschluss &a, QStringList &rest, QTe
         return kEingabeFehler;
     }
     if (ini.isEmpty()) {
-        // The program's own settings file, found as the program finds it:
-        // beside it, in TAD_PROGRAMMORDNER, or in its configuration folder
-        // when that place is not writable.
-        QCoreApplication::setApplicationName(QStringLiteral("tad-remote"));
-        ProgrammPfadeSetzen(QCoreApplication::applicationDirPath(), QStringLiteral("tad-remote"));
+        // The program's own settings file, found as the program finds it.
+        ProgrammPfadeFuerWerkzeug();
         ini = gIniPfad;
     }
     a.geraet = portGeraet(ini, a.com);
@@ -103,6 +99,15 @@ int stufeErfragen(const Anschluss &a, QTextStream &err)
     if (e.status == AbfrageStatus::Ok && e.stufe > 0)
         return e.stufe;
     err << LadeText(8000) << ": " << meldungKeineGueltigenDaten() << '\n';
+    return 0;
+}
+
+int uebertragungsStufe(const Anschluss &a, QTextStream &err)
+{
+    const int stufe = stufeErfragen(a, err);
+    if (stufe == 0 || firmwareUnterstuetzt(stufe))
+        return stufe;
+    err << meldungFirmwareNichtUnterstuetzt(stufe) << '\n';
     return 0;
 }
 

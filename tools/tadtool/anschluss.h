@@ -36,6 +36,8 @@ bool leitungsfehler(QTextStream &err, int textNr);
 
 // The firmware query; 0 after its message on err when no level came.
 int stufeErfragen(const Anschluss &a, QTextStream &err);
+// The same for a transfer: a level above the supported ones is also 0.
+int uebertragungsStufe(const Anschluss &a, QTextStream &err);
 
 // The personal code: typed on the terminal without echo (asked on err),
 // or the first line of standard input when that is not a terminal. Never

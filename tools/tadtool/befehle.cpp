@@ -1,5 +1,6 @@
 #include "befehle.h"
 #include "abfrage.h"
+#include "bericht.h"
 #include "fern.h"
 #include "programmieren.h"
 #include "ruecklesen.h"
@@ -15,11 +16,14 @@
 #include "core/model/werkscode.h"
 #include "core/remote/tastenfolge.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include <cerrno>
+#include <functional>
 #include <optional>
 
 namespace tadtool {
@@ -33,6 +37,7 @@ constexpr int kHilfeVon = 9400, kHilfeBis = 9429;
 // The transfer commands' lines, after those of query.
 constexpr int kHilfeQueryBis = 9414, kHilfeTransferVon = 9700, kHilfeTransferBis = 9706;
 constexpr int kHilfeFernVon = 9755, kHilfeFernBis = 9758;
+constexpr int kHilfeStapelVon = 9784, kHilfeStapelBis = 9796;
 constexpr int kAufruf = 9430;
 constexpr int kUnbekannterBefehl = 9431;
 constexpr int kUngueltigeStufe = 9432;
@@ -44,6 +49,7 @@ struct Aufruf {
     QStringList dateien;
     std::optional<int> firmware;
     QString basis;
+    QHash<QString, QString> werte;   // --pdf, --pdf-dir, --out-dir
 };
 
 class Fehler {
@@ -58,7 +64,11 @@ Aufruf zerlegen(const QStringList &args)
     Aufruf a;
     for (int i = 0; i < args.size(); ++i) {
         const QString &arg = args.at(i);
-        if (arg == QLatin1String("--firmware") || arg == QLatin1String("--base")) {
+        if (arg == QLatin1String("--pdf") || arg == QLatin1String("--pdf-dir") || arg == QLatin1String("--out-dir")) {
+            if (i + 1 >= args.size())
+                throw Fehler(kAufrufFehler, LadeText(kAufruf));
+            a.werte.insert(arg, args.at(++i));
+        } else if (arg == QLatin1String("--firmware") || arg == QLatin1String("--base")) {
             if (i + 1 >= args.size())
                 throw Fehler(kAufrufFehler, LadeText(kAufruf));
             const QString wert = args.at(++i);
@@ -68,7 +78,10 @@ Aufruf zerlegen(const QStringList &args)
             }
             bool ok = false;
             const int n = wert.toInt(&ok);
-            if (!ok || n < 0 || n > 9)
+            // Not a number at all is a wrong call; a number out of range is bad input.
+            if (!ok)
+                throw Fehler(kAufrufFehler, LadeText(kUngueltigeStufe) + wert + QLatin1Char('\n') + LadeText(kAufruf));
+            if (n < 0 || n > 9)
                 throw Fehler(kEingabeFehler, LadeText(kUngueltigeStufe) + wert);
             a.firmware = n;
         } else if (a.befehl.isEmpty()) {
@@ -125,6 +138,31 @@ void speichern(const QString &pfad)
 
 QByteArray json(const TADDaten &d) { return datenAlsJson(d, {{QStringLiteral("gFirmware"), int(gFirmware)}}); }
 
+// One object on one line, with the file it came from (show with several files).
+QByteArray jsonZeile(const TADDaten &d, const QString &datei)
+{
+    QByteArray j = datenAlsJson(d, {{QStringLiteral("gFirmware"), int(gFirmware)}, {QStringLiteral("datei"), datei}});
+    return j.replace("\n  ", "").replace("\n}", "}");
+}
+
+// Runs arbeit for every file; a bad file's message goes to err and the
+// others still run, so one broken file does not stop a batch.
+int jedeDatei(const QStringList &dateien, QTextStream &err, const std::function<void(const QString &)> &arbeit)
+{
+    if (dateien.isEmpty())
+        throw Fehler(kAufrufFehler, LadeText(kAufruf));
+    int ende = kErfolg;
+    for (const QString &pfad : dateien) {
+        try {
+            arbeit(pfad);
+        } catch (const Fehler &f) {
+            err << f.text << '\n';
+            ende = kEingabeFehler;
+        }
+    }
+    return ende;
+}
+
 void dateienPruefen(const Aufruf &a, int anzahl)
 {
     if (a.dateien.size() != anzahl)
@@ -144,7 +182,8 @@ int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream 
         throw Fehler(kAufrufFehler, LadeText(kAufruf));
     if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
         out << TexteZeilenweise(kHilfeVon, kHilfeQueryBis) << TexteZeilenweise(kHilfeTransferVon, kHilfeTransferBis)
-            << TexteZeilenweise(kHilfeFernVon, kHilfeFernBis) << TexteZeilenweise(kHilfeQueryBis + 1, kHilfeBis);
+            << TexteZeilenweise(kHilfeFernVon, kHilfeFernBis) << TexteZeilenweise(kHilfeQueryBis + 1, kHilfeBis)
+            << TexteZeilenweise(kHilfeStapelVon, kHilfeStapelBis);
         return kErfolg;
     }
     const Aufruf a = zerlegen(args);
@@ -154,13 +193,29 @@ int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream 
         starten(a.firmware);
         speichern(a.dateien.at(0));
     } else if (b == QLatin1String("show")) {
-        dateienPruefen(a, 1);
-        laden(a.dateien.at(0), a.firmware, err);
-        out << QString::fromUtf8(json(Daten));
+        const bool mehrere = a.dateien.size() > 1;
+        return jedeDatei(a.dateien, err, [&](const QString &pfad) {
+            laden(pfad, a.firmware, err);
+            out << QString::fromUtf8(mehrere ? jsonZeile(Daten, pfad) : json(Daten));
+        });
     } else if (b == QLatin1String("keys")) {
-        dateienPruefen(a, 1);
-        laden(a.dateien.at(0), a.firmware, err);
-        out << Tastenfolge() << '\n';
+        const bool mehrere = a.dateien.size() > 1;
+        return jedeDatei(a.dateien, err, [&](const QString &pfad) {
+            laden(pfad, a.firmware, err);
+            if (mehrere)
+                out << pfad << '\t';
+            out << Tastenfolge() << '\n';
+        });
+    } else if (b == QLatin1String("report")) {
+        const QString pdf = a.werte.value(QStringLiteral("--pdf"));
+        if (!pdf.isEmpty() && a.dateien.size() != 1)
+            throw Fehler(kAufrufFehler, LadeText(kAufruf));
+        Berichte berichte(pdf, a.werte.value(QStringLiteral("--pdf-dir")));
+        return jedeDatei(a.dateien, err, [&](const QString &pfad) {
+            laden(pfad, a.firmware, err);
+            if (const std::optional<QString> fehler = berichte.ausgeben(pfad, out))
+                throw Fehler(kEingabeFehler, *fehler);
+        });
     } else if (b == QLatin1String("block")) {
         dateienPruefen(a, 1);
         laden(a.dateien.at(0), a.firmware, err);
@@ -187,6 +242,12 @@ int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream 
         if (e.versionAbweichend)
             err << meldungVersionAbweichend(gFirmware, e.version) << '\n';
         out << QString::fromUtf8(json(e.daten));
+    } else if (b == QLatin1String("convert") && a.werte.contains(QStringLiteral("--out-dir"))) {
+        const QDir ordner(a.werte.value(QStringLiteral("--out-dir")));
+        return jedeDatei(a.dateien, err, [&](const QString &pfad) {
+            laden(pfad, a.firmware, err);
+            speichern(ordner.filePath(QFileInfo(pfad).fileName()));
+        });
     } else if (b == QLatin1String("convert")) {
         dateienPruefen(a, 2);
         laden(a.dateien.at(0), a.firmware, err);

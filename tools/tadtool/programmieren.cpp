@@ -32,13 +32,9 @@ int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
     if (!offlineStarten(dateien.at(0), err))
         return kEingabeFehler;
 
-    const int stufe = stufeErfragen(anschluss, err);
+    const int stufe = uebertragungsStufe(anschluss, err);
     if (stufe == 0)
         return kEingabeFehler;
-    if (!firmwareUnterstuetzt(stufe)) {
-        err << meldungFirmwareNichtUnterstuetzt(stufe) << '\n';
-        return kEingabeFehler;
-    }
     zustand().aendern([&](TADDaten &d) { firmwareAbfrageNachbereiten(d, stufe, true); });
     if (stufe != gFirmware) {
         err << LadeText(kWarnungAnschluss) << '\n' << firmwareWarnungText(gFirmware, stufe, kWarnungSenden) << '\n';

@@ -43,13 +43,9 @@ int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
     if (!offlineStarten(basis, err))
         return kEingabeFehler;
 
-    const int stufe = stufeErfragen(anschluss, err);
+    const int stufe = uebertragungsStufe(anschluss, err);
     if (stufe == 0)
         return kEingabeFehler;
-    if (!firmwareUnterstuetzt(stufe)) {
-        err << meldungFirmwareNichtUnterstuetzt(stufe) << '\n';
-        return kEingabeFehler;
-    }
     zustand().firmwareSetzen(quint8(stufe));
     zustand().aendern([&](TADDaten &d) { firmwareAbfrageNachbereiten(d, stufe, true); });
 

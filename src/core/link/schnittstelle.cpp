@@ -3,7 +3,34 @@
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 
+#include <QFileInfo>
+
 namespace tad {
+
+namespace {
+constexpr int kNichtVorhanden = 9550;
+constexpr int kBelegt = 9551;
+constexpr int kNichtErlaubt = 9552;
+constexpr int kSchonOffen = 9553;
+constexpr int kEinstellungen = 9554;
+constexpr int kUnbekannt = 9555;
+} // namespace
+
+QString schnittstellenFehlerText(QSerialPort::SerialPortError fehler, const QString &geraet)
+{
+    switch (fehler) {
+    case QSerialPort::DeviceNotFoundError: return LadeText(kNichtVorhanden);
+    case QSerialPort::PermissionError: {
+        // A busy device and a forbidden one give the same error; a device
+        // that may be opened is held by another program.
+        const QFileInfo f(geraet);
+        return LadeText(f.isReadable() && f.isWritable() ? kBelegt : kNichtErlaubt);
+    }
+    case QSerialPort::OpenError: return LadeText(kSchonOffen);
+    case QSerialPort::UnsupportedOperationError: return LadeText(kEinstellungen);
+    default: return LadeText(kUnbekannt) + zahlText(int(fehler));
+    }
+}
 
 QString geraetFuerPort(int com) { return portGeraet(gIniPfad, com); }
 
@@ -12,7 +39,7 @@ bool schnittstelleOeffnen(QSerialPort &port, const QString &geraet, QString *sys
     port.setPortName(geraet);
     if (!port.open(QIODevice::ReadWrite)) {
         if (systemFehler)
-            *systemFehler = port.errorString();
+            *systemFehler = schnittstellenFehlerText(port.error(), geraet);
         return false;
     }
     // Settings after opening: some drivers only take them on an open device.
@@ -21,7 +48,7 @@ bool schnittstelleOeffnen(QSerialPort &port, const QString &geraet, QString *sys
                     && port.setFlowControl(QSerialPort::NoFlowControl);
     if (!ok) {
         if (systemFehler)
-            *systemFehler = port.errorString();
+            *systemFehler = schnittstellenFehlerText(port.error(), geraet);
         port.close();
         return false;
     }

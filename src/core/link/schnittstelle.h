@@ -11,8 +11,12 @@ namespace tad {
 // The device of COM option com (1..4) from the "Ports" section of gIniPfad.
 QString geraetFuerPort(int com);
 
-// Opens port on geraet; false with the system's error text.
+// Opens port on geraet; false with the reason in German.
 bool schnittstelleOeffnen(QSerialPort &port, const QString &geraet, QString *systemFehler);
+
+// Why the port on geraet failed, in German from the string table (missing,
+// held by another program, not permitted, ...).
+QString schnittstellenFehlerText(QSerialPort::SerialPortError fehler, const QString &geraet);
 
 // The open-error message: "Das Öffnen der Schnittstelle COM", " n",
 // " verursachte folgenden Fehler:", a line break and the system's text in

@@ -8,54 +8,58 @@ namespace tad {
 
 namespace {
 
-#define TAD_TEXT(field, width, count, base, def) \
-    Feld{#field, int(offsetof(TADDaten, field)), FeldTyp::Text, width, count, base, def, {}}
-#define TAD_BYTE(field, count, base, ...) \
-    Feld{#field, int(offsetof(TADDaten, field)), FeldTyp::Byte, 1, count, base, nullptr, {__VA_ARGS__}}
+// INFO is a FeldInfo: {min, max, level, caption, help[, help step]}.
+#define TAD_TEXT(field, width, count, base, def, INFO) \
+    Feld{#field, int(offsetof(TADDaten, field)), FeldTyp::Text, width, count, base, def, {}, FeldInfo INFO}
+#define TAD_BYTE(field, count, base, INFO, ...) \
+    Feld{#field, int(offsetof(TADDaten, field)), FeldTyp::Byte, 1, count, base, nullptr, {__VA_ARGS__}, FeldInfo INFO}
+
+constexpr int D = kNurDatei;
 
 const Feld kFelder[] = {
-    TAD_TEXT(Kennung, 5, 1, 0, "TAD04"),
-    TAD_TEXT(KdBezeichnung, 40, 1, 0, kVorgabeKunde),
-    TAD_TEXT(KdFirma, 40, 1, 0, ""),
-    TAD_TEXT(KdAbteilung, 40, 1, 0, ""),
-    TAD_TEXT(KdName, 40, 1, 0, ""),
-    TAD_TEXT(KdVorname, 40, 1, 0, ""),
-    TAD_TEXT(KdStrasse, 40, 1, 0, ""),
-    TAD_TEXT(KdPLZ, 40, 1, 0, ""),
-    TAD_TEXT(KdOrt, 40, 1, 0, ""),
-    TAD_TEXT(KdTelefon, 40, 1, 0, ""),
-    TAD_TEXT(KdFax, 40, 1, 0, ""),
-    TAD_TEXT(KdTAD, 40, 1, 0, ""),
-    TAD_TEXT(KdKommentar, 512, 1, 0, ""),
-    TAD_BYTE(Scharf, 1, 0, 0),
-    TAD_TEXT(Rufnummer, 40, 10, 0, ""),
-    TAD_BYTE(Nummernzuordnung, 1, 0, 0),
-    TAD_BYTE(Waehlverfahren, 1, 0, 1),
-    TAD_BYTE(Waehlart, 1, 0, 0),
-    TAD_BYTE(Rufannahme, 1, 0, 1),
-    TAD_BYTE(RufannahmeRufe, 1, 0, 7),
-    TAD_BYTE(Relais1, 1, 0, 0),
-    TAD_BYTE(Relais2, 1, 0, 1),
-    TAD_BYTE(Ausloeseverz, 3, 1, 1, 1, 1),
-    TAD_BYTE(Alarmdauer, 1, 0, 20),
-    TAD_BYTE(Scharfschaltverz, 1, 0, 0),
-    TAD_BYTE(Netzausfallverz, 1, 0, 120),
-    TAD_BYTE(Schleifenmodus, 3, 1, 3, 2, 1),
-    TAD_BYTE(Haupttext, 10, 1, kVorgabeNH, 255, 255, 255, 255, 255, 255, 255, 255, 255),
-    TAD_BYTE(Schleifentext, 3, 1, kVorgabeNS, kVorgabeNS, kVorgabeNS),
-    TAD_TEXT(Nachricht, 30, 1, 0, ""),
-    TAD_TEXT(Aktivierungscode, 1, 1, 0, "g"),
-    TAD_TEXT(Bestaetigungscode, 1, 1, 0, "*"),
-    TAD_TEXT(CodeNeu, 4, 1, 0, kVorgabeWerkscode),
-    TAD_TEXT(CodeAlt, 4, 1, 0, kVorgabeWerkscode),
-    TAD_BYTE(FirmwareDatei, 1, 0, 0), // receives gFirmware on save
-    TAD_BYTE(Waehlpause, 1, 0, 10),
-    TAD_BYTE(ScharfMeldung, 1, 0, 0),
-    TAD_BYTE(Wahlwiederholung, 1, 0, 0),
-    TAD_BYTE(Ausloesung, 3, 1, 0, 0, 0),
-    TAD_BYTE(ImpulsdauerR2, 1, 0, 2),
-    TAD_BYTE(Reserve1, 1, 0, 0),
-    TAD_BYTE(Reserve2, 1, 0, 0),
+    TAD_TEXT(Kennung, 5, 1, 0, "TAD04", ({0, 0, D})),
+    TAD_TEXT(KdBezeichnung, 40, 1, 0, kVorgabeKunde, ({0, 0, D, 2410, 980})),
+    TAD_TEXT(KdFirma, 40, 1, 0, "", ({0, 0, D, 2411, 60})),
+    TAD_TEXT(KdAbteilung, 40, 1, 0, "", ({0, 0, D, 2412, 60})),
+    TAD_TEXT(KdName, 40, 1, 0, "", ({0, 0, D, 2413, 60})),
+    TAD_TEXT(KdVorname, 40, 1, 0, "", ({0, 0, D, 2414, 60})),
+    TAD_TEXT(KdStrasse, 40, 1, 0, "", ({0, 0, D, 2415, 60})),
+    TAD_TEXT(KdPLZ, 40, 1, 0, "", ({0, 0, D, 2416, 60})),
+    TAD_TEXT(KdOrt, 40, 1, 0, "", ({0, 0, D, 2417, 60})),
+    TAD_TEXT(KdTelefon, 40, 1, 0, "", ({0, 0, D, 2418, 60})),
+    TAD_TEXT(KdFax, 40, 1, 0, "", ({0, 0, D, 2419, 60})),
+    TAD_TEXT(KdTAD, 40, 1, 0, "", ({0, 0, D, 2420, 60})),
+    TAD_TEXT(KdKommentar, 512, 1, 0, "", ({0, 0, D, 2421, 60})),
+    TAD_BYTE(Scharf, 1, 0, ({0, 1, 0, 610, 800}), 0),
+    TAD_TEXT(Rufnummer, 40, 10, 0, "", ({0, 20, 0, 1110, 220})),
+    TAD_BYTE(Nummernzuordnung, 1, 0, ({0, 1, 0, 1120, 220}), 0),
+    TAD_BYTE(Waehlverfahren, 1, 0, ({0, 1, 0, 1001, 810}), 1),
+    TAD_BYTE(Waehlart, 1, 0, ({0, 2, 0, 1010, 820}), 0),
+    TAD_BYTE(Rufannahme, 1, 0, ({0, 1, 0, 1020, 960}), 1),
+    TAD_BYTE(RufannahmeRufe, 1, 0, ({0, 9, 0, 1020, 960}), 7),
+    TAD_BYTE(Relais1, 1, 0, ({0, 1, 0, 1201, 830}), 0),
+    TAD_BYTE(Relais2, 1, 0, ({0, 2, 0, 1210, 840}), 1),
+    TAD_BYTE(Ausloeseverz, 3, 1, ({0, 199, 0, 1340, 900, 10}), 1, 1, 1),
+    TAD_BYTE(Alarmdauer, 1, 0, ({0, 199, 0, 1310, 890}), 20),
+    TAD_BYTE(Scharfschaltverz, 1, 0, ({0, 199, 0, 1320, 880}), 0),
+    TAD_BYTE(Netzausfallverz, 1, 0, ({0, 199, 0, 1330, 930}), 120),
+    TAD_BYTE(Schleifenmodus, 3, 1, ({0, 5, 0, 1410, 850, 10}), 3, 2, 1),
+    // Word numbers; the vocabulary of the level bounds them further, 255 = unused.
+    TAD_BYTE(Haupttext, 10, 1, ({1, 255, 0, 1510, 940}), kVorgabeNH, 255, 255, 255, 255, 255, 255, 255, 255, 255),
+    TAD_BYTE(Schleifentext, 3, 1, ({1, 255, 0, 1520, 950}), kVorgabeNS, kVorgabeNS, kVorgabeNS),
+    TAD_TEXT(Nachricht, 30, 1, 0, "", ({0, 15, 0, 1610, 1090})),
+    TAD_TEXT(Aktivierungscode, 1, 1, 0, "g", ({0, 1, 0, 1710, 1100})),
+    TAD_TEXT(Bestaetigungscode, 1, 1, 0, "*", ({0, 1, 0, 1720, 1110})),
+    TAD_TEXT(CodeNeu, 4, 1, 0, kVorgabeWerkscode, ({0, 4, 0, 1737, 280})),
+    TAD_TEXT(CodeAlt, 4, 1, 0, kVorgabeWerkscode, ({0, 4, 0, 1736, 280})),
+    TAD_BYTE(FirmwareDatei, 1, 0, ({0, 7, D}), 0), // receives gFirmware on save
+    TAD_BYTE(Waehlpause, 1, 0, ({0, 199, 6, 1027, 935}), 10),
+    TAD_BYTE(ScharfMeldung, 1, 0, ({0, 1, 6, 1630, 965}), 0),
+    TAD_BYTE(Wahlwiederholung, 1, 0, ({0, 1, 6, 1025, 935}), 0),
+    TAD_BYTE(Ausloesung, 3, 1, ({0, 1, 6, 0, 250}), 0, 0, 0),
+    TAD_BYTE(ImpulsdauerR2, 1, 0, ({0, 199, 7, 1335, 1130}), 2),
+    TAD_BYTE(Reserve1, 1, 0, ({0, 0, D}), 0),
+    TAD_BYTE(Reserve2, 1, 0, ({0, 0, D}), 0),
 };
 
 #undef TAD_TEXT
@@ -88,6 +92,51 @@ const Feld *feldNamens(const QString &name)
     return nullptr;
 }
 
+const Feld *feldBei(int offset)
+{
+    for (const Feld &f : kFelder)
+        if (f.offset == offset)
+            return &f;
+    return nullptr;
+}
+
+bool stufeHat(const Feld &f, int stufe)
+{
+    return f.info.abStufe != kNurDatei && stufe >= f.info.abStufe;
+}
+
+int hilfeThema(const Feld &f, int index)
+{
+    return f.info.hilfe + f.info.hilfeSchritt * (index - f.basis);
+}
+
+int feldByte(const TADDaten &d, const Feld &f, int index)
+{
+    Q_ASSERT(f.typ == FeldTyp::Byte && index >= f.basis && index < f.basis + f.anzahl);
+    return quint8(basisZeiger(d)[f.offset + index - f.basis]);
+}
+
+void feldByteSetzen(TADDaten &d, const Feld &f, int index, int wert)
+{
+    Q_ASSERT(f.typ == FeldTyp::Byte && index >= f.basis && index < f.basis + f.anzahl);
+    basisZeiger(d)[f.offset + index - f.basis] = char(quint8(wert));
+}
+
+QString feldText(const TADDaten &d, const Feld &f, int index)
+{
+    Q_ASSERT(f.typ == FeldTyp::Text && index >= f.basis && index < f.basis + f.anzahl);
+    return QString::fromLatin1(basisZeiger(d) + f.offset + (index - f.basis) * f.breite, f.breite);
+}
+
+void feldTextSetzen(TADDaten &d, const Feld &f, int index, const QString &text)
+{
+    Q_ASSERT(f.typ == FeldTyp::Text && index >= f.basis && index < f.basis + f.anzahl);
+    char *p = basisZeiger(d) + f.offset + (index - f.basis) * f.breite;
+    const QByteArray b = latin1OrQuestionMark(text).left(f.breite);
+    std::memset(p, ' ', f.breite);
+    std::memcpy(p, b.constData(), b.size());
+}
+
 QByteArray feldBytes(const TADDaten &d, const Feld &f)
 {
     return QByteArray(basisZeiger(d) + f.offset, f.laenge());
@@ -116,26 +165,22 @@ TADDaten leereDaten() { return datenAusBytes(QByteArray()); }
 TADDaten standardDaten(int nh, int ns, const QString &kunde, const QString &werkscode)
 {
     TADDaten d = leereDaten();
-    char *base = basisZeiger(d);
     for (const Feld &f : kFelder) {
         for (int k = 0; k < f.anzahl; ++k) {
-            char *p = base + f.offset + k * f.breite;
             if (f.typ == FeldTyp::Text) {
                 QString text = QString::fromLatin1(f.textVorgabe);
                 if (f.textVorgabe == kVorgabeKunde)
                     text = kunde;
                 else if (f.textVorgabe == kVorgabeWerkscode)
                     text = werkscode;
-                const QByteArray b = latin1OrQuestionMark(text).left(f.breite);
-                std::memset(p, ' ', f.breite);
-                std::memcpy(p, b.constData(), b.size());
+                feldTextSetzen(d, f, f.basis + k, text);
             } else {
                 int v = f.byteVorgabe[k];
                 if (v == kVorgabeNH)
                     v = nh;
                 else if (v == kVorgabeNS)
                     v = ns;
-                *reinterpret_cast<quint8 *>(p) = quint8(v);
+                feldByteSetzen(d, f, f.basis + k, v);
             }
         }
     }

@@ -2,6 +2,10 @@
 // The one description of the record's layout: name, offset, type, count and
 // default of every field, in storage order. The serialiser, the defaults, the
 // JSON of tadtool and every field-by-field comparison are driven by it.
+// Beside the layout each field carries what the windows know of it: the
+// range its editor allows, the firmware level from which a unit has it, its
+// caption and its help topic. "Does this level carry the field" is answered
+// by stufeHat() only.
 
 #include "taddaten.h"
 
@@ -22,6 +26,20 @@ inline constexpr int kVorgabeNS = -2;         // highest loop-text word number
 inline constexpr const char *kVorgabeKunde = "\x01kunde";        // string 8050
 inline constexpr const char *kVorgabeWerkscode = "\x01werkscode"; // factory code
 
+// A field that no unit carries: it lives in the settings file only.
+inline constexpr int kNurDatei = 255;
+
+struct FeldInfo {
+    // Byte fields: the values the editors allow. Text fields: min 0, max the
+    // significant characters allowed (blanks do not count), 0 = the width.
+    int min = 0;
+    int max = 0;
+    int abStufe = 0;      // lowest firmware level whose unit has it, or kNurDatei
+    int text = 0;         // caption string (with its access key), 0 = none of its own
+    int hilfe = 0;        // help topic (of its first element)
+    int hilfeSchritt = 0; // arrays with a page per element: topics step by this
+};
+
 struct Feld {
     const char *name;
     int offset;     // byte offset in the record and in the file
@@ -31,19 +49,54 @@ struct Feld {
     int basis;      // first index of an array (0 or 1)
     const char *textVorgabe;              // Text fields
     std::array<int, 10> byteVorgabe;      // Byte fields, one per element
+    FeldInfo info;
 
     int laenge() const { return breite * anzahl; }
     int ende() const { return offset + laenge(); }
 };
 
+// One element of a field (index as the record counts it; a single field 0).
+struct FeldElement {
+    const Feld *feld;
+    int index;
+    bool operator==(const FeldElement &) const = default;
+};
+
 // All fields in storage order.
 std::span<const Feld> felder();
 const Feld *feldNamens(const QString &name);
+// The field at a byte offset (the start of a field); nullptr if none starts there.
+const Feld *feldBei(int offset);
+
+// The table entry of a member, checked by the compiler:
+// feldVon(&TADDaten::ImpulsdauerR2).
+template <typename T>
+const Feld &feldVon(T TADDaten::*m)
+{
+    static const TADDaten probe{};
+    const auto *p = reinterpret_cast<const char *>(&(probe.*m));
+    return *feldBei(int(p - reinterpret_cast<const char *>(&probe)));
+}
+
+// True when a unit of firmware level stufe has the field (0 = unknown level:
+// only the fields every unit has).
+bool stufeHat(const Feld &f, int stufe);
+template <typename T>
+bool stufeHat(T TADDaten::*m, int stufe) { return stufeHat(feldVon(m), stufe); }
+
+// Help topic of element index of a field (its first index for a single one).
+int hilfeThema(const Feld &f, int index);
 
 // Explicit byte image of the record (1437 bytes) and its inverse. The
 // inverse takes a shorter image as a prefix; missing bytes are zero.
 QByteArray datenZuBytes(const TADDaten &d);
 TADDaten datenAusBytes(const QByteArray &bytes);
+
+// Element index of a field in a record, for controls bound to fields.
+int feldByte(const TADDaten &d, const Feld &f, int index);
+void feldByteSetzen(TADDaten &d, const Feld &f, int index, int wert);
+QString feldText(const TADDaten &d, const Feld &f, int index);      // padding kept
+void feldTextSetzen(TADDaten &d, const Feld &f, int index, const QString &text); // String*N rule
 
 // The bytes of one field (all elements) within a record.
 QByteArray feldBytes(const TADDaten &d, const Feld &f);

@@ -3,6 +3,7 @@
 #include "programmzustand.h"
 #include "werkscode.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -87,6 +88,22 @@ void ProgrammPfadeSetzen(const QString &ordner, const QString &name)
 
 QString programmOrdner() { return gewaehlterOrdner; }
 
+void ProgrammPfadeFuerWerkzeug()
+{
+    const QString name = QStringLiteral("tad-remote");
+    // The per-user configuration folder is the program's, not the tool's.
+    QCoreApplication::setApplicationName(name);
+    // Installed, the program lies beside the tools; in a build tree the
+    // tools are in tools/<tool>/ and the program in src/gui/app/.
+    const QDir hier(QCoreApplication::applicationDirPath());
+    const QDir imBaum(hier.absoluteFilePath(QStringLiteral("../../src/gui/app")));
+    const auto hatProgramm = [&](const QDir &d) {
+        return QFileInfo::exists(d.filePath(name)) || QFileInfo::exists(d.filePath(name + QStringLiteral(".exe")));
+    };
+    const QDir ordner = !hatProgramm(hier) && hatProgramm(imBaum) ? imBaum : hier;
+    ProgrammPfadeSetzen(ordner.absolutePath(), name);
+}
+
 void EinstellungenLesen()
 {
     altdateiUebernehmen();
@@ -98,7 +115,7 @@ void EinstellungenLesen()
     }
     gQuickinfo = schalterWert(profilLesen(gIniPfad, kMain, QStringLiteral("Quickinfo"), QString()), true);
     gPort = portWert(profilLesen(gIniPfad, kMain, QStringLiteral("Port"), QStringLiteral("5")));
-    gPFont = profilLesen(gIniPfad, kMain, QStringLiteral("PFont"), QStringLiteral("Arial"));
+    gPFont = profilLesen(gIniPfad, kMain, QStringLiteral("PFont"), kPFontVorgabe);
     const QString code = profilLesen(gIniPfad, kMain, QStringLiteral("Werkscode"), QString());
     if (!code.isEmpty())
         WerkscodeSetzen(code);

@@ -7,6 +7,9 @@
 
 namespace tad {
 
+// The printer font when the settings file names none.
+inline const QString kPFontVorgabe = QStringLiteral("Arial");
+
 // Sets gIniPfad, gSetPfad and gHilfeDatei for a program named name (without
 // extension) in folder. The environment variable TAD_PROGRAMMORDNER, when
 // set, replaces folder. When that folder cannot be written (an installed
@@ -14,6 +17,10 @@ namespace tad {
 void ProgrammPfadeSetzen(const QString &ordner, const QString &name);
 // The folder chosen above (before the fall-back to the per-user folder).
 QString programmOrdner();
+// The same paths for a tool (tadtool, tad-sim) that works on the program's
+// settings file: the program found beside the tool or, in a build tree,
+// where it is built; TAD_PROGRAMMORDNER and the fall-back as above.
+void ProgrammPfadeFuerWerkzeug();
 
 // Start-up: takes over and deletes an old ".set" file, then reads section
 // "Main" (missing or malformed values take the defaults) or, when there is

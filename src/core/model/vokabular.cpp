@@ -1,4 +1,5 @@
 #include "vokabular.h"
+#include "schleifenregeln.h"
 
 namespace tad {
 
@@ -41,16 +42,26 @@ void datenAngleichen(TADDaten &d, const Vokabular &alt, const Vokabular &neu, in
         if (d.Schleifentext(i) > neu.ns() && d.Schleifentext(i) < 200)
             d.Schleifentext(i) = quint8(neu.ns());
     }
-    const int hoechsterModus = firmware < 5 ? 3 : 5;
-    for (int i = 1; i <= 3; ++i)
-        if (d.Schleifenmodus(i) > hoechsterModus)
-            d.Schleifenmodus(i) = quint8(hoechsterModus);
+    schleifenmodiBegrenzen(d, stilleAlarmeWaehlbar(firmware) ? 5 : 3);
 }
 
 int wortNummer(const QStringList &woerter, const QString &wort)
 {
     const int k = int(woerter.indexOf(wort));
     return k < 0 ? 0 : k + 1;
+}
+
+QString hauptTextWorte(const TADDaten &d, const QStringList &haupt)
+{
+    QString s;
+    for (int i = d.Haupttext.first(); i <= d.Haupttext.last(); ++i) {
+        const int wort = d.Haupttext(i);
+        // Word numbers are 1-based; 0 (never written by the editor, but
+        // possible in a file) names no word.
+        if (wort >= 1 && wort <= haupt.size())
+            s += QLatin1Char(' ') + haupt.at(wort - 1);
+    }
+    return s;
 }
 
 } // namespace tad

@@ -32,4 +32,9 @@ void datenAngleichen(TADDaten &d, const Vokabular &alt, const Vokabular &neu, in
 // First word number whose word equals wort, 0 if there is none.
 int wortNummer(const QStringList &woerter, const QString &wort);
 
+// A blank and the word for every main-text position that names a word of
+// haupt; empty positions (255) and numbers without a word are left out. The
+// overview shows it, the report prints it.
+QString hauptTextWorte(const TADDaten &d, const QStringList &haupt);
+
 } // namespace tad

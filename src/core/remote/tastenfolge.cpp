@@ -1,4 +1,5 @@
 #include "tastenfolge.h"
+#include "core/model/feldtabelle.h"
 #include "core/model/programmzustand.h"
 
 namespace tad {
@@ -92,8 +93,8 @@ QString tastenfolge(const TADDaten &d, int firmware, const QStringList &haupt, c
     // 19 new personal code, as stored
     s += QStringLiteral(" 7#%1#").arg(d.CodeNeu.str());
 
-    if (firmware >= 6) {
-        // 20 arm/disarm report
+    if (stufeHat(&TADDaten::ScharfMeldung, firmware)) {
+        // 20 arm/disarm report (and the other groups of the same level)
         if (d.ScharfMeldung == 0)
             s += QStringLiteral(" 13");
         else if (d.ScharfMeldung == 1)
@@ -111,7 +112,7 @@ QString tastenfolge(const TADDaten &d, int firmware, const QStringList &haupt, c
         // 23 dial pause
         s += QStringLiteral(" 64#%1#").arg(drei(d.Waehlpause));
     }
-    if (firmware >= 7) {
+    if (stufeHat(&TADDaten::ImpulsdauerR2, firmware)) {
         // 24 relay-2 pulse length
         s += QStringLiteral(" 68#%1#").arg(drei(d.ImpulsdauerR2));
     }

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace tad::ui {
 
@@ -46,13 +45,16 @@ void Dateiwahl::gewaehlt(const QString &pfad) { m_name = QFileInfo(pfad).absolut
 
 QString Dateiwahl::startOrdner() const
 {
-    if (!m_name.isEmpty())
-        return QFileInfo(m_name).absolutePath();
+    // A folder that does not exist (removed since, or a documents folder
+    // never created) would end up in the dialog's name field.
+    const QFileInfo zuletzt(QFileInfo(m_name).absolutePath());
+    if (!m_name.isEmpty() && zuletzt.isDir())
+        return zuletzt.absoluteFilePath();
     const QDir programm(programmOrdner());
     if (!programmOrdner().isEmpty() && QFileInfo(programm.absolutePath()).isWritable()
         && !programm.entryList({QStringLiteral("*.dat")}, QDir::Files).isEmpty())
         return programm.absolutePath();
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir::homePath();
 }
 
 } // namespace tad::ui

@@ -15,8 +15,8 @@ public:
     std::optional<QString> speichern(QWidget *eltern);
     // A file loaded another way (the command line) counts as chosen.
     void gewaehlt(const QString &pfad);
-    // Program folder when it holds settings files and can be written, else
-    // the documents folder; once a file was chosen, that file's folder.
+    // The folder of the file chosen last while it exists; else the program
+    // folder when it holds settings files and can be written; else home.
     QString startOrdner() const;
 
 private:

@@ -1,32 +1,24 @@
+// The main window itself: its frame, its size, the lock and the status
+// fields that the other windows set. The bars and menus are built in
+// hauptleisten.cpp, the commands they run are in hauptbefehle.cpp.
+
 #include "frmmditad.h"
 #include "gui/common/dialoge.h"
 #include "gui/common/fensterposition.h"
-#include "frmueber.h"
 #include "gui/common/quickinfo.h"
-#include "gui/editors/editoren.h"
-#include "gui/link/frmreceive.h"
-#include "gui/link/frmsend.h"
-#include "gui/link/linkbefehle.h"
-#include "core/model/dateibefehle.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
-#include "core/model/vokabular.h"
 #include "gui/overview/frmausgabe.h"
-#include "gui/remote/fernprogrammierung.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -34,76 +26,9 @@ namespace tad::ui {
 
 namespace {
 
-const QString kFormName = QStringLiteral("frmMDITAD");
-const char *kHilfeThema = "tadHilfeThema";
 // Client area left for the overview and the editors, and window width.
 constexpr int kKindHoeheTwips = 6400;
 constexpr int kBreiteTwips = 9600;
-
-// Left and right mouse button on a plain control (fields, images).
-class Klick : public QObject {
-public:
-    Klick(QWidget *w, std::function<void()> links, int hilfe)
-        : QObject(w), m_links(std::move(links)), m_hilfe(hilfe)
-    {
-        w->installEventFilter(this);
-    }
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() != QEvent::MouseButtonRelease && e->type() != QEvent::MouseButtonPress)
-            return false;
-        auto *m = static_cast<QMouseEvent *>(e);
-        auto *w = static_cast<QWidget *>(o);
-        if (!w->isEnabled())
-            return false;
-        if (e->type() == QEvent::MouseButtonPress) {
-            TipAus();
-            // A right click must not open the text field's own pop-up menu.
-            return m->button() == Qt::RightButton;
-        }
-        if (auto *feld = qobject_cast<QLineEdit *>(w))
-            feld->deselect();
-        if (m->button() == Qt::LeftButton && m_links) {
-            m_links();
-            return true;
-        }
-        if (m->button() == Qt::RightButton && m_hilfe) {
-            HilfeThema(m_hilfe);
-            return true;
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_links;
-    int m_hilfe;
-};
-
-QLabel *bild(const QString &name, int groesse, QWidget *eltern)
-{
-    auto *l = new QLabel(eltern);
-    l->setObjectName(name);
-    const qreal dpr = eltern->devicePixelRatioF();
-    QPixmap pm(QSize(groesse, groesse) * dpr);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    QSvgRenderer(QStringLiteral(":/pictures/toolbar/") + name + QStringLiteral(".svg")).render(&p);
-    p.end();
-    pm.setDevicePixelRatio(dpr);
-    l->setPixmap(pm);
-    l->setFixedSize(groesse, groesse);
-    return l;
-}
-
-QLineEdit *feld(const QString &name, QWidget *eltern)
-{
-    auto *f = new QLineEdit(eltern);
-    f->setObjectName(name);
-    f->setReadOnly(true);
-    f->setFocusPolicy(Qt::NoFocus);
-    f->setContextMenuPolicy(Qt::NoContextMenu);
-    return f;
-}
 
 void textFarbe(QLineEdit *f, bool rot)
 {
@@ -112,28 +37,11 @@ void textFarbe(QLineEdit *f, bool rot)
     f->setPalette(pal);
 }
 
-// F1 on a highlighted menu item opens its help topic.
-class MenueHilfe : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(e)->key() != Qt::Key_F1)
-            return false;
-        QAction *a = static_cast<QMenu *>(o)->activeAction();
-        const int thema = a ? a->property(kHilfeThema).toInt() : 0;
-        if (thema == 0)
-            return false;
-        HilfeThema(thema);
-        return true;
-    }
-};
-
 } // namespace
 
 frmMDITAD::frmMDITAD(QWidget *parent) : QMainWindow(parent)
 {
-    setObjectName(kFormName);
+    setObjectName(QStringLiteral("frmMDITAD"));
     auto *mitte = new QWidget(this);
     auto *lay = new QVBoxLayout(mitte);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -152,7 +60,7 @@ frmMDITAD::frmMDITAD(QWidget *parent) : QMainWindow(parent)
     quickInfoAusBeiBewegung(MDIArea->viewport());
 
     hauptfensterSetzen(this);
-    PositionLaden(this, kFormName);
+    PositionLaden(this, objectName());
     txtFirmWare->clear();
     mnuLanguage->menuAction()->setVisible(false);
     mnuDeutsch->setChecked(gSprache == 0);
@@ -173,184 +81,6 @@ frmMDITAD::~frmMDITAD()
         sanduhr(false);
 }
 
-void frmMDITAD::werkzeugleisteAnlegen()
-{
-    picMenu = new QFrame;
-    picMenu->setObjectName(QStringLiteral("picMenu"));
-    picMenu->setFrameShape(QFrame::StyledPanel);
-    picMenu->setAutoFillBackground(true);
-    quickInfoAusBeiBewegung(picMenu);
-    auto *lay = new QHBoxLayout(picMenu);
-    lay->setContentsMargins(6, 3, 6, 3);
-    lay->setSpacing(2);
-    struct Eintrag {
-        BildKnopf **knopf;
-        const char *name;
-        const char *grau;
-        int hilfe;
-        std::function<void()> befehl;
-        bool trennerDanach;
-    };
-    const Eintrag eintraege[] = {
-        {&picOpen, "picOpen", "picOpen", 40, [this] { mnuLoad_Click(); }, false},
-        {&picSave, "picSave", "picSave", 50, [this] { mnuSave_Click(); }, true},
-        {&picPrint, "picPrint", "picPrint", 80, [this] { mnuDruckText->trigger(); }, false},
-        {&picPrintGr, "picPrintGr", "picPrint", 70, [this] { mnuDruckGrafik->trigger(); }, true},
-        {&picP2A, "picP2A", "picP2A", 310, [this] { mnuSend_Click(); }, false},
-        {&picRemote, "picRemote", "picRemote", 320, [this] { mnuRemote_Click(); }, false},
-        {&picA2P, "picA2P", "picA2P", 330, [this] { mnuReceive_Click(); }, true},
-        {&picKunde, "picKunde", "picKunde", 60, [this] { mnuKunden->trigger(); }, true},
-        {&picExit, "picExit", "picExit", 90, [this] { close(); }, false},
-    };
-    for (const Eintrag &e : eintraege) {
-        auto *k = new BildKnopf(QString::fromLatin1(e.name), QString::fromLatin1(e.grau), picMenu);
-        *e.knopf = k;
-        m_knoepfe << k;
-        connect(k, &BildKnopf::links, this, e.befehl);
-        const int hilfe = e.hilfe;
-        connect(k, &BildKnopf::rechts, this, [hilfe] { HilfeThema(hilfe); });
-        lay->addWidget(k);
-        if (e.trennerDanach)
-            lay->addSpacing(12);
-    }
-    lay->addStretch();
-    txtBezeichnung = feld(QStringLiteral("txtBezeichnung"), picMenu);
-    txtBezeichnung->setMinimumWidth(170);
-    quickInfoAusBeiBewegung(txtBezeichnung);
-    Image1 = bild(QStringLiteral("Image1"), 28, picMenu);
-    new Klick(Image1, [this] { mnuKunden->trigger(); }, 980);
-    lay->addWidget(txtBezeichnung);
-    lay->addWidget(Image1);
-}
-
-void frmMDITAD::statusleisteAnlegen()
-{
-    Picture1 = new QFrame;
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setFrameShape(QFrame::StyledPanel);
-    quickInfoAusBeiBewegung(Picture1);
-    auto *lay = new QHBoxLayout(Picture1);
-    lay->setContentsMargins(6, 2, 6, 2);
-    lay->setSpacing(4);
-    Image2 = bild(QStringLiteral("Image2"), 20, Picture1);
-    new Klick(Image2, {}, 1080);
-    txtCOM = feld(QStringLiteral("txtCOM"), Picture1);
-    txtCOM->setFixedWidth(110);
-    new Klick(txtCOM, [this] { mnuPort_Click(); }, 1080);
-    Image3 = bild(QStringLiteral("Image3"), 20, Picture1);
-    new Klick(Image3, {}, 1070);
-    txtFirmWare = feld(QStringLiteral("txtFirmWare"), Picture1);
-    txtFirmWare->setFixedWidth(90);
-    quickInfoAusBeiBewegung(txtFirmWare);
-    chkScharf = new QCheckBox(Picture1);
-    chkScharf->setObjectName(QStringLiteral("chkScharf"));
-    quickInfoAusBeiBewegung(chkScharf);
-    new Klick(chkScharf, {}, 800);
-    connect(chkScharf, &QCheckBox::clicked, this, [](bool an) {
-        zustand().aendern([an](TADDaten &d) { d.Scharf = an ? 1 : 0; });
-    });
-    Image4 = bild(QStringLiteral("Image4"), 20, Picture1);
-    new Klick(Image4, {}, 1085);
-    txtStatus = feld(QStringLiteral("txtStatus"), Picture1);
-    quickInfoAusBeiBewegung(txtStatus);
-    imgPhone = bild(QStringLiteral("imgPhone"), 20, Picture1);
-    imgNoPhone = bild(QStringLiteral("imgNoPhone"), 20, Picture1);
-    for (QLabel *l : {imgPhone, imgNoPhone})
-        new Klick(l, [] { EditorZeigen(Editor::Scall); }, 965);
-    imgPhone->hide();
-    lay->addWidget(Image2);
-    lay->addWidget(txtCOM);
-    lay->addSpacing(6);
-    lay->addWidget(Image3);
-    lay->addWidget(txtFirmWare);
-    lay->addSpacing(6);
-    lay->addWidget(chkScharf);
-    lay->addSpacing(6);
-    lay->addWidget(Image4);
-    lay->addWidget(txtStatus, 1);
-    lay->addWidget(imgPhone);
-    lay->addWidget(imgNoPhone);
-}
-
-void frmMDITAD::menuesAnlegen()
-{
-    auto *hilfe = new MenueHilfe(this);
-    auto menue = [&](QMenu *oben, int thema) {
-        QMenu *m = oben ? oben->addMenu(QString()) : menuBar()->addMenu(QString());
-        m->menuAction()->setProperty(kHilfeThema, thema);
-        m->installEventFilter(hilfe);
-        connect(m, &QMenu::aboutToShow, this, [] { TipAus(); });
-        return m;
-    };
-    auto eintrag = [&](QMenu *m, int thema, std::function<void()> befehl,
-                       const QKeySequence &taste = QKeySequence()) {
-        QAction *a = m->addAction(QString());
-        a->setProperty(kHilfeThema, thema);
-        a->setShortcut(taste);
-        connect(a, &QAction::triggered, this, [befehl] {
-            TipAus();
-            befehl();
-        });
-        return a;
-    };
-    auto editor = [](Editor e) { return [e] { EditorZeigen(e); }; };
-
-    mnuDatei = menue(nullptr, 30);
-    mnuLoad = eintrag(mnuDatei, 40, [this] { mnuLoad_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_L));
-    mnuSave = eintrag(mnuDatei, 50, [this] { mnuSave_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuDatei->addSeparator();
-    mnuKunden = eintrag(mnuDatei, 60, editor(Editor::Kundendaten));
-    mnuDatei->addSeparator();
-    mnuPFont = eintrag(mnuDatei, 0, [] { PrinterFontWahl(); });
-    mnuDruck = menue(mnuDatei, 30);
-    mnuDruckGrafik = eintrag(mnuDruck, 70, [] {
-        if (befehlshaken().druckGrafik)
-            befehlshaken().druckGrafik();
-    });
-    mnuDruckText = eintrag(mnuDruck, 80, [] {
-        if (befehlshaken().druckText)
-            befehlshaken().druckText();
-    });
-    mnuDatei->addSeparator();
-    mnuEnd = eintrag(mnuDatei, 90, [this] { close(); });
-
-    mnuTAD = menue(nullptr, 200);
-    mnuTelefon = menue(mnuTAD, 200);
-    mnuTelefonanschluss = eintrag(mnuTelefon, 210, editor(Editor::Telefonanschluss));
-    mnuTelefonnummern = eintrag(mnuTelefon, 220, editor(Editor::Rufnummern));
-    mnuRelais = eintrag(mnuTAD, 230, editor(Editor::Relais));
-    mnuZeiten = eintrag(mnuTAD, 240, editor(Editor::Zeiten));
-    mnuAlarmschleifen = eintrag(mnuTAD, 250, editor(Editor::Alarmschleifen));
-    mnuMeldungen = menue(mnuTAD, 200);
-    mnuTexte = eintrag(mnuMeldungen, 260, editor(Editor::Texte));
-    mnuScall = eintrag(mnuMeldungen, 270, editor(Editor::Scall));
-    mnuCodes = eintrag(mnuTAD, 280, editor(Editor::Codes));
-
-    mnuDaten = menue(nullptr, 300);
-    mnuSend = eintrag(mnuDaten, 310, [this] { mnuSend_Click(); });
-    mnuRemote = eintrag(mnuDaten, 320, [this] { mnuRemote_Click(); });
-    mnuDaten->addSeparator();
-    mnuReceive = eintrag(mnuDaten, 330, [this] { mnuReceive_Click(); });
-
-    mnuEinstell = menue(nullptr, 400);
-    mnuPort = eintrag(mnuEinstell, 410, [this] { mnuPort_Click(); });
-    mnuQuickInfo = eintrag(mnuEinstell, 420, [this] { mnuQuickInfo_Click(); });
-    mnuQuickInfo->setCheckable(true);
-    mnuLanguage = menue(mnuEinstell, 0);
-    mnuDeutsch = eintrag(mnuLanguage, 0, [this] { spracheWaehlen(mnuDeutsch, 0); });
-    mnuEnglisch = eintrag(mnuLanguage, 0, [this] { spracheWaehlen(mnuEnglisch, 10000); });
-    mnuHolland = eintrag(mnuLanguage, 0, [this] { spracheWaehlen(mnuHolland, 10000); });
-    for (QAction *a : {mnuDeutsch, mnuEnglisch, mnuHolland})
-        a->setCheckable(true);
-
-    mnuHelp = menue(nullptr, 0);
-    mnuHelpWin = eintrag(mnuHelp, 10, [] { HilfeThema(500); });
-    mnuHelpInh = eintrag(mnuHelp, 10, [] { dialoge().hilfeInhalt(); }, QKeySequence(Qt::Key_F1));
-    mnuHelpSeek = eintrag(mnuHelp, 10, [] { dialoge().hilfeSuche(); });
-    mnuHelp->addSeparator();
-    mnuUeber = eintrag(mnuHelp, 0, [this] { mnuUeber_Click(); });
-}
-
 void frmMDITAD::uebersichtAnlegen()
 {
     auto *ausgabe = new frmAusgabe;
@@ -358,57 +88,18 @@ void frmMDITAD::uebersichtAnlegen()
     m_uebersicht->setObjectName(QStringLiteral("uebersichtFenster"));
     m_uebersicht->setGeometry(MDIArea->viewport()->rect());
     m_uebersicht->show();
+    // The focus starts on the overview, not on the armed box, where a
+    // stray Space would arm the unit.
+    ausgabe->setFocus();
 }
+
+QWidget *frmMDITAD::uebersichtBild() const { return m_uebersicht->widget(); }
 
 void frmMDITAD::uebersichtNeuAufbauen()
 {
     delete m_uebersicht;
     m_uebersicht = nullptr;
     uebersichtAnlegen();
-}
-
-void frmMDITAD::Language_Update()
-{
-    const struct {
-        QMenu *m;
-        int n;
-    } menues[] = {{mnuDatei, 100}, {mnuDruck, 103}, {mnuTAD, 140}, {mnuTelefon, 141}, {mnuMeldungen, 147},
-                  {mnuDaten, 160}, {mnuEinstell, 180}, {mnuLanguage, 183}, {mnuHelp, 200}};
-    for (const auto &e : menues)
-        e.m->setTitle(LadeText(e.n));
-    const struct {
-        QAction *a;
-        int n;
-    } eintraege[] = {{mnuLoad, 101}, {mnuSave, 102}, {mnuDruckGrafik, 104}, {mnuDruckText, 105},
-                     {mnuEnd, 106}, {mnuKunden, 120}, {mnuTelefonanschluss, 142}, {mnuTelefonnummern, 143},
-                     {mnuRelais, 144}, {mnuZeiten, 145}, {mnuAlarmschleifen, 146}, {mnuTexte, 148},
-                     {mnuScall, 149}, {mnuCodes, 150}, {mnuSend, 161}, {mnuRemote, 162},
-                     {mnuReceive, 163}, {mnuPort, 181}, {mnuQuickInfo, 182}, {mnuDeutsch, 184},
-                     {mnuEnglisch, 185}, {mnuHolland, 186}, {mnuUeber, 210}};
-    for (const auto &e : eintraege)
-        e.a->setText(LadeText(e.n));
-    mnuPFont->setText(LadeText(9540));
-    mnuHelpWin->setText(LadeText(9541));
-    mnuHelpInh->setText(LadeText(9542));
-    mnuHelpSeek->setText(LadeText(9543));
-    const struct {
-        QWidget *w;
-        int n;
-    } tipps[] = {{picOpen, 500}, {picSave, 510}, {picPrint, 520}, {picPrintGr, 530}, {picExit, 540},
-                 {picP2A, 550}, {picRemote, 560}, {picA2P, 570}, {picKunde, 580}, {Image1, 580},
-                 {txtCOM, 582}, {imgPhone, 584}, {imgNoPhone, 584}};
-    for (const auto &t : tipps)
-        quickInfoSetzen(t.w, LadeText(t.n));
-    txtStatus->setText(LadeText(600));
-    chkScharf->setText(LadeText(610));
-}
-
-void frmMDITAD::spracheWaehlen(QAction *eintrag, int offset)
-{
-    for (QAction *a : {mnuDeutsch, mnuEnglisch, mnuHolland})
-        a->setChecked(a == eintrag);
-    zustand().spracheSetzen(qint16(offset));
-    Language_Update();
 }
 
 void frmMDITAD::SizeMe()
@@ -422,8 +113,14 @@ void frmMDITAD::SizeMe()
     // A fixed size: the window manager cannot argue with it, so no resize
     // ping-pong can start.
     const int kind = twipsZuPixel(this, kKindHoeheTwips);
-    const int rest = height() - MDIArea->height();
-    const QSize soll(twipsZuPixel(this, kBreiteTwips), rest + kind);
+    const int breite = twipsZuPixel(this, kBreiteTwips);
+    // Before the first show the layout has not run: the bars' wanted
+    // heights, so that the window is created at its final size (a resize
+    // just after it appears would let the window system shift it).
+    const int rest = isVisible() ? height() - MDIArea->height()
+                                 : menuBar()->heightForWidth(breite) + picMenu->sizeHint().height()
+                                       + Picture1->sizeHint().height();
+    const QSize soll(breite, rest + kind);
     if (size() != soll || minimumSize() != soll || maximumSize() != soll)
         setFixedSize(soll);
 }
@@ -471,7 +168,12 @@ void frmMDITAD::EnableMain()
     picMenu->setEnabled(true);
 }
 
-void frmMDITAD::bezeichnungSetzen(const QString &text) { txtBezeichnung->setText(text); }
+void frmMDITAD::bezeichnungSetzen(const QString &text)
+{
+    txtBezeichnung->setText(text);
+    // A long designation shows its beginning, where it is told apart.
+    txtBezeichnung->setCursorPosition(0);
+}
 
 void frmMDITAD::scharfSetzen(int wert)
 {
@@ -512,155 +214,5 @@ void frmMDITAD::portStatusAktualisieren()
 }
 
 void frmMDITAD::schliessen() { close(); }
-
-void frmMDITAD::dateiMeldung(const QString &text)
-{
-    piep();
-    Meldung m;
-    m.symbol = Symbol::Stop;
-    m.titel = programmTitel();
-    m.text = text;
-    meldung(this, m);
-}
-
-void frmMDITAD::mnuLoad_Click()
-{
-    TipAus();
-    // Loading replaces the record: unsaved edits are not thrown away unasked.
-    if (!ungespeichertePruefen())
-        return;
-    if (const std::optional<QString> pfad = m_dateiwahl.laden(this))
-        dateiLaden(*pfad);
-}
-
-bool frmMDITAD::dateiLaden(const QString &pfad)
-{
-    m_dateiwahl.gewaehlt(pfad);
-    const LadeErgebnis e = DateiLaden(pfad, firmwareLadeAblauf());
-    switch (e.status) {
-    case LadeStatus::Ok: txtStatus->setText(pfad); return true;
-    case LadeStatus::UnbekanntesFormat: dateiMeldung(meldungUnbekanntesFormat(pfad)); break;
-    case LadeStatus::Lesefehler: dateiMeldung(meldungLesefehler(pfad, e.systemFehler)); break;
-    }
-    return false;
-}
-
-void frmMDITAD::mnuSave_Click()
-{
-    TipAus();
-    speichern();
-}
-
-bool frmMDITAD::speichern()
-{
-    const std::optional<QString> pfad = m_dateiwahl.speichern(this);
-    if (!pfad)
-        return false;
-    txtStatus->setText(*pfad);
-    QString fehler;
-    if (DateiSpeichern(*pfad, &fehler))
-        return true;
-    dateiMeldung(meldungSchreibfehler(*pfad, fehler));
-    return false;
-}
-
-void frmMDITAD::mitSchnittstelle(const std::function<void()> &arbeit)
-{
-    TipAus();
-    DisableMain();
-    if (portOnlinePruefen())
-        arbeit();
-    EnableMain();
-}
-
-void frmMDITAD::mnuSend_Click()
-{
-    mitSchnittstelle([] {
-        // A differing level is only reported: the user reviews the settings
-        // and sends again.
-        if (firmwareVorSenden())
-            ProgrammierenLokal();
-    });
-}
-
-void frmMDITAD::mnuRemote_Click()
-{
-    mitSchnittstelle(FernProgrammieren);
-}
-
-void frmMDITAD::mnuReceive_Click()
-{
-    mitSchnittstelle([this] {
-        // The unit's data replace the record: unsaved edits are not thrown
-        // away unasked, as on Load.
-        if (ungespeichertePruefen() && firmwareVorRuecklesen())
-            RuecklesenLokal();
-    });
-}
-
-void frmMDITAD::mnuPort_Click()
-{
-    TipAus();
-    PortWahlZeigen();
-}
-
-void frmMDITAD::mnuQuickInfo_Click()
-{
-    TipAus();
-    gQuickinfo = !gQuickinfo;
-    mnuQuickInfo->setChecked(gQuickinfo);
-    EinstellungenSchreiben();
-}
-
-void frmMDITAD::mnuUeber_Click()
-{
-    frmueber dlg(this, [this] { uebersichtNeuAufbauen(); });
-    dlg.exec();
-}
-
-bool frmMDITAD::ungespeichertePruefen()
-{
-    if (!DatenGeaendert())
-        return true;
-    Meldung m;
-    m.symbol = Symbol::Frage;
-    m.titel = programmTitel();
-    m.text = LadeText(9520);
-    m.knoepfe = Knoepfe::JaNeinAbbrechen;
-    switch (meldung(this, m)) {
-    case Antwort::Ja: return speichern();
-    case Antwort::Nein: return true;
-    default: return false;
-    }
-}
-
-bool frmMDITAD::offenenDialogVerlassen()
-{
-    // Locked means a dialog is open; the close box is the one way out that
-    // the lock leaves, and a stray click must not drop its entries unasked.
-    if (picMenu->isEnabled())
-        return true;
-    Meldung m;
-    m.symbol = Symbol::Frage;
-    m.titel = programmTitel();
-    m.text = LadeText(9545);
-    m.knoepfe = Knoepfe::JaNein;
-    return meldung(this, m) == Antwort::Ja;
-}
-
-void frmMDITAD::closeEvent(QCloseEvent *e)
-{
-    TipAus();
-    if (!offenenDialogVerlassen() || !ungespeichertePruefen()) {
-        e->ignore();
-        return;
-    }
-    quickInfoEntladen();
-    delete m_uebersicht;
-    m_uebersicht = nullptr;
-    dialoge().hilfeSchliessen();
-    PositionSpeichern(this, kFormName);
-    e->accept();
-}
 
 } // namespace tad::ui

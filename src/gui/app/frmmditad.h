@@ -1,6 +1,8 @@
 #pragma once
 // frmMDITAD: the main window. Menu bar, tool bar of picture buttons, the
 // area that holds the overview and the editors, and the status bar.
+// frmmditad.cpp holds the frame, size and status fields, hauptleisten.cpp
+// builds the bars and menus, hauptbefehle.cpp runs their commands.
 
 #include "gui/common/bildknopf.h"
 #include "dateiwahl.h"
@@ -49,11 +51,16 @@ public:
     // Deletes and recreates the overview (the expert mode changed).
     void uebersichtNeuAufbauen();
 
-    // The commands of the menus and buttons.
+    // The commands of the menus and buttons (hauptbefehle.cpp).
     void mnuLoad_Click();
     void mnuSave_Click();
     // Load steps 2 to 9 for a known file (also the command line).
     bool dateiLaden(const QString &pfad);
+    void mnuPFont_Click();
+    void mnuDruckGrafik_Click();
+    void mnuDruckText_Click();
+    void mnuVorschauGrafik_Click();
+    void mnuVorschauText_Click();
     void mnuSend_Click();
     void mnuRemote_Click();
     void mnuReceive_Click();
@@ -76,11 +83,12 @@ public:
     QCheckBox *chkScharf = nullptr;
     QLabel *imgPhone = nullptr, *imgNoPhone = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr;
 
-    QMenu *mnuDatei = nullptr, *mnuDruck = nullptr, *mnuTAD = nullptr, *mnuTelefon = nullptr,
+    QMenu *mnuDatei = nullptr, *mnuDruck = nullptr, *mnuVorschau = nullptr, *mnuTAD = nullptr, *mnuTelefon = nullptr,
           *mnuMeldungen = nullptr, *mnuDaten = nullptr, *mnuEinstell = nullptr, *mnuLanguage = nullptr,
           *mnuHelp = nullptr;
     QAction *mnuLoad = nullptr, *mnuSave = nullptr, *mnuKunden = nullptr, *mnuPFont = nullptr,
-            *mnuDruckGrafik = nullptr, *mnuDruckText = nullptr, *mnuEnd = nullptr,
+            *mnuDruckGrafik = nullptr, *mnuDruckText = nullptr, *mnuVorschauGrafik = nullptr,
+            *mnuVorschauText = nullptr, *mnuEnd = nullptr,
             *mnuTelefonanschluss = nullptr, *mnuTelefonnummern = nullptr, *mnuRelais = nullptr,
             *mnuZeiten = nullptr, *mnuAlarmschleifen = nullptr, *mnuTexte = nullptr, *mnuScall = nullptr,
             *mnuCodes = nullptr, *mnuSend = nullptr, *mnuRemote = nullptr, *mnuReceive = nullptr,
@@ -96,11 +104,16 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    void uebersichtAnlegen();
+    // The overview as it is on the screen (drawing or expert display), for
+    // the graphic print.
+    QWidget *uebersichtBild() const;
+    // hauptleisten.cpp
     void menuesAnlegen();
     void werkzeugleisteAnlegen();
     void statusleisteAnlegen();
-    void uebersichtAnlegen();
-    // The frame shared by the three commands that need the serial port.
+    // hauptbefehle.cpp. The frame shared by the commands that need the
+    // serial port.
     void mitSchnittstelle(const std::function<void()> &arbeit);
     void dateiMeldung(const QString &text);
     bool ungespeichertePruefen();

@@ -17,9 +17,30 @@
 
 namespace tad::ui {
 
+namespace {
+constexpr int kService = 9514, kTelefon = 9560, kInternet = 9561;
+} // namespace
+
 QString versionText(int major, int minor, int revision)
 {
     return QStringLiteral("V%1.%2.%3").arg(major).arg(minor).arg(revision);
+}
+
+QString serviceText(const QString &telefonZeile, const QString &internetZeile)
+{
+    // The delivered sources carry these until the product's real values
+    // replace them.
+    const QString platzhalter[] = {QStringLiteral("0800 000 0000"), QStringLiteral("www.example.com")};
+    const QString zeilen[] = {telefonZeile, internetZeile};
+    const int bezeichnung[] = {kTelefon, kInternet};
+    QString text;
+    for (int i = 0; i < 2; ++i) {
+        const QString wert = zeilen[i].section(QStringLiteral(": "), -1).trimmed();
+        if (wert.isEmpty() || wert == zeilen[i].trimmed() || wert == platzhalter[i])
+            continue;
+        text += kZeilenumbruch + LadeText(bezeichnung[i]) + wert;
+    }
+    return text.isEmpty() ? text : LadeText(kService) + text;
 }
 
 namespace {
@@ -75,8 +96,8 @@ frmueber::frmueber(QWidget *hauptfenster, std::function<void()> neuAufbauen)
                    + versionText(version::major, version::minor, version::revision) + QLatin1Char('\n')
                    + LadeText(9511));
     Text1 = weiss(this, QStringLiteral("Text1"));
-    Text1->setText(LadeText(9514) + QLatin1Char('\n') + LadeText(9208).trimmed() + QLatin1Char('\n')
-                   + LadeText(9209).trimmed());
+    Text1->setText(serviceText(LadeText(9208), LadeText(9209)));
+    Text1->setVisible(!Text1->text().isEmpty());
     Text1->setTextInteractionFlags(Qt::TextSelectableByMouse);
     for (int i = 0; i < 3; ++i)
         Label1[i] = weiss(this, QStringLiteral("Label1_%1").arg(i));

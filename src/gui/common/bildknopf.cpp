@@ -1,6 +1,7 @@
 #include "bildknopf.h"
 #include "quickinfo.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -12,6 +13,26 @@ QSvgRenderer *bildLaden(const QString &datei, QObject *eltern)
 {
     return new QSvgRenderer(QStringLiteral(":/pictures/toolbar/") + datei + QStringLiteral(".svg"), eltern);
 }
+// Screen readers and automation see a button (named by its quick-info text)
+// that can be pressed, not a nameless area.
+class BildKnopfZugang : public QAccessibleWidget {
+public:
+    explicit BildKnopfZugang(BildKnopf *k) : QAccessibleWidget(k, QAccessible::Button) {}
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &aktion) override
+    {
+        if (aktion == pressAction() && widget()->isEnabled())
+            emit static_cast<BildKnopf *>(widget())->links();
+    }
+};
+
+QAccessibleInterface *zugangFuer(const QString &klasse, QObject *o)
+{
+    if (klasse == QLatin1String(BildKnopf::staticMetaObject.className()))
+        if (auto *k = qobject_cast<BildKnopf *>(o))
+            return new BildKnopfZugang(k);
+    return nullptr;
+}
 } // namespace
 
 BildKnopf::BildKnopf(const QString &name, const QString &grau, QWidget *parent)
@@ -20,6 +41,8 @@ BildKnopf::BildKnopf(const QString &name, const QString &grau, QWidget *parent)
       m_dn(bildLaden(name + QStringLiteral("Dn"), this)),
       m_grau(bildLaden(grau + QStringLiteral("Disable"), this))
 {
+    static const bool zugang = (QAccessible::installFactory(zugangFuer), true);
+    Q_UNUSED(zugang);
     setObjectName(name);
     setFixedSize(sizeHint());
     setCursor(Qt::PointingHandCursor);

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -46,6 +47,9 @@ public:
     virtual std::optional<QString> dateiSpeichern(QWidget *eltern, const DateiDialog &d) = 0;
     // Printer set-up; false when cancelled.
     virtual bool druckerWahl(QWidget *eltern, QPrinter *drucker) = 0;
+    // Print preview of what zeichnen draws onto the printer; the user may
+    // print from it. A fake that is never asked for one need not answer.
+    virtual void druckvorschau(QWidget *, QPrinter *, const std::function<void(QPrinter *)> &) {}
     // Font choice (size fixed at 10 pt); nothing when cancelled.
     virtual std::optional<QString> schriftWahl(QWidget *eltern, const QString &start) = 0;
     virtual void hilfeThema(int thema) = 0;

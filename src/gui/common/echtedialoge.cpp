@@ -6,9 +6,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
@@ -115,15 +118,41 @@ bool EchteDialoge::druckerWahl(QWidget *eltern, QPrinter *drucker)
     return dlg.exec() == QDialog::Accepted;
 }
 
+void EchteDialoge::druckvorschau(QWidget *eltern, QPrinter *drucker, const std::function<void(QPrinter *)> &zeichnen)
+{
+    QPrintPreviewDialog dlg(drucker, eltern);
+    QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, zeichnen);
+    dlg.exec();
+}
+
 std::optional<QString> EchteDialoge::schriftWahl(QWidget *eltern, const QString &start)
 {
-    bool ok = false;
+    constexpr int kGroesse = 10;
     QFont vorgabe(start);
-    vorgabe.setPointSize(10);
-    const QFont f = QFontDialog::getFont(&ok, vorgabe, eltern, QString(), QFontDialog::ScalableFonts);
-    if (!ok)
+    vorgabe.setPointSize(kGroesse);
+    QFontDialog dlg(vorgabe, eltern);
+    dlg.setOptions(QFontDialog::ScalableFonts | QFontDialog::DontUseNativeDialog);
+    dlg.setWindowTitle(LadeText(9540).remove(QLatin1Char('&')));
+    // The report prints at 10 pt: the size list is hidden, its field (the
+    // one text field the dialog lets the user type into) only shows 10, and
+    // any other size springs back.
+    for (QListView *liste : dlg.findChildren<QListView *>()) {
+        bool zahl = false;
+        if (liste->model() && liste->model()->rowCount() > 0)
+            liste->model()->index(0, 0).data().toString().toInt(&zahl);
+        liste->setHidden(zahl);
+    }
+    for (QLineEdit *feld : dlg.findChildren<QLineEdit *>())
+        feld->setReadOnly(true);
+    QObject::connect(&dlg, &QFontDialog::currentFontChanged, &dlg, [&dlg](QFont f) {
+        if (f.pointSize() != kGroesse) {
+            f.setPointSize(kGroesse);
+            dlg.setCurrentFont(f);
+        }
+    });
+    if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
-    return f.family();
+    return dlg.selectedFont().family();
 }
 
 namespace {

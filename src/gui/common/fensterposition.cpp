@@ -12,27 +12,57 @@ int twipsZuPixel(const QWidget *w, int twips) { return twips * w->logicalDpiX() 
 int pixelZuTwips(const QWidget *w, int pixel) { return pixel * 1440 / w->logicalDpiX(); }
 
 namespace {
+
+// The point placed at start and the twips it came from: a window that was
+// not moved writes back exactly what was read, whatever the rounding.
+const char *kGeladenPixel = "tadPositionPixel";
+const char *kGeladenTwips = "tadPositionTwips";
+// So much of the window stays on the screen that it can be grabbed.
+constexpr int kSichtbarBreite = 120;
+constexpr int kSichtbarHoehe = 40;
+
 int twipsLesen(const QString &form, const QString &schluessel)
 {
     bool ok = false;
     const int n = profilLesen(gIniPfad, form, schluessel, QStringLiteral("0")).trimmed().toInt(&ok);
     return ok ? n : 0;
 }
+
+// The frame's top-left moved so that the title bar lies on a screen
+// (the one under the point, else the primary one).
+QPoint aufDemBildschirm(QPoint p)
+{
+    QScreen *s = QGuiApplication::screenAt(p);
+    if (!s)
+        s = QGuiApplication::primaryScreen();
+    if (!s)
+        return p;
+    const QRect frei = s->availableGeometry();
+    p.setX(qBound(frei.left(), p.x(), qMax(frei.left(), frei.right() - kSichtbarBreite)));
+    p.setY(qBound(frei.top(), p.y(), qMax(frei.top(), frei.bottom() - kSichtbarHoehe)));
+    return p;
+}
+
 } // namespace
 
 void PositionLaden(QWidget *w, const QString &formName)
 {
-    QPoint p(twipsZuPixel(w, twipsLesen(formName, QStringLiteral("Left"))),
-             twipsZuPixel(w, twipsLesen(formName, QStringLiteral("Top"))));
-    if (!QGuiApplication::screenAt(p + QPoint(40, 10)))
-        p = QPoint(0, 0);
+    const QPoint twips(twipsLesen(formName, QStringLiteral("Left")), twipsLesen(formName, QStringLiteral("Top")));
+    const QPoint gelesen(twipsZuPixel(w, twips.x()), twipsZuPixel(w, twips.y()));
+    const QPoint p = aufDemBildschirm(gelesen);
+    w->setProperty(kGeladenPixel, p);
+    w->setProperty(kGeladenTwips, p == gelesen ? twips : QPoint(pixelZuTwips(w, p.x()), pixelZuTwips(w, p.y())));
     w->move(p);
 }
 
 void PositionSpeichern(const QWidget *w, const QString &formName)
 {
-    profilSchreiben(gIniPfad, formName, QStringLiteral("Left"), QString::number(pixelZuTwips(w, w->x())));
-    profilSchreiben(gIniPfad, formName, QStringLiteral("Top"), QString::number(pixelZuTwips(w, w->y())));
+    const QPoint p = w->frameGeometry().topLeft();
+    QPoint twips(pixelZuTwips(w, p.x()), pixelZuTwips(w, p.y()));
+    if (p == w->property(kGeladenPixel).toPoint() && w->property(kGeladenTwips).isValid())
+        twips = w->property(kGeladenTwips).toPoint();
+    profilSchreiben(gIniPfad, formName, QStringLiteral("Left"), QString::number(twips.x()));
+    profilSchreiben(gIniPfad, formName, QStringLiteral("Top"), QString::number(twips.y()));
 }
 
 } // namespace tad::ui

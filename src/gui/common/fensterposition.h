@@ -8,9 +8,10 @@ class QWidget;
 
 namespace tad::ui {
 
-// Moves w to the stored position (default 0, 0). A position off every
-// screen (a monitor since removed) is not used, so the window stays
-// reachable.
+// Moves w's frame to the stored position (default 0, 0), kept on a screen
+// so that its title bar can be grabbed (a monitor since removed, a value
+// above the screen's edge). A window that was not moved stores back the
+// very values it was placed from.
 void PositionLaden(QWidget *w, const QString &formName);
 void PositionSpeichern(const QWidget *w, const QString &formName);
 

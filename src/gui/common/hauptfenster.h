@@ -47,13 +47,4 @@ void EnableMain();
 // gPFont and the program settings file).
 bool PrinterFontWahl();
 
-// The work of the print commands. The main window runs the shared frame
-// and calls these; the windows that do the work install them. An empty
-// hook does nothing.
-struct Befehlshaken {
-    std::function<void()> druckText;     // the text report
-    std::function<void()> druckGrafik;   // the overview picture
-};
-Befehlshaken &befehlshaken();
-
 } // namespace tad::ui

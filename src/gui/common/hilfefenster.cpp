@@ -1,9 +1,14 @@
 #include "hilfefenster.h"
 #include "dialoge.h"
+#include "hauptfenster.h"
 #include "core/model/stringtabelle.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QKeyEvent>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +31,17 @@ void eintragen(QListWidget *liste, const Hilfeseite &s)
 {
     auto *e = new QListWidgetItem(s.titel, liste);
     e->setData(Qt::UserRole, s.thema);
+    // Titles longer than the list is wide wrap; the tip shows them whole.
+    e->setToolTip(s.titel);
+}
+
+QListWidget *themenListe(const QString &name)
+{
+    auto *l = new QListWidget;
+    l->setObjectName(name);
+    l->setWordWrap(true);
+    l->setTextElideMode(Qt::ElideNone);
+    return l;
 }
 
 } // namespace
@@ -61,8 +77,7 @@ HilfeFenster::HilfeFenster(QWidget *parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("HilfeFenster"));
     setWindowTitle(LadeText(9501));
     reiter = new QTabWidget;
-    lstInhalt = new QListWidget;
-    lstInhalt->setObjectName(QStringLiteral("lstInhalt"));
+    lstInhalt = themenListe(QStringLiteral("lstInhalt"));
     for (const Hilfeseite &s : hilfeIndex())
         eintragen(lstInhalt, s);
     reiter->addTab(lstInhalt, LadeText(9502));
@@ -73,11 +88,21 @@ HilfeFenster::HilfeFenster(QWidget *parent) : QWidget(parent, Qt::Window)
     txtStichwort = new QLineEdit;
     txtStichwort->setObjectName(QStringLiteral("txtStichwort"));
     sl->addWidget(txtStichwort);
-    lstTreffer = new QListWidget;
-    lstTreffer->setObjectName(QStringLiteral("lstTreffer"));
+    lstTreffer = themenListe(QStringLiteral("lstTreffer"));
     sl->addWidget(lstTreffer);
     reiter->addTab(suche, LadeText(9503));
     connect(txtStichwort, &QLineEdit::textChanged, this, &HilfeFenster::suchen);
+    // Enter opens the first hit, as in any search field.
+    connect(txtStichwort, &QLineEdit::returnPressed, this, [this] {
+        if (lstTreffer->count() > 0)
+            themaZeigen(lstTreffer->item(0)->data(Qt::UserRole).toInt());
+    });
+    // Whoever opens the search tab wants to type the keyword.
+    connect(reiter, &QTabWidget::currentChanged, this, [this, suche](int) {
+        if (reiter->currentWidget() == suche)
+            txtStichwort->setFocus();
+    });
+
 
     txtSeite = new QTextBrowser;
     txtSeite->setObjectName(QStringLiteral("txtSeite"));
@@ -102,6 +127,50 @@ HilfeFenster::HilfeFenster(QWidget *parent) : QWidget(parent, Qt::Window)
     lay->addWidget(teiler);
     teiler->setSizes({220, 480});
     resize(760, 520);
+}
+
+void HilfeFenster::keyPressEvent(QKeyEvent *e)
+{
+    // Esc closes the window like a dialog, wherever in it the focus is.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void HilfeFenster::aufDenBildschirm()
+{
+    // First over the main window, as every window of the program opens,
+    // then moved (and if need be made smaller) until it lies wholly on the
+    // screen, title bar included.
+    if (!m_platziert) {
+        ueberHauptfensterMitte(*this);
+        m_platziert = true;
+    }
+    QScreen *s = QGuiApplication::screenAt(geometry().center());
+    if (!s)
+        s = QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect frei = s->availableGeometry();
+    // Before it is first shown the frame is not known yet: a generous
+    // guess, put right once it is.
+    const int rand = 8;
+    const QMargins rahmen = isVisible() ? QMargins(geometry().x() - frameGeometry().x(),
+                                                   geometry().y() - frameGeometry().y(),
+                                                   frameGeometry().right() - geometry().right(),
+                                                   frameGeometry().bottom() - geometry().bottom())
+                                        : QMargins(rand, style()->pixelMetric(QStyle::PM_TitleBarHeight) + rand, rand, rand);
+    const QRect innen = frei.marginsRemoved(rahmen);
+    resize(size().boundedTo(innen.size()));
+    QRect r = geometry();
+    r.moveRight(qMin(r.right(), innen.right()));
+    r.moveBottom(qMin(r.bottom(), innen.bottom()));
+    r.moveLeft(qMax(r.left(), innen.left()));
+    r.moveTop(qMax(r.top(), innen.top()));
+    move(r.topLeft() - QPoint(rahmen.left(), rahmen.top()));
+
 }
 
 void HilfeFenster::themaZeigen(int n)
@@ -162,7 +231,9 @@ void HilfeFenster::nachVorne()
         hide();
         setWindowModality(soll);
     }
+    aufDenBildschirm();
     show();
+    aufDenBildschirm();
     raise();
     activateWindow();
 }

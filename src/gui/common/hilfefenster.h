@@ -38,11 +38,16 @@ public:
     QListWidget *lstTreffer = nullptr;
     QTextBrowser *txtSeite = nullptr;
 
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
 private:
     void suchen(const QString &wort);
     void nachVorne();
+    void aufDenBildschirm();
 
     int m_thema = 0;
+    bool m_platziert = false;
 };
 
 } // namespace tad::ui

@@ -134,12 +134,26 @@ public:
     }
 };
 
+// Whether the pointer at pos of a bar is over one of its controls that
+// shows a tip: their movements reach the bar too, and must not hide it.
+bool ueberTippKontrolle(QWidget *leiste, const QPoint &pos)
+{
+    for (QWidget *w = leiste->childAt(pos); w && w != leiste; w = w->parentWidget())
+        if (!quickInfoText(w).isEmpty())
+            return true;
+    return false;
+}
+
 class Ausblender : public QObject {
 public:
     using QObject::QObject;
-    bool eventFilter(QObject *, QEvent *e) override
+    bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter)
+        if (e->type() == QEvent::Enter)
+            TipAus();
+        else if (e->type() == QEvent::MouseMove
+                 && !ueberTippKontrolle(static_cast<QWidget *>(o),
+                                        static_cast<QMouseEvent *>(e)->position().toPoint()))
             TipAus();
         return false;
     }
@@ -162,6 +176,9 @@ Ausblender *ausblender()
 void quickInfoSetzen(QWidget *control, const QString &text)
 {
     control->setProperty(kTextEigenschaft, text);
+    // What the tip tells a sighted user names the control for screen
+    // readers and automation.
+    control->setAccessibleName(text);
     if (text.isEmpty()) {
         control->removeEventFilter(beobachter());
         return;

@@ -9,7 +9,8 @@ class QWidget;
 
 namespace tad::ui {
 
-// Sets (or, with an empty text, removes) the quick-info text of a control.
+// Sets (or, with an empty text, removes) the quick-info text of a control,
+// which is also its accessible name.
 void quickInfoSetzen(QWidget *control, const QString &text);
 // The quick-info text a control was given (empty when none).
 QString quickInfoText(const QWidget *control);

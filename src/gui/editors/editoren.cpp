@@ -1,5 +1,14 @@
 #include "editoren.h"
+#include "editorfenster.h"
+#include "frmalarmschleifen.h"
+#include "frmcodes.h"
 #include "frmkundendaten.h"
+#include "frmrelais.h"
+#include "frmrufnummern.h"
+#include "frmscall.h"
+#include "frmtelefonanschluss.h"
+#include "frmtexte.h"
+#include "frmzeiten.h"
 
 namespace tad::ui {
 
@@ -7,15 +16,15 @@ const QList<EditorEintrag> &editorTabelle()
 {
     using E = Editor;
     static const QList<EditorEintrag> tabelle = {
-        {E::Telefonanschluss, nullptr},
-        {E::Rufnummern, nullptr},
-        {E::Relais, nullptr},
-        {E::Zeiten, nullptr},
-        {E::Alarmschleifen, nullptr},
-        {E::Texte, nullptr},
-        {E::Scall, nullptr},
-        {E::Codes, nullptr},
-        {E::Kundendaten, [] { frmKundenDaten::zeigen(); }},
+        {E::Telefonanschluss, editorOeffnen<frmTelefonanschluss>},
+        {E::Rufnummern, editorOeffnen<frmRufnummern>},
+        {E::Relais, editorOeffnen<frmRelais>},
+        {E::Zeiten, editorOeffnen<frmZeiten>},
+        {E::Alarmschleifen, editorOeffnen<frmAlarmschleifen>},
+        {E::Texte, editorOeffnen<frmTexte>},
+        {E::Scall, editorOeffnen<frmScall>},
+        {E::Codes, editorOeffnen<frmCodes>},
+        {E::Kundendaten, editorOeffnen<frmKundenDaten>},
     };
     return tabelle;
 }

@@ -3,9 +3,9 @@
 // dialog. The menus of the main window, its status-bar pictures and the
 // overview's elements all open a dialog through EditorZeigen.
 //
-// Adding a dialog: write its class in this folder with a static zeigen()
-// that opens it modeless over the overview, and put that function into its
-// row in editoren.cpp.
+// Adding a dialog: write its class in this folder on the editor frame
+// (editorfenster.h) and put editorOeffnen<frmXxx> into its row in
+// editoren.cpp.
 
 #include <QList>
 

@@ -3,6 +3,7 @@
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "gui/common/dialoge.h"
+#include "gui/common/fensterposition.h"
 #include "gui/common/hauptfenster.h"
 
 #include <QHBoxLayout>
@@ -86,7 +87,7 @@ frmPin::frmPin(QWidget *eltern) : QDialog(eltern)
     lay->addWidget(Label1);
     lay->addWidget(txtPin);
     lay->addLayout(knoepfe);
-    setFixedSize(396, 141);
+    setFixedSize(twipsZuPixel(this, 5940), qMax(twipsZuPixel(this, 2115), sizeHint().height()));
     txtPin->setFocus();
 }
 

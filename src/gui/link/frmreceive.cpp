@@ -8,6 +8,7 @@
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "gui/common/dialoge.h"
+#include "gui/common/fensterposition.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/quickinfo.h"
 
@@ -21,7 +22,7 @@
 namespace tad::ui {
 
 namespace {
-constexpr int kBreite = 491, kHoehe = 133, kBreiteExperte = 626, kHoeheExperte = 414;
+constexpr int kBreite = 7365, kHoehe = 2000, kBreiteExperte = 9384, kHoeheExperte = 6216; // twips
 constexpr int kAnzahl = 255;      // the animation's scale
 constexpr int kSchritt = 100;     // ms per animation step
 constexpr int kZugriffsschutz = 2240;
@@ -37,7 +38,7 @@ QPushButton *knopf(const QString &name, int text, QWidget *e)
 } // namespace
 
 frmReceive::frmReceive(QWidget *e)
-    : QDialog(e), m_bild(new Uebertragungsbild(this)), m_austausch(leitungsFehlerBox)
+    : Uebertragungsfenster(e), m_bild(new Uebertragungsbild(this)), m_austausch(leitungsFehlerBox)
 {
     setObjectName(QStringLiteral("frmReceive"));
     setWindowTitle(LadeText(2200));
@@ -71,8 +72,9 @@ frmReceive::frmReceive(QWidget *e)
     auto *lay = new QHBoxLayout(this);
     lay->addLayout(links, 1);
     lay->addLayout(knoepfe);
-    setFixedSize(gExperte ? kBreiteExperte : kBreite + cmdCancel->sizeHint().width() / 2,
-                 gExperte ? kHoeheExperte : kHoehe);
+    // The twips of the layout, or what the pictures and buttons need.
+    setFixedSize(qMax(twipsZuPixel(this, gExperte ? kBreiteExperte : kBreite), sizeHint().width()),
+                 qMax(twipsZuPixel(this, gExperte ? kHoeheExperte : kHoehe), sizeHint().height()));
 
     QString fehler;
     if (!m_austausch.oeffnen(geraetFuerPort(gPort), &fehler)) {
@@ -90,15 +92,6 @@ frmReceive::frmReceive(QWidget *e)
     m_position = kAnzahl;
     m_bild->BubbleMove(m_position, kAnzahl);
     m_bild->lampeZeigen(false);
-}
-
-void frmReceive::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (!m_gestartet) {
-        m_gestartet = true;
-        QTimer::singleShot(0, this, &frmReceive::ablauf);
-    }
 }
 
 // The bubble walks from the unit to the PC in ten steps, over and over.
@@ -173,13 +166,8 @@ void frmReceive::reject()
 
 void frmReceive::zeigen()
 {
-    DisableMain();
-    {
-        frmReceive dlg(eltern());
-        ueberHauptfensterMitte(dlg);
-        dlg.exec();
-    }
-    EnableMain();
+    frmReceive dlg(eltern());
+    modalZeigen(dlg);
 }
 
 void RuecklesenLokal() { frmReceive::zeigen(); }

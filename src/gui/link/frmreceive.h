@@ -6,7 +6,8 @@
 
 #include "core/link/austausch.h"
 
-#include <QDialog>
+#include "uebertragungsfenster.h"
+
 #include <QTimer>
 
 class QLabel;
@@ -17,7 +18,7 @@ namespace tad::ui {
 
 class Uebertragungsbild;
 
-class frmReceive : public QDialog {
+class frmReceive : public Uebertragungsfenster {
     Q_OBJECT
 public:
     explicit frmReceive(QWidget *eltern = nullptr);
@@ -34,10 +35,9 @@ public slots:
     void reject() override;
 
 protected:
-    void showEvent(QShowEvent *e) override;
+    void ablauf() override;
 
 private:
-    void ablauf();
     void cmdOk_Click();
     void cmdHex_Click();
     void anzeigen();
@@ -48,7 +48,6 @@ private:
     QTimer m_timer3;
     int m_position = 0;
     bool m_portFehler = false;
-    bool m_gestartet = false;
     bool m_empfang = false;
 };
 

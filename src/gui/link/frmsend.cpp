@@ -7,25 +7,25 @@
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "gui/common/dialoge.h"
+#include "gui/common/fensterposition.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/quickinfo.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tad::ui {
 
 namespace {
-constexpr int kBreite = 447, kHoehe = 133, kHoeheExperte = 245;
+constexpr int kBreite = 6705, kHoehe = 2000, kHoeheExperte = 3675; // twips
 
 QWidget *eltern() { return hauptfenster() ? hauptfenster()->fenster() : nullptr; }
 } // namespace
 
 frmSend::frmSend(const QString &code, QWidget *e)
-    : QDialog(e), m_anzeige(new Sendeanzeige(1910, 1920, this)), m_austausch(leitungsFehlerBox), m_code(code),
+    : Uebertragungsfenster(e), m_anzeige(new Sendeanzeige(1910, 1920, this)), m_austausch(leitungsFehlerBox), m_code(code),
       m_tasten(lokalerTastenstring(Daten, gFirmware, gWortHaupt, gWortSchleife))
 {
     setObjectName(QStringLiteral("frmSend"));
@@ -46,22 +46,14 @@ frmSend::frmSend(const QString &code, QWidget *e)
     auto *lay = new QHBoxLayout(this);
     lay->addWidget(m_anzeige, 1);
     lay->addLayout(knoepfe);
-    setFixedSize(kBreite + cmdCancel->sizeHint().width(), gExperte ? kHoeheExperte : kHoehe);
+    // The twips of the layout, or what the pictures and buttons need.
+    setFixedSize(qMax(twipsZuPixel(this, kBreite), sizeHint().width()),
+                 qMax(twipsZuPixel(this, gExperte ? kHoeheExperte : kHoehe), sizeHint().height()));
 
     QString fehler;
     if (!m_austausch.oeffnen(geraetFuerPort(gPort), &fehler)) {
         m_portFehler = true;
         linkMeldung(Symbol::Stop, programmTitel(), meldungOeffnungsfehler(gPort, fehler, 1952));
-    }
-}
-
-void frmSend::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (!m_gestartet) {
-        m_gestartet = true;
-        // Activation: once the window is on screen.
-        QTimer::singleShot(0, this, &frmSend::ablauf);
     }
 }
 
@@ -102,13 +94,8 @@ void frmSend::reject() { cmdCancel_Click(); }
 
 void frmSend::zeigen(const QString &code)
 {
-    DisableMain();
-    {
-        frmSend dlg(code, eltern());
-        ueberHauptfensterMitte(dlg);
-        dlg.exec();
-    }
-    EnableMain();
+    frmSend dlg(code, eltern());
+    modalZeigen(dlg);
 }
 
 void ProgrammierenLokal()

@@ -6,7 +6,7 @@
 #include "core/link/austausch.h"
 #include "core/link/programmieren.h"
 
-#include <QDialog>
+#include "uebertragungsfenster.h"
 
 class QPushButton;
 
@@ -14,7 +14,7 @@ namespace tad::ui {
 
 class Sendeanzeige;
 
-class frmSend : public QDialog {
+class frmSend : public Uebertragungsfenster {
     Q_OBJECT
 public:
     // code: the four characters typed in frmPin.
@@ -31,10 +31,9 @@ public slots:
     void reject() override;
 
 protected:
-    void showEvent(QShowEvent *e) override;
+    void ablauf() override;
 
 private:
-    void ablauf();
     void cmdCancel_Click();
 
     Sendeanzeige *m_anzeige;
@@ -42,7 +41,6 @@ private:
     QString m_code;
     Taktauftrag m_tasten;
     bool m_portFehler = false;
-    bool m_gestartet = false;
     bool m_laeuft = false;
     bool m_abbruch = false;
 };

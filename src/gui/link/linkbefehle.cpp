@@ -78,14 +78,15 @@ quint8 FirmwareAbfrage()
     DisableMain();
 
     const AbfrageErgebnis e = firmwareAbfragenAm(geraetFuerPort(gPort), leitungsFehlerBox);
+    // The asking is over: the notice must not stand beside the box that
+    // tells how it went.
+    QApplication::restoreOverrideCursor();
+    hinweis.hide();
     if (e.status == AbfrageStatus::PortFehler)
         zeigen(Symbol::Stop, programmTitel(), meldungOeffnungsfehler(gPort, e.systemFehler));
     else if (e.status != AbfrageStatus::Ok)
         zeigen(Symbol::Stop, LadeText(8000), meldungKeineGueltigenDaten());
-
     EnableMain();
-    QApplication::restoreOverrideCursor();
-    hinweis.hide();
     if (e.status != AbfrageStatus::Ok)
         return 0;
 

@@ -1,6 +1,7 @@
 #include "elemente.h"
 #include "bild.h"
 #include "zeichnung.h"
+#include "zeilenlabel.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -39,9 +40,8 @@ void flaeche(Zeichnung *z, const QString &name, const QRect &ort)
 
 QLabel *beschriftung(Zeichnung *z, const QString &name, const QRect &ort, int schrift = kSchrift,
                      Qt::Alignment ausrichtung = Qt::AlignLeft | Qt::AlignVCenter, bool maus = false,
-                     bool einpassen = false)
+                     bool einpassen = false, QLabel *l = new QLabel)
 {
-    auto *l = new QLabel;
     l->setObjectName(name);
     l->setAlignment(ausrichtung);
     l->setTextFormat(Qt::PlainText);
@@ -138,7 +138,9 @@ void zeichnungAufbauen(Zeichnung *z)
     // Labels.
     beschriftung(z, QStringLiteral("lblRufZahl"), QRect(118, 100, 52, 22));
     beschriftung(z, QStringLiteral("lblWait"), QRect(80, 152, 74, 22));
-    beschriftung(z, QStringLiteral("lblTnummer"), QRect(16, 198, 174, 218), kSchriftKlein, Qt::AlignLeft | Qt::AlignTop, true, true);
+    // One long number shrinks only its own line.
+    beschriftung(z, QStringLiteral("lblTnummer"), QRect(16, 198, 174, 218), kSchriftKlein, Qt::AlignLeft | Qt::AlignTop, true,
+                 false, new ZeilenLabel);
     auto *scharf = beschriftung(z, QStringLiteral("txtScharf"), QRect(256, 96, 96, 24), 13, Qt::AlignLeft | Qt::AlignVCenter, true);
     QFont fett = scharf->font();
     fett.setBold(true);

@@ -3,10 +3,12 @@
 #include "elemente.h"
 #include "uebersicht.h"
 #include "zeichnung.h"
+#include "zeilenlabel.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/vokabular.h"
 #include "core/remote/tastenfolge.h"
+#include "gui/common/fokusrahmen.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/quickinfo.h"
 
@@ -21,6 +23,7 @@ namespace tad::ui {
 namespace {
 constexpr int kTxtFirmware = 630;
 constexpr int kTxtUnbekannt = 9601;
+constexpr int kTxtUebersicht = 9547;
 } // namespace
 
 frmAusgabe::frmAusgabe(QWidget *parent)
@@ -40,6 +43,10 @@ frmAusgabe::frmAusgabe(QWidget *parent)
     m_maus->hintergrund(element(QStringLiteral("Image1")));
     m_maus->hintergrund(element(QStringLiteral("Image2")));
 
+    // The harmless place for the keyboard focus: Space here arms nothing.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(LadeText(kTxtUebersicht));
+    fokusrahmenAnlegen(this);
     resize(kZeichnungBreite, kZeichnungHoehe);
     modusAnwenden();
     uebersichtSetzen(this);
@@ -97,8 +104,13 @@ void frmAusgabe::modusAnwenden()
 
 void frmAusgabe::Language_Update()
 {
-    for (const ElementAktion &a : elementAktionen())
-        quickInfoSetzen(element(a.name), LadeText(a.quickInfo));
+    for (const ElementAktion &a : elementAktionen()) {
+        QWidget *w = element(a.name);
+        if (auto *zeilen = qobject_cast<ZeilenLabel *>(w))
+            zeilen->tippSetzen(LadeText(a.quickInfo));
+        else
+            quickInfoSetzen(w, LadeText(a.quickInfo));
+    }
 }
 
 void frmAusgabe::Update()
@@ -147,6 +159,20 @@ void frmAusgabe::resizeEvent(QResizeEvent *e)
     QWidget::resizeEvent(e);
     m_zeichnung->setGeometry(rect());
     m_txtStatus1->setGeometry(rect());
+}
+
+bool frmAusgabe::focusNextPrevChild(bool next)
+{
+    // The sub-window would keep Tab inside; the main window's status bar
+    // must stay reachable from the keyboard.
+    for (QWidget *w = next ? nextInFocusChain() : previousInFocusChain(); w && w != this;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || !w->isEnabled())
+            continue;
+        w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 bool frmAusgabe::eventFilter(QObject *o, QEvent *e)

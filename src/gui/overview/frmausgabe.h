@@ -46,6 +46,7 @@ protected:
     void showEvent(QShowEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void modusAnwenden();

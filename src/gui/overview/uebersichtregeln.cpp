@@ -6,8 +6,11 @@
 #include "frmausgabe.h"
 #include "uebersichtstexte.h"
 #include "zeichnung.h"
+#include "zeilenlabel.h"
+#include "core/model/feldtabelle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/vokabular.h"
 #include "gui/common/hauptfenster.h"
 
 #include <QLabel>
@@ -96,7 +99,7 @@ void frmAusgabe::OverViewUpDate()
     label(QStringLiteral("lblAlarmdauer"))->setText(zahlText(d.Alarmdauer) + LadeText(kTxtSekunden));
     label(QStringLiteral("lblNetzMeldeVerzoegerung"))->setText(zahlText(d.Netzausfallverz) + LadeText(kTxtMinuten));
 
-    label(QStringLiteral("lblTnummer"))->setText(rufnummernZeilen(d));
+    static_cast<ZeilenLabel *>(label(QStringLiteral("lblTnummer")))->zeilenSetzen(rufnummernZeilen(d));
     label(QStringLiteral("lblAktivierungscode"))->setText(codeZeilen(kTxtAktivierungscode, d.Aktivierungscode));
     label(QStringLiteral("lblBestaetigungscode"))->setText(codeZeilen(kTxtBestaetigungscode, d.Bestaetigungscode));
 
@@ -104,13 +107,13 @@ void frmAusgabe::OverViewUpDate()
     textFarbe(scall, funkrufNummerVorhanden(d) ? palette().color(QPalette::ButtonText) : QColor(192, 192, 192));
     scall->setText(LadeText(kTxtFunkruf) + kZeilenumbruch + QLatin1Char('[') + d.Nachricht.trimmed() + QLatin1Char(']'));
 
-    const bool wiederholung = gFirmware >= 6 && d.Wahlwiederholung == 1;
+    const bool wiederholung = stufeHat(&TADDaten::Wahlwiederholung, gFirmware) && d.Wahlwiederholung == 1;
     for (const char *name : {"imgRepeat", "lblWait", "imgWait", "Image27"})
         sicht(name, wiederholung);
     if (wiederholung)
         label(QStringLiteral("lblWait"))->setText(QString::number(d.Waehlpause) + LadeText(kTxtMinuten));
 
-    const bool impuls = gFirmware >= 7;
+    const bool impuls = stufeHat(&TADDaten::ImpulsdauerR2, gFirmware);
     for (const char *name : {"lblImpuls", "Image11", "Image10"})
         sicht(name, impuls);
     if (impuls)

@@ -13,19 +13,6 @@ constexpr int kTxtPagerVorwahlLetzte = 1659;
 constexpr int kTxtMal = 9600;
 } // namespace
 
-QString hauptTextWorte(const TADDaten &d, const QStringList &haupt)
-{
-    QString s;
-    for (int i = d.Haupttext.first(); i <= d.Haupttext.last(); ++i) {
-        const int wort = d.Haupttext(i);
-        // Word numbers are 1-based; 0 (never written by the editor, but
-        // possible in a file) names no word.
-        if (wort >= 1 && wort <= haupt.size())
-            s += QLatin1Char(' ') + haupt.at(wort - 1);
-    }
-    return s;
-}
-
 QString schleifenTexteZeilen(const TADDaten &d, const QStringList &schleife)
 {
     QString s;

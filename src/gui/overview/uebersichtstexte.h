@@ -1,6 +1,6 @@
 #pragma once
 // The texts the overview shows for the record: pure functions of the record
-// and the vocabularies, so the report and the tests see the same texts.
+// and the vocabularies, so the tests see the same texts.
 
 #include "core/model/taddaten.h"
 
@@ -8,10 +8,6 @@
 #include <QStringList>
 
 namespace tad {
-
-// A blank and the word for every main-text position that names a word of
-// haupt; empty positions (255) and numbers without a word are left out.
-QString hauptTextWorte(const TADDaten &d, const QStringList &haupt);
 
 // 'Text 1: "word"' for the three loops, each line ended by a line break. A
 // word number without a word shows as an empty word.

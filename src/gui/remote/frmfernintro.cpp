@@ -1,6 +1,7 @@
 #include "frmfernintro.h"
 #include "core/model/stringtabelle.h"
 #include "gui/common/dialoge.h"
+#include "gui/common/fensterposition.h"
 #include "gui/common/hauptfenster.h"
 
 #include <QFontDatabase>
@@ -14,6 +15,7 @@ namespace tad::ui {
 namespace {
 constexpr int kTitel = 2100, kAnleitungVon = 2110, kAnleitungBis = 2135;
 constexpr int kHilfeFern = 320;
+constexpr int kBreite = 7020, kHoehe = 5880; // twips
 } // namespace
 
 frmFernIntro::frmFernIntro(QWidget *eltern) : QDialog(eltern), m_txtPin(new QPlainTextEdit(this))
@@ -51,13 +53,13 @@ frmFernIntro::frmFernIntro(QWidget *eltern) : QDialog(eltern), m_txtPin(new QPla
     haupt->addWidget(m_txtPin);
     haupt->addLayout(knoepfe);
 
-    // 7020 x 5880 twips at 15 twips per pixel, wider when the longest line
-    // of the instructions needs it.
+    // The twips of the layout, wider when the longest line of the
+    // instructions needs it.
     const QFontMetrics fm(m_txtPin->font());
     int breite = 0;
     for (const QString &zeile : m_txtPin->toPlainText().split(QLatin1Char('\n')))
         breite = qMax(breite, fm.horizontalAdvance(zeile));
-    resize(qMax(468, breite + 60), 392);
+    resize(qMax(twipsZuPixel(this, kBreite), breite + 60), twipsZuPixel(this, kHoehe));
     cmdOk->setFocus();
     ueberHauptfensterMitte(*this);
 }

@@ -4,6 +4,7 @@
 #include "core/model/stringtabelle.h"
 #include "core/remote/fernprogrammierung.h"
 #include "gui/common/dialoge.h"
+#include "gui/common/fensterposition.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/quickinfo.h"
 #include "gui/link/linkbefehle.h"
@@ -12,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tad::ui {
@@ -20,10 +20,11 @@ namespace tad::ui {
 namespace {
 constexpr int kTitel = 2000, kGesamtzeit = 2010, kRestzeit = 2020, kOeffnungsfehler = 2060;
 constexpr int kUebertragungTitel = 1950, kUebertragungFehler = 1951;
+constexpr int kBreite = 6705, kHoehe = 2000, kHoeheExperte = 3675; // twips
 } // namespace
 
 frmFernSend::frmFernSend(QWidget *eltern)
-    : QDialog(eltern), m_austausch(leitungsFehlerBox),
+    : Uebertragungsfenster(eltern), m_austausch(leitungsFehlerBox),
       m_auftrag(fernTastenstring(Daten, gFirmware, gWortHaupt, gWortSchleife)),
       m_anzeige(new Sendeanzeige(kGesamtzeit, kRestzeit, this)), m_cmdOk(new QPushButton(LadeText(10), this)),
       m_cmdCancel(new QPushButton(LadeText(20), this))
@@ -44,38 +45,26 @@ frmFernSend::frmFernSend(QWidget *eltern)
     auto *haupt = new QVBoxLayout(this);
     haupt->addWidget(m_anzeige);
     haupt->addLayout(knoepfe);
-    // 6705 x 2000 twips, 3675 with the expert echo, at 15 twips per pixel.
-    resize(447, gExperte ? 245 : 133);
-    ueberHauptfensterMitte(*this);
+    // The twips of the layout, or what the pictures and buttons need.
+    setFixedSize(qMax(twipsZuPixel(this, kBreite), sizeHint().width()),
+                 qMax(twipsZuPixel(this, gExperte ? kHoeheExperte : kHoehe), sizeHint().height()));
 
     QString fehler;
     if (!m_austausch.oeffnen(geraetFuerPort(gPort), &fehler)) {
         m_portFehler = true;
-        Meldung m;
-        m.symbol = Symbol::Stop;
-        m.titel = programmTitel();
-        m.text = meldungOeffnungsfehler(gPort, fehler, kOeffnungsfehler);
-        meldung(eltern, m);
+        linkMeldung(Symbol::Stop, programmTitel(), meldungOeffnungsfehler(gPort, fehler, kOeffnungsfehler));
     }
 }
 
 frmFernSend::~frmFernSend() = default;
 
-void frmFernSend::showEvent(QShowEvent *e)
+void frmFernSend::ablauf()
 {
-    QDialog::showEvent(e);
     TipAus();
-    if (m_gestartet)
-        return;
-    m_gestartet = true;
-    // Sending waits in its own event loops: it starts once the window's
-    // own loop runs, not inside the show.
-    QTimer::singleShot(0, this, [this] {
-        if (m_portFehler)
-            reject();
-        else
-            Send();
-    });
+    if (m_portFehler)
+        reject();
+    else
+        Send();
 }
 
 void frmFernSend::Send()
@@ -85,11 +74,7 @@ void frmFernSend::Send()
     if (m_abbruch)
         return;
     if (!m_gesendet) {
-        Meldung m;
-        m.symbol = Symbol::Stop;
-        m.titel = LadeText(kUebertragungTitel);
-        m.text = LadeText(kUebertragungFehler);
-        meldung(this, m);
+        linkMeldung(Symbol::Stop, LadeText(kUebertragungTitel), LadeText(kUebertragungFehler));
         reject();
         return;
     }

@@ -1,6 +1,6 @@
 // Paced sending as both programming windows run it: the string on the
 // line with the code positions to hide, the time fields, whether an answer
-// ends a wait, and the cancel.
+// ends a wait, an early "G", the schedule, and the cancel.
 
 #include "fakeport.h"
 #include "core/link/taktsenden.h"
@@ -115,6 +115,71 @@ private slots:
         QVERIFY2(antwortEndet ? ms < 300 : ms >= 5 * 120 - 5, qPrintable(QString::number(ms)));
         QCOMPARE(gemeldet, (QList<int>{1, 2, 3, 4, 5}));
         QCOMPARE(beimMelden, QByteArray("12345"));
+    }
+
+    void fruehesG_data()
+    {
+        QTest::addColumn<QByteArray>("antworten");
+        QTest::addColumn<bool>("ergebnis");
+        QTest::newRow("one early G only") << QByteArray("G..") << true;
+        QTest::newRow("an early and a final G") << QByteArray("G.G") << false;
+        QTest::newRow("only the final G") << QByteArray("..G") << true;
+    }
+    // A "G" before the last character ends only that wait: every character
+    // still goes out, and the send counts as done when the buffer holds
+    // nothing but one "G". antworten: what the unit sends after the 3rd,
+    // 6th and last character ("." nothing).
+    void fruehesG()
+    {
+        QFETCH(QByteArray, antworten);
+        QFETCH(bool, ergebnis);
+        FakePort port;
+        int n = 0;
+        port.gegenstelle = [&](char) {
+            ++n;
+            const int k = n == 3 ? 0 : n == 6 ? 1 : n == 9 ? 2 : -1;
+            return k >= 0 && antworten.at(k) == 'G' ? QByteArray("G") : QByteArray();
+        };
+        Verbindung v(&port);
+        v.empfangSetzen(true);
+        Taktauftrag a;
+        a.text = "*#*123450";
+        a.intervall = 40;
+        QCOMPARE(taktSenden(v, a), ergebnis);
+        QCOMPARE(port.geschrieben, a.text);
+        QVERIFY(v.puffer().isEmpty());
+    }
+
+    // The pacing holds over a long string although every character costs
+    // the display some time; a wait held up for several intervals (an
+    // error box) is not made up by a burst afterwards.
+    void zeitplan()
+    {
+        FakePort port;
+        QList<qint64> zeiten;
+        QElapsedTimer uhr;
+        port.gegenstelle = [&](char) {
+            zeiten << uhr.elapsed();
+            return QByteArray();
+        };
+        Verbindung v(&port);
+        Taktauftrag a;
+        a.text = QByteArray(40, '1');
+        a.intervall = 20;
+        a.takt = Verbindung::Takt::NurZeit;
+        uhr.start();
+        QVERIFY(!taktSenden(v, a, [&](int i) {
+            QElapsedTimer anzeige;
+            anzeige.start();
+            while (!anzeige.hasExpired(i == 20 ? 100 : 3)) {
+            }
+        }));
+        QCOMPARE(zeiten.size(), 40);
+        // 19 intervals before the hold-up, 19 after it.
+        QVERIFY2(zeiten.at(19) - zeiten.at(0) < 19 * 20 + 15, qPrintable(QString::number(zeiten.at(19))));
+        QVERIFY2(zeiten.at(39) - zeiten.at(20) < 19 * 20 + 15, qPrintable(QString::number(zeiten.at(39) - zeiten.at(20))));
+        for (int i = 21; i < 40; ++i)
+            QVERIFY2(zeiten.at(i) - zeiten.at(i - 1) >= 15, qPrintable(QString::number(i)));
     }
 
     void abbrechen_data()

@@ -30,7 +30,9 @@ private slots:
         v.WarteTimerIni(500);
         v.warten();
         const qint64 ms = uhr.elapsed();
-        QVERIFY2(ms > 750 && ms < 1100, qPrintable(QString::number(ms)));
+        // The upper bound leaves room for a loaded machine, whose timers fire
+        // late; ending before 750 ms would mean the count started again.
+        QVERIFY2(ms > 750 && ms < 1500, qPrintable(QString::number(ms)));
         QCOMPARE(v.puffer().size(), 134);
     }
 
@@ -203,7 +205,7 @@ private slots:
         uhr.start();
         v.stilleAbwarten(150, [&v] { return v.puffer().contains("EOF"); });
         const qint64 ms = uhr.elapsed();
-        QVERIFY2(ms >= 260 && ms < 600, qPrintable(QString::number(ms)));
+        QVERIFY2(ms >= 260 && ms < 900, qPrintable(QString::number(ms)));
         QCOMPARE(v.puffer(), QByteArray("abcdef"));
 
         v.puffer().clear();

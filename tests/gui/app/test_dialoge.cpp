@@ -19,14 +19,18 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMdiArea>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QtTest>
 
 using namespace tad;
@@ -110,6 +114,30 @@ private slots:
         QVERIFY(!haupt->picMenu->isEnabled());
     }
 
+    // The service block shows what the product settings fill in, and no
+    // placeholder or half sentence of the firmware message.
+    void infoServiceZeilen_data()
+    {
+        QTest::addColumn<QString>("telefon");
+        QTest::addColumn<QString>("internet");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("as delivered") << LadeText(9208) << LadeText(9209) << QString();
+        QTest::newRow("number filled in") << "    - oder rufen Sie unsere Service-Hotline an: 0421 123 45" << LadeText(9209)
+                                          << "Service und Beratung:\nTelefon: 0421 123 45";
+        QTest::newRow("both filled in") << "    - oder rufen Sie unsere Service-Hotline an: 0421 123 45"
+                                        << "    - oder besuchen Sie uns im Internet: www.tad-service.de"
+                                        << "Service und Beratung:\nTelefon: 0421 123 45\nInternet: www.tad-service.de";
+    }
+    void infoServiceZeilen()
+    {
+        QFETCH(QString, telefon);
+        QFETCH(QString, internet);
+        QTEST(serviceText(telefon, internet), "text");
+        frmueber dlg(haupt.get(), {});
+        QCOMPARE(dlg.Text1->text(), serviceText(LadeText(9208), LadeText(9209)));
+        QVERIFY(!dlg.Text1->text().contains(QLatin1String("- oder")));
+    }
+
     void infoSperrtBisZumSchliessen()
     {
         {
@@ -178,8 +206,11 @@ private slots:
         dlg->txtkunden[11]->setText(QString(600, QLatin1Char('k')));
         dlg->txtkunden[5]->setText(QStringLiteral("  Hauptstraße 1 "));
         // Only what the file can hold is taken: no "?" in place of a letter.
-        for (QChar c : QStringLiteral("Łukasz"))
+        fake.ablauf.clear();
+        for (QChar c : QStringLiteral("Łuk€a–sz"))
             QTest::sendKeyEvent(QTest::Click, dlg->txtkunden[4], Qt::Key_unknown, QString(c), Qt::NoModifier);
+        // Each refused character beeps; the full field above did not.
+        QCOMPARE(fake.ablauf, QStringList(3, QStringLiteral("piep")));
         QTest::mouseClick(dlg->cmdOk, Qt::LeftButton);
         QTRY_VERIFY(!haupt->findChild<frmKundenDaten *>());
         QCOMPARE(Daten.KdBezeichnung.str(), QStringLiteral("Lager Nord").leftJustified(40));
@@ -285,6 +316,39 @@ private slots:
         QCOMPARE(h->aktuellesThema(), 10);
         echte.hilfeSchliessen();
         QVERIFY(!offenesHilfeFenster());
+        dialogeSetzen(&fake);
+    }
+
+    // The help window lies wholly on the screen, even over a main window
+    // near the bottom right; the search tab takes the keyword at once,
+    // Enter opens the first hit, Esc closes; long titles can be read.
+    void hilfeFensterBedienung()
+    {
+        dialogeSetzen(nullptr);
+        const QRect frei = haupt->screen()->availableGeometry();
+        haupt->move(frei.right() - haupt->width() / 2, frei.bottom() - haupt->height() / 2);
+        EchteDialoge echte;
+        echte.hilfeThema(60);
+        HilfeFenster *h = offenesHilfeFenster();
+        QVERIFY(QTest::qWaitForWindowActive(h));
+        QVERIFY2(frei.contains(h->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                  .arg(h->frameGeometry().x()).arg(h->frameGeometry().y())
+                                                                  .arg(h->frameGeometry().width()).arg(h->frameGeometry().height())));
+        for (QListWidget *l : {h->lstInhalt, h->lstTreffer})
+            QVERIFY(l->wordWrap());
+        QCOMPARE(h->lstInhalt->item(0)->toolTip(), h->lstInhalt->item(0)->text());
+
+        h->reiter->setCurrentIndex(1);
+        QCOMPARE(QApplication::focusWidget(), h->txtStichwort);
+        QTest::keyClicks(h->txtStichwort, QStringLiteral("schnittstelle"));
+        QVERIFY(h->lstTreffer->count() >= 1);
+        const int erster = h->lstTreffer->item(0)->data(Qt::UserRole).toInt();
+        QTest::keyClick(h->txtStichwort, Qt::Key_Return);
+        QCOMPARE(h->aktuellesThema(), erster);
+
+        QPointer<HilfeFenster> weg = h;
+        QTest::keyClick(h->txtStichwort, Qt::Key_Escape);
+        QTRY_VERIFY(!weg);
         dialogeSetzen(&fake);
     }
 
@@ -430,6 +494,36 @@ private slots:
         dialogeSetzen(&fake);
     }
 
+    // The printer font dialog offers 10 pt only: another size springs back,
+    // and the chosen family is what comes back.
+    void schriftdialogNurZehnPunkt()
+    {
+        const QString familie = QFontDatabase::families().value(0);
+        QString titel;
+        int groesse = 0;
+        QTimer::singleShot(0, this, [&] {
+            auto *dlg = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            titel = dlg->windowTitle();
+            // No other size is offered or can be typed.
+            for (QListView *liste : dlg->findChildren<QListView *>())
+                if (liste->isVisible())
+                    QVERIFY(liste->model()->index(0, 0).data().toString().toInt() == 0);
+            for (QLineEdit *feld : dlg->findChildren<QLineEdit *>())
+                QVERIFY(feld->isReadOnly());
+            QFont f(familie);
+            f.setPointSize(14);
+            dlg->setCurrentFont(f);
+            groesse = dlg->currentFont().pointSize();
+            dlg->accept();
+        });
+        QCOMPARE(EchteDialoge().schriftWahl(haupt.get(), QStringLiteral("Arial")), std::optional<QString>(familie));
+        QCOMPARE(groesse, 10);
+        QCOMPARE(titel, QStringLiteral("Druckerschriftart wählen"));
+        QTimer::singleShot(0, this, [] { QApplication::activeModalWidget()->close(); });
+        QCOMPARE(EchteDialoge().schriftWahl(haupt.get(), QStringLiteral("Arial")), std::optional<QString>());
+    }
+
     void jedesHilfethemaHatEineSeite_data()
     {
         QTest::addColumn<int>("thema");
@@ -450,6 +544,12 @@ private slots:
         const QString text = QString::fromUtf8(f.readAll());
         QVERIFY(text.contains(QStringLiteral("<h2>")));
         QVERIFY(text.size() > 200);
+        // Every page it links to and every picture it shows is compiled in.
+        static const QRegularExpression verweis(QStringLiteral("(?:src|href)=\"(?:qrc:/help/)?([^\"]+)\""));
+        for (const QRegularExpressionMatch &m : verweis.globalMatch(text)) {
+            const QString ziel = QStringLiteral(":/help/") + m.captured(1);
+            QVERIFY2(QFile::exists(ziel), qPrintable(ziel));
+        }
     }
 };
 

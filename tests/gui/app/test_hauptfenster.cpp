@@ -3,6 +3,7 @@
 // switch, the commands that need the port, Load and Save, shutdown.
 
 #include "fakedialoge.h"
+#include "pdfseiten.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/profildatei.h"
@@ -11,11 +12,14 @@
 #include "gui/editors/editoren.h"
 #include "core/link/ptysimulator.h"
 #include "gui/editors/frmkundendaten.h"
+#include "gui/overview/frmausgabe.h"
 #include "gui/overview/uebersicht.h"
 #include "gui/common/fensterposition.h"
+#include "gui/common/quickinfo.h"
 #include "gui/app/frmmditad.h"
 #include "gui/app/programmstart.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +30,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QFontDatabase>
 #include <QtTest>
 
 using namespace tad;
@@ -187,7 +192,13 @@ private slots:
         for (QAction *a : haupt->mnuDatei->actions())
             datei << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(datei, (QStringList{"&Laden", "&Speichern", "-", "&Kundendaten", "-", "Drucker&schriftart wählen",
-                                     "&Drucken", "-", "&Ende"}));
+                                     "&Drucken", "Druck&vorschau", "-", "&Ende"}));
+        for (QMenu *m : {haupt->mnuDruck, haupt->mnuVorschau}) {
+            QStringList druck;
+            for (QAction *a : m->actions())
+                druck << a->text();
+            QCOMPARE(druck, (QStringList{"&Grafik", "&Text"}));
+        }
         QCOMPARE(haupt->mnuLoad->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
         QCOMPARE(haupt->mnuSave->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         QCOMPARE(haupt->mnuHelpInh->shortcut(), QKeySequence(Qt::Key_F1));
@@ -249,8 +260,8 @@ private slots:
         QTest::addColumn<QString>("wirkung");
         QTest::newRow("picOpen") << "picOpen" << 40 << "Datei öffnen" << "oeffnen";
         QTest::newRow("picSave") << "picSave" << 50 << "Datei speichern" << "speichern";
-        QTest::newRow("picPrint") << "picPrint" << 80 << "Text drucken" << "druckText";
-        QTest::newRow("picPrintGr") << "picPrintGr" << 70 << "Grafik drucken" << "druckGrafik";
+        QTest::newRow("picPrint") << "picPrint" << 80 << "Text drucken" << "drucker";
+        QTest::newRow("picPrintGr") << "picPrintGr" << 70 << "Grafik drucken" << "drucker";
         QTest::newRow("picExit") << "picExit" << 90 << "Programm beenden" << "ende";
         QTest::newRow("picP2A") << "picP2A" << 310 << "Daten von PC an TAD senden" << "meldung";
         QTest::newRow("picRemote") << "picRemote" << 320 << "Fernprogrammierung (TAD als Modem)" << "meldung";
@@ -265,11 +276,8 @@ private slots:
         auto *k = haupt->findChild<BildKnopf *>(knopf);
         QVERIFY(k);
         QTEST(k->property("tadQuickinfo").toString(), "tipp");
-        QStringList gedruckt;
-        befehlshaken().druckText = [&] { gedruckt << QStringLiteral("druckText"); };
-        befehlshaken().druckGrafik = [&] { gedruckt << QStringLiteral("druckGrafik"); };
         auto wirkungen = [&] {
-            QStringList w = fake.ablauf + gedruckt;
+            QStringList w = fake.ablauf;
             if (!haupt->isVisible())
                 w << QStringLiteral("ende");
             if (haupt->findChild<frmKundenDaten *>())
@@ -294,7 +302,49 @@ private slots:
 
         klick(k);
         QCOMPARE(wirkungen(), QStringList{wirkung});
-        befehlshaken() = {};
+    }
+
+    // Resting on a control of the bars shows its tip; every control of the
+    // bars carries a name for screen readers.
+    void leistenTippsUndNamen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("tipp");
+        QTest::newRow("picOpen") << "picOpen" << "Datei öffnen" << true;
+        QTest::newRow("picA2P") << "picA2P" << "Daten von TAD an PC rücklesen" << false;
+        QTest::newRow("Image1") << "Image1" << "Kundendaten" << false;
+        QTest::newRow("txtCOM") << "txtCOM" << "serielle Schnittstelle" << true;
+        QTest::newRow("imgNoPhone") << "imgNoPhone" << "Scharf- / Unscharfmeldung via Telefon" << true;
+        QTest::newRow("txtBezeichnung") << "txtBezeichnung" << "Bezeichnung" << false;
+        QTest::newRow("txtFirmWare") << "txtFirmWare" << "Firmware" << false;
+        QTest::newRow("txtStatus") << "txtStatus" << "Aktuelle Datei" << false;
+        QTest::newRow("chkScharf") << "chkScharf" << "Scharf" << false;
+    }
+    void leistenTippsUndNamen()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(bool, tipp);
+        QWidget *w = haupt->Picture1->findChild<QWidget *>(name);
+        if (!w)
+            w = haupt->picMenu->findChild<QWidget *>(name);
+        QVERIFY(w);
+        QAccessibleInterface *zugang = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(zugang);
+        QCOMPARE(zugang->text(QAccessible::Name).remove(QLatin1Char('&')), text);
+        if (qobject_cast<BildKnopf *>(w)) {
+            QCOMPARE(zugang->role(), QAccessible::Button);
+            QVERIFY(zugang->actionInterface());
+        }
+        if (!tipp)
+            return;
+        QWidget *fenster = quickInfoFenster();
+        QTest::mouseMove(w, QPoint(2, 2));
+        QTest::mouseMove(w, QPoint(w->width() / 2, w->height() / 2));
+        QTRY_VERIFY_WITH_TIMEOUT(fenster->isVisible(), 2500);
+        QCOMPARE(fenster->findChild<QLabel *>()->text(), QStringLiteral("    ") + text);
+        TipAus();
     }
 
     void statusleisteHilfe_data()
@@ -322,6 +372,38 @@ private slots:
         klick(w, Qt::RightButton);
         QCOMPARE(fake.hilfe, QList<int>{thema});
         QCOMPARE(haupt->chkScharf->isChecked(), vorher);
+    }
+
+    // After start-up Space arms nothing; the armed box takes the focus only
+    // from Tab or a click, and the focus is always visible.
+    void fokusNachDemStart()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(haupt.get()));
+        auto *ausgabe = haupt->findChild<frmAusgabe *>();
+        QVERIFY(ausgabe);
+        QCOMPARE(QApplication::focusWidget(), ausgabe);
+        QVERIFY(ausgabe->findChild<QWidget *>(QStringLiteral("fokusrahmen"))->isVisible());
+        // A screen reader announces where the focus landed.
+        QCOMPARE(QAccessible::queryAccessibleInterface(ausgabe)->text(QAccessible::Name), LadeText(9547));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(int(Daten.Scharf), 0);
+        QVERIFY(!haupt->chkScharf->isChecked());
+        QCOMPARE(haupt->chkScharf->focusPolicy(), Qt::StrongFocus);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), haupt->chkScharf);
+        QVERIFY(!ausgabe->findChild<QWidget *>(QStringLiteral("fokusrahmen"))->isVisible());
+        QTest::keyClick(haupt->chkScharf, Qt::Key_Space);
+        QCOMPARE(int(Daten.Scharf), 1);
+        QTest::keyClick(haupt->chkScharf, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ausgabe);
+    }
+
+    void langeBezeichnungZeigtIhrenAnfang()
+    {
+        const QString lang = QStringLiteral("Lagerhalle Nord, Tor 3, Rampe links 0815");
+        zustand().aendern([&](TADDaten &d) { d.KdBezeichnung = lang; });
+        QCOMPARE(haupt->txtBezeichnung->text(), lang);
+        QCOMPARE(haupt->txtBezeichnung->cursorPosition(), 0);
     }
 
     void scharfKaestchenSchreibtDenDatensatz()
@@ -473,6 +555,25 @@ private slots:
         QCOMPARE(fake.dateiDialoge[2].name, pfad);
     }
 
+    // The Load dialog starts in a folder that exists, with an empty name:
+    // a missing one would land in the name field, and Enter would fail.
+    void ladenStartetInVorhandenemOrdner()
+    {
+        klick(haupt->picOpen);
+        QCOMPARE(fake.dateiDialoge.last().ordner, QDir::homePath());
+        QDir(ordner->path()).mkdir(QStringLiteral("kunden"));
+        const QString pfad = ordner->filePath(QStringLiteral("kunden/anlage.dat"));
+        QString fehler;
+        QVERIFY(DateiSpeichern(pfad, &fehler));
+        QVERIFY(haupt->dateiLaden(pfad));
+        klick(haupt->picOpen);
+        QCOMPARE(fake.dateiDialoge.last().ordner, QFileInfo(pfad).absolutePath());
+        QVERIFY(QDir(ordner->filePath(QStringLiteral("kunden"))).removeRecursively());
+        klick(haupt->picOpen);
+        QCOMPARE(fake.dateiDialoge.last().ordner, QDir::homePath());
+        QVERIFY(fake.dateiDialoge.last().name.isEmpty());
+    }
+
     void abbrechenAendertNichts()
     {
         const QString vorher = haupt->txtStatus->text();
@@ -537,7 +638,17 @@ private slots:
         QCOMPARE(fake.ablauf, (QStringList{"speichern", "piep", "meldung"}));
         QCOMPARE(fake.meldungen[0].symbol, Symbol::Stop);
         QVERIFY(fake.meldungen[0].text.startsWith(LadeText(3120) + pfad + LadeText(3130)));
-        QCOMPARE(haupt->txtStatus->text(), pfad);
+        // The file that failed is not the current one, neither at first nor
+        // after a file was saved.
+        QCOMPARE(haupt->txtStatus->text(), LadeText(600));
+        const QString gut = ordner->filePath(QStringLiteral("anlage.dat"));
+        fake.dateiAntwort = gut;
+        haupt->mnuSave->trigger();
+        QCOMPARE(haupt->txtStatus->text(), gut);
+        fake.dateiAntwort = pfad;
+        haupt->mnuSave->trigger();
+        QCOMPARE(fake.meldungen.size(), 2);
+        QCOMPARE(haupt->txtStatus->text(), gut);
     }
 
     void befehlszeileLaedtWieLaden()
@@ -565,6 +676,39 @@ private slots:
         haupt.reset();
         starten();
         QCOMPARE(haupt->pos(), pos);
+    }
+
+    // Start and close again and again: the stored point neither creeps nor
+    // leaves the title bar off the screen.
+    void positionUeberNeustarts_data()
+    {
+        QTest::addColumn<QPoint>("gespeichert");
+        QTest::addColumn<QPoint>("danach");
+        QTest::newRow("on screen") << QPoint(1500, 1500) << QPoint(1500, 1500);
+        QTest::newRow("not a whole pixel") << QPoint(1490, 1003) << QPoint(1490, 1003);
+        QTest::newRow("default") << QPoint(0, 0) << QPoint(0, 0);
+        QTest::newRow("above and left of the screen") << QPoint(-3000, -3000) << QPoint(0, 0);
+    }
+    void positionUeberNeustarts()
+    {
+        QFETCH(QPoint, gespeichert);
+        QFETCH(QPoint, danach);
+        haupt.reset();
+        const auto lesen = [this] {
+            return QPoint(profilLesen(ini(), QStringLiteral("frmMDITAD"), QStringLiteral("Left"), QString()).toInt(),
+                          profilLesen(ini(), QStringLiteral("frmMDITAD"), QStringLiteral("Top"), QString()).toInt());
+        };
+        profilSchreiben(ini(), QStringLiteral("frmMDITAD"), QStringLiteral("Left"), QString::number(gespeichert.x()));
+        profilSchreiben(ini(), QStringLiteral("frmMDITAD"), QStringLiteral("Top"), QString::number(gespeichert.y()));
+        for (int lauf = 0; lauf < 3; ++lauf) {
+            starten();
+            const QRect frei = haupt->screen()->availableGeometry();
+            QVERIFY(haupt->frameGeometry().top() >= frei.top());
+            QVERIFY(haupt->frameGeometry().left() >= frei.left());
+            haupt->close();
+            haupt.reset();
+            QCOMPARE(lesen(), danach);
+        }
     }
 
     void ladenFragtNachUngespeichertenAenderungen()
@@ -620,6 +764,29 @@ private slots:
             QVERIFY(haupt->close());
             QCOMPARE(fake.meldungen.size(), 1);
         }
+    }
+
+    // The print commands of the menu print the record with the status text;
+    // the main window is free again afterwards.
+    void druckenUndVorschau()
+    {
+        QTemporaryDir dir;
+        gPFont = QFontDatabase::families().value(0);
+        fake.druckerPdf = dir.filePath(QStringLiteral("text.pdf"));
+        haupt->mnuDruckText->trigger();
+        QCOMPARE(pdf::fehlendeZeile(pdf::woerter(*fake.druckerPdf), {haupt->txtStatus->text(), "Alte Codenummer: ****"}),
+                 QString());
+        fake.druckerPdf = dir.filePath(QStringLiteral("grafik.pdf"));
+        haupt->mnuDruckGrafik->trigger();
+        QCOMPARE(pdf::seiten(*fake.druckerPdf), 1);
+        fake.vorschauPdf = dir.filePath(QStringLiteral("vorschau.pdf"));
+        haupt->mnuVorschauText->trigger();
+        QCOMPARE(pdf::seiten(fake.vorschauPdf), 2);
+        haupt->mnuVorschauGrafik->trigger();
+        QCOMPARE(pdf::seiten(fake.vorschauPdf), 1);
+        QCOMPARE(fake.ablauf, (QStringList{"drucker", "drucker", "vorschau", "vorschau"}));
+        QVERIFY(fake.meldungen.isEmpty());
+        verifyGesperrt(false);
     }
 
     void druckerschrift()

@@ -99,13 +99,16 @@ private slots:
         Umgebung u;
         u.geraet(stufe, s);
         zustand().aendern([&](TADDaten &d) { d.ScharfMeldung = 1; });
-        bool sanduhrUeberBox = false;
+        bool sanduhrUeberBox = false, hinweisUeberBox = false;
         u.dialoge.beiMeldung = [&] {
             sanduhrUeberBox |= QApplication::overrideCursor() && QApplication::overrideCursor()->shape() != Qt::ArrowCursor;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                hinweisUeberBox |= qobject_cast<frmHinweis1 *>(w) && w->isVisible();
         };
 
         QCOMPARE(int(FirmwareAbfrage()), ergebnis);
         QVERIFY(!sanduhrUeberBox);
+        QVERIFY(!hinweisUeberBox);
         QVERIFY(!QApplication::overrideCursor());
         if (ergebnis == 0) {
             QCOMPARE(u.dialoge.meldungen.size(), 1);
@@ -320,7 +323,7 @@ private slots:
     }
 
     // The notice is up while the unit is asked: the text between two
-    // blanks each side, no caption, one and a half times the label high;
+    // blanks each side, the program title as caption, a margin all round;
     // the windows behind it take no clicks meanwhile.
     void hinweisfenster()
     {
@@ -348,9 +351,10 @@ private slots:
                     continue;
                 gesehen = true;
                 QCOMPARE(h->Label1()->text(), QStringLiteral("  ") + LadeText(1995) + QStringLiteral("  "));
-                QVERIFY(h->windowTitle().isEmpty());
-                QCOMPARE(h->height(), h->Label1()->height() * 3 / 2);
-                QCOMPARE(h->width(), h->Label1()->width());
+                QCOMPARE(h->windowTitle(), programmTitel());
+                const QRect innen = h->rect().adjusted(6, 6, -6, -6);
+                QVERIFY(innen.contains(h->Label1()->geometry()));
+                QVERIFY(h->Label1()->height() >= h->Label1()->sizeHint().height() * 3 / 2 - 1);
                 QVERIFY(QApplication::overrideCursor());
                 klicken();
             }

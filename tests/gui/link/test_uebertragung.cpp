@@ -5,6 +5,7 @@
 // spells "EOF", the expert views.
 
 #include "umgebung.h"
+#include "uebertragungsdaten.h"
 #include "dialogtreiber.h"
 #include "core/link/datenblock.h"
 #include "core/link/programmieren.h"
@@ -29,45 +30,11 @@ using namespace tad::test;
 
 namespace {
 
-// A record with most settings away from their defaults.
+// The shared transfer record for a unit of this level.
 TADDaten aufzeichnung(int stufe)
 {
     TADDaten d = Daten;
-    d.Rufnummer(0) = QStringLiteral("555");
-    d.Rufnummer(1) = QStringLiteral("0123");
-    d.Rufnummer(2) = QStringLiteral("98*76");
-    d.Nachricht = QStringLiteral("112233");
-    d.Scharf = 1;
-    d.Nummernzuordnung = 1;
-    d.Waehlverfahren = 0;
-    d.Waehlart = 2;
-    d.Rufannahme = 1;
-    d.RufannahmeRufe = 3;
-    d.Relais1 = 1;
-    d.Relais2 = 2;
-    d.Ausloeseverz(2) = 9;
-    d.Alarmdauer = 45;
-    d.Scharfschaltverz = 30;
-    d.Netzausfallverz = 60;
-    d.Schleifenmodus(1) = 4;
-    d.Haupttext(1) = 12;
-    d.Haupttext(2) = 14;
-    d.Haupttext(3) = 32;
-    d.Schleifentext(1) = 2;
-    d.Aktivierungscode = QStringLiteral("5");
-    d.Bestaetigungscode = QStringLiteral("9");
-    d.CodeAlt = QStringLiteral("1234");
-    d.CodeNeu = QStringLiteral("4711");
-    d.KdName = QStringLiteral("Muster");
-    if (stufe >= 6) {
-        d.Ausloesung(1) = 1;
-        d.Ausloesung(2) = 0;
-        d.ScharfMeldung = 1;
-        d.Wahlwiederholung = 1;
-        d.Waehlpause = 4;
-    }
-    if (stufe >= 7)
-        d.ImpulsdauerR2 = 5;
+    setzen(d, uebertragungsAenderungen(stufe));
     return d;
 }
 
@@ -285,11 +252,19 @@ private slots:
         QCOMPARE(u.fenster.gesperrt, 0);
     }
 
-    // Cancel while the key string goes out: a pause, a beep, "E"; the unit
-    // has got exactly the characters sent so far and the "E"; then the
-    // transfer-error message.
+    void abbruchInDerTastenfolge_data()
+    {
+        QTest::addColumn<bool>("esc");
+        QTest::newRow("Abbruch") << false;
+        QTest::newRow("Esc") << true;
+    }
+    // Cancel while the key string goes out (the button, or Esc, which
+    // closes the window): a pause, a beep, "E"; the unit has got exactly
+    // the characters sent so far and the "E"; then the transfer-error
+    // message.
     void abbruchInDerTastenfolge()
     {
+        QFETCH(bool, esc);
         Umgebung u;
         u.geraet(7);
         zustand().firmwareSetzen(7);
@@ -298,7 +273,12 @@ private slots:
         connect(u.einheit.get(), &PtySimulator::empfangen, this, [&](char c) { empfangen += c; });
         beiDialog<frmSend>(
             QStringLiteral("frmSend"), [&](frmSend *) { return empfangen.size() >= 5 + 12; },
-            [](frmSend *d) { QTest::mouseClick(d->cmdCancel, Qt::LeftButton); });
+            [esc](frmSend *d) {
+                if (esc)
+                    QTest::keyClick(d, Qt::Key_Escape);
+                else
+                    QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+            });
         frmSend::zeigen(QStringLiteral("1234"));
         QTest::qWait(100);
         QVERIFY(empfangen.endsWith('E'));

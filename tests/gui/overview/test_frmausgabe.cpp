@@ -11,6 +11,7 @@
 #include "gui/overview/bild.h"
 #include "gui/overview/elementaktionen.h"
 #include "gui/overview/frmausgabe.h"
+#include "gui/overview/zeilenlabel.h"
 #include "gui/overview/uebersicht.h"
 #include "gui/common/quickinfo.h"
 
@@ -21,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSvgRenderer>
+#include <QAccessible>
 #include <QtTest>
 #include <memory>
 
@@ -114,6 +116,7 @@ private slots:
     void zeichnungSkaliert();
     void langeTexteGanzSichtbar_data();
     void langeTexteGanzSichtbar();
+    void uebergrosseNummer();
     void bilderVorhanden();
 
 private:
@@ -450,6 +453,9 @@ void TestFrmAusgabe::quickInfoTexte()
         auto *w = fenster->findChild<QWidget *>(name);
         QVERIFY2(w, qPrintable(name));
         QCOMPARE(quickInfoText(w), text);
+        // Screen readers and automation find the element by the same text.
+        if (!text.isEmpty())
+            QCOMPARE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name), text);
     }
 }
 
@@ -616,23 +622,62 @@ void TestFrmAusgabe::langeTexteGanzSichtbar()
     test::setzen(daten);
     fenster->resize(groesse);
     fenster->Update();
-    for (const char *name : {"lblTnummer", "lblTextS", "lblScall"}) {
+    for (const char *name : {"lblTextS", "lblScall"}) {
         auto *l = fenster->findChild<QLabel *>(QLatin1String(name));
         const QRect raum = l->contentsRect();
         const QRect text = l->fontMetrics().boundingRect(raum, int(l->alignment()), l->text().trimmed());
         QVERIFY2(raum.contains(text), qPrintable(QStringLiteral("%1: %2 px font").arg(name).arg(l->font().pixelSize())));
-        if (qstrcmp(name, "lblTnummer") == 0) {
-            // The handset symbol beside the list covers none of it.
-            const QWidget *hoerer = fenster->findChild<QWidget *>(QStringLiteral("Image22"));
-            QVERIFY(!text.translated(l->pos()).intersects(hoerer->geometry()));
-        }
     }
+    // The numbers: each line whole, at the drawing's size or shrunk alone,
+    // and the handset symbol beside the list covers none of them.
+    auto *nummern = fenster->findChild<ZeilenLabel *>(QStringLiteral("lblTnummer"));
+    const QList<ZeilenLabel::Zeile> zeilen = nummern->zeilen();
+    const QStringList voll = nummern->text().split(QLatin1Char('\n'));
+    QFont f = nummern->font();
+    for (int i = 0; i < zeilen.size(); ++i) {
+        QCOMPARE(zeilen.at(i).gezeigt, voll.at(i));
+        f.setPixelSize(zeilen.at(i).pixel);
+        QVERIFY(QFontMetrics(f).horizontalAdvance(voll.at(i)) <= nummern->contentsRect().width());
+        QVERIFY(zeilen.at(i).pixel >= nummern->kleinstePixel());
+        QCOMPARE(zeilen.at(i).pixel < nummern->font().pixelSize(), voll.at(i).contains(QLatin1String("0049")));
+    }
+    const QRect liste(nummern->contentsRect().topLeft(),
+                      QSize(nummern->contentsRect().width(), int(zeilen.size()) * nummern->zeilenabstand()));
+    QVERIFY(nummern->contentsRect().contains(liste));
+    const QWidget *hoerer = fenster->findChild<QWidget *>(QStringLiteral("Image22"));
+    QVERIFY(!liste.translated(nummern->pos()).intersects(hoerer->geometry()));
     auto *haupt = fenster->findChild<QPlainTextEdit *>(QStringLiteral("txtHauptText"));
     QTRY_COMPARE(haupt->verticalScrollBar()->maximum(), 0);
 
     // Short texts keep the drawing's font size.
     if (daten.isEmpty())
         QCOMPARE(haupt->font().pixelSize(), fenster->findChild<QLabel *>(QStringLiteral("lblScall"))->font().pixelSize());
+}
+
+void TestFrmAusgabe::uebergrosseNummer()
+{
+    // A number of the full 40 characters: its line is cut at the readable
+    // minimum and shown whole in the quick-info; the others stay as they are.
+    const QString nummer = QStringLiteral("0049 7111 2345 6789 0123 4567 8901 2345*");
+    test::setzen(QStringLiteral("Rufnummer(3)=") + nummer + QStringLiteral("; Rufnummer(4)=0711 12"));
+    fenster->resize(640, 427);
+    fenster->Update();
+    auto *nummern = fenster->findChild<ZeilenLabel *>(QStringLiteral("lblTnummer"));
+    const QList<ZeilenLabel::Zeile> zeilen = nummern->zeilen();
+    QVERIFY(zeilen.at(3).gekuerzt);
+    QVERIFY(zeilen.at(3).gezeigt.endsWith(QChar(0x2026)));
+    QCOMPARE(zeilen.at(3).pixel, nummern->kleinstePixel());
+    for (int i : {0, 1, 2, 4, 10}) {
+        QVERIFY(!zeilen.at(i).gekuerzt);
+        QCOMPARE(zeilen.at(i).pixel, nummern->font().pixelSize());
+    }
+    QVERIFY(quickInfoText(nummern).startsWith(LadeText(800) + QLatin1Char('\n')));
+    QVERIFY(quickInfoText(nummern).contains(nummer));
+    // Shortened again: nothing cut, the tip is the plain one.
+    test::setzen(QStringLiteral("Rufnummer(3)=0711 33"));
+    fenster->Update();
+    QVERIFY(!nummern->zeilen().at(3).gekuerzt);
+    QCOMPARE(quickInfoText(nummern), LadeText(800));
 }
 
 void TestFrmAusgabe::bilderVorhanden()

@@ -1,0 +1,48 @@
+#include "zahleingabe.h"
+#include "core/model/stringtabelle.h"
+
+#include <cmath>
+
+namespace tad {
+
+namespace {
+constexpr int kTitel = 1350, kAnfang = 1351, kUnd = 1352, kEnde = 1353;
+}
+
+double zahlWert(const QString &text)
+{
+    QString zahl;
+    bool punkt = false;
+    for (QChar c : text) {
+        if (c == QLatin1Char(' '))
+            continue;
+        if (zahl.isEmpty() && (c == QLatin1Char('-') || c == QLatin1Char('+')))
+            zahl += c;
+        else if (c.isDigit() && c.unicode() < 128)
+            zahl += c;
+        else if (c == QLatin1Char('.') && !punkt) {
+            punkt = true;
+            zahl += c;
+        } else
+            break;
+    }
+    bool ok = false;
+    const double v = zahl.toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+BereichsPruefung bereichsPruefung(const QString &text, int min, int max)
+{
+    const double v = zahlWert(text);
+    BereichsPruefung p;
+    if (v < min || v > max) {
+        p.titel = LadeText(kTitel);
+        p.text = LadeText(kAnfang) + zahlText(min) + LadeText(kUnd) + zahlText(max) + LadeText(kEnde);
+        return p;
+    }
+    p.ok = true;
+    p.wert = int(std::lround(v));
+    return p;
+}
+
+} // namespace tad

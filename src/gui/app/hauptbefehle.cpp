@@ -1,0 +1,191 @@
+// The commands of the main window's menus and buttons, and ending the
+// program. The bars that run them are built in hauptleisten.cpp.
+
+#include "frmmditad.h"
+#include "gui/common/dialoge.h"
+#include "gui/common/fensterposition.h"
+#include "frmueber.h"
+#include "gui/common/quickinfo.h"
+#include "gui/link/frmreceive.h"
+#include "gui/link/frmsend.h"
+#include "gui/link/linkbefehle.h"
+#include "gui/print/druckbefehle.h"
+#include "gui/remote/fernprogrammierung.h"
+#include "core/model/dateibefehle.h"
+#include "core/model/programmeinstellungen.h"
+#include "core/model/programmzustand.h"
+#include "core/model/stringtabelle.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+
+namespace tad::ui {
+
+namespace {
+// A box of the main window's own, under the program title.
+Antwort melden(QWidget *fenster, Symbol symbol, const QString &text, Knoepfe knoepfe = Knoepfe::Ok)
+{
+    Meldung m;
+    m.symbol = symbol;
+    m.titel = programmTitel();
+    m.text = text;
+    m.knoepfe = knoepfe;
+    return meldung(fenster, m);
+}
+} // namespace
+
+void frmMDITAD::dateiMeldung(const QString &text)
+{
+    piep();
+    melden(this, Symbol::Stop, text);
+}
+
+void frmMDITAD::mnuLoad_Click()
+{
+    TipAus();
+    // Loading replaces the record: unsaved edits are not thrown away unasked.
+    if (!ungespeichertePruefen())
+        return;
+    if (const std::optional<QString> pfad = m_dateiwahl.laden(this))
+        dateiLaden(*pfad);
+}
+
+bool frmMDITAD::dateiLaden(const QString &pfad)
+{
+    m_dateiwahl.gewaehlt(pfad);
+    const LadeErgebnis e = DateiLaden(pfad, firmwareLadeAblauf());
+    switch (e.status) {
+    case LadeStatus::Ok: txtStatus->setText(pfad); return true;
+    case LadeStatus::UnbekanntesFormat: dateiMeldung(meldungUnbekanntesFormat(pfad)); break;
+    case LadeStatus::Lesefehler: dateiMeldung(meldungLesefehler(pfad, e.systemFehler)); break;
+    }
+    return false;
+}
+
+void frmMDITAD::mnuSave_Click()
+{
+    TipAus();
+    speichern();
+}
+
+bool frmMDITAD::speichern()
+{
+    const std::optional<QString> pfad = m_dateiwahl.speichern(this);
+    if (!pfad)
+        return false;
+    QString fehler;
+    if (DateiSpeichern(*pfad, &fehler)) {
+        txtStatus->setText(*pfad);
+        return true;
+    }
+    dateiMeldung(meldungSchreibfehler(*pfad, fehler));
+    return false;
+}
+
+void frmMDITAD::mnuPFont_Click() { PrinterFontWahl(); }
+
+void frmMDITAD::mnuDruckGrafik_Click() { druckGrafik(this, uebersichtBild()); }
+void frmMDITAD::mnuDruckText_Click() { druckText(this, txtStatus->text()); }
+void frmMDITAD::mnuVorschauGrafik_Click() { vorschauGrafik(this, uebersichtBild()); }
+void frmMDITAD::mnuVorschauText_Click() { vorschauText(this, txtStatus->text()); }
+
+void frmMDITAD::mitSchnittstelle(const std::function<void()> &arbeit)
+{
+    TipAus();
+    DisableMain();
+    if (portOnlinePruefen())
+        arbeit();
+    EnableMain();
+}
+
+void frmMDITAD::mnuSend_Click()
+{
+    mitSchnittstelle([] {
+        // A differing level is only reported: the user reviews the settings
+        // and sends again.
+        if (firmwareVorSenden())
+            ProgrammierenLokal();
+    });
+}
+
+void frmMDITAD::mnuRemote_Click()
+{
+    mitSchnittstelle(FernProgrammieren);
+}
+
+void frmMDITAD::mnuReceive_Click()
+{
+    mitSchnittstelle([this] {
+        // The unit's data replace the record: unsaved edits are not thrown
+        // away unasked, as on Load.
+        if (ungespeichertePruefen() && firmwareVorRuecklesen())
+            RuecklesenLokal();
+    });
+}
+
+void frmMDITAD::mnuPort_Click()
+{
+    TipAus();
+    PortWahlZeigen();
+}
+
+void frmMDITAD::mnuQuickInfo_Click()
+{
+    TipAus();
+    gQuickinfo = !gQuickinfo;
+    mnuQuickInfo->setChecked(gQuickinfo);
+    EinstellungenSchreiben();
+}
+
+void frmMDITAD::mnuUeber_Click()
+{
+    frmueber dlg(this, [this] { uebersichtNeuAufbauen(); });
+    dlg.exec();
+}
+
+bool frmMDITAD::ungespeichertePruefen()
+{
+    if (!DatenGeaendert())
+        return true;
+    switch (melden(this, Symbol::Frage, LadeText(9520), Knoepfe::JaNeinAbbrechen)) {
+    case Antwort::Ja: return speichern();
+    case Antwort::Nein: return true;
+    default: return false;
+    }
+}
+
+bool frmMDITAD::offenenDialogVerlassen()
+{
+    // Locked means a dialog is open; the close box is the one way out that
+    // the lock leaves, and a stray click must not drop its entries unasked.
+    if (picMenu->isEnabled())
+        return true;
+    return melden(this, Symbol::Frage, LadeText(9545), Knoepfe::JaNein) == Antwort::Ja;
+}
+
+void frmMDITAD::closeEvent(QCloseEvent *e)
+{
+    TipAus();
+    if (!offenenDialogVerlassen() || !ungespeichertePruefen()) {
+        e->ignore();
+        return;
+    }
+    quickInfoEntladen();
+    delete m_uebersicht;
+    m_uebersicht = nullptr;
+    dialoge().hilfeSchliessen();
+    PositionSpeichern(this, objectName());
+    e->accept();
+}
+
+void frmMDITAD::spracheWaehlen(QAction *eintrag, int offset)
+{
+    for (QAction *a : {mnuDeutsch, mnuEnglisch, mnuHolland})
+        a->setChecked(a == eintrag);
+    zustand().spracheSetzen(qint16(offset));
+    Language_Update();
+}
+
+} // namespace tad::ui

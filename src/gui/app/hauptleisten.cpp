@@ -1,0 +1,326 @@
+// The main window's tool bar, status bar and menus: which control runs
+// which command and opens which help topic, and their texts.
+
+#include "frmmditad.h"
+#include "gui/common/dialoge.h"
+#include "gui/common/quickinfo.h"
+#include "gui/editors/editoren.h"
+#include "core/model/programmzustand.h"
+#include "core/model/stringtabelle.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace tad::ui {
+
+namespace {
+
+const char *kHilfeThema = "tadHilfeThema";
+
+// Left and right mouse button on a plain control (fields, images).
+class Klick : public QObject {
+public:
+    Klick(QWidget *w, std::function<void()> links, int hilfe)
+        : QObject(w), m_links(std::move(links)), m_hilfe(hilfe)
+    {
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::MouseButtonRelease && e->type() != QEvent::MouseButtonPress)
+            return false;
+        auto *m = static_cast<QMouseEvent *>(e);
+        auto *w = static_cast<QWidget *>(o);
+        if (!w->isEnabled())
+            return false;
+        if (e->type() == QEvent::MouseButtonPress) {
+            TipAus();
+            // A right click must not open the text field's own pop-up menu.
+            return m->button() == Qt::RightButton;
+        }
+        if (auto *feld = qobject_cast<QLineEdit *>(w))
+            feld->deselect();
+        if (m->button() == Qt::LeftButton && m_links) {
+            m_links();
+            return true;
+        }
+        if (m->button() == Qt::RightButton && m_hilfe) {
+            HilfeThema(m_hilfe);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_links;
+    int m_hilfe;
+};
+
+QLabel *bild(const QString &name, int groesse, QWidget *eltern)
+{
+    auto *l = new QLabel(eltern);
+    l->setObjectName(name);
+    const qreal dpr = eltern->devicePixelRatioF();
+    QPixmap pm(QSize(groesse, groesse) * dpr);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    QSvgRenderer(QStringLiteral(":/pictures/toolbar/") + name + QStringLiteral(".svg")).render(&p);
+    p.end();
+    pm.setDevicePixelRatio(dpr);
+    l->setPixmap(pm);
+    l->setFixedSize(groesse, groesse);
+    return l;
+}
+
+QLineEdit *feld(const QString &name, QWidget *eltern)
+{
+    auto *f = new QLineEdit(eltern);
+    f->setObjectName(name);
+    f->setReadOnly(true);
+    f->setFocusPolicy(Qt::NoFocus);
+    f->setContextMenuPolicy(Qt::NoContextMenu);
+    return f;
+}
+
+// F1 on a highlighted menu item opens its help topic.
+class MenueHilfe : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(e)->key() != Qt::Key_F1)
+            return false;
+        QAction *a = static_cast<QMenu *>(o)->activeAction();
+        const int thema = a ? a->property(kHilfeThema).toInt() : 0;
+        if (thema == 0)
+            return false;
+        HilfeThema(thema);
+        return true;
+    }
+};
+
+} // namespace
+
+void frmMDITAD::werkzeugleisteAnlegen()
+{
+    picMenu = new QFrame;
+    picMenu->setObjectName(QStringLiteral("picMenu"));
+    picMenu->setFrameShape(QFrame::StyledPanel);
+    picMenu->setAutoFillBackground(true);
+    quickInfoAusBeiBewegung(picMenu);
+    auto *lay = new QHBoxLayout(picMenu);
+    lay->setContentsMargins(6, 3, 6, 3);
+    lay->setSpacing(2);
+    struct Eintrag {
+        BildKnopf **knopf;
+        const char *name;
+        const char *grau;
+        int hilfe;
+        std::function<void()> befehl;
+        bool trennerDanach;
+    };
+    const Eintrag eintraege[] = {
+        {&picOpen, "picOpen", "picOpen", 40, [this] { mnuLoad_Click(); }, false},
+        {&picSave, "picSave", "picSave", 50, [this] { mnuSave_Click(); }, true},
+        {&picPrint, "picPrint", "picPrint", 80, [this] { mnuDruckText_Click(); }, false},
+        {&picPrintGr, "picPrintGr", "picPrint", 70, [this] { mnuDruckGrafik_Click(); }, true},
+        {&picP2A, "picP2A", "picP2A", 310, [this] { mnuSend_Click(); }, false},
+        {&picRemote, "picRemote", "picRemote", 320, [this] { mnuRemote_Click(); }, false},
+        {&picA2P, "picA2P", "picA2P", 330, [this] { mnuReceive_Click(); }, true},
+        {&picKunde, "picKunde", "picKunde", 60, [this] { mnuKunden->trigger(); }, true},
+        {&picExit, "picExit", "picExit", 90, [this] { close(); }, false},
+    };
+    for (const Eintrag &e : eintraege) {
+        auto *k = new BildKnopf(QString::fromLatin1(e.name), QString::fromLatin1(e.grau), picMenu);
+        *e.knopf = k;
+        m_knoepfe << k;
+        connect(k, &BildKnopf::links, this, e.befehl);
+        const int hilfe = e.hilfe;
+        connect(k, &BildKnopf::rechts, this, [hilfe] { HilfeThema(hilfe); });
+        lay->addWidget(k);
+        if (e.trennerDanach)
+            lay->addSpacing(12);
+    }
+    lay->addStretch();
+    txtBezeichnung = feld(QStringLiteral("txtBezeichnung"), picMenu);
+    txtBezeichnung->setMinimumWidth(170);
+    quickInfoAusBeiBewegung(txtBezeichnung);
+    Image1 = bild(QStringLiteral("Image1"), 28, picMenu);
+    new Klick(Image1, [this] { mnuKunden->trigger(); }, 980);
+    lay->addWidget(txtBezeichnung);
+    lay->addWidget(Image1);
+}
+
+void frmMDITAD::statusleisteAnlegen()
+{
+    Picture1 = new QFrame;
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFrameShape(QFrame::StyledPanel);
+    quickInfoAusBeiBewegung(Picture1);
+    auto *lay = new QHBoxLayout(Picture1);
+    lay->setContentsMargins(6, 2, 6, 2);
+    lay->setSpacing(4);
+    Image2 = bild(QStringLiteral("Image2"), 20, Picture1);
+    new Klick(Image2, {}, 1080);
+    txtCOM = feld(QStringLiteral("txtCOM"), Picture1);
+    txtCOM->setFixedWidth(110);
+    new Klick(txtCOM, [this] { mnuPort_Click(); }, 1080);
+    Image3 = bild(QStringLiteral("Image3"), 20, Picture1);
+    new Klick(Image3, {}, 1070);
+    txtFirmWare = feld(QStringLiteral("txtFirmWare"), Picture1);
+    txtFirmWare->setFixedWidth(90);
+    quickInfoAusBeiBewegung(txtFirmWare);
+    chkScharf = new QCheckBox(Picture1);
+    chkScharf->setObjectName(QStringLiteral("chkScharf"));
+    quickInfoAusBeiBewegung(chkScharf);
+    new Klick(chkScharf, {}, 800);
+    connect(chkScharf, &QCheckBox::clicked, this, [](bool an) {
+        zustand().aendern([an](TADDaten &d) { d.Scharf = an ? 1 : 0; });
+    });
+    Image4 = bild(QStringLiteral("Image4"), 20, Picture1);
+    new Klick(Image4, {}, 1085);
+    txtStatus = feld(QStringLiteral("txtStatus"), Picture1);
+    quickInfoAusBeiBewegung(txtStatus);
+    imgPhone = bild(QStringLiteral("imgPhone"), 20, Picture1);
+    imgNoPhone = bild(QStringLiteral("imgNoPhone"), 20, Picture1);
+    for (QLabel *l : {imgPhone, imgNoPhone})
+        new Klick(l, [] { EditorZeigen(Editor::Scall); }, 965);
+    imgPhone->hide();
+    lay->addWidget(Image2);
+    lay->addWidget(txtCOM);
+    lay->addSpacing(6);
+    lay->addWidget(Image3);
+    lay->addWidget(txtFirmWare);
+    lay->addSpacing(6);
+    lay->addWidget(chkScharf);
+    lay->addSpacing(6);
+    lay->addWidget(Image4);
+    lay->addWidget(txtStatus, 1);
+    lay->addWidget(imgPhone);
+    lay->addWidget(imgNoPhone);
+}
+
+void frmMDITAD::menuesAnlegen()
+{
+    auto *hilfe = new MenueHilfe(this);
+    auto menue = [&](QMenu *oben, int thema) {
+        QMenu *m = oben ? oben->addMenu(QString()) : menuBar()->addMenu(QString());
+        m->menuAction()->setProperty(kHilfeThema, thema);
+        m->installEventFilter(hilfe);
+        connect(m, &QMenu::aboutToShow, this, [] { TipAus(); });
+        return m;
+    };
+    auto eintrag = [&](QMenu *m, int thema, std::function<void()> befehl,
+                       const QKeySequence &taste = QKeySequence()) {
+        QAction *a = m->addAction(QString());
+        a->setProperty(kHilfeThema, thema);
+        a->setShortcut(taste);
+        connect(a, &QAction::triggered, this, [befehl] {
+            TipAus();
+            befehl();
+        });
+        return a;
+    };
+    auto editor = [](Editor e) { return [e] { EditorZeigen(e); }; };
+
+    mnuDatei = menue(nullptr, 30);
+    mnuLoad = eintrag(mnuDatei, 40, [this] { mnuLoad_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_L));
+    mnuSave = eintrag(mnuDatei, 50, [this] { mnuSave_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuDatei->addSeparator();
+    mnuKunden = eintrag(mnuDatei, 60, editor(Editor::Kundendaten));
+    mnuDatei->addSeparator();
+    mnuPFont = eintrag(mnuDatei, 0, [this] { mnuPFont_Click(); });
+    mnuDruck = menue(mnuDatei, 30);
+    mnuDruckGrafik = eintrag(mnuDruck, 70, [this] { mnuDruckGrafik_Click(); });
+    mnuDruckText = eintrag(mnuDruck, 80, [this] { mnuDruckText_Click(); });
+    mnuVorschau = menue(mnuDatei, 30);
+    mnuVorschauGrafik = eintrag(mnuVorschau, 70, [this] { mnuVorschauGrafik_Click(); });
+    mnuVorschauText = eintrag(mnuVorschau, 80, [this] { mnuVorschauText_Click(); });
+    mnuDatei->addSeparator();
+    mnuEnd = eintrag(mnuDatei, 90, [this] { close(); });
+
+    mnuTAD = menue(nullptr, 200);
+    mnuTelefon = menue(mnuTAD, 200);
+    mnuTelefonanschluss = eintrag(mnuTelefon, 210, editor(Editor::Telefonanschluss));
+    mnuTelefonnummern = eintrag(mnuTelefon, 220, editor(Editor::Rufnummern));
+    mnuRelais = eintrag(mnuTAD, 230, editor(Editor::Relais));
+    mnuZeiten = eintrag(mnuTAD, 240, editor(Editor::Zeiten));
+    mnuAlarmschleifen = eintrag(mnuTAD, 250, editor(Editor::Alarmschleifen));
+    mnuMeldungen = menue(mnuTAD, 200);
+    mnuTexte = eintrag(mnuMeldungen, 260, editor(Editor::Texte));
+    mnuScall = eintrag(mnuMeldungen, 270, editor(Editor::Scall));
+    mnuCodes = eintrag(mnuTAD, 280, editor(Editor::Codes));
+
+    mnuDaten = menue(nullptr, 300);
+    mnuSend = eintrag(mnuDaten, 310, [this] { mnuSend_Click(); });
+    mnuRemote = eintrag(mnuDaten, 320, [this] { mnuRemote_Click(); });
+    mnuDaten->addSeparator();
+    mnuReceive = eintrag(mnuDaten, 330, [this] { mnuReceive_Click(); });
+
+    mnuEinstell = menue(nullptr, 400);
+    mnuPort = eintrag(mnuEinstell, 410, [this] { mnuPort_Click(); });
+    mnuQuickInfo = eintrag(mnuEinstell, 420, [this] { mnuQuickInfo_Click(); });
+    mnuQuickInfo->setCheckable(true);
+    mnuLanguage = menue(mnuEinstell, 0);
+    mnuDeutsch = eintrag(mnuLanguage, 0, [this] { spracheWaehlen(mnuDeutsch, 0); });
+    mnuEnglisch = eintrag(mnuLanguage, 0, [this] { spracheWaehlen(mnuEnglisch, 10000); });
+    mnuHolland = eintrag(mnuLanguage, 0, [this] { spracheWaehlen(mnuHolland, 10000); });
+    for (QAction *a : {mnuDeutsch, mnuEnglisch, mnuHolland})
+        a->setCheckable(true);
+
+    mnuHelp = menue(nullptr, 0);
+    mnuHelpWin = eintrag(mnuHelp, 10, [] { HilfeThema(500); });
+    mnuHelpInh = eintrag(mnuHelp, 10, [] { dialoge().hilfeInhalt(); }, QKeySequence(Qt::Key_F1));
+    mnuHelpSeek = eintrag(mnuHelp, 10, [] { dialoge().hilfeSuche(); });
+    mnuHelp->addSeparator();
+    mnuUeber = eintrag(mnuHelp, 0, [this] { mnuUeber_Click(); });
+}
+
+void frmMDITAD::Language_Update()
+{
+    const struct {
+        QMenu *m;
+        int n;
+    } menues[] = {{mnuDatei, 100}, {mnuDruck, 103}, {mnuVorschau, 9780}, {mnuTAD, 140}, {mnuTelefon, 141}, {mnuMeldungen, 147},
+                  {mnuDaten, 160}, {mnuEinstell, 180}, {mnuLanguage, 183}, {mnuHelp, 200}};
+    for (const auto &e : menues)
+        e.m->setTitle(LadeText(e.n));
+    const struct {
+        QAction *a;
+        int n;
+    } eintraege[] = {{mnuLoad, 101}, {mnuSave, 102}, {mnuDruckGrafik, 104}, {mnuDruckText, 105},
+                     {mnuVorschauGrafik, 104}, {mnuVorschauText, 105},
+                     {mnuEnd, 106}, {mnuKunden, 120}, {mnuTelefonanschluss, 142}, {mnuTelefonnummern, 143},
+                     {mnuRelais, 144}, {mnuZeiten, 145}, {mnuAlarmschleifen, 146}, {mnuTexte, 148},
+                     {mnuScall, 149}, {mnuCodes, 150}, {mnuSend, 161}, {mnuRemote, 162},
+                     {mnuReceive, 163}, {mnuPort, 181}, {mnuQuickInfo, 182}, {mnuDeutsch, 184},
+                     {mnuEnglisch, 185}, {mnuHolland, 186}, {mnuUeber, 210}};
+    for (const auto &e : eintraege)
+        e.a->setText(LadeText(e.n));
+    mnuPFont->setText(LadeText(9540));
+    mnuHelpWin->setText(LadeText(9541));
+    mnuHelpInh->setText(LadeText(9542));
+    mnuHelpSeek->setText(LadeText(9543));
+    const struct {
+        QWidget *w;
+        int n;
+    } tipps[] = {{picOpen, 500}, {picSave, 510}, {picPrint, 520}, {picPrintGr, 530}, {picExit, 540},
+                 {picP2A, 550}, {picRemote, 560}, {picA2P, 570}, {picKunde, 580}, {Image1, 580},
+                 {txtCOM, 582}, {imgPhone, 584}, {imgNoPhone, 584}};
+    for (const auto &t : tipps)
+        quickInfoSetzen(t.w, LadeText(t.n));
+    txtStatus->setText(LadeText(600));
+    chkScharf->setText(LadeText(610));
+    // Fields without a tip: named by what they show, for screen readers.
+    txtBezeichnung->setAccessibleName(LadeText(2410));
+    txtFirmWare->setAccessibleName(LadeText(630).trimmed().remove(QLatin1Char(':')));
+    txtStatus->setAccessibleName(LadeText(9546));
+}
+
+} // namespace tad::ui

@@ -1,0 +1,156 @@
+#include "editorfenster.h"
+#include "core/model/programmzustand.h"
+#include "core/model/stringtabelle.h"
+#include "gui/common/dialoge.h"
+#include "gui/common/hauptfenster.h"
+#include "gui/common/quickinfo.h"
+#include "gui/link/linkbefehle.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tad::ui {
+
+namespace {
+
+constexpr int kFertig = 10, kAbbruch = 20, kHilfe = 40;
+QPointer<EditorFenster> offenesFenster;
+
+// Over the client area and in front, now and whenever another child window
+// (the overview) comes to the front.
+void abdecken(QMdiArea *bereich, QMdiSubWindow *sub)
+{
+    auto vorne = [bereich, sub] {
+        if (!bereich->subWindowList().contains(sub))
+            return;   // closing
+        sub->setGeometry(bereich->viewport()->rect());
+        sub->raise();
+        bereich->setActiveSubWindow(sub);
+    };
+    vorne();
+    QObject::connect(bereich, &QMdiArea::subWindowActivated, sub, [sub, vorne](QMdiSubWindow *w) {
+        if (w && w != sub)
+            QTimer::singleShot(0, sub, vorne);
+    });
+}
+
+} // namespace
+
+EditorFenster::EditorFenster(const QString &name, int titel, int hilfe) : m_hilfe(hilfe)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(LadeText(titel));
+    auto *lay = new QVBoxLayout(this);
+    lay->setContentsMargins(6, 6, 6, 6);
+    lay->setSpacing(6);
+    m_inhalt = new QVBoxLayout;
+    // The dialog's controls take all the height above the buttons; a dialog
+    // that does not fill it adds a stretch of its own.
+    lay->addLayout(m_inhalt, 1);
+}
+
+EditorFenster::~EditorFenster() { EnableMain(); }
+
+EditorFenster *EditorFenster::offen() { return offenesFenster; }
+
+void EditorFenster::fertigstellen()
+{
+    // Created after the dialog's own controls, so Tab reaches them last.
+    auto knopf = [this](const char *name, int text) {
+        auto *k = new QPushButton(LadeText(text), this);
+        k->setObjectName(QLatin1String(name));
+        k->setMinimumWidth(100);
+        k->setAutoDefault(true);
+        return k;
+    };
+    cmdOk = knopf("cmdOk", kFertig);
+    cmdCancel = knopf("cmdCancel", kAbbruch);
+    cmdHelp = knopf("cmdHelp", kHilfe);
+    cmdOk->setDefault(true);
+    // Leaving a field for these buttons checks nothing: OK runs the
+    // dialog's checks itself, and Cancel and Help must always be reachable.
+    for (QPushButton *k : {cmdOk, cmdCancel, cmdHelp})
+        k->setProperty("tadOhnePruefung", true);
+    connect(cmdOk, &QPushButton::clicked, this, &EditorFenster::okKlick);
+    connect(cmdCancel, &QPushButton::clicked, this, &EditorFenster::schliessen);
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { HilfeThema(m_hilfe); });
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    for (QPushButton *k : {cmdOk, cmdCancel, cmdHelp})
+        knoepfe->addWidget(k);
+    static_cast<QVBoxLayout *>(layout())->addLayout(knoepfe);
+}
+
+void EditorFenster::ersteEingabe()
+{
+    // The first control Tab reaches, in reading order.
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void EditorFenster::okKlick()
+{
+    if (!pruefen())
+        return;
+    zustand().aendern([this](TADDaten &d) { schreiben(d); });
+    schliessen();
+}
+
+void EditorFenster::schliessen()
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void EditorFenster::keyPressEvent(QKeyEvent *e)
+{
+    // A field passes these keys on; a focused button takes Enter itself.
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: cmdOk->click(); return;
+    case Qt::Key_Escape: cmdCancel->click(); return;
+    default: QWidget::keyPressEvent(e);
+    }
+}
+
+void editorAnzeigen(const std::function<EditorFenster *()> &bauen, bool firmwareAbfrage)
+{
+    if (offenesFenster) {
+        offenesFenster->window()->raise();
+        return;
+    }
+    TipAus();
+    if (firmwareAbfrage)
+        firmwareBeimEditor();
+    EditorFenster *dlg = bauen();
+    dlg->fertigstellen();
+    offenesFenster = dlg;
+    DisableMain();
+    HauptfensterAnzeige *h = hauptfenster();
+    QMdiArea *bereich = h ? h->mdiBereich() : nullptr;
+    if (!bereich) {
+        dlg->show();
+    } else {
+        QMdiSubWindow *sub = bereich->addSubWindow(dlg);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        sub->show();
+        abdecken(bereich, sub);
+    }
+    dlg->ersteEingabe();
+}
+
+} // namespace tad::ui

@@ -1,0 +1,85 @@
+#pragma once
+// The frame of every settings dialog: it covers the main window's client
+// area in front of the overview, locks the main window while open, has the
+// buttons cmdOk (Enter), cmdCancel (Esc) and cmdHelp, and writes the record
+// only on OK, only after the dialog's checks passed.
+//
+// A dialog declares its controls and its own rules only:
+//
+//   class frmRelais : public EditorFenster {
+//   public:
+//       static constexpr bool kFirmwareAbfrage = false;  // ask the unit's level first?
+//       frmRelais() : EditorFenster(QStringLiteral("frmRelais"), 1200, 230)
+//       {
+//           // build the controls into inhalt() (it takes the whole height
+//           // above the buttons: add a stretch if they do not fill it), then
+//           // fill them from Daten through the handlers the user's clicks run
+//       }
+//   private:
+//       bool pruefen() override;                 // optional: checks on OK; a failing
+//                                                // check shows its message, focuses
+//                                                // the field and returns false
+//       void schreiben(TADDaten &d) const override;   // this dialog's fields only
+//   };
+//
+// and opens with editorOeffnen<frmRelais>(). Controls: Wertepaar (value
+// pair), and rahmen(), optionen(), hinweisPanel(), zeichenFiltern(),
+// beschriften() of editorhelfer.h.
+
+#include "core/model/taddaten.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QPushButton;
+class QVBoxLayout;
+
+namespace tad::ui {
+
+class EditorFenster : public QWidget {
+    Q_OBJECT
+public:
+    // titel: caption string, hilfe: help topic.
+    EditorFenster(const QString &name, int titel, int hilfe);
+    ~EditorFenster() override;
+
+    // The open dialog, if any (there is at most one).
+    static EditorFenster *offen();
+
+    QPushButton *cmdOk = nullptr, *cmdCancel = nullptr, *cmdHelp = nullptr;
+
+    // Closes without writing (Cancel, the close box).
+    void schliessen();
+
+protected:
+    // The area above the buttons, for the dialog's controls.
+    QVBoxLayout *inhalt() const { return m_inhalt; }
+
+    virtual bool pruefen() { return true; }
+    virtual void schreiben(TADDaten &d) const = 0;
+
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    friend void editorAnzeigen(const std::function<EditorFenster *()> &, bool);
+    void fertigstellen();
+    void ersteEingabe();
+    void okKlick();
+
+    QVBoxLayout *m_inhalt = nullptr;
+    int m_hilfe = 0;
+};
+
+// Opens a dialog over the overview, or brings the open one to the front.
+// With firmwareAbfrage the unit's level is asked (and reconciled) before
+// the dialog is built, so it reads the level and record as they end up.
+void editorAnzeigen(const std::function<EditorFenster *()> &bauen, bool firmwareAbfrage);
+
+template <class T>
+void editorOeffnen()
+{
+    editorAnzeigen([] { return new T; }, T::kFirmwareAbfrage);
+}
+
+} // namespace tad::ui

@@ -1,0 +1,54 @@
+#pragma once
+// Small builders for the controls of the settings dialogs, so every dialog
+// names, labels and filters its controls the same way.
+
+#include "core/editors/zeichenfilter.h"
+
+#include <QList>
+#include <QString>
+
+class QAbstractButton;
+class QBoxLayout;
+class QButtonGroup;
+class QGroupBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+
+namespace tad::ui {
+
+// A caption without its access-key marks ("Wähl&art" -> "Wählart").
+QString ohneKuerzel(const QString &text);
+
+// Accessible name of w: the caption it is known by, access key removed.
+void beschriften(QWidget *w, const QString &beschriftung);
+
+// A frame with caption string textNr (its access key focuses the frame's
+// first control).
+QGroupBox *rahmen(const QString &name, int textNr, QWidget *eltern);
+
+// Option buttons name_0, name_1, ... with the caption strings texte, added to
+// lay; the group's ids are the indices. None is selected yet.
+QButtonGroup *optionen(const QString &name, const QList<int> &texte, QWidget *eltern, QBoxLayout *lay);
+// Selects option wert; a value without an option (from a foreign file)
+// selects none. Runs the buttons' toggled handling like a click.
+void optionSetzen(QButtonGroup *g, int wert);
+// The selected option's index; bisher when none is selected, so a foreign
+// value is written back unchanged unless the user chose an option.
+int optionWert(const QButtonGroup *g, int bisher);
+
+// The read-only multi-line hint panel; its text is never read back.
+QPlainTextEdit *hinweisPanel(const QString &name, QWidget *eltern);
+
+// Entering box selects its whole text; leaving it removes the selection
+// (cursor to the start), as every text box of the dialogs does.
+void auswahlBeiFokus(QLineEdit *box);
+
+// Lets into box only what regel takes, whether typed, pasted or dropped; a
+// refused character beeps. Backspace and deleting always work.
+void zeichenFiltern(QLineEdit *box, ZeichenRegel regel);
+// Puts a text into a box as the program has it (a stored value, a mark
+// added), past its filter: what is stored is shown as it is.
+void textSetzen(QLineEdit *box, const QString &text);
+
+} // namespace tad::ui

@@ -1,0 +1,90 @@
+#include "frmalarmschleifen.h"
+#include "editorhelfer.h"
+#include "core/model/feldtabelle.h"
+#include "core/model/programmzustand.h"
+#include "core/model/schleifenregeln.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace tad::ui {
+
+namespace {
+
+constexpr int kTitel = 1400;
+constexpr int kHilfe = 250;
+constexpr int kRahmen[3] = {1410, 1420, 1430};
+const QList<int> kModusTexte{1411, 1412, 1413, 1414, 1415, 1416};
+const QList<int> kAusloesungTexte{1417, 1418};
+
+// Selects the option of a stored value; a value no option stands for (from
+// a foreign file) leaves none selected.
+void auswahlSetzen(QButtonGroup *g, int wert)
+{
+    if (QAbstractButton *o = g->button(wert)) {
+        o->setChecked(true);
+        return;
+    }
+    g->setExclusive(false);
+    for (QAbstractButton *o : g->buttons())
+        o->setChecked(false);
+    g->setExclusive(true);
+}
+
+// The stored value when no option is selected.
+int gewaehlt(const QButtonGroup *g, int gespeichert)
+{
+    return g->checkedId() >= 0 ? g->checkedId() : gespeichert;
+}
+
+} // namespace
+
+frmAlarmschleifen::frmAlarmschleifen()
+    : EditorFenster(QStringLiteral("frmAlarmschleifen"), kTitel, kHilfe)
+{
+    const int f = gFirmware;
+    for (int n = 0; n < 3; ++n) {
+        // One row per loop: the modes in two columns, the trigger kind beside them.
+        frmAlarmSchleife[n] = rahmen(QStringLiteral("frmAlarmSchleife_%1").arg(n), kRahmen[n], this);
+        auto *zeile = new QHBoxLayout(frmAlarmSchleife[n]);
+        auto *links = new QVBoxLayout, *rechts = new QVBoxLayout;
+        optSchleife[n] = optionen(QStringLiteral("optSchleife%1").arg(n + 1), kModusTexte, frmAlarmSchleife[n], links);
+        for (int k = 3; k < kModi; ++k) {
+            links->removeWidget(optSchleife[n]->button(k));
+            rechts->addWidget(optSchleife[n]->button(k));
+        }
+        // A container of its own, so the trigger kind is a second group.
+        auto *picAusl = new QWidget(frmAlarmSchleife[n]);
+        picAusl->setObjectName(QStringLiteral("picAusl_%1").arg(n));
+        auto *ausl = new QVBoxLayout(picAusl);
+        ausl->setContentsMargins(12, 0, 0, 0);
+        optAusloeseArt[n] = optionen(QStringLiteral("optAusloeseArt%1").arg(n + 1), kAusloesungTexte, picAusl, ausl);
+        ausl->addStretch();
+        zeile->addLayout(links);
+        zeile->addLayout(rechts);
+        zeile->addStretch();
+        zeile->addWidget(picAusl);
+        inhalt()->addWidget(frmAlarmSchleife[n]);
+
+        for (int k = 4; k < kModi; ++k)
+            optSchleife[n]->button(k)->setEnabled(stilleAlarmeWaehlbar(f));
+        for (QAbstractButton *o : optAusloeseArt[n]->buttons())
+            o->setEnabled(stufeHat(&TADDaten::Ausloesung, f));
+        // Greyed options keep what the record gives them.
+        auswahlSetzen(optSchleife[n], Daten.Schleifenmodus(n + 1));
+        auswahlSetzen(optAusloeseArt[n], Daten.Ausloesung(n + 1));
+    }
+}
+
+void frmAlarmschleifen::schreiben(TADDaten &d) const
+{
+    for (int n = 1; n <= 3; ++n) {
+        d.Schleifenmodus(n) = quint8(gewaehlt(optSchleife[n - 1], d.Schleifenmodus(n)));
+        d.Ausloesung(n) = quint8(gewaehlt(optAusloeseArt[n - 1], d.Ausloesung(n)));
+    }
+}
+
+} // namespace tad::ui

@@ -1,0 +1,142 @@
+#include "frmcodes.h"
+#include "editorhelfer.h"
+#include "core/editors/codetasten.h"
+#include "core/editors/eingaberegeln.h"
+#include "core/editors/zeichenfilter.h"
+#include "core/link/codepruefen.h"
+#include "core/model/programmzustand.h"
+#include "core/model/stringtabelle.h"
+#include "gui/common/dialoge.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+namespace tad::ui {
+
+namespace {
+
+constexpr int kTitel = 1700;
+constexpr int kHilfe = 280;
+constexpr int kVierZiffern = 8060;
+
+QPlainTextEdit *hinweis(const char *name, int von, QWidget *eltern)
+{
+    QPlainTextEdit *t = hinweisPanel(QString::fromLatin1(name), eltern);
+    t->setPlainText(TexteVerbinden(von, von + 3));
+    return t;
+}
+
+QComboBox *tastenListe(const char *name, const QString &gespeichert, QGroupBox *eltern)
+{
+    auto *c = new QComboBox(eltern);
+    c->setObjectName(QString::fromLatin1(name));
+    beschriften(c, eltern->title());
+    const QStringList eintraege = codeTastenEintraege();
+    c->addItems(eintraege);
+    c->setCurrentIndex(codeTastenIndex(eintraege, gespeichert));
+    return c;
+}
+
+QLineEdit *codeFeld(const char *name, const QString &code, QLabel *beschriftung, QWidget *eltern)
+{
+    auto *t = new QLineEdit(eltern);
+    t->setObjectName(QString::fromLatin1(name));
+    // A personal code is never shown in clear.
+    t->setEchoMode(QLineEdit::Password);
+    t->setText(code);
+    // After the stored code is in: it is shown as it is.
+    zeichenFiltern(t, codeZeichen);
+    beschriften(t, beschriftung->text());
+    beschriftung->setBuddy(t);
+    return t;
+}
+
+} // namespace
+
+frmCodes::frmCodes() : EditorFenster(QStringLiteral("frmCodes"), kTitel, kHilfe)
+{
+    Frame8 = rahmen(QStringLiteral("Frame8"), 1710, this);
+    cboAktivierungsCode = tastenListe("cboAktivierungsCode", Daten.Aktivierungscode.str(), Frame8);
+    Text6 = hinweis("Text6", 1711, Frame8);
+    auto *a = new QVBoxLayout(Frame8);
+    a->addWidget(cboAktivierungsCode);
+    a->addWidget(Text6);
+
+    Frame9 = rahmen(QStringLiteral("Frame9"), 1720, this);
+    cboBestaetigungsCode = tastenListe("cboBestaetigungsCode", Daten.Bestaetigungscode.str(), Frame9);
+    Text5 = hinweis("Text5", 1721, Frame9);
+    auto *b = new QVBoxLayout(Frame9);
+    b->addWidget(cboBestaetigungsCode);
+    b->addWidget(Text5);
+
+    Frame10 = rahmen(QStringLiteral("Frame10"), 1730, this);
+    Label1 = new QLabel(LadeText(1736), Frame10);
+    Label2 = new QLabel(LadeText(1737), Frame10);
+    txtPinAlt = codeFeld("txtPinAlt", Daten.CodeAlt.trimmed(), Label1, Frame10);
+    txtPIN = codeFeld("txtPIN", Daten.CodeNeu.trimmed(), Label2, Frame10);
+    Text7 = hinweis("Text7", 1731, Frame10);
+    auto *p = new QGridLayout(Frame10);
+    p->addWidget(Label1, 0, 0);
+    p->addWidget(txtPinAlt, 0, 1);
+    p->addWidget(Label2, 1, 0);
+    p->addWidget(txtPIN, 1, 1);
+    p->addWidget(Text7, 2, 0, 1, 2);
+
+    auto *oben = new QHBoxLayout;
+    oben->addWidget(Frame8);
+    oben->addWidget(Frame9);
+    inhalt()->addLayout(oben);
+    inhalt()->addWidget(Frame10);
+    for (QLineEdit *t : {txtPinAlt, txtPIN})
+        t->installEventFilter(this);
+}
+
+bool frmCodes::eventFilter(QObject *o, QEvent *e)
+{
+    auto *t = qobject_cast<QLineEdit *>(o);
+    if (t && e->type() == QEvent::FocusIn) {
+        // After the click that brought the focus, which would place the cursor.
+        QTimer::singleShot(0, t, [t] {
+            t->deselect();
+            t->end(false);
+        });
+    } else if (t && e->type() == QEvent::FocusOut) {
+        t->deselect();
+        t->home(false);
+    }
+    return EditorFenster::eventFilter(o, e);
+}
+
+bool frmCodes::pruefen()
+{
+    // The current code is not checked: it may be unknown and left empty.
+    const QString neu = txtPIN->text();
+    int fehler = CodePruefen(neu);
+    // Four characters the box would not take (a code from a foreign file)
+    // are refused alike: the unit takes digits only.
+    if (!fehler && gefiltert(QString(), neu, codeZeichen) != neu)
+        fehler = kVierZiffern;
+    if (!fehler)
+        return true;
+    piep();
+    meldung(this, {Symbol::Ausrufezeichen, LadeText(kCodeFehlerTitel), LadeText(fehler)});
+    txtPIN->setFocus();
+    return false;
+}
+
+void frmCodes::schreiben(TADDaten &d) const
+{
+    d.Aktivierungscode = cboAktivierungsCode->currentText().left(1);
+    d.Bestaetigungscode = cboBestaetigungsCode->currentText().left(1);
+    d.CodeNeu = txtPIN->text();
+    d.CodeAlt = txtPinAlt->text();   // a shorter one padded with blanks
+}
+
+} // namespace tad::ui

@@ -1,0 +1,36 @@
+#pragma once
+// frmCodes: activation and acknowledge keys, the current and the new
+// personal code.
+
+#include "editorfenster.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace tad::ui {
+
+class frmCodes : public EditorFenster {
+    Q_OBJECT
+public:
+    static constexpr bool kFirmwareAbfrage = false;
+
+    frmCodes();
+
+    QGroupBox *Frame8 = nullptr, *Frame9 = nullptr, *Frame10 = nullptr;
+    QComboBox *cboAktivierungsCode = nullptr, *cboBestaetigungsCode = nullptr;
+    QPlainTextEdit *Text6 = nullptr, *Text5 = nullptr, *Text7 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr;
+    QLineEdit *txtPinAlt = nullptr, *txtPIN = nullptr;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    bool pruefen() override;
+    void schreiben(TADDaten &d) const override;
+};
+
+} // namespace tad::ui

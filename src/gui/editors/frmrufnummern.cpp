@@ -1,0 +1,181 @@
+#include "frmrufnummern.h"
+#include "editorhelfer.h"
+#include "core/editors/rufnummernregeln.h"
+#include "core/editors/zeichenfilter.h"
+#include "core/model/feldtabelle.h"
+#include "core/model/programmzustand.h"
+#include "core/model/stringtabelle.h"
+#include "gui/common/dialoge.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace tad::ui {
+
+namespace {
+
+constexpr int kTitel = 1100, kHilfeThema = 220;
+constexpr int kNr = 1111, kLeitstellenbetrieb = 1150, kLeitstellenkennung = 9652;
+constexpr int kHinweisVon = 1126, kHinweisBis = 1130;
+constexpr int kZuordnungAlle = 1121, kZuordnungSchleife = 1122, kSchleifenText = 1123;
+
+// The loop groups: numbers 1-3, 4-6, 7-9, and 0 for every loop.
+const QColor kGruppenFarbe[4] = {QColor(255, 128, 128), QColor(128, 255, 128), QColor(255, 255, 128),
+                                 QColor(255, 255, 255)};
+const char *const kGruppenName[4] = {"1", "2", "3", "1/2/3"};
+
+// Rows in reading order: numbers 1 to 9, then 0.
+int nummerInZeile(int zeile) { return (zeile + 1) % frmRufnummern::kNummern; }
+
+// A label's or box's background; gefuellt false leaves the surroundings
+// showing (the plain colour of the dialog).
+void hintergrund(QWidget *w, const QColor &farbe, QPalette::ColorRole rolle, bool gefuellt = true)
+{
+    QPalette p = w->palette();
+    p.setColor(rolle, farbe);
+    w->setPalette(p);
+    w->setAutoFillBackground(rolle == QPalette::Window && gefuellt);
+}
+
+} // namespace
+
+frmRufnummern::frmRufnummern() : EditorFenster(QStringLiteral("frmRufnummern"), kTitel, kHilfeThema), m_geladen(Daten)
+{
+    const Feld &nummer = feldVon(&TADDaten::Rufnummer);
+    Frame1 = rahmen(QStringLiteral("Frame1"), nummer.info.text, this);
+    auto *raster = new QGridLayout(Frame1);
+    raster->setHorizontalSpacing(4);
+    raster->setContentsMargins(6, 4, 6, 6);
+    raster->setVerticalSpacing(2);
+    Label2 = new QLabel(LadeText(kLeitstellenbetrieb), Frame1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    raster->addWidget(Label2, 0, 2, 1, 3, Qt::AlignRight);
+    // The coloured rectangles lie behind the rows of their group.
+    for (int k = 0; k < 4; ++k) {
+        Shape1[k] = new QFrame(Frame1);
+        Shape1[k]->setObjectName(QStringLiteral("Shape1_%1").arg(k));
+        hintergrund(Shape1[k], kGruppenFarbe[k], QPalette::Window);
+        raster->addWidget(Shape1[k], 1 + 3 * k, 0, k < 3 ? 3 : 1, 4);
+        Label1[k] = new QLabel(QLatin1String(kGruppenName[k]), Frame1);
+        Label1[k]->setObjectName(QStringLiteral("Label1_%1").arg(k));
+        Label1[k]->setAlignment(Qt::AlignCenter);
+        Label1[k]->setMinimumWidth(26);
+        hintergrund(Label1[k], kGruppenFarbe[k], QPalette::Window);
+        raster->addWidget(Label1[k], 1 + 3 * k, 4, k < 3 ? 3 : 1, 1);
+    }
+    for (int zeile = 0; zeile < kNummern; ++zeile) {
+        const int i = nummerInZeile(zeile);
+        lblNummer[i] = new QLabel(LadeText(kNr) + QStringLiteral(" &%1").arg(i), Frame1);
+        lblNummer[i]->setObjectName(QStringLiteral("lblNummer_%1").arg(i));
+        txtNummer[i] = new QLineEdit(Frame1);
+        txtNummer[i]->setObjectName(QStringLiteral("txtNummer_%1").arg(i));
+        txtNummer[i]->setMaxLength(nummer.breite);
+        txtNummer[i]->setMinimumWidth(150);
+        zeichenFiltern(txtNummer[i], rufnummerZeichenErlaubt);
+        auswahlBeiFokus(txtNummer[i]);
+        lblNummer[i]->setBuddy(txtNummer[i]);
+        beschriften(txtNummer[i], lblNummer[i]->text());
+        chkLST[i] = new QCheckBox(QStringLiteral(" "), Frame1);
+        chkLST[i]->setObjectName(QStringLiteral("chkLST_%1").arg(i));
+        beschriften(chkLST[i], LadeText(kLeitstellenkennung) + QLatin1Char(' ') + ohneKuerzel(lblNummer[i]->text()));
+        raster->addWidget(lblNummer[i], 1 + zeile, 1);
+        raster->addWidget(txtNummer[i], 1 + zeile, 2);
+        raster->addWidget(chkLST[i], 1 + zeile, 3);
+        connect(txtNummer[i], &QLineEdit::textChanged, this, [this, i] { nummerGeaendert(i); });
+        connect(chkLST[i], &QCheckBox::toggled, this, [this, i] { markeGeklickt(i); });
+    }
+    raster->setColumnMinimumWidth(0, 4);
+    raster->setRowStretch(kNummern + 1, 1);
+
+    Text1 = hinweisPanel(QStringLiteral("Text1"), this);
+    Text1->setPlainText(TexteVerbinden(kHinweisVon, kHinweisBis));
+
+    Frame3 = rahmen(QStringLiteral("Frame3"), feldVon(&TADDaten::Nummernzuordnung).info.text, this);
+    auto *zuordnung = new QVBoxLayout(Frame3);
+    zuordnung->setContentsMargins(6, 4, 6, 4);
+    optZuordnung = optionen(QStringLiteral("optZuordnung"), {kZuordnungAlle, kZuordnungSchleife}, Frame3, zuordnung);
+    for (int k = 0; k < 3; ++k) {
+        lblText[k] = new QLabel(LadeText(kSchleifenText + k), Frame3);
+        lblText[k]->setObjectName(QStringLiteral("lblText_%1").arg(k));
+        zuordnung->addWidget(lblText[k]);
+    }
+    zuordnung->addStretch();
+
+    auto *rechts = new QVBoxLayout;
+    rechts->addWidget(Text1, 1);
+    rechts->addWidget(Frame3);
+    auto *oben = new QHBoxLayout;
+    oben->setSpacing(6);
+    oben->addWidget(Frame1, 0, Qt::AlignTop);
+    oben->addLayout(rechts, 1);
+    inhalt()->addLayout(oben);
+
+    connect(optZuordnung, &QButtonGroup::idToggled, this, [this] { faerben(); });
+
+    for (int i = 0; i < kNummern; ++i)
+        textSetzen(txtNummer[i], ohneRandLeer(Daten.Rufnummer(i).str()));
+    optionSetzen(optZuordnung, Daten.Nummernzuordnung);
+    faerben();
+}
+
+void frmRufnummern::nummerGeaendert(int i)
+{
+    chkLST[i]->setChecked(istLeitstellennummer(txtNummer[i]->text()));
+}
+
+void frmRufnummern::markeGeklickt(int i)
+{
+    // Text and mark set each other; the second call finds them in step.
+    const bool an = chkLST[i]->isChecked();
+    if (istLeitstellennummer(txtNummer[i]->text()) == an)
+        return;
+    if (const std::optional<QString> neu = mitMarke(txtNummer[i]->text(), an)) {
+        textSetzen(txtNummer[i], *neu);
+        return;
+    }
+    Meldung m;
+    m.symbol = Symbol::Ausrufezeichen;
+    m.titel = markenWarnungTitel();
+    m.text = markenWarnungText();
+    meldung(window(), m);
+    chkLST[i]->setChecked(false);
+}
+
+void frmRufnummern::faerben()
+{
+    const bool jeSchleife = optZuordnung->checkedId() == 1;
+    // The dialog's own background stands for the button face.
+    const QColor knopf = palette().color(QPalette::Window);
+    const QColor feld = palette().color(QPalette::Base);
+    for (int k = 0; k < 4; ++k) {
+        Shape1[k]->setVisible(jeSchleife);
+        Label1[k]->setVisible(jeSchleife);
+    }
+    for (int k = 0; k < 3; ++k)
+        hintergrund(lblText[k], jeSchleife ? kGruppenFarbe[k] : knopf, QPalette::Window, jeSchleife);
+    for (int i = 0; i < kNummern; ++i) {
+        const QColor farbe = kGruppenFarbe[schleifenGruppe(i)];
+        hintergrund(chkLST[i], jeSchleife ? farbe : knopf, QPalette::Window, jeSchleife);
+        // Number 0 keeps its background: every loop dials it.
+        if (i != 0)
+            hintergrund(txtNummer[i], jeSchleife ? farbe : feld, QPalette::Base);
+    }
+}
+
+void frmRufnummern::schreiben(TADDaten &d) const
+{
+    for (int i = 0; i < kNummern; ++i)
+        d.Rufnummer(i) = ohneRandLeer(txtNummer[i]->text());
+    d.Nummernzuordnung = quint8(optionWert(optZuordnung, m_geladen.Nummernzuordnung));
+}
+
+} // namespace tad::ui

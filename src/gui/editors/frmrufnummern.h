@@ -1,0 +1,44 @@
+#pragma once
+// frmRufnummern: the ten numbers the unit dials, their control-centre marks
+// and how the numbers are shared among the three loops.
+
+#include "editorfenster.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace tad::ui {
+
+class frmRufnummern : public EditorFenster {
+    Q_OBJECT
+public:
+    static constexpr bool kFirmwareAbfrage = false;
+    static constexpr int kNummern = 10;
+    frmRufnummern();
+
+    QGroupBox *Frame1 = nullptr, *Frame3 = nullptr;
+    QLabel *lblNummer[kNummern] = {};
+    QLineEdit *txtNummer[kNummern] = {};
+    QCheckBox *chkLST[kNummern] = {};
+    QLabel *Label2 = nullptr;
+    QPlainTextEdit *Text1 = nullptr;
+    QButtonGroup *optZuordnung = nullptr;
+    QLabel *lblText[3] = {};
+    QFrame *Shape1[4] = {};
+    QLabel *Label1[4] = {};
+
+private:
+    void schreiben(TADDaten &d) const override;
+    void nummerGeaendert(int i);
+    void markeGeklickt(int i);
+    void faerben();
+
+    TADDaten m_geladen;   // what was stored, for a foreign assignment value
+};
+
+} // namespace tad::ui

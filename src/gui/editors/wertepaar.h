@@ -1,0 +1,51 @@
+#pragma once
+// A value pair: a text box with the number and a horizontal scroll bar
+// beside it, bound to one byte of the record. The scroll bar runs over the
+// field's range (0..199, steps 1 and 10); the pair's value is the confirmed
+// one: set by scrolling or by a passing BereichPruefen, never by typing
+// alone. A stored value outside the range (from a foreign file) is shown as
+// it is, the scroll bar at its end, and kept unless the user changes it.
+
+#include "core/model/feldtabelle.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QScrollBar;
+
+namespace tad::ui {
+
+class Wertepaar : public QWidget {
+    Q_OBJECT
+public:
+    // Element index of field f; the controls are named txtName and hsbName.
+    Wertepaar(const Feld &f, int index, const QString &txtName, const QString &hsbName, QWidget *eltern);
+
+    QLineEdit *txt = nullptr;
+    QScrollBar *hsb = nullptr;
+
+    void laden(const TADDaten &d);
+    void schreiben(TADDaten &d) const;
+    int wert() const { return m_wert; }
+    FeldElement gebunden() const { return {&m_feld, m_index}; }
+    // Whether the typed text would pass the range check (no message).
+    bool passt() const;
+
+    // The range check: false with the range message and the focus back in
+    // the text box; true with the typed value taken.
+    bool BereichPruefen();
+
+    // Accessible names of both controls (the caption beside them).
+    void beschriften(const QString &beschriftung);
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+
+    const Feld &m_feld;
+    int m_index;
+    int m_wert = 0;
+};
+
+} // namespace tad::ui

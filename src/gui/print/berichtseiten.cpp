@@ -1,0 +1,102 @@
+#include "berichtseiten.h"
+#include "core/model/dateifehler.h"
+#include "core/model/stringtabelle.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <cerrno>
+
+namespace tad {
+
+namespace {
+
+QFont schriftMit(const QString &name, int pt, bool fett, bool unterstrichen, const QPaintDevice &geraet)
+{
+    QFont f(name);
+    f.setPointSize(pt);
+    f.setBold(fett);
+    f.setUnderline(unterstrichen);
+    // Printed as written: some fonts would join "Nr" into one sign.
+    f.setStyleStrategy(QFont::PreferNoShaping);
+    return QFont(f, &geraet);
+}
+
+double mmX(const QPaintDevice &g) { return g.logicalDpiX() / 25.4; }
+double mmY(const QPaintDevice &g) { return g.logicalDpiY() / 25.4; }
+
+} // namespace
+
+std::optional<BerichtSatz> berichtSetzen(const QPaintDevice &geraet, const QList<BerichtZeile> &zeilen,
+                                         const QString &schrift, const std::function<bool()> &weiter)
+{
+    const double oben = kBerichtUrsprungObenMm * mmY(geraet);
+    const double unten = geraet.height();
+    BerichtSatz satz{schrift, {}};
+    int seite = 0;
+    double y = oben;
+    for (const BerichtZeile &z : zeilen) {
+        if (weiter && !weiter())
+            return std::nullopt;
+        const double hoehe =
+            QFontMetricsF(schriftMit(schrift, z.hoehePt, false, false, geraet), &geraet).height();
+        // A line taller than the page still gets one.
+        if (y + hoehe > unten && y > oben) {
+            ++seite;
+            y = oben;
+        }
+        satz.zeilen.append({z, seite, y});
+        y += hoehe;
+    }
+    return satz;
+}
+
+void berichtZeichnen(QPainter &painter, QPagedPaintDevice &seiten, const BerichtSatz &satz)
+{
+    // The painter's origin is the printable area's top-left corner.
+    const double links = kBerichtUrsprungLinksMm * mmX(seiten);
+    const double rechts = seiten.width() - kBerichtRechtsAbstandMm * mmX(seiten);
+    const double ascent =
+        QFontMetricsF(schriftMit(satz.schrift, kBerichtSchriftPt, false, false, seiten), &seiten).ascent();
+    int seite = 0;
+    for (const GesetzteZeile &g : satz.zeilen) {
+        for (; seite < g.seite; ++seite)
+            seiten.newPage();
+        const double grundlinie = g.y + ascent;
+        double x = links + g.zeile.xMm * mmX(seiten);
+        for (const BerichtStueck &s : g.zeile.stuecke) {
+            const QFont f = schriftMit(satz.schrift, kBerichtSchriftPt, s.fett, g.zeile.unterstrichen, seiten);
+            painter.setFont(f);
+            painter.drawText(QPointF(x, grundlinie), s.text);
+            x += QFontMetricsF(f, &seiten).horizontalAdvance(s.text);
+        }
+        if (!g.zeile.rechts.isEmpty()) {
+            painter.setFont(schriftMit(satz.schrift, kBerichtSchriftPt, false, g.zeile.unterstrichen, seiten));
+            painter.drawText(QPointF(rechts, grundlinie), g.zeile.rechts);
+        }
+    }
+}
+
+std::optional<QString> berichtPdfSchreiben(const QString &pfad, const QList<BerichtZeile> &zeilen,
+                                           const QString &schrift)
+{
+    QFile datei(pfad);
+    errno = 0;
+    if (!datei.open(QIODevice::WriteOnly))
+        return dateiFehlerText(pfad, errno, datei.errorString());
+    QPdfWriter pdf(&datei);
+    pdf.setCreator(LadeText(9500));
+    const std::optional<BerichtSatz> satz = berichtSetzen(pdf, zeilen, schrift);
+    QPainter painter(&pdf);
+    berichtZeichnen(painter, pdf, *satz);
+    painter.end();
+    datei.close();
+    if (datei.error() != QFileDevice::NoError)
+        return dateiFehlerText(pfad, 0, datei.errorString());
+    return std::nullopt;
+}
+
+} // namespace tad

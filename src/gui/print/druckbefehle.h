@@ -1,0 +1,30 @@
+#pragma once
+// The print commands of the main window: the text report and the overview
+// picture, on the printer or in the print preview (from which the user may
+// print too). Printing to a PDF file is the printer dialog's own choice.
+
+#include <QString>
+
+class QPagedPaintDevice;
+class QPainter;
+class QWidget;
+
+namespace tad::ui {
+
+// "Text drucken": printer set-up, the progress window, the font check with
+// PrinterFontWahl, the report of the record, the end of the job. status is
+// the main window's status text. A printer that cannot be used, an aborted
+// job and a printer error are reported, never passed over as printed.
+void druckText(QWidget *eltern, const QString &status);
+// "Grafik drucken": printer set-up, then picture on one page.
+void druckGrafik(QWidget *eltern, QWidget *bild);
+
+// The same pages in the print preview.
+void vorschauText(QWidget *eltern, const QString &status);
+void vorschauGrafik(QWidget *eltern, QWidget *bild);
+
+// Draws w as it is on the screen onto the page, as large as the printable
+// area allows without distortion.
+void grafikZeichnen(QPainter &painter, QPagedPaintDevice &seite, QWidget &w);
+
+} // namespace tad::ui

@@ -1,0 +1,52 @@
+#include "frmtextdruck.h"
+#include "core/model/stringtabelle.h"
+#include "gui/common/dialoge.h"
+#include "gui/common/hauptfenster.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tad::ui {
+
+frmTextDruck::frmTextDruck(QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmTextDruck"));
+    setWindowTitle(programmTitel());
+    setAccessibleName(programmTitel());
+    Label1 = new QLabel(LadeText(2950), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAccessibleName(LadeText(2950));
+    cmdCancel = new QPushButton(LadeText(20), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setAccessibleName(QString(LadeText(20)).remove(QLatin1Char('&')));
+    connect(cmdCancel, &QPushButton::clicked, this, &frmTextDruck::abbrechen);
+    auto *l = new QVBoxLayout(this);
+    l->addWidget(Label1);
+    l->addWidget(cmdCancel, 0, Qt::AlignCenter);
+    cmdCancel->setFocus();
+    // Wide enough for the caption.
+    setMinimumWidth(260);
+    adjustSize();
+    ueberHauptfensterMitte(*this);
+}
+
+void frmTextDruck::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape)
+        abbrechen();
+    else
+        QWidget::keyPressEvent(e);
+}
+
+void frmTextDruck::abbrechen()
+{
+    if (m_abgebrochen)
+        return;
+    m_abgebrochen = true;
+    piep();
+}
+
+} // namespace tad::ui

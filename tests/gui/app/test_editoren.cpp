@@ -1,0 +1,344 @@
+// The settings dialogs inside the real main window: each opens from its
+// menu item and its overview elements over the whole client area, stays in
+// front, locks the main window, is reachable and named for the keyboard and
+// screen readers, and the overview shows what OK confirmed. End to end: a
+// time changed by keyboard and saved, checked with tadtool.
+
+#include "fakedialoge.h"
+#include "core/model/feldtabelle.h"
+#include "core/model/programmzustand.h"
+#include "gui/app/frmmditad.h"
+#include "gui/app/programmstart.h"
+#include "gui/editors/editorfenster.h"
+#include "gui/editors/frmcodes.h"
+#include "gui/editors/frmscall.h"
+#include "gui/overview/frmausgabe.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QListWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tad;
+using namespace tad::test;
+using namespace tad::ui;
+
+class TestEditoren : public QObject {
+    Q_OBJECT
+    QTemporaryDir ordner;
+    std::unique_ptr<frmMDITAD> haupt;
+    FakeDialoge fake;
+
+    frmAusgabe *uebersicht() const { return haupt->findChild<frmAusgabe *>(); }
+    QString tastenfolge() const
+    {
+        return uebersicht()->findChild<QWidget *>(QStringLiteral("txtStatus1"))->property("plainText").toString();
+    }
+    // Presses Tab (or Shift+Tab) until ziel has the focus, as a person would.
+    void tabBis(QWidget *ziel, Qt::Key taste = Qt::Key_Tab)
+    {
+        for (int i = 0; i < 20 && !ziel->hasFocus(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), taste);
+        QVERIFY2(ziel->hasFocus(), qPrintable(ziel->objectName()));
+    }
+    QMdiSubWindow *rahmenVon(QWidget *w) const { return qobject_cast<QMdiSubWindow *>(w->parentWidget()); }
+    // Menu items are members without object names.
+    QHash<QString, QAction *> menueEintraege() const
+    {
+        return {{"mnuTelefonanschluss", haupt->mnuTelefonanschluss}, {"mnuTelefonnummern", haupt->mnuTelefonnummern},
+                {"mnuRelais", haupt->mnuRelais}, {"mnuZeiten", haupt->mnuZeiten}, {"mnuKunden", haupt->mnuKunden},
+                {"mnuAlarmschleifen", haupt->mnuAlarmschleifen}, {"mnuTexte", haupt->mnuTexte},
+                {"mnuScall", haupt->mnuScall}, {"mnuCodes", haupt->mnuCodes}};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("TAD_PROGRAMMORDNER", ordner.path().toLocal8Bit());
+        deutschLaden();
+    }
+    void init()
+    {
+        fake = FakeDialoge();
+        dialogeSetzen(&fake);
+        haupt = programmStarten(QString(), QStringLiteral("tad-remote"));
+        // Every element of the overview shown, so each can be clicked.
+        zustand().aendern([](TADDaten &d) { d.Wahlwiederholung = 1; });
+    }
+    void cleanup()
+    {
+        if (EditorFenster *d = EditorFenster::offen())
+            d->schliessen();
+        QTest::qWait(0);
+        fake.antwort = Antwort::Nein;
+        haupt.reset();
+        dialogeSetzen(nullptr);
+    }
+
+    void oeffnen_data()
+    {
+        QTest::addColumn<QString>("ausloeser");   // menu item or overview element
+        QTest::addColumn<QString>("dialog");
+        const QList<QPair<const char *, const char *>> faelle = {
+            {"mnuTelefonanschluss", "frmTelefonanschluß"}, {"Image7", "frmTelefonanschluß"},
+            {"Image8", "frmTelefonanschluß"}, {"Image16", "frmTelefonanschluß"}, {"Image27", "frmTelefonanschluß"},
+            {"mnuTelefonnummern", "frmRufnummern"}, {"lblTnummer", "frmRufnummern"},
+            {"mnuRelais", "frmRelais"}, {"Image3_0", "frmRelais"}, {"Image3_1", "frmRelais"},
+            {"mnuZeiten", "frmZeiten"}, {"Image23", "frmZeiten"}, {"Image24", "frmZeiten"},
+            {"Image25", "frmZeiten"}, {"Image9_0", "frmZeiten"}, {"Image9_2", "frmZeiten"},
+            {"Image11", "frmZeiten"}, {"mnuKunden", "frmKundenDaten"}, {"picKunde", "frmKundenDaten"},
+            {"mnuAlarmschleifen", "frmAlarmschleifen"}, {"Image13_0", "frmAlarmschleifen"},
+            {"Image13_1", "frmAlarmschleifen"}, {"Image13_2", "frmAlarmschleifen"},
+            {"mnuTexte", "frmTexte"}, {"Image17", "frmTexte"}, {"Image18", "frmTexte"}, {"lblTextS", "frmTexte"},
+            {"mnuScall", "frmScall"}, {"lblScall", "frmScall"}, {"imgNoPhone", "frmScall"},
+            {"mnuCodes", "frmCodes"}, {"lblAktivierungscode", "frmCodes"}, {"lblBestaetigungscode", "frmCodes"},
+        };
+        for (const auto &[a, d] : faelle)
+            QTest::newRow(a) << QString::fromLatin1(a) << QString::fromUtf8(d);
+    }
+    void oeffnen()
+    {
+        QFETCH(QString, ausloeser);
+        QFETCH(QString, dialog);
+        if (ausloeser.startsWith(QLatin1String("mnu"))) {
+            auto *a = haupt->findChild<QAction *>(ausloeser);
+            if (!a)
+                a = menueEintraege().value(ausloeser);
+            QVERIFY(a);
+            a->trigger();
+        } else {
+            QWidget *w = haupt->findChild<QWidget *>(ausloeser);
+            QVERIFY2(w && w->isVisible(), qPrintable(ausloeser));
+            QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+        }
+        EditorFenster *d = EditorFenster::offen();
+        QVERIFY(d);
+        QCOMPARE(d->objectName(), dialog);
+        QMdiSubWindow *sub = rahmenVon(d);
+        QVERIFY(sub);
+        QCOMPARE(sub->geometry(), haupt->MDIArea->viewport()->rect());
+        QCOMPARE(haupt->MDIArea->activeSubWindow(), sub);
+        QVERIFY(!haupt->picMenu->isEnabled());
+        QVERIFY(!haupt->mnuTAD->menuAction()->isEnabled());
+        QTest::keyClick(d, Qt::Key_Escape);
+        QTRY_VERIFY(!EditorFenster::offen());
+        QVERIFY(haupt->picMenu->isEnabled());
+    }
+
+    // A click into the overview (another child window coming to the front)
+    // sends the dialog back on top at full size.
+    void bleibtVorne()
+    {
+        haupt->mnuRelais->trigger();
+        EditorFenster *d = EditorFenster::offen();
+        QMdiSubWindow *sub = rahmenVon(d);
+        QMdiSubWindow *ueber = rahmenVon(uebersicht());
+        QVERIFY(ueber && ueber != sub);
+        sub->resize(100, 80);
+        haupt->MDIArea->setActiveSubWindow(ueber);
+        QTRY_COMPARE(haupt->MDIArea->activeSubWindow(), sub);
+        QCOMPARE(sub->geometry(), haupt->MDIArea->viewport()->rect());
+        // A second opening keeps the one dialog.
+        haupt->mnuRelais->trigger();
+        QCOMPARE(haupt->findChildren<EditorFenster *>().size(), 1);
+    }
+
+    // What OK confirmed is in the overview at once.
+    void uebersichtNachOk()
+    {
+        haupt->mnuZeiten->trigger();
+        EditorFenster *d = EditorFenster::offen();
+        auto *box = d->findChild<QLineEdit *>(QStringLiteral("txtAlarmdauer"));
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("45"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_VERIFY(!EditorFenster::offen());
+        QVERIFY(uebersicht()->findChild<QLabel *>(QStringLiteral("lblAlarmdauer"))->text().startsWith(QLatin1String(" 45")));
+
+        haupt->mnuTelefonnummern->trigger();
+        d = EditorFenster::offen();
+        auto *nr = d->findChild<QLineEdit *>(QStringLiteral("txtNummer_1"));
+        nr->setFocus();
+        QTest::keyClicks(nr, QStringLiteral("0421 1234"));
+        QTest::keyClick(nr, Qt::Key_Return);
+        QTRY_VERIFY(!EditorFenster::offen());
+        QVERIFY(uebersicht()->findChild<QLabel *>(QStringLiteral("lblTnummer"))->text().contains(QLatin1String("0421 1234")));
+    }
+
+    // Tab goes through every control in reading order and back to the first;
+    // each carries a name for screen readers.
+    void tastaturUndNamen_data()
+    {
+        QTest::addColumn<QString>("menue");
+        QTest::newRow("Telefonanschluß") << "mnuTelefonanschluss";
+        QTest::newRow("Rufnummern") << "mnuTelefonnummern";
+        QTest::newRow("Relais") << "mnuRelais";
+        QTest::newRow("Zeiten") << "mnuZeiten";
+        QTest::newRow("Kundendaten") << "mnuKunden";
+        QTest::newRow("Alarmschleifen") << "mnuAlarmschleifen";
+        QTest::newRow("Texte") << "mnuTexte";
+        QTest::newRow("Scall") << "mnuScall";
+        QTest::newRow("Codes") << "mnuCodes";
+    }
+    void tastaturUndNamen()
+    {
+        QFETCH(QString, menue);
+        menueEintraege().value(menue)->trigger();
+        EditorFenster *d = EditorFenster::offen();
+        haupt->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(haupt.get()));
+        QWidget *erstes = QApplication::focusWidget();
+        QVERIFY(erstes && d->isAncestorOf(erstes));
+        QList<QWidget *> besucht;
+        for (QWidget *w = erstes; !besucht.contains(w); w = QApplication::focusWidget()) {
+            besucht << w;
+            QVERIFY2(d->isAncestorOf(w), qPrintable(w->objectName()));
+            const auto *knopf = qobject_cast<QAbstractButton *>(w);
+            const QString name = w->accessibleName().isEmpty() && knopf ? knopf->text() : w->accessibleName();
+            QVERIFY2(!name.trimmed().isEmpty(), qPrintable(w->objectName()));
+            QTest::keyClick(w, Qt::Key_Tab);
+            QTest::qWait(0);
+            QVERIFY(QApplication::focusWidget());
+        }
+        QCOMPARE(QApplication::focusWidget(), erstes);
+        // Everything that takes the focus was reached (of an option group
+        // Tab reaches the chosen option; the arrows move within it).
+        for (QWidget *w : d->findChildren<QWidget *>()) {
+            if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
+                continue;
+            if (auto *o = qobject_cast<QRadioButton *>(w); o && !o->isChecked())
+                continue;
+            QVERIFY2(besucht.contains(w), qPrintable(w->objectName()));
+            QVERIFY2(!w->accessibleName().isEmpty() || qobject_cast<QPushButton *>(w), qPrintable(w->objectName()));
+        }
+        QCOMPARE(besucht.back()->objectName(), QStringLiteral("cmdHelp"));
+    }
+
+    // From outside: a settings file loaded, a time changed through the
+    // keyboard alone, saved; tadtool shows the new value and nothing else
+    // changed.
+    void zeitAendernUndSpeichern()
+    {
+        const QString pfad = ordner.filePath(QStringLiteral("anlage.dat"));
+        QFile::remove(pfad);
+        QVERIFY(QFile::copy(qEnvironmentVariable("TAD_TESTDATEN") + QStringLiteral("/tad04.dat"), pfad));
+        QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner);
+        haupt->dateiLaden(pfad);
+        auto zeigen = [](const QString &datei) {
+            QProcess p;
+            p.start(QStringLiteral(TADTOOL), {QStringLiteral("show"), datei});
+            p.waitForFinished();
+            return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+        };
+        const QStringList vorher = zeigen(pfad);
+        QVERIFY(vorher.contains(QStringLiteral("  \"Scharfschaltverz\": 10,")));
+
+        haupt->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(haupt.get()));
+        QTest::keyClick(haupt.get(), Qt::Key_T, Qt::AltModifier);    // &TAD-Einstellungen
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Z);   // &Zeiten
+        QTRY_VERIFY(EditorFenster::offen());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);   // &Scharfschaltverzögerung
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtScharfschaltverzoegerung"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("25"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!EditorFenster::offen());
+
+        fake.dateiAntwort = pfad;
+        // The offscreen platform leaves the closed menu as the active window,
+        // where a window system gives the activation back to the main window.
+        QApplication::setActiveWindow(haupt.get());
+        QTest::keyClick(haupt.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(fake.ablauf, QStringList{"speichern"});
+        const QStringList nachher = zeigen(pfad);
+        QCOMPARE(nachher.size(), vorher.size());
+        QStringList anders;
+        for (int i = 0; i < vorher.size(); ++i)
+            if (vorher[i] != nachher[i])
+                anders << nachher[i];
+        QCOMPARE(anders, QStringList{QStringLiteral("  \"Scharfschaltverz\": 25,")});
+    }
+    // The loops, texts, message and codes dialogs: a confirmed change in the
+    // overview and its key sequence.
+    void aenderungInUebersichtUndTastenfolge()
+    {
+        haupt->mnuCodes->trigger();
+        auto *c = qobject_cast<frmCodes *>(EditorFenster::offen());
+        QVERIFY(c);
+        c->cboAktivierungsCode->setCurrentIndex(4);   // "5"
+        QTest::mouseClick(c->cmdOk, Qt::LeftButton);
+        QTRY_VERIFY(!EditorFenster::offen());
+        QVERIFY(uebersicht()->findChild<QLabel *>(QStringLiteral("lblAktivierungscode"))->text().endsWith("[5]"));
+        QVERIFY2(tastenfolge().contains(QLatin1String(" 83#5#")), qPrintable(tastenfolge()));
+
+        haupt->mnuScall->trigger();
+        auto *s = qobject_cast<frmScall *>(EditorFenster::offen());
+        QVERIFY(s);
+        QTest::keyClicks(s->txtScall, QStringLiteral("47 11*"));
+        QTest::keyClick(s->txtScall, Qt::Key_Return);
+        QTRY_VERIFY(!EditorFenster::offen());
+        QVERIFY(uebersicht()->findChild<QLabel *>(QStringLiteral("lblScall"))->text().endsWith("[47 11*]"));
+        QVERIFY2(tastenfolge().contains(QLatin1String(" 4*#4711*#")), qPrintable(tastenfolge()));
+        QVERIFY(haupt->mnuTAD->menuAction()->isEnabled());   // unlocked again
+    }
+
+    // From outside: a main text built with the keyboard, OK, Save; tadtool
+    // shows exactly those word numbers.
+    void haupttextPerTastaturGespeichert()
+    {
+        haupt->mnuTexte->trigger();
+        QTRY_VERIFY(EditorFenster::offen());
+        auto *quelle = EditorFenster::offen()->findChild<QListWidget *>(QStringLiteral("lstHauptTextQuelle"));
+        auto *leeren = EditorFenster::offen()->findChild<QPushButton *>(QStringLiteral("cmdHauptTextClear"));
+        auto *add = EditorFenster::offen()->findChild<QPushButton *>(QStringLiteral("cmdHauptTextAdd"));
+        QTRY_VERIFY(quelle->hasFocus());   // the first control
+        tabBis(leeren);
+        QTest::keyClick(leeren, Qt::Key_Space);
+        // "Gerät 2 meldet *": each word picked in the list, then Add.
+        for (int zeile : {11, 1, 12, 31}) {
+            tabBis(quelle, Qt::Key_Backtab);
+            QTest::keyClick(quelle, Qt::Key_Home);
+            for (int i = 0; i < zeile; ++i)
+                QTest::keyClick(quelle, Qt::Key_Down);
+            tabBis(add);
+            QTest::keyClick(add, Qt::Key_Space);
+        }
+        QCOMPARE(EditorFenster::offen()->findChild<QLineEdit *>(QStringLiteral("txtHauptText"))->text(),
+                 QStringLiteral("Gerät 2 meldet * "));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!EditorFenster::offen());
+        QCOMPARE(uebersicht()->findChild<QWidget *>(QStringLiteral("txtHauptText"))->property("plainText").toString(),
+                 QStringLiteral(" Gerät 2 meldet *"));
+
+        const QString pfad = ordner.filePath(QStringLiteral("text.dat"));
+        fake.dateiAntwort = pfad;
+        QTest::keyClick(haupt.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(QFileInfo::exists(pfad));
+        QProcess p;
+        p.start(QStringLiteral(TADTOOL), {QStringLiteral("show"), pfad});
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitCode(), 0);
+        const QJsonArray woerter = QJsonDocument::fromJson(p.readAllStandardOutput()).object().value("Haupttext").toArray();
+        QCOMPARE(woerter, (QJsonArray{12, 2, 13, 32, 255, 255, 255, 255, 255, 255}));
+    }
+};
+
+QTEST_MAIN(TestEditoren)
+#include "test_editoren.moc"

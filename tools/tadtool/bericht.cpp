@@ -1,0 +1,63 @@
+#include "bericht.h"
+
+#include "core/model/programmeinstellungen.h"
+#include "core/model/programmzustand.h"
+#include "core/model/stringtabelle.h"
+#include "core/report/bericht.h"
+#include "gui/print/berichtseiten.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace tadtool {
+
+using namespace tad;
+
+namespace {
+constexpr int kPdfNichtGeschrieben = 9797;
+}
+
+std::unique_ptr<QCoreApplication> anwendung(int &argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--pdf" || arg == "--pdf-dir") {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            // Standard error carries tadtool's own messages; the platform's
+            // notes about the session (no runtime folder, ...) stay out of it.
+            qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext &, const QString &text) {
+                if (typ == QtCriticalMsg || typ == QtFatalMsg)
+                    fprintf(stderr, "%s\n", qPrintable(text));
+            });
+            return std::make_unique<QGuiApplication>(argc, argv);
+        }
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+std::optional<QString> Berichte::ausgeben(const QString &pfad, QTextStream &out)
+{
+    // The status line shows the file as the program shows the one it loaded.
+    const QList<BerichtZeile> zeilen =
+        textBericht(Daten, gFirmware, zustand().vokabular(), {pfad, QDateTime::currentDateTime()});
+    QString ziel = m_pdf;
+    if (!m_ordner.isEmpty())
+        ziel = QDir(m_ordner).filePath(QFileInfo(pfad).completeBaseName() + QStringLiteral(".pdf"));
+    if (ziel.isEmpty()) {
+        if (m_anzahl++ > 0)
+            out << "\f\n";
+        out << berichtAlsText(zeilen);
+        return std::nullopt;
+    }
+    // tadtool has no printer settings: the program's default font.
+    if (const std::optional<QString> fehler = berichtPdfSchreiben(ziel, zeilen, kPFontVorgabe))
+        return LadeText(kPdfNichtGeschrieben) + ziel + QStringLiteral(": ") + *fehler;
+    return std::nullopt;
+}
+
+} // namespace tadtool

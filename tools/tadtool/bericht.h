@@ -1,0 +1,35 @@
+#pragma once
+// tadtool report: the text report of settings files as plain text or as
+// the printed page in a PDF, one file or many in one call.
+
+#include <QCoreApplication>
+#include <QString>
+#include <QTextStream>
+
+#include <memory>
+#include <optional>
+
+namespace tadtool {
+
+// The application object for a command line: writing a PDF needs fonts and
+// so a QGuiApplication (on the offscreen platform unless one is chosen);
+// everything else runs on a QCoreApplication.
+std::unique_ptr<QCoreApplication> anwendung(int &argc, char **argv);
+
+class Berichte {
+public:
+    // pdf: one PDF file; pdfOrdner: one PDF per file in that folder, named
+    // after it; both empty: the reports as text, several separated by a
+    // form feed line.
+    Berichte(QString pdf, QString pdfOrdner) : m_pdf(std::move(pdf)), m_ordner(std::move(pdfOrdner)) {}
+
+    // The report of the record just loaded from pfad; the message when its
+    // PDF cannot be written.
+    std::optional<QString> ausgeben(const QString &pfad, QTextStream &out);
+
+private:
+    QString m_pdf, m_ordner;
+    int m_anzahl = 0;
+};
+
+} // namespace tadtool
