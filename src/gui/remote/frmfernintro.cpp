@@ -1,11 +1,10 @@
 #include "frmfernintro.h"
 #include "core/model/stringtabelle.h"
-#include "gui/common/dialoge.h"
 #include "gui/common/fensterposition.h"
 #include "gui/common/hauptfenster.h"
+#include "gui/common/knopfleiste.h"
 
 #include <QFontDatabase>
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -33,25 +32,12 @@ frmFernIntro::frmFernIntro(QWidget *eltern) : QDialog(eltern), m_txtPin(new QPla
     // Tab leaves the text for the buttons instead of being typed.
     m_txtPin->setTabChangesFocus(true);
 
-    auto *cmdOk = new QPushButton(LadeText(10), this);
-    auto *cmdCancel = new QPushButton(LadeText(20), this);
-    auto *cmdHelp = new QPushButton(LadeText(40), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    cmdOk->setDefault(true);
-    connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdHelp, &QPushButton::clicked, this, [] { HilfeThema(kHilfeFern); });
-
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(cmdOk);
-    knoepfe->addWidget(cmdCancel);
-    knoepfe->addWidget(cmdHelp);
+    const Knopfleiste knoepfe = knopfleiste(this, kHilfeFern);
+    connect(knoepfe.cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(knoepfe.cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     auto *haupt = new QVBoxLayout(this);
     haupt->addWidget(m_txtPin);
-    haupt->addLayout(knoepfe);
+    haupt->addLayout(knoepfe.zeile);
 
     // The twips of the layout, wider when the longest line of the
     // instructions needs it.
@@ -60,7 +46,7 @@ frmFernIntro::frmFernIntro(QWidget *eltern) : QDialog(eltern), m_txtPin(new QPla
     for (const QString &zeile : m_txtPin->toPlainText().split(QLatin1Char('\n')))
         breite = qMax(breite, fm.horizontalAdvance(zeile));
     resize(qMax(twipsZuPixel(this, kBreite), breite + 60), twipsZuPixel(this, kHoehe));
-    cmdOk->setFocus();
+    knoepfe.cmdOk->setFocus();
     ueberHauptfensterMitte(*this);
 }
 
