@@ -99,8 +99,9 @@ private slots:
 
         QTRY_COMPARE_WITH_TIMEOUT(fernZustand().value(QStringLiteral("Programmierungen")).toInt(), 1, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(empfangen(), soll.text, 5000);
+        // The call ends with the "E" after the keys.
+        QTRY_COMPARE_WITH_TIMEOUT(fernZustand().value(QStringLiteral("Verbunden")).toBool(), false, 5000);
         const QJsonObject z = fernZustand();
-        QCOMPARE(z.value(QStringLiteral("Verbunden")).toBool(), false);
         for (const Feld &f : felder())
             if (test::geraetefelder(5).contains(QLatin1String(f.name)))
                 QVERIFY2(z.value(QLatin1String(f.name)) == feldWert(Daten, f), f.name);
