@@ -28,6 +28,12 @@ constexpr int kUngueltigeSchnittstelle = 9490;
 constexpr int kCodeFrage = 1810;
 } // namespace
 
+int falscherAufruf(QTextStream &err)
+{
+    err << LadeText(kAufruf) << '\n';
+    return kAufrufFehler;
+}
+
 int anschlussLesen(const QStringList &args, Anschluss &a, QStringList &rest, QTextStream &err)
 {
     QString ini, com;
@@ -38,10 +44,8 @@ int anschlussLesen(const QStringList &args, Anschluss &a, QStringList &rest, QTe
             rest << arg;
             continue;
         }
-        if (i + 1 >= args.size()) {
-            err << LadeText(kAufruf) << '\n';
-            return kAufrufFehler;
-        }
+        if (i + 1 >= args.size())
+            return falscherAufruf(err);
         const QString wert = args.at(++i);
         if (arg == QLatin1String("--port"))
             a.geraet = wert;
@@ -50,10 +54,8 @@ int anschlussLesen(const QStringList &args, Anschluss &a, QStringList &rest, QTe
         else
             ini = wert;
     }
-    if (a.geraet.isEmpty() == com.isEmpty()) {
-        err << LadeText(kAufruf) << '\n';
-        return kAufrufFehler;
-    }
+    if (a.geraet.isEmpty() == com.isEmpty())
+        return falscherAufruf(err);
     if (com.isEmpty())
         return kErfolg;
     bool ok = false;
