@@ -2,7 +2,7 @@
 // pseudo-terminal, twice: through the link code alone, and through the
 // send window frmSend (offscreen) with its display, as the program sends.
 // Prints for each the wall time against characters x interval (target
-// <= 1.005) and the CPU time of this process against the wall time
+// within 0.5 %) and the CPU time of this process against the wall time
 // (target <= 1 %).
 //
 //   bench_senden [--intervall MS]     (default 100 ms: about 2 x 40 s)
@@ -87,7 +87,7 @@ void ausgeben(QTextStream &out, const char *was, const Messung &m, int intervall
         << "  characters:            " << m.zeichen << '\n'
         << "  unit answered \"G\":     " << (m.ok ? "yes" : "no") << '\n'
         << "  wall time:             " << QString::number(m.wand, 'f', 3) << " s\n"
-        << "  wall / (chars x int.): " << QString::number(m.wand / soll, 'f', 4) << "  (target <= 1.005)\n"
+        << "  wall / (chars x int.): " << QString::number(m.wand / soll, 'f', 4) << "  (target 0.995 to 1.005)\n"
         << "  CPU time / wall time:  " << QString::number(100.0 * m.cpu / m.wand, 'f', 2) << " %  (target <= 1 %)\n";
 }
 

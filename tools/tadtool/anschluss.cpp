@@ -34,6 +34,12 @@ const bool kTerminal = isatty(STDERR_FILENO);
 bool zeileOffen = false;   // a progress line waits for its end on the terminal
 } // namespace
 
+int falscherAufruf(QTextStream &err)
+{
+    err << LadeText(kAufruf) << '\n';
+    return kAufrufFehler;
+}
+
 int anschlussLesen(const QStringList &args, Anschluss &a, QStringList &rest, QTextStream &err)
 {
     QString ini, com;
@@ -44,10 +50,8 @@ int anschlussLesen(const QStringList &args, Anschluss &a, QStringList &rest, QTe
             rest << arg;
             continue;
         }
-        if (i + 1 >= args.size()) {
-            err << LadeText(kAufruf) << '\n';
-            return kAufrufFehler;
-        }
+        if (i + 1 >= args.size())
+            return falscherAufruf(err);
         const QString wert = args.at(++i);
         if (arg == QLatin1String("--port"))
             a.geraet = wert;
@@ -56,10 +60,8 @@ int anschlussLesen(const QStringList &args, Anschluss &a, QStringList &rest, QTe
         else
             ini = wert;
     }
-    if (a.geraet.isEmpty() == com.isEmpty()) {
-        err << LadeText(kAufruf) << '\n';
-        return kAufrufFehler;
-    }
+    if (a.geraet.isEmpty() == com.isEmpty())
+        return falscherAufruf(err);
     if (com.isEmpty())
         return kErfolg;
     bool ok = false;

@@ -22,6 +22,9 @@ struct Anschluss {
     int com = 0;   // 1..4 when given as --com
 };
 
+// The message of a wrong call on err; the exit code for it.
+int falscherAufruf(QTextStream &err);
+
 // Takes the port options out of args; the other arguments are left in
 // rest. Returns kErfolg, or the exit code after the message on err.
 int anschlussLesen(const QStringList &args, Anschluss &a, QStringList &rest, QTextStream &err);

@@ -15,7 +15,6 @@ namespace tadtool {
 using namespace tad;
 
 namespace {
-constexpr int kAufruf = 9430;
 constexpr int kAnleitungVon = 2110, kAnleitungBis = 2135;
 constexpr int kFrage = 9759, kProgrammiert = 9752;
 constexpr int kFehlerTitel = 1950, kFehler = 1951, kOeffnungsfehler = 2060;
@@ -41,10 +40,8 @@ int fernProgrammieren(const QStringList &args, QTextStream &out, QTextStream &er
     if (const int ende = anschlussLesen(args, anschluss, rest, err); ende != kErfolg)
         return ende;
     const bool ohneFrage = rest.removeAll(QStringLiteral("--yes")) > 0;
-    if (rest.size() != 1 || rest.at(0).startsWith(QLatin1String("--"))) {
-        err << LadeText(kAufruf) << '\n';
-        return kAufrufFehler;
-    }
+    if (rest.size() != 1 || rest.at(0).startsWith(QLatin1String("--")))
+        return falscherAufruf(err);
     if (!offlineStarten(rest.at(0), err))
         return kEingabeFehler;
 

@@ -15,7 +15,6 @@ namespace tadtool {
 using namespace tad;
 
 namespace {
-constexpr int kAufruf = 9430;
 constexpr int kProgrammiert = 9711;
 } // namespace
 
@@ -25,10 +24,8 @@ int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
     QStringList dateien;
     if (const int ende = anschlussLesen(args, anschluss, dateien, err); ende != kErfolg)
         return ende;
-    if (dateien.size() != 1) {
-        err << LadeText(kAufruf) << '\n';
-        return kAufrufFehler;
-    }
+    if (dateien.size() != 1)
+        return falscherAufruf(err);
     if (!offlineStarten(dateien.at(0), err))
         return kEingabeFehler;
 

@@ -117,9 +117,10 @@ bool Verbindung::SendString(int intervall, const QByteArray &text, Takt takt)
     m_stop = false;
     // Each interval ends at its place in a fixed schedule, so the time the
     // event loop and a display take between two characters does not add
-    // up over hundreds of them. An answer that ends a wait early, or a wait
-    // held up longer than an interval (an error box), starts it anew: the
-    // unit never gets characters faster than the pacing.
+    // up over hundreds of them. A late interval is made up by at most half
+    // of the next one; an answer that ends a wait early, or a wait held up
+    // longer than an interval (an error box), starts the schedule anew. So
+    // the unit never gets two characters closer than half an interval.
     QElapsedTimer uhr;
     uhr.start();
     qint64 ziel = 0;
@@ -129,7 +130,7 @@ bool Verbindung::SendString(int intervall, const QByteArray &text, Takt takt)
         m_warten = true;
         m_art = art;
         ziel += intervall;
-        m_timer.start(int(qMax<qint64>(0, ziel - uhr.elapsed())));
+        m_timer.start(int(qMax<qint64>(intervall / 2, ziel - uhr.elapsed())));
         senden(text.at(i));
         emit zeichenGesendet(i);
         schleifeLaufen(art, {});

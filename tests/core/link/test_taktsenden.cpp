@@ -151,8 +151,9 @@ private slots:
     }
 
     // The pacing holds over a long string although every character costs
-    // the display some time; a wait held up for several intervals (an
-    // error box) is not made up by a burst afterwards.
+    // the display some time; a late interval is made up by half an interval
+    // at most, and a wait held up for several intervals (an error box) not
+    // at all: no burst of characters afterwards.
     void zeitplan()
     {
         FakePort port;
@@ -179,7 +180,7 @@ private slots:
         QVERIFY2(zeiten.at(19) - zeiten.at(0) < 19 * 20 + 15, qPrintable(QString::number(zeiten.at(19))));
         QVERIFY2(zeiten.at(39) - zeiten.at(20) < 19 * 20 + 15, qPrintable(QString::number(zeiten.at(39) - zeiten.at(20))));
         for (int i = 21; i < 40; ++i)
-            QVERIFY2(zeiten.at(i) - zeiten.at(i - 1) >= 15, qPrintable(QString::number(i)));
+            QVERIFY2(zeiten.at(i) - zeiten.at(i - 1) >= 10, qPrintable(QString::number(i)));
     }
 
     void abbrechen_data()

@@ -367,6 +367,34 @@ private slots:
         QCOMPARE(Daten.Alarmdauer, quint8(99));
     }
 
+    void oeffnungsfehler_data()
+    {
+        QTest::addColumn<bool>("senden");
+        QTest::newRow("send window") << true;
+        QTest::newRow("read-back window") << false;
+    }
+    // A port that cannot be opened: the open error with the COM number,
+    // nothing sent, the window gone, the record untouched.
+    void oeffnungsfehler()
+    {
+        QFETCH(bool, senden);
+        Umgebung u;
+        portGeraetSetzen(gIniPfad, 3, u.ordner.filePath(QStringLiteral("kein-geraet")));
+        gPort = 3;
+        gPortOnline = true;
+        const TADDaten vorher = Daten;
+        if (senden)
+            frmSend::zeigen(QStringLiteral("1234"));
+        else
+            RuecklesenLokal();
+        QCOMPARE(u.dialoge.meldungen.size(), 1);
+        QVERIFY(u.dialoge.meldungen.at(0).text.startsWith(
+            LadeText(senden ? 1952 : 2260) + QStringLiteral(" 3") + LadeText(senden ? 1953 : 2261)));
+        QCOMPARE(u.dialoge.meldungen.at(0).symbol, Symbol::Stop);
+        QVERIFY(Daten == vorher);
+        QCOMPARE(u.fenster.gesperrt, 0);
+    }
+
     // Cancel during the read-back leaves the record alone.
     void ruecklesenAbbrechen()
     {
