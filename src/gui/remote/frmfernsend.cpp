@@ -1,10 +1,8 @@
 #include "frmfernsend.h"
-#include "core/link/schnittstelle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "core/remote/fernprogrammierung.h"
 #include "gui/common/dialoge.h"
-#include "gui/common/fensterposition.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/quickinfo.h"
 #include "gui/link/linkbefehle.h"
@@ -45,15 +43,8 @@ frmFernSend::frmFernSend(QWidget *eltern)
     auto *haupt = new QVBoxLayout(this);
     haupt->addWidget(m_anzeige);
     haupt->addLayout(knoepfe);
-    // The twips of the layout, or what the pictures and buttons need.
-    setFixedSize(qMax(twipsZuPixel(this, kBreite), sizeHint().width()),
-                 qMax(twipsZuPixel(this, gExperte ? kHoeheExperte : kHoehe), sizeHint().height()));
-
-    QString fehler;
-    if (!m_austausch.oeffnen(geraetFuerPort(gPort), &fehler)) {
-        m_portFehler = true;
-        linkMeldung(Symbol::Stop, programmTitel(), meldungOeffnungsfehler(gPort, fehler, kOeffnungsfehler));
-    }
+    groesseFestlegen(kBreite, gExperte ? kHoeheExperte : kHoehe);
+    m_portFehler = !portOeffnen(m_austausch, kOeffnungsfehler);
 }
 
 frmFernSend::~frmFernSend() = default;
