@@ -19,24 +19,25 @@ using namespace tad;
 
 namespace {
 
-// The help: the options, those of the program settings, then the exit codes.
+// The help: the options, those of the program settings and of the distant
+// unit, then the exit codes.
 constexpr int kHilfeVon = 9460, kHilfeOptionenBis = 9474, kHilfeEndeVon = 9475, kHilfeBis = 9476;
 constexpr int kHilfeFalsch = 9898;
-constexpr int kHilfeFernVon = 9750, kHilfeFernBis = 9751;
 constexpr int kHilfeComVon = 9556, kHilfeComBis = 9557;
+constexpr int kHilfeFernVon = 9750, kHilfeFernBis = 9751;
 constexpr int kAufruf = 9480, kUngueltig = 9481, kPtyFehler = 9482, kGetrennt = 9483, kProgrammiert = 9754;
-constexpr int kFernProgrammiert = 9752, kZustandFehler = 9753;
 constexpr int kEingetragen = 9558, kNichtGeschrieben = 9454;
+constexpr int kFernProgrammiert = 9752, kZustandFehler = 9753;
 
 struct Optionen {
     int stufe = 7;
     QString code = Werkscode();
     Stoerungen s;
     bool protokoll = false;
-    int fernStufe = -1;    // no distant unit
-    QString zustand;       // file of the distant unit's state
     int com = 0;  // 0: leave the program settings alone
     QString ini;
+    int fernStufe = -1;    // no distant unit
+    QString zustand;       // file of the distant unit's state
 };
 
 struct Aufruffehler {
@@ -86,18 +87,18 @@ Optionen zerlegen(const QStringList &args)
             o.s.einFeldFalsch = true;
         else if (a == QLatin1String("--protokoll"))
             o.protokoll = true;
-        else if (a == QLatin1String("--fern"))
-            o.fernStufe = zahl(wert(), 0, 9);
-        else if (a == QLatin1String("--zustand"))
-            o.zustand = wert();
         else if (a == QLatin1String("--com"))
             o.com = zahl(wert(), 1, 4);
         else if (a == QLatin1String("--ini"))
             o.ini = wert();
+        else if (a == QLatin1String("--fern"))
+            o.fernStufe = zahl(wert(), 0, 9);
+        else if (a == QLatin1String("--zustand"))
+            o.zustand = wert();
         else
             throw Aufruffehler{LadeText(kAufruf)};
     }
-    if ((!o.zustand.isEmpty() && o.fernStufe < 0) || (!o.ini.isEmpty() && o.com == 0))
+    if ((!o.ini.isEmpty() && o.com == 0) || (!o.zustand.isEmpty() && o.fernStufe < 0))
         throw Aufruffehler{LadeText(kAufruf)};
     return o;
 }
@@ -130,7 +131,7 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments().mid(1);
     if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
         out << TexteZeilenweise(kHilfeVon, kHilfeOptionenBis) << TexteZeilenweise(kHilfeFalsch, kHilfeFalsch)
-            << TexteZeilenweise(kHilfeFernVon, kHilfeFernBis) << TexteZeilenweise(kHilfeComVon, kHilfeComBis)
+            << TexteZeilenweise(kHilfeComVon, kHilfeComBis) << TexteZeilenweise(kHilfeFernVon, kHilfeFernBis)
             << TexteZeilenweise(kHilfeEndeVon, kHilfeBis);
         return 0;
     }

@@ -9,20 +9,14 @@ namespace tadtool {
 
 using namespace tad;
 
-namespace {
-constexpr int kAufruf = 9430;
-} // namespace
-
 int abfrage(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     Anschluss a;
     QStringList rest;
     if (const int ende = anschlussLesen(args, a, rest, err); ende != kErfolg)
         return ende;
-    if (!rest.isEmpty()) {
-        err << LadeText(kAufruf) << '\n';
-        return kAufrufFehler;
-    }
+    if (!rest.isEmpty())
+        return falscherAufruf(err);
     const int stufe = stufeErfragen(a, err);
     if (stufe == 0)
         return kEingabeFehler;

@@ -4,6 +4,7 @@
 #include "core/link/datenblock.h"
 #include "core/link/firmware.h"
 #include "core/link/firmwareabfrage.h"
+#include "core/link/taktsenden.h"
 #include "core/link/schnittstelle.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/profildatei.h"
@@ -26,7 +27,18 @@ namespace {
 constexpr int kAufruf = 9430;
 constexpr int kUngueltigeSchnittstelle = 9490;
 constexpr int kCodeFrage = 1810;
+constexpr int kFortschritt = 9710;
+// Without a terminal, a line every so many characters (and the last).
+constexpr int kZeilenAbstand = 20;
+const bool kTerminal = isatty(STDERR_FILENO);
+bool zeileOffen = false;   // a progress line waits for its end on the terminal
 } // namespace
+
+int falscherAufruf(QTextStream &err)
+{
+    err << LadeText(kAufruf) << '\n';
+    return kAufrufFehler;
+}
 
 int anschlussLesen(const QStringList &args, Anschluss &a, QStringList &rest, QTextStream &err)
 {
@@ -38,10 +50,8 @@ int anschlussLesen(const QStringList &args, Anschluss &a, QStringList &rest, QTe
             rest << arg;
             continue;
         }
-        if (i + 1 >= args.size()) {
-            err << LadeText(kAufruf) << '\n';
-            return kAufrufFehler;
-        }
+        if (i + 1 >= args.size())
+            return falscherAufruf(err);
         const QString wert = args.at(++i);
         if (arg == QLatin1String("--port"))
             a.geraet = wert;
@@ -50,10 +60,8 @@ int anschlussLesen(const QStringList &args, Anschluss &a, QStringList &rest, QTe
         else
             ini = wert;
     }
-    if (a.geraet.isEmpty() == com.isEmpty()) {
-        err << LadeText(kAufruf) << '\n';
-        return kAufrufFehler;
-    }
+    if (a.geraet.isEmpty() == com.isEmpty())
+        return falscherAufruf(err);
     if (com.isEmpty())
         return kErfolg;
     bool ok = false;
@@ -126,6 +134,26 @@ std::optional<QString> codeLesen(QTextStream &err)
     if (!zeile.empty() && zeile.back() == '\r')
         zeile.pop_back();
     return QString::fromStdString(zeile);
+}
+
+void fortschrittZeigen(QTextStream &err, const Taktauftrag &a, int n)
+{
+    const int gesamt = int(a.text.size());
+    if (!kTerminal && n % kZeilenAbstand != 0 && n != gesamt)
+        return;
+    const QString zeile = LadeText(kFortschritt).arg(n).arg(gesamt).arg(zeitRestText(a.restzeit(n)));
+    err << (kTerminal ? QStringLiteral("\r\033[K") + zeile : zeile + QLatin1Char('\n'));
+    zeileOffen = kTerminal;
+    if (n == gesamt)
+        fortschrittAbschliessen(err);
+    err.flush();
+}
+
+void fortschrittAbschliessen(QTextStream &err)
+{
+    if (zeileOffen)
+        err << '\n' << Qt::flush;
+    zeileOffen = false;
 }
 
 bool offlineStarten(const QString &pfad, QTextStream &err)

@@ -15,7 +15,6 @@ namespace tadtool {
 using namespace tad;
 
 namespace {
-constexpr int kAufruf = 9430;
 constexpr int kGespeichert = 9712;
 constexpr int kZugriffsschutz = 2240;
 } // namespace
@@ -28,17 +27,13 @@ int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
         return ende;
     QString basis;
     if (const qsizetype i = rest.indexOf(QLatin1String("--base")); i >= 0) {
-        if (i + 1 >= rest.size()) {
-            err << LadeText(kAufruf) << '\n';
-            return kAufrufFehler;
-        }
+        if (i + 1 >= rest.size())
+            return falscherAufruf(err);
         basis = rest.at(i + 1);
         rest.remove(i, 2);
     }
-    if (rest.size() != 1 || rest.at(0).startsWith(QLatin1String("--"))) {
-        err << LadeText(kAufruf) << '\n';
-        return kAufrufFehler;
-    }
+    if (rest.size() != 1 || rest.at(0).startsWith(QLatin1String("--")))
+        return falscherAufruf(err);
     const QString ziel = rest.at(0);
     if (!offlineStarten(basis, err))
         return kEingabeFehler;

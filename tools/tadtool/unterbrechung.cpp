@@ -2,8 +2,10 @@
 
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace tadtool {
@@ -41,8 +43,30 @@ Unterbrechung::Unterbrechung()
     struct sigaction sa {};
     sa.sa_handler = beiSignal;
     sigemptyset(&sa.sa_mask);
-    sa.sa_flags = 0; // no SA_RESTART: a waiting read of the terminal returns
+    sa.sa_flags = 0;
     ::sigaction(SIGINT, &sa, &vorher);
+}
+
+std::optional<QByteArray> Unterbrechung::zeileLesen()
+{
+    QByteArray zeile;
+    for (;;) {
+        pollfd f[2] = {{STDIN_FILENO, POLLIN, 0}, {signalRohr[0], POLLIN, 0}};
+        const int n = ::poll(f, m_notifier ? 2 : 1, -1);
+        if (n < 0 && errno == EINTR)
+            continue;   // the signal's byte is in the pipe: seen next time round
+        if (n < 0 || (f[1].revents & POLLIN)) {
+            m_eingetreten = true;
+            return std::nullopt;
+        }
+        char c;
+        const ssize_t r = ::read(STDIN_FILENO, &c, 1);
+        if (r < 0 || (r == 0 && zeile.isEmpty()))
+            return std::nullopt;
+        if (r == 0 || c == '\n')
+            return zeile;
+        zeile += c;
+    }
 }
 
 Unterbrechung::~Unterbrechung()

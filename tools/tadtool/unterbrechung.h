@@ -3,8 +3,10 @@
 // once, the signal is delivered on the event loop, so the transfer can tell
 // the unit "E" and end as cancelled.
 
+#include <QByteArray>
 #include <QObject>
 #include <memory>
+#include <optional>
 
 class QSocketNotifier;
 
@@ -13,12 +15,14 @@ namespace tadtool {
 class Unterbrechung : public QObject {
     Q_OBJECT
 public:
-    // Takes over SIGINT until the object goes. A blocking read of the
-    // terminal is interrupted by it (and then fails).
+    // Takes over SIGINT until the object goes.
     Unterbrechung();
     ~Unterbrechung() override;
 
     bool eingetreten() const { return m_eingetreten; }
+    // One line of standard input, without its line end; nothing when
+    // Ctrl+C comes first (also one pressed just before) or the input ends.
+    std::optional<QByteArray> zeileLesen();
 
 signals:
     void unterbrochen();

@@ -6,13 +6,11 @@
 #include "core/link/codepruefen.h"
 #include "core/link/datenblock.h"
 #include "core/link/pruefung.h"
-#include "core/link/schnittstelle.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/sicherungen.h"
 #include "core/model/stringtabelle.h"
 #include "gui/common/dialoge.h"
-#include "gui/common/fensterposition.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/quickinfo.h"
 
@@ -61,17 +59,8 @@ frmSend::frmSend(const QString &code, QWidget *e)
     auto *lay = new QVBoxLayout(this);
     lay->addLayout(oben, 1);
     lay->addWidget(chkPruefen);
-    // The twips of the layout and the check box below, or what the pictures and buttons need.
-    setFixedSize(qMax(twipsZuPixel(this, kBreite), sizeHint().width()),
-                 qMax(twipsZuPixel(this, gExperte ? kHoeheExperte : kHoehe) + chkPruefen->sizeHint().height()
-                          + lay->spacing(),
-                      sizeHint().height()));
-
-    QString fehler;
-    if (!m_austausch.oeffnen(geraetFuerPort(gPort), &fehler)) {
-        m_portFehler = true;
-        linkMeldung(Symbol::Stop, programmTitel(), meldungOeffnungsfehler(gPort, fehler, 1952));
-    }
+    groesseFestlegen(kBreite, gExperte ? kHoeheExperte : kHoehe);
+    m_portFehler = !portOeffnen(m_austausch, 1952);
 }
 
 void frmSend::ablauf()

@@ -12,7 +12,7 @@ void FernProgrammieren()
     if (intro.exec() != QDialog::Accepted)
         return;
     frmFernSend senden(eltern);
-    senden.exec();
+    Uebertragungsfenster::modalZeigen(senden);
 }
 
 } // namespace tad::ui

@@ -1,10 +1,10 @@
 #include "frmfernintro.h"
 #include "core/model/stringtabelle.h"
-#include "gui/common/dialoge.h"
+#include "gui/common/fensterposition.h"
 #include "gui/common/hauptfenster.h"
+#include "gui/common/knopfleiste.h"
 
 #include <QFontDatabase>
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -14,6 +14,7 @@ namespace tad::ui {
 namespace {
 constexpr int kTitel = 2100, kAnleitungVon = 2110, kAnleitungBis = 2135;
 constexpr int kHilfeFern = 320;
+constexpr int kBreite = 7020, kHoehe = 5880; // twips
 } // namespace
 
 frmFernIntro::frmFernIntro(QWidget *eltern) : QDialog(eltern), m_txtPin(new QPlainTextEdit(this))
@@ -31,34 +32,21 @@ frmFernIntro::frmFernIntro(QWidget *eltern) : QDialog(eltern), m_txtPin(new QPla
     // Tab leaves the text for the buttons instead of being typed.
     m_txtPin->setTabChangesFocus(true);
 
-    auto *cmdOk = new QPushButton(LadeText(10), this);
-    auto *cmdCancel = new QPushButton(LadeText(20), this);
-    auto *cmdHelp = new QPushButton(LadeText(40), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    cmdOk->setDefault(true);
-    connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdHelp, &QPushButton::clicked, this, [] { HilfeThema(kHilfeFern); });
-
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(cmdOk);
-    knoepfe->addWidget(cmdCancel);
-    knoepfe->addWidget(cmdHelp);
+    const Knopfleiste knoepfe = knopfleiste(this, kHilfeFern);
+    connect(knoepfe.cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(knoepfe.cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     auto *haupt = new QVBoxLayout(this);
     haupt->addWidget(m_txtPin);
-    haupt->addLayout(knoepfe);
+    haupt->addLayout(knoepfe.zeile);
 
-    // 7020 x 5880 twips at 15 twips per pixel, wider when the longest line
-    // of the instructions needs it.
+    // The twips of the layout, wider when the longest line of the
+    // instructions needs it.
     const QFontMetrics fm(m_txtPin->font());
     int breite = 0;
     for (const QString &zeile : m_txtPin->toPlainText().split(QLatin1Char('\n')))
         breite = qMax(breite, fm.horizontalAdvance(zeile));
-    resize(qMax(468, breite + 60), 392);
-    cmdOk->setFocus();
+    resize(qMax(twipsZuPixel(this, kBreite), breite + 60), twipsZuPixel(this, kHoehe));
+    knoepfe.cmdOk->setFocus();
     ueberHauptfensterMitte(*this);
 }
 

@@ -1,8 +1,7 @@
 #include "frmfernsend.h"
-#include "core/link/schnittstelle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
-#include "core/remote/tastenfolge.h"
+#include "core/remote/fernprogrammierung.h"
 #include "gui/common/dialoge.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/quickinfo.h"
@@ -12,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tad::ui {
@@ -20,20 +18,18 @@ namespace tad::ui {
 namespace {
 constexpr int kTitel = 2000, kGesamtzeit = 2010, kRestzeit = 2020, kOeffnungsfehler = 2060;
 constexpr int kUebertragungTitel = 1950, kUebertragungFehler = 1951;
-constexpr int kIntervall = 200;
+constexpr int kBreite = 6705, kHoehe = 2000, kHoeheExperte = 3675; // twips
 } // namespace
 
 frmFernSend::frmFernSend(QWidget *eltern)
-    : QDialog(eltern), m_austausch(leitungsFehlerBox),
-      m_auftrag(tastenstring("F*#*", Tastenfolge(), "0E")),
+    : Uebertragungsfenster(eltern), m_austausch(leitungsFehlerBox),
+      m_auftrag(fernTastenstring(Daten, gFirmware, gWortHaupt, gWortSchleife)),
       m_anzeige(new Sendeanzeige(kGesamtzeit, kRestzeit, this)), m_cmdOk(new QPushButton(LadeText(10), this)),
       m_cmdCancel(new QPushButton(LadeText(20), this))
 {
     setObjectName(QStringLiteral("frmFernSend"));
     setWindowTitle(LadeText(kTitel));
     m_anzeige->txtOutput()->setAccessibleName(LadeText(kTitel));
-    m_auftrag.intervall = kIntervall;
-    m_auftrag.takt = Verbindung::Takt::NurZeit;
 
     m_cmdOk->setObjectName(QStringLiteral("cmdOk"));
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
@@ -47,52 +43,29 @@ frmFernSend::frmFernSend(QWidget *eltern)
     auto *haupt = new QVBoxLayout(this);
     haupt->addWidget(m_anzeige);
     haupt->addLayout(knoepfe);
-    // 6705 x 2000 twips, 3675 with the expert echo, at 15 twips per pixel.
-    resize(447, gExperte ? 245 : 133);
-    ueberHauptfensterMitte(*this);
-
-    QString fehler;
-    if (!m_austausch.oeffnen(geraetFuerPort(gPort), &fehler)) {
-        m_portFehler = true;
-        Meldung m;
-        m.symbol = Symbol::Stop;
-        m.titel = programmTitel();
-        m.text = meldungOeffnungsfehler(gPort, fehler, kOeffnungsfehler);
-        meldung(eltern, m);
-    }
+    groesseFestlegen(kBreite, gExperte ? kHoeheExperte : kHoehe);
+    m_portFehler = !portOeffnen(m_austausch, kOeffnungsfehler);
 }
 
 frmFernSend::~frmFernSend() = default;
 
-void frmFernSend::showEvent(QShowEvent *e)
+void frmFernSend::ablauf()
 {
-    QDialog::showEvent(e);
     TipAus();
-    if (m_gestartet)
-        return;
-    m_gestartet = true;
-    // Sending waits in its own event loops: it starts once the window's
-    // own loop runs, not inside the show.
-    QTimer::singleShot(0, this, [this] {
-        if (m_portFehler)
-            reject();
-        else
-            Send();
-    });
+    if (m_portFehler)
+        reject();
+    else
+        Send();
 }
 
 void frmFernSend::Send()
 {
-    m_anzeige->senden(m_austausch.verbindung(), m_auftrag);
+    Verbindung &v = m_austausch.verbindung();
+    m_gesendet = fernSenden(v, m_auftrag, [&](const Taktauftrag &a) { m_anzeige->senden(v, a); });
     if (m_abbruch)
         return;
-    m_gesendet = !m_austausch.verbindung().gestoppt() && m_austausch.port().isOpen();
     if (!m_gesendet) {
-        Meldung m;
-        m.symbol = Symbol::Stop;
-        m.titel = LadeText(kUebertragungTitel);
-        m.text = LadeText(kUebertragungFehler);
-        meldung(this, m);
+        linkMeldung(Symbol::Stop, LadeText(kUebertragungTitel), LadeText(kUebertragungFehler));
         reject();
         return;
     }

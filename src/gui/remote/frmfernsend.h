@@ -1,18 +1,14 @@
 #pragma once
-// "Daten an fernen TAD senden": opens the port, then sends the key string
-// through the local unit to the distant one, one key every 200 ms paced by
-// the timer alone (nothing comes back that could be judged), with the
-// progress of the shared send display. Cancel (or closing the window
-// while sending) pauses, beeps and sends "E", which ends the call.
-//
-// A port closed during the send (Cancel on a line-error box, a vanished
-// device) ends the transfer as failed with the transfer-error message:
-// the keys that did not go out never reached the distant unit.
+// "Daten an fernen TAD senden": opens the port, then sends the remote key
+// string (core/remote/fernprogrammierung.h) with the progress of the shared
+// send display. Cancel, Esc or closing the window while sending pauses,
+// beeps and sends "E", which ends the call. A port closed under the send
+// (Cancel on a line-error box, a vanished device) ends it as failed with the
+// transfer-error message, never as done.
 
 #include "core/link/austausch.h"
 #include "core/link/taktsenden.h"
-
-#include <QDialog>
+#include "gui/link/uebertragungsfenster.h"
 
 class QPushButton;
 
@@ -20,7 +16,7 @@ namespace tad::ui {
 
 class Sendeanzeige;
 
-class frmFernSend : public QDialog {
+class frmFernSend : public Uebertragungsfenster {
     Q_OBJECT
 public:
     // Builds the key string from the record and opens the port; when that
@@ -41,10 +37,8 @@ public:
 
     void done(int ergebnis) override;
 
-protected:
-    void showEvent(QShowEvent *e) override;
-
 private:
+    void ablauf() override;
     void Send();
     void cmdCancel_Click();
 
@@ -53,7 +47,6 @@ private:
     Sendeanzeige *m_anzeige;
     QPushButton *m_cmdOk, *m_cmdCancel;
     bool m_portFehler = false;
-    bool m_gestartet = false;
     bool m_gesendet = false;
     bool m_abbruch = false;     // the user ended the send
     bool m_abbrechend = false;  // its pause and "E" are under way

@@ -2,6 +2,7 @@
 // window against the simulated local unit on a real pseudo-terminal, with a
 // simulated distant unit on its telephone line that takes the keys.
 
+#include "geraetefelder.h"
 #include "umgebung.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/stringtabelle.h"
@@ -26,19 +27,6 @@ using namespace tad::ui;
 using namespace tad::test;
 
 namespace {
-
-// Fields a unit does not hold, or not at this level.
-QStringList nichtUebertragen(int stufe)
-{
-    QStringList f{"Kennung", "KdBezeichnung", "KdFirma", "KdAbteilung", "KdName", "KdVorname", "KdStrasse",
-                  "KdPLZ", "KdOrt", "KdTelefon", "KdFax", "KdTAD", "KdKommentar", "CodeAlt", "FirmwareDatei",
-                  "Reserve1", "Reserve2"};
-    if (stufe < 6)
-        f << "Waehlpause" << "ScharfMeldung" << "Wahlwiederholung" << "Ausloesung";
-    if (stufe < 7)
-        f << "ImpulsdauerR2";
-    return f;
-}
 
 // How many descriptors of this process have the device open.
 int offenAuf(const QString &geraet)
@@ -172,7 +160,7 @@ private slots:
         QCOMPARE(lokal.ferne()->programmierungen(), 1);
         QStringList abweichend;
         for (const FeldUnterschied &f : unterschiede(soll, lokal.ferne()->einstellungen()))
-            if (!nichtUebertragen(stufe).contains(f.name))
+            if (geraetefelder(stufe).contains(f.name))
                 abweichend << f.name;
         QCOMPARE(abweichend.join(QLatin1Char(',')), QString());
         QVERIFY(Daten == vorher);
