@@ -33,7 +33,7 @@ QString stufenwechselText(const QList<VergleichsZeile> &zeilen)
 {
     if (zeilen.isEmpty())
         return {};
-    QString out = LadeText(kUeberschrift) + kZeilenumbruch;
+    QString out = kZeilenumbruch + LadeText(kUeberschrift) + kZeilenumbruch;
     for (const VergleichsZeile &z : zeilen)
         out += LadeText(kZeile).arg(z.feld, z.links, z.rechts) + kZeilenumbruch;
     return out;
