@@ -16,9 +16,9 @@
 #include "gui/link/frmpruefung.h"
 #include "gui/link/frmreceive.h"
 #include "gui/link/frmsend.h"
-#include "gui/print/berichtseiten.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,10 +35,11 @@ struct Ergebnis {
     bool stimmt = false;
     QString text;
     QStringList zeilen;   // visible rows: "Feld|PC|Gerät"
-    QList<BerichtZeile> protokoll;
 };
 
-// Notes what the result window shows and closes it with Enter.
+// Notes what the result window shows, prints the commissioning record
+// with its button (the printer dialog answered with a PDF file when
+// druckerPdf is set) and closes the window with Enter.
 void ergebnisLesen(Ergebnis &e)
 {
     beiDialog<frmPruefung>(QStringLiteral("frmPruefung"), [&e](frmPruefung *d) {
@@ -50,7 +51,7 @@ void ergebnisLesen(Ergebnis &e)
             for (int r = 0; r < t->rowCount(); ++r)
                 if (!t->isRowHidden(r))
                     e.zeilen << t->item(r, 0)->text() + '|' + t->item(r, 1)->text() + '|' + t->item(r, 2)->text();
-        e.protokoll = d->protokoll();
+        QTest::mouseClick(d->cmdProtokoll, Qt::LeftButton);
         QTest::keyClick(d, Qt::Key_Return);
     });
 }
@@ -101,6 +102,10 @@ private slots:
         zustand().firmwareSetzen(7);
         setzen("Alarmdauer=45; Rufnummer(1)=0711 12; KdBezeichnung=Lager Nord; CodeNeu=4711");
         const TADDaten gesendet = Daten;
+        const QString pdf = u.ordner.filePath(QStringLiteral("protokoll.pdf"));
+        u.dialoge.druckerPdf = pdf;
+        gPFont = QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans")) ? QStringLiteral("DejaVu Sans")
+                                                                        : QFontDatabase::families().value(0);
         QByteArray empfangen;
         connect(u.einheit.get(), &PtySimulator::empfangen, this, [&](char c) { empfangen += c; });
         bool zweiterCode = false;
@@ -135,10 +140,8 @@ private slots:
         QVERIFY(dateiLesen(b.at(0).pfad).daten == erwartet);
         QCOMPARE(b.at(0).kunde, QStringLiteral("Lager Nord"));
 
-        // The commissioning record as PDF: customer, level, result, the
-        // differences, and no code in clear.
-        const QString pdf = u.ordner.filePath(QStringLiteral("protokoll.pdf"));
-        QVERIFY(!berichtPdfSchreiben(pdf, e.protokoll, QStringLiteral("DejaVu Sans")));
+        // The commissioning record printed into a PDF: customer, level,
+        // result, the differences, and no code in clear.
         QCOMPARE(pdf::seiten(pdf), 1);
         const QString inhalt = pdf::werkzeug(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         for (const QString &teil : {QStringLiteral("Inbetriebnahmeprotokoll"), QStringLiteral("Lager Nord"),
