@@ -3,7 +3,6 @@
 #include "core/model/stringtabelle.h"
 #include "core/remote/fernprogrammierung.h"
 #include "gui/common/dialoge.h"
-#include "gui/common/hauptfenster.h"
 #include "gui/common/quickinfo.h"
 #include "gui/link/linkbefehle.h"
 #include "gui/link/sendeanzeige.h"
@@ -46,8 +45,6 @@ frmFernSend::frmFernSend(QWidget *eltern)
     groesseFestlegen(kBreite, gExperte ? kHoeheExperte : kHoehe);
     m_portFehler = !portOeffnen(m_austausch, kOeffnungsfehler);
 }
-
-frmFernSend::~frmFernSend() = default;
 
 void frmFernSend::ablauf()
 {

@@ -23,7 +23,6 @@ public:
     // fails the open error is shown and the window closes as soon as it is
     // shown, without sending.
     explicit frmFernSend(QWidget *eltern = nullptr);
-    ~frmFernSend() override;
 
     // Every key went out (the window may still be open for OK).
     bool gesendet() const { return m_gesendet; }
