@@ -1,6 +1,8 @@
 #include "befehle.h"
 #include "abfrage.h"
 #include "bericht.h"
+#include "programmieren.h"
+#include "ruecklesen.h"
 
 #include "core/link/datenblock.h"
 #include "core/link/firmware.h"
@@ -34,6 +36,8 @@ namespace {
 
 // Texts of tadtool in the string table.
 constexpr int kHilfeVon = 9400, kHilfeBis = 9429;
+// The transfer commands' lines, after those of query.
+constexpr int kHilfeQueryBis = 9414, kHilfeTransferVon = 9700, kHilfeTransferBis = 9706;
 constexpr int kHilfeStapelVon = 9784, kHilfeStapelBis = 9796;
 constexpr int kAufruf = 9430;
 constexpr int kUnbekannterBefehl = 9431;
@@ -188,7 +192,8 @@ int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream 
     if (args.isEmpty())
         throw Fehler(kAufrufFehler, LadeText(kAufruf));
     if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
-        out << TexteZeilenweise(kHilfeVon, kHilfeBis) << TexteZeilenweise(kHilfeStapelVon, kHilfeStapelBis);
+        out << TexteZeilenweise(kHilfeVon, kHilfeQueryBis) << TexteZeilenweise(kHilfeTransferVon, kHilfeTransferBis)
+            << TexteZeilenweise(kHilfeQueryBis + 1, kHilfeBis) << TexteZeilenweise(kHilfeStapelVon, kHilfeStapelBis);
         return kErfolg;
     }
     const Aufruf a = zerlegen(args);
@@ -267,6 +272,9 @@ int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream 
         return u.isEmpty() ? kErfolg : kEingabeFehler;
     } else if (b == QLatin1String("query")) {
         return abfrage(args.mid(args.indexOf(QLatin1String("query")) + 1), out, err);
+    } else if (b == QLatin1String("program") || b == QLatin1String("read")) {
+        const QStringList rest = args.mid(args.indexOf(b) + 1);
+        return b == QLatin1String("program") ? programmieren(rest, out, err) : ruecklesen(rest, out, err);
     } else if (b == QLatin1String("text")) {
         if (a.dateien.isEmpty())
             throw Fehler(kAufrufFehler, LadeText(kAufruf));

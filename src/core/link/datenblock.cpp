@@ -76,27 +76,36 @@ QByteArray zifferncodes(const QString &text, int breite)
 
 } // namespace
 
+int blockEnde(const QByteArray &puffer, int firmware)
+{
+    const int n = datenLaenge(firmware);
+    for (qsizetype p = puffer.indexOf("EOF"); p >= 0; p = puffer.indexOf("EOF", p + 1))
+        if (p >= 2 && quint8(puffer.at(p - 2)) == n && puffer.at(p - 1) >= '0' && puffer.at(p - 1) <= '9')
+            return int(p);
+    return -1;
+}
+
+int codeAnfang(const QByteArray &puffer, int firmware)
+{
+    const int p = blockEnde(puffer, firmware);
+    return (p < 0 ? 0 : p - 2 - datenLaenge(firmware)) + kCode;
+}
+
 BlockErgebnis datenAuswerten(const QByteArray &puffer, const TADDaten &basis, int firmware, int nh, int ns)
 {
     BlockErgebnis e;
     e.daten = basis;
-    const int p = int(puffer.indexOf("EOF"));
+    const int p = blockEnde(puffer, firmware);
     if (p < 0) {
-        e.status = BlockStatus::KeinEOF;
+        e.status = puffer.contains("EOF") ? BlockStatus::Ungueltig : BlockStatus::KeinEOF;
         return e;
     }
-    if (p >= 1) {
-        e.version = dezimalziffer(puffer.at(p - 1));
-        e.versionAbweichend = e.version != firmware;
-    }
-    if (p < 2) {
-        e.status = BlockStatus::Ungueltig;
-        return e;
-    }
-    const int n = quint8(puffer.at(p - 2));
+    e.version = dezimalziffer(puffer.at(p - 1));
+    e.versionAbweichend = e.version != firmware;
+    const int n = datenLaenge(firmware);
     const int start = p - 2 - n;
     const int d = verschiebung(firmware);
-    if (start < 0 || n < datenLaenge(firmware)) {
+    if (start < 0) {
         e.status = BlockStatus::Ungueltig;
         return e;
     }

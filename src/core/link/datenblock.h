@@ -19,6 +19,17 @@ int datenLaenge(int firmware);
 QString ZiffernWandeln(const QByteArray &text);
 bool BitGesetzt(int wert, int bit);
 
+// Position of the "EOF" that ends the block of a unit of this level: the
+// first one with the level's data length two characters before it and a
+// digit between. The block has no escaping, so settings whose characters
+// spell "EOF" (main-text words 21, 31, 22 in a row) do not end it. -1 when
+// there is none (yet).
+int blockEnde(const QByteArray &puffer, int firmware);
+
+// Where the four characters of the personal code stand in a buffer:
+// position 222 of the block once its end has arrived, of the buffer before.
+int codeAnfang(const QByteArray &puffer, int firmware);
+
 enum class BlockStatus {
     Ok,
     KeinEOF,          // no "EOF": message 8001..8005, record unusable
@@ -33,7 +44,8 @@ struct BlockErgebnis {
 };
 
 // Decodes a received buffer into a copy of basis, for a unit of level
-// firmware (the level decides the layout). nh/ns are the highest word
+// firmware (the level decides the layout), up to the block's end
+// (blockEnde; a buffer with an "EOF" but no such end is Ungueltig). nh/ns are the highest word
 // numbers of the vocabularies of that level.
 //
 // A byte field read as (code - 48) that comes out negative (a character

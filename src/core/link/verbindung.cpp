@@ -34,6 +34,7 @@ void Verbindung::empfangen()
     case Art::Takt:
         m_warten = false;
         break;
+    case Art::NurZeit:
     case Art::Keine:
         break;
     }
@@ -58,6 +59,7 @@ void Verbindung::tick()
             m_warten = false;
         break;
     case Art::Takt:
+    case Art::NurZeit:
     case Art::Stille:
         m_warten = false;
         break;
@@ -110,22 +112,34 @@ void Verbindung::senden(char c)
         m_port->write(&c, 1);
 }
 
-bool Verbindung::SendString(int intervall, const QByteArray &text)
+bool Verbindung::SendString(int intervall, const QByteArray &text, Takt takt)
 {
+    const Art art = takt == Takt::AntwortEndetWarten ? Art::Takt : Art::NurZeit;
     m_stop = false;
-    m_timer.setInterval(intervall);
+    // Each interval ends at its place in a fixed schedule, so the time the
+    // event loop and a display take between two characters does not add
+    // up over hundreds of them. A late interval is made up by at most half
+    // of the next one; an answer that ends a wait early, or a wait held up
+    // longer than an interval (an error box), starts the schedule anew. So
+    // the unit never gets two characters closer than half an interval.
+    QElapsedTimer uhr;
+    uhr.start();
+    qint64 ziel = 0;
     for (int i = 0; i < text.size(); ++i) {
         if (!m_port->isOpen())
             return false;
         m_warten = true;
-        m_art = Art::Takt;
-        m_timer.start();
+        m_art = art;
+        ziel += intervall;
+        m_timer.start(int(qMax<qint64>(intervall / 2, ziel - uhr.elapsed())));
         senden(text.at(i));
         emit zeichenGesendet(i);
-        schleifeLaufen(Art::Takt, {});
+        schleifeLaufen(art, {});
         m_timer.stop();
         if (m_stop)
             return false;
+        if (const qint64 jetzt = uhr.elapsed(); jetzt < ziel || jetzt > ziel + intervall)
+            ziel = jetzt;
     }
     m_art = Art::Keine;
     const bool ok = m_puffer == "G";

@@ -45,10 +45,16 @@ public:
     // tick and each receive). Returns at once when the port is closed.
     void warten(const std::function<bool()> &weiter = {});
 
-    // Sends text one character per intervall ms; a receive ends the current
-    // interval early. True when the buffer then holds exactly "G"; it is
-    // emptied. False at once when stopped or the port closes.
-    bool SendString(int intervall, const QByteArray &text);
+    // Whether a received character ends the current interval of a paced
+    // send early (local programming: the unit answers) or only the timer
+    // paces (remote programming: the local unit just passes keys on).
+    enum class Takt { AntwortEndetWarten, NurZeit };
+
+    // Sends text one character per intervall ms (on a fixed schedule that
+    // an early answer restarts). True when the buffer then
+    // holds exactly "G"; it is emptied. False at once when stopped or
+    // the port closes.
+    bool SendString(int intervall, const QByteArray &text, Takt takt = Takt::AntwortEndetWarten);
 
     // Read-back: waits until stille ms passed without a character, or
     // fertig() holds (checked after each receive); at most kDehnung times
@@ -72,7 +78,7 @@ signals:
     void zeichenGesendet(int index);
 
 private:
-    enum class Art { Keine, Fenster, Takt, Stille };
+    enum class Art { Keine, Fenster, Takt, NurZeit, Stille };
     void empfangen();
     void tick();
     void pruefen();

@@ -6,6 +6,8 @@
 #include "gui/common/fensterposition.h"
 #include "frmueber.h"
 #include "gui/common/quickinfo.h"
+#include "gui/link/frmreceive.h"
+#include "gui/link/frmsend.h"
 #include "gui/link/linkbefehle.h"
 #include "gui/print/druckbefehle.h"
 #include "core/model/dateibefehle.h"
@@ -106,8 +108,8 @@ void frmMDITAD::mnuSend_Click()
     mitSchnittstelle([] {
         // A differing level is only reported: the user reviews the settings
         // and sends again.
-        if (firmwareVorSenden() && befehlshaken().lokalSenden)
-            befehlshaken().lokalSenden();
+        if (firmwareVorSenden())
+            ProgrammierenLokal();
     });
 }
 
@@ -121,9 +123,11 @@ void frmMDITAD::mnuRemote_Click()
 
 void frmMDITAD::mnuReceive_Click()
 {
-    mitSchnittstelle([] {
-        if (firmwareVorRuecklesen() && befehlshaken().ruecklesen)
-            befehlshaken().ruecklesen();
+    mitSchnittstelle([this] {
+        // The unit's data replace the record: unsaved edits are not thrown
+        // away unasked, as on Load.
+        if (ungespeichertePruefen() && firmwareVorRuecklesen())
+            RuecklesenLokal();
     });
 }
 

@@ -47,14 +47,11 @@ void EnableMain();
 // gPFont and the program settings file).
 bool PrinterFontWahl();
 
-// The work of the transfer commands. The main window runs the
-// shared frame (quick-info off, lock, Offline refusal, firmware query) and
-// calls these; the windows that do the work install them. An empty hook
-// does nothing.
+// The work of the remote transfer command. The main window runs the
+// shared frame (quick-info off, lock, Offline refusal) and calls it; the
+// window that does the work installs it. An empty hook does nothing.
 struct Befehlshaken {
-    std::function<void()> lokalSenden;   // personal code, then the send window
     std::function<void()> fernSenden;    // introduction, then the remote send window
-    std::function<void()> ruecklesen;    // the read-back window
 };
 Befehlshaken &befehlshaken();
 

@@ -185,6 +185,8 @@ bool leitungsFehlerBox(int textNr)
     return zeigen(Symbol::Stop, LadeText(8190), LadeText(textNr), Knoepfe::OkAbbrechen) == Antwort::Abbrechen;
 }
 
+void linkMeldung(Symbol s, const QString &titel, const QString &text) { zeigen(s, titel, text); }
+
 void einstellungsFehlerZeigen(QWidget *w)
 {
     Meldung m;

@@ -3,6 +3,7 @@
 // without spinning.
 
 #include "core/model/dateibefehle.h"
+#include "gui/common/dialoge.h"
 
 #include <QtGlobal>
 
@@ -44,6 +45,10 @@ LadeAblauf firmwareLadeAblauf();
 // The commands that need the unit call this first: when Offline it shows
 // message 9900 and gives false.
 bool portOnlinePruefen();
+
+// A message of the link windows over the main window (normal pointer over
+// it even while the query's hourglass is up).
+void linkMeldung(Symbol s, const QString &titel, const QString &text);
 
 // The error box of a line error (string textNr): beep, OK and Cancel.
 // True when the user chose Cancel (the caller closes the port).

@@ -53,6 +53,22 @@ class TestHauptfenster : public QObject {
     {
         QTest::mouseClick(w, b, Qt::NoModifier, QPoint(w->width() / 2, w->height() / 2));
     }
+    // Closes every transfer dialog that opens while it lives and records its
+    // name: the commands must not reach them here.
+    struct TransferWache {
+        QStringList geoeffnet;
+        QTimer timer;
+        TransferWache()
+        {
+            QObject::connect(&timer, &QTimer::timeout, &timer, [this] {
+                if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                    geoeffnet << d->objectName();
+                    d->reject();
+                }
+            });
+            timer.start(20);
+        }
+    };
     QWidget *feld(const char *name) const { return haupt->findChild<QWidget *>(QString::fromLatin1(name)); }
     QList<QAction *> gesperrteMenues() const
     {
@@ -439,9 +455,11 @@ private slots:
     {
         QFETCH(QString, knopf);
         bool gelaufen = false;
-        befehlshaken() = {[&] { gelaufen = true; }, [&] { gelaufen = true; }, [&] { gelaufen = true; }};
+        befehlshaken() = {[&] { gelaufen = true; }};
+        TransferWache wache;
         klick(haupt->findChild<BildKnopf *>(knopf));
         befehlshaken() = {};
+        QVERIFY(wache.geoeffnet.isEmpty());
         QCOMPARE(fake.meldungen.size(), 1);
         QCOMPARE(fake.meldungen[0].symbol, Symbol::Information);
         QCOMPARE(fake.meldungen[0].titel, QStringLiteral("TAD - Remote"));
@@ -459,23 +477,50 @@ private slots:
         haupt->portStatusAktualisieren();
         QVERIFY(gPortOnline);
         QStringList gelaufen;
-        befehlshaken().lokalSenden = [&] { gelaufen << QStringLiteral("senden"); };
-        befehlshaken().ruecklesen = [&] { gelaufen << QStringLiteral("ruecklesen"); };
         befehlshaken().fernSenden = [&] {
             gelaufen << QStringLiteral("fern");
             QVERIFY(!haupt->picMenu->isEnabled());
         };
+        TransferWache wache;
         klick(haupt->picP2A);
         QCOMPARE(int(gFirmware), 0);
         klick(haupt->picA2P);
         klick(haupt->picRemote);
         befehlshaken() = {};
-        // Without an answer neither sending nor reading back starts; the
-        // remote transfer needs no local answer first.
+        // Without an answer neither the code entry nor a transfer window
+        // opens; the remote transfer needs no local answer first.
+        QCOMPARE(wache.geoeffnet, QStringList());
         QCOMPARE(gelaufen, QStringList{"fern"});
         verifyGesperrt(false);
         for (const Meldung &m : fake.meldungen)
             QVERIFY(m.text != LadeText(9900));
+    }
+
+    void ruecklesenUngespeichert_data()
+    {
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<bool>("abgefragt");
+        QTest::newRow("cancel keeps the edits") << int(Antwort::Abbrechen) << false;
+        QTest::newRow("no goes on") << int(Antwort::Nein) << true;
+    }
+    // Reading back replaces the record: with unsaved edits it asks first,
+    // as Load does, and Cancel leaves the unit unasked.
+    void ruecklesenUngespeichert()
+    {
+        QFETCH(int, antwort);
+        QFETCH(bool, abgefragt);
+        portGeraetSetzen(ini(), 2, ordner->filePath(QStringLiteral("kein-geraet")));
+        gPort = 2;
+        haupt->portStatusAktualisieren();
+        zustand().aendern([](TADDaten &d) { d.Alarmdauer = 42; });
+        fake.antworten = {Antwort(antwort)};
+        klick(haupt->picA2P);
+        QCOMPARE(fake.meldungen.at(0).text, LadeText(9520));
+        // Asking the unit: the port cannot be opened.
+        QCOMPARE(fake.meldungen.size(), abgefragt ? 2 : 1);
+        QCOMPARE(int(gFirmware), abgefragt ? 0 : 7);
+        QCOMPARE(Daten.Alarmdauer, quint8(42));
+        verifyGesperrt(false);
     }
 
     void speichernUndLaden()

@@ -1,0 +1,52 @@
+#include "programmieren.h"
+#include "core/model/stringtabelle.h"
+#include "core/remote/tastenfolge.h"
+
+namespace tad {
+
+Taktauftrag lokalerTastenstring(const TADDaten &d, int firmware, const QStringList &haupt, const QStringList &schleife)
+{
+    Taktauftrag a = tastenstring("*#*", tastenfolge(d, firmware, haupt, schleife), "0");
+    a.intervall = kLokalIntervall;
+    return a;
+}
+
+ProgrammierStatus programmieren(Verbindung &v, const QString &code, const Taktauftrag &tasten,
+                                const std::function<void(const QString &)> &echo,
+                                const std::function<bool(const Taktauftrag &)> &tastenSenden)
+{
+    const auto zeigen = [&](const QString &t) {
+        if (echo)
+            echo(t);
+    };
+    v.empfangSetzen(true);
+    v.puffer().clear();
+    zeigen(QStringLiteral("P"));
+    if (!v.SendString(kLokalIntervall, "P"))
+        return ProgrammierStatus::KeineAntwort;
+    zeigen(QString(code.size(), QLatin1Char('*')));
+    if (!v.SendString(kLokalIntervall, code.toLatin1()))
+        return ProgrammierStatus::CodeAbgelehnt;
+    const bool ok = tastenSenden ? tastenSenden(tasten) : taktSenden(v, tasten);
+    return ok ? ProgrammierStatus::Ok : ProgrammierStatus::Uebertragungsfehler;
+}
+
+int programmierTitel(ProgrammierStatus s)
+{
+    switch (s) {
+    case ProgrammierStatus::KeineAntwort: return 1930;
+    case ProgrammierStatus::CodeAbgelehnt: return 1940;
+    default: return 1950;
+    }
+}
+
+QString programmierMeldung(ProgrammierStatus s)
+{
+    switch (s) {
+    case ProgrammierStatus::KeineAntwort: return TexteZeilenweise(1931, 1934).chopped(kZeilenumbruch.size());
+    case ProgrammierStatus::CodeAbgelehnt: return LadeText(1941);
+    default: return LadeText(1951);
+    }
+}
+
+} // namespace tad

@@ -1,0 +1,140 @@
+#include "frmpin.h"
+#include "core/link/codepruefen.h"
+#include "core/model/programmzustand.h"
+#include "core/model/stringtabelle.h"
+#include "gui/common/dialoge.h"
+#include "gui/common/fensterposition.h"
+#include "gui/common/hauptfenster.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tad::ui {
+
+namespace {
+
+constexpr int kLaenge = 4;
+
+// Every character of the code shows as "*", whatever the platform's
+// password character is.
+class SternStil : public QProxyStyle {
+public:
+    int styleHint(StyleHint h, const QStyleOption *o, const QWidget *w, QStyleHintReturn *r) const override
+    {
+        if (h == SH_LineEdit_PasswordCharacter)
+            return '*';
+        return QProxyStyle::styleHint(h, o, w, r);
+    }
+};
+
+} // namespace
+
+bool codeMelden(QLineEdit *feld)
+{
+    const int text = CodePruefen(feld->text());
+    if (text == 0)
+        return true;
+    piep();
+    Meldung m;
+    m.symbol = Symbol::Ausrufezeichen;
+    m.titel = LadeText(kCodeFehlerTitel);
+    m.text = LadeText(text);
+    meldung(feld->window(), m);
+    feld->setFocus();
+    return false;
+}
+
+frmPin::frmPin(QWidget *eltern) : QDialog(eltern)
+{
+    setObjectName(QStringLiteral("frmPin"));
+    setWindowTitle(LadeText(1800));
+    Label1 = new QLabel(LadeText(1810), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    txtPin = new QLineEdit(this);
+    txtPin->setObjectName(QStringLiteral("txtPin"));
+    auto *stil = new SternStil;
+    stil->setParent(txtPin);
+    txtPin->setStyle(stil);
+    txtPin->setEchoMode(QLineEdit::Password);
+    txtPin->setMaxLength(kLaenge);
+    // Pasted text obeys the same rule as typed keys.
+    txtPin->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), txtPin));
+    txtPin->setAccessibleName(Label1->text());
+    txtPin->setText(Daten.CodeAlt.str());
+    txtPin->installEventFilter(this);
+    Label1->setBuddy(txtPin);
+
+    cmdOk = new QPushButton(LadeText(10), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setDefault(true);
+    cmdCancel = new QPushButton(LadeText(20), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    connect(cmdOk, &QPushButton::clicked, this, &frmPin::cmdOk_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(cmdOk);
+    knoepfe->addWidget(cmdCancel);
+    auto *lay = new QVBoxLayout(this);
+    lay->addWidget(Label1);
+    lay->addWidget(txtPin);
+    lay->addLayout(knoepfe);
+    setFixedSize(twipsZuPixel(this, 5940), qMax(twipsZuPixel(this, 2115), sizeHint().height()));
+    txtPin->setFocus();
+}
+
+QString frmPin::code() const { return txtPin->text(); }
+
+bool frmPin::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == txtPin) {
+        if (e->type() == QEvent::KeyPress) {
+            // Only digits and backspace; other characters beep. Keys without
+            // a character (Tab, arrows, Enter, Esc) and shortcuts keep their
+            // job.
+            const auto *k = static_cast<QKeyEvent *>(e);
+            const QString t = k->text();
+            const bool kuerzel = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+            const bool zeichen = !kuerzel && !t.isEmpty() && t.at(0).isPrint();
+            if (zeichen && !(t.size() == 1 && t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9'))) {
+                piep();
+                return true;
+            }
+        } else if (e->type() == QEvent::FocusIn) {
+            // After the focus event itself, which would place the cursor.
+            QTimer::singleShot(0, txtPin, [this] { txtPin->selectAll(); });
+        } else if (e->type() == QEvent::FocusOut) {
+            txtPin->deselect();
+            txtPin->setCursorPosition(0);
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void frmPin::cmdOk_Click()
+{
+    if (codeMelden(txtPin))
+        accept();
+}
+
+std::optional<QString> frmPin::abfragen()
+{
+    frmPin dlg(hauptfenster() ? hauptfenster()->fenster() : nullptr);
+    ueberHauptfensterMitte(dlg);
+    DisableMain();
+    const bool ok = dlg.exec() == QDialog::Accepted;
+    EnableMain();
+    if (!ok)
+        return std::nullopt;
+    return dlg.code();
+}
+
+} // namespace tad::ui

@@ -1,0 +1,175 @@
+#include "frmreceive.h"
+#include "frmpin.h"
+#include "linkbefehle.h"
+#include "uebertragungsbild.h"
+#include "core/link/datenblock.h"
+#include "core/link/ruecklesen.h"
+#include "core/link/schnittstelle.h"
+#include "core/model/programmzustand.h"
+#include "core/model/stringtabelle.h"
+#include "gui/common/dialoge.h"
+#include "gui/common/fensterposition.h"
+#include "gui/common/hauptfenster.h"
+#include "gui/common/quickinfo.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tad::ui {
+
+namespace {
+constexpr int kBreite = 7365, kHoehe = 2000, kBreiteExperte = 9384, kHoeheExperte = 6216; // twips
+constexpr int kAnzahl = 255;      // the animation's scale
+constexpr int kSchritt = 100;     // ms per animation step
+constexpr int kZugriffsschutz = 2240;
+
+QWidget *eltern() { return hauptfenster() ? hauptfenster()->fenster() : nullptr; }
+
+QPushButton *knopf(const QString &name, int text, QWidget *e)
+{
+    auto *k = new QPushButton(LadeText(text), e);
+    k->setObjectName(name);
+    return k;
+}
+} // namespace
+
+frmReceive::frmReceive(QWidget *e)
+    : Uebertragungsfenster(e), m_bild(new Uebertragungsbild(this)), m_austausch(leitungsFehlerBox)
+{
+    setObjectName(QStringLiteral("frmReceive"));
+    setWindowTitle(LadeText(2200));
+    cmdOk = knopf(QStringLiteral("cmdOk"), 10, this);
+    cmdCancel = knopf(QStringLiteral("cmdCancel"), 20, this);
+    cmdHex = knopf(QStringLiteral("cmdHex"), 2225, this);
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    txtInput = new QPlainTextEdit(this);
+    txtInput->setObjectName(QStringLiteral("txtInput"));
+    txtInput->setReadOnly(true);
+    txtInput->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    txtInput->setAccessibleName(windowTitle());
+    txtInput->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtInput->setVisible(gExperte);
+    cmdHex->setVisible(gExperte);
+    cmdOk->setEnabled(false);
+    connect(cmdOk, &QPushButton::clicked, this, &frmReceive::cmdOk_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmReceive::reject);
+    connect(cmdHex, &QPushButton::clicked, this, &frmReceive::cmdHex_Click);
+
+    auto *knoepfe = new QVBoxLayout;
+    knoepfe->addWidget(cmdOk);
+    knoepfe->addWidget(cmdCancel);
+    knoepfe->addWidget(cmdHex);
+    knoepfe->addStretch();
+    auto *links = new QVBoxLayout;
+    links->addWidget(m_bild);
+    links->addWidget(Label1);
+    links->addWidget(txtInput, 1);
+    auto *lay = new QHBoxLayout(this);
+    lay->addLayout(links, 1);
+    lay->addLayout(knoepfe);
+    // The twips of the layout, or what the pictures and buttons need.
+    setFixedSize(qMax(twipsZuPixel(this, gExperte ? kBreiteExperte : kBreite), sizeHint().width()),
+                 qMax(twipsZuPixel(this, gExperte ? kHoeheExperte : kHoehe), sizeHint().height()));
+
+    QString fehler;
+    if (!m_austausch.oeffnen(geraetFuerPort(gPort), &fehler)) {
+        m_portFehler = true;
+        linkMeldung(Symbol::Stop, programmTitel(), meldungOeffnungsfehler(gPort, fehler, 2260));
+        return;
+    }
+    // After the link's own handler, which has put the characters into the
+    // buffer by then.
+    connect(&m_austausch.port(), &QIODevice::readyRead, this, &frmReceive::anzeigen);
+    m_empfang = true;
+    m_timer3.setInterval(kSchritt);
+    connect(&m_timer3, &QTimer::timeout, this, &frmReceive::schritt);
+    m_timer3.start();
+    m_position = kAnzahl;
+    m_bild->BubbleMove(m_position, kAnzahl);
+    m_bild->lampeZeigen(false);
+}
+
+// The bubble walks from the unit to the PC in ten steps, over and over.
+void frmReceive::schritt()
+{
+    m_bild->BubbleMove(m_position, kAnzahl);
+    m_position -= kAnzahl / 10;
+    if (m_position < 0)
+        m_position = kAnzahl;
+}
+
+void frmReceive::anzeigen()
+{
+    if (m_empfang && txtInput->isVisible())
+        txtInput->setPlainText(empfangsText(codeVerdeckt(m_austausch.verbindung().puffer(), gFirmware)));
+}
+
+void frmReceive::ablauf()
+{
+    TipAus();
+    if (m_portFehler) {
+        QDialog::reject();
+        return;
+    }
+    setCursor(Qt::BusyCursor);
+    datenAnfordern(m_austausch.verbindung(), gFirmware);
+    if (!m_empfang)
+        return;
+    unsetCursor();
+    m_timer3.stop();
+    m_bild->BubbleMove(0, kAnzahl);
+    m_bild->lampeZeigen(true);
+    cmdOk->setEnabled(true);
+    cmdOk->setDefault(true);
+    cmdOk->setFocus();
+}
+
+void frmReceive::cmdOk_Click()
+{
+    m_empfang = false;
+    Verbindung &v = m_austausch.verbindung();
+    v.stop();
+    const QByteArray puffer = v.puffer();
+    v.puffer().clear();
+    const BlockErgebnis e = datenAuswerten(puffer, Daten, gFirmware, int(gWortHaupt.size()), int(gWortSchleife.size()));
+    if (e.status != BlockStatus::Ok) {
+        linkMeldung(Symbol::Stop, LadeText(8000), meldungKeineGueltigenDaten());
+    } else {
+        if (e.versionAbweichend)
+            linkMeldung(Symbol::Stop, programmTitel(), meldungVersionAbweichend(gFirmware, e.version));
+        const std::optional<QString> code = frmPin::abfragen();
+        if (code && codePasst(*code, e.daten))
+            zustand().datenErsetzen(uebernommen(e.daten));
+        else
+            linkMeldung(Symbol::Ausrufezeichen, LadeText(kZugriffsschutz), LadeText(kZugriffsschutz + 1));
+    }
+    accept();
+}
+
+void frmReceive::cmdHex_Click()
+{
+    txtInput->setPlainText(hexAnsicht(codeVerdeckt(m_austausch.verbindung().puffer(), gFirmware)));
+}
+
+void frmReceive::reject()
+{
+    m_empfang = false;
+    m_austausch.verbindung().stop();
+    m_austausch.verbindung().puffer().clear();
+    QDialog::reject();
+}
+
+void frmReceive::zeigen()
+{
+    frmReceive dlg(eltern());
+    modalZeigen(dlg);
+}
+
+void RuecklesenLokal() { frmReceive::zeigen(); }
+
+} // namespace tad::ui

@@ -1,0 +1,152 @@
+// Reading back without a window: where a block ends when its settings
+// spell "EOF", where the personal code stands, and the expert views.
+
+#include "core/link/datenblock.h"
+#include "core/link/ruecklesen.h"
+#include "core/model/stringtabelle.h"
+#include "core/model/vokabular.h"
+#include "core/model/werkscode.h"
+
+#include <QtTest>
+
+using namespace tad;
+
+namespace {
+
+struct Stufe {
+    explicit Stufe(int s) : stufe(s), v(vokabularFuer(s, Stringtabelle::eingebaut(), 0)) {}
+    TADDaten daten() const { return standardDaten(v.nh(), v.ns(), QStringLiteral("Kunde"), QStringLiteral("4729")); }
+    QByteArray block(const TADDaten &d) const { return datenblockErzeugen(d, stufe, v.haupt); }
+    int stufe;
+    Vokabular v;
+};
+
+// A record whose main text holds the words 21, 31 and 22: the characters
+// "E", "O" and "F" in the block.
+TADDaten eofImText(const Stufe &s)
+{
+    TADDaten d = s.daten();
+    d.Haupttext(1) = 21;
+    d.Haupttext(2) = 31;
+    d.Haupttext(3) = 22;
+    return d;
+}
+
+} // namespace
+
+class TestRuecklesen : public QObject {
+    Q_OBJECT
+private slots:
+    void blockEndeFinden_data()
+    {
+        QTest::addColumn<int>("stufe");
+        QTest::addColumn<QByteArray>("puffer");
+        QTest::addColumn<int>("ende");
+        for (int s : {4, 5, 7}) {
+            const Stufe l(s);
+            const QByteArray b = l.block(eofImText(l));
+            const int ende = int(b.size()) - 3;
+            QTest::addRow("level %d: EOF in the text, whole block", s) << s << b << ende;
+            QTest::addRow("level %d: EOF in the text, block cut after it", s) << s << b.left(ende - 2) << -1;
+            QTest::addRow("level %d: leftovers before", s) << s << QByteArray("G5") + b << ende + 2;
+            QTest::addRow("level %d: a second block after", s) << s << b + b << ende;
+        }
+        const Stufe l7(7);
+        QTest::newRow("a block of another level") << 5 << l7.block(l7.daten()) << -1;
+        QTest::newRow("no digit before EOF") << 7 << QByteArray(255, '0') + char(255) + "xEOF" << -1;
+    }
+    // Only the "EOF" after the length character of the level and a digit
+    // ends a block.
+    void blockEndeFinden()
+    {
+        QFETCH(int, stufe);
+        QFETCH(QByteArray, puffer);
+        QFETCH(int, ende);
+        QCOMPARE(blockEnde(puffer, stufe), ende);
+    }
+
+    // The main text that spells "EOF" comes back as it was sent.
+    void eofImTextAuswerten()
+    {
+        const Stufe l(7);
+        const TADDaten d = eofImText(l);
+        const QByteArray b = l.block(d);
+        QVERIFY(b.indexOf("EOF") < b.size() - 3);
+        const BlockErgebnis e = datenAuswerten(b, l.daten(), 7, l.v.nh(), l.v.ns());
+        QCOMPARE(e.status, BlockStatus::Ok);
+        for (int i = 1; i <= 10; ++i)
+            QCOMPARE(e.daten.Haupttext(i), d.Haupttext(i));
+    }
+
+    void codeVerdecken_data()
+    {
+        QTest::addColumn<QByteArray>("vorn");
+        QTest::addColumn<bool>("ganz");
+        QTest::newRow("whole block") << QByteArray() << true;
+        QTest::newRow("whole block after leftovers") << QByteArray("G7") << true;
+        QTest::newRow("block still arriving") << QByteArray() << false;
+    }
+    // The four code characters are hidden: counted from the block once it
+    // has ended, from the buffer's start before.
+    void codeVerdecken()
+    {
+        QFETCH(QByteArray, vorn);
+        QFETCH(bool, ganz);
+        const Stufe l(7);
+        TADDaten d = l.daten();
+        d.CodeNeu = QStringLiteral("4729");
+        const QByteArray b = vorn + l.block(d);
+        const QByteArray puffer = ganz ? b : b.left(240);
+        const QByteArray v = codeVerdeckt(puffer, 7);
+        QCOMPARE(v.size(), puffer.size());
+        QVERIFY(!v.contains("4729"));
+        QCOMPARE(v.mid(vorn.size() + 222, 4), QByteArray("****"));
+        QCOMPARE(v.left(vorn.size() + 222), puffer.left(vorn.size() + 222));
+        QVERIFY(!hexAnsicht(v).contains(QStringLiteral("34 37 32 39")));
+        QVERIFY(!empfangsText(v).contains(QStringLiteral("4729")));
+    }
+
+    // The layout of the hex view: a line break first, " - " after the 8th
+    // byte, five blanks before the bracket; the last line's text column
+    // stands under the others.
+    void hexAnsichtFormat()
+    {
+        const QString t = hexAnsicht("0123456789ABCDEFGHIJ");
+        const QStringList zeilen = t.split(QLatin1Char('\n'));
+        QCOMPARE(zeilen.size(), 4);
+        QCOMPARE(zeilen.at(0), QString());
+        QCOMPARE(zeilen.at(1), QStringLiteral("30 31 32 33 34 35 36 37  - 38 39 41 42 43 44 45 46     [01234567 89ABCDEF]"));
+        QCOMPARE(zeilen.at(2).left(12), QStringLiteral("47 48 49 4A "));
+        QCOMPARE(zeilen.at(2).indexOf(QLatin1Char('[')), zeilen.at(1).indexOf(QLatin1Char('[')));
+        QVERIFY(zeilen.at(2).endsWith(QStringLiteral("[GHIJ]")));
+        QCOMPARE(zeilen.at(3), QString());
+        // Control characters and bytes above 0x7F: two places, upper case.
+        QVERIFY(hexAnsicht(QByteArray("\x05\xff", 2)).startsWith(QStringLiteral("\n 5 FF ")));
+        QCOMPARE(hexAnsicht(QByteArray()), QStringLiteral("\n"));
+    }
+
+    void codeVergleich_data()
+    {
+        QTest::addColumn<QString>("gelesen");
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<bool>("passt");
+        QTest::newRow("same") << "4729" << "4729" << true;
+        QTest::newRow("other") << "4729" << "4728" << false;
+        QTest::newRow("three digits read") << "472" << "4720" << false;
+        QTest::newRow("nothing typed") << "4729" << "" << false;
+    }
+    void codeVergleich()
+    {
+        QFETCH(QString, gelesen);
+        QFETCH(QString, eingabe);
+        QFETCH(bool, passt);
+        TADDaten d{};
+        d.CodeNeu = gelesen;
+        d.CodeAlt = QStringLiteral("1111");
+        QCOMPARE(codePasst(eingabe, d), passt);
+        QCOMPARE(uebernommen(d).CodeAlt, d.CodeNeu);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRuecklesen)
+#include "test_ruecklesen.moc"

@@ -1,0 +1,135 @@
+// The code entry: preset with the valid code, asterisks only, digits and
+// backspace only, exactly four characters on OK, Cancel gives nothing.
+
+#include "umgebung.h"
+#include "dialogtreiber.h"
+#include "core/model/stringtabelle.h"
+#include "gui/link/frmpin.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace tad;
+using namespace tad::ui;
+using namespace tad::test;
+
+namespace {
+void codeAltSetzen(const QString &c)
+{
+    zustand().aendern([&](TADDaten &d) { d.CodeAlt = c; });
+}
+} // namespace
+
+class TestFrmPin : public QObject {
+    Q_OBJECT
+private slots:
+    // Opening shows the valid code as four asterisks, all selected: OK
+    // alone confirms it, typing replaces it.
+    void voreingestellt()
+    {
+        Umgebung u;
+        codeAltSetzen(QStringLiteral("4729"));
+        frmPin dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QCOMPARE(dlg.windowTitle(), LadeText(1800));
+        QCOMPARE(dlg.Label1->text(), LadeText(1810));
+        QCOMPARE(dlg.txtPin->displayText(), QStringLiteral("****"));
+        QCOMPARE(dlg.txtPin->selectedText().size(), 4);
+        QVERIFY(dlg.txtPin->hasFocus());
+        QVERIFY(!dlg.txtPin->accessibleName().isEmpty());
+        QTest::keyClick(&dlg, Qt::Key_Return);
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QCOMPARE(dlg.code(), QStringLiteral("4729"));
+
+        frmPin neu;
+        neu.show();
+        QVERIFY(QTest::qWaitForWindowActive(&neu));
+        QTest::keyClicks(neu.txtPin, QStringLiteral("1357"));
+        QCOMPARE(neu.code(), QStringLiteral("1357"));
+        QCOMPARE(neu.txtPin->displayText(), QStringLiteral("****"));
+    }
+
+    void tasten_data()
+    {
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("piepse");
+        QTest::newRow("digits") << "12" << "12" << 0;
+        QTest::newRow("a letter beeps") << "1a2" << "12" << 1;
+        QTest::newRow("a star beeps") << "1*" << "1" << 1;
+        QTest::newRow("a blank beeps") << " 1" << "1" << 1;
+        QTest::newRow("a fifth digit is not taken") << "12345" << "1234" << 0;
+    }
+    void tasten()
+    {
+        QFETCH(QString, getippt);
+        QFETCH(QString, code);
+        QFETCH(int, piepse);
+        Umgebung u;
+        codeAltSetzen(QStringLiteral("9999"));
+        frmPin dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QTest::keyClick(dlg.txtPin, Qt::Key_Delete);
+        QTest::keyClicks(dlg.txtPin, getippt);
+        QCOMPARE(dlg.code(), code);
+        QCOMPARE(u.dialoge.piepse, piepse);
+        QTest::keyClick(dlg.txtPin, Qt::Key_Backspace);
+        QCOMPARE(dlg.code(), code.chopped(1));
+    }
+
+    // Fewer than four: beep, the message, the dialog stays with the focus
+    // in the field; the fourth digit then confirms.
+    void zuKurz()
+    {
+        Umgebung u;
+        codeAltSetzen(QStringLiteral("    "));
+        frmPin dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QTest::keyClick(dlg.txtPin, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dlg.txtPin, QStringLiteral("123"));
+        QTest::mouseClick(dlg.cmdOk, Qt::LeftButton);
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(u.dialoge.piepse, 1);
+        QCOMPARE(u.dialoge.meldungen.size(), 1);
+        QCOMPARE(u.dialoge.meldungen.at(0).titel, LadeText(8070));
+        QCOMPARE(u.dialoge.meldungen.at(0).text, LadeText(8060));
+        QCOMPARE(u.dialoge.meldungen.at(0).symbol, Symbol::Ausrufezeichen);
+        QVERIFY(dlg.txtPin->hasFocus());
+        QTest::keyClick(dlg.txtPin, Qt::Key_End);
+        QTest::keyClicks(dlg.txtPin, QStringLiteral("4"));
+        QTest::keyClick(dlg.txtPin, Qt::Key_Return);
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QCOMPARE(dlg.code(), QStringLiteral("1234"));
+    }
+
+    void abbrechen_data()
+    {
+        QTest::addColumn<bool>("esc");
+        QTest::newRow("button") << false;
+        QTest::newRow("Esc") << true;
+    }
+    // The caller gets nothing, and the main window is unlocked again.
+    void abbrechen()
+    {
+        QFETCH(bool, esc);
+        Umgebung u;
+        codeAltSetzen(QStringLiteral("4729"));
+        beiDialog<frmPin>(QStringLiteral("frmPin"), [&](frmPin *d) {
+            if (esc)
+                QTest::keyClick(d->txtPin, Qt::Key_Escape);
+            else
+                QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+        });
+        QCOMPARE(frmPin::abfragen(), std::optional<QString>());
+        QCOMPARE(u.fenster.sperrungen, 1);
+        QCOMPARE(u.fenster.gesperrt, 0);
+    }
+};
+
+QTEST_MAIN(TestFrmPin)
+#include "test_frmpin.moc"

@@ -1,0 +1,213 @@
+// "tadtool program" and "tadtool read" as processes against tad-sim: the
+// round trip at levels 5, 6 and 7 (with a main text that spells "EOF"), a
+// refused or mistyped code, another level, a silent unit, Ctrl+C during
+// the key string, a dropped line.
+
+#include "uebertragungsdaten.h"
+#include "core/model/dateibefehle.h"
+#include "core/model/programmzustand.h"
+#include "core/model/stringtabelle.h"
+#include "core/model/werkscode.h"
+#include "core/remote/tastenfolge.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+using namespace tad;
+
+namespace {
+
+struct Lauf {
+    int ende = -1;
+    QString out, err;
+};
+
+class Sim {
+public:
+    explicit Sim(const QStringList &args)
+    {
+        m_p.start(QStringLiteral(TADSIM), QStringList{QStringLiteral("--protokoll")} + args);
+        if (m_p.waitForReadyRead(10000))
+            m_pfad = QString::fromUtf8(m_p.readLine()).trimmed();
+    }
+    ~Sim()
+    {
+        m_p.kill();
+        m_p.waitForFinished();
+    }
+    QString pfad() const { return m_pfad; }
+    // What the unit received so far (its protocol on stderr), and its
+    // report lines.
+    QString protokoll()
+    {
+        m_protokoll += QString::fromUtf8(m_p.readAllStandardError());
+        return m_protokoll;
+    }
+
+private:
+    QProcess m_p;
+    QString m_pfad, m_protokoll;
+};
+
+// Runs tadtool with stdin; when abbrechenBei is set, Ctrl+C once stderr
+// shows it.
+Lauf tadtool(const QStringList &args, const QByteArray &eingabe, const QString &abbrechenBei = {})
+{
+    QProcess p;
+    p.setReadChannel(QProcess::StandardError);
+    p.start(QStringLiteral(TADTOOL), args);
+    p.waitForStarted();
+    p.write(eingabe);
+    p.closeWriteChannel();
+    QString err;
+    if (!abbrechenBei.isEmpty()) {
+        while (!err.contains(abbrechenBei) && p.state() == QProcess::Running && p.waitForReadyRead(20000))
+            err += QString::fromUtf8(p.readAllStandardError());
+        ::kill(pid_t(p.processId()), SIGINT);
+    }
+    if (!p.waitForFinished(120000))
+        qFatal("tadtool did not finish");
+    err += QString::fromUtf8(p.readAllStandardError());
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            err};
+}
+
+// A settings file of this level with the shared transfer record.
+QString datei(const QTemporaryDir &ordner, const QString &name, int stufe)
+{
+    ProgrammzustandStartwerte();
+    zustand().firmwareSetzen(quint8(stufe));
+    DatenStandard();
+    TADDaten d = Daten;
+    test::setzen(d, test::uebertragungsAenderungen(stufe));
+    zustand().datenErsetzen(d);
+    const QString pfad = ordner.filePath(name);
+    QString fehler;
+    if (!DateiSpeichern(pfad, &fehler))
+        qFatal("cannot write %s", qPrintable(fehler));
+    return pfad;
+}
+
+QString tastenstring(const QString &pfad)
+{
+    QProcess p;
+    p.start(QStringLiteral(TADTOOL), {QStringLiteral("keys"), pfad});
+    p.waitForFinished(20000);
+    return QStringLiteral("*#*") + ZeichenEntfernen(QString::fromUtf8(p.readAllStandardOutput()).trimmed(), QLatin1Char(' '))
+           + QStringLiteral("0");
+}
+
+} // namespace
+
+class TestTadtoolUebertragung : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_ordner;
+
+private slots:
+    void rundreise_data()
+    {
+        QTest::addColumn<int>("stufe");
+        QTest::newRow("level 5") << 5;
+        QTest::newRow("level 6") << 6;
+        QTest::newRow("level 7") << 7;
+    }
+    // Program with a new code, read back with it: the file read differs
+    // from the one sent only in the code that is now valid. The progress
+    // goes to stderr, the code nowhere.
+    void rundreise()
+    {
+        QFETCH(int, stufe);
+        Sim sim({QStringLiteral("--firmware"), QString::number(stufe), QStringLiteral("--code"), QStringLiteral("1234")});
+        const QString a = datei(m_ordner, QStringLiteral("a%1.dat").arg(stufe), stufe);
+        const Lauf p = tadtool({QStringLiteral("program"), a, QStringLiteral("--port"), sim.pfad()}, "1234\n");
+        QVERIFY2(p.ende == 0, qPrintable(p.err));
+        QCOMPARE(p.out.trimmed(), LadeText(9711));
+        const QString n = QString::number(tastenstring(a).size());
+        QVERIFY2(p.err.contains(QStringLiteral("%1/%1 ").arg(n)), qPrintable(p.err));
+        QVERIFY(!p.err.contains(QStringLiteral("1234")) && !p.err.contains(QStringLiteral("4711")));
+
+        const QString b = m_ordner.filePath(QStringLiteral("b%1.dat").arg(stufe));
+        const Lauf r = tadtool({QStringLiteral("read"), b, QStringLiteral("--port"), sim.pfad(), QStringLiteral("--base"), a}, "4711\n");
+        QVERIFY2(r.ende == 0, qPrintable(r.err));
+        const Lauf d = tadtool({QStringLiteral("diff"), a, b}, {});
+        QCOMPARE(d.out.section(QLatin1Char(':'), 0, 0), QStringLiteral("CodeAlt"));
+        QVERIFY2(d.out.count(QLatin1Char('\n')) == 1, qPrintable(d.out));
+    }
+
+    void abgelehnt_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::addColumn<QStringList>("simArgs");
+        QTest::addColumn<QByteArray>("eingabe");
+        QTest::addColumn<int>("dateiStufe");
+        QTest::addColumn<QString>("meldung");
+        const QStringList s7{QStringLiteral("--firmware"), QStringLiteral("7"), QStringLiteral("--code"), QStringLiteral("1234")};
+        QTest::newRow("program: code refused") << "program" << s7 << QByteArray("9999\n") << 7 << LadeText(1941);
+        QTest::newRow("program: three digits") << "program" << s7 << QByteArray("123\n") << 7 << LadeText(8060);
+        QTest::newRow("program: no code at all") << "program" << s7 << QByteArray() << 7 << LadeText(8060);
+        QTest::newRow("program: file of another level") << "program" << s7 << QByteArray("1234\n") << 6 << LadeText(1971);
+        QTest::newRow("program: silent unit") << "program" << QStringList{"--stumm"} << QByteArray("1234\n") << 7
+                                              << LadeText(8001);
+        QTest::newRow("read: wrong code") << "read" << s7 << QByteArray("4321\n") << 7 << LadeText(2241);
+        QTest::newRow("read: silent unit") << "read" << QStringList{"--stumm"} << QByteArray("1234\n") << 7
+                                           << LadeText(8001);
+    }
+    // Exit 1 with the message; nothing programmed, nothing written.
+    void abgelehnt()
+    {
+        QFETCH(QString, befehl);
+        QFETCH(QStringList, simArgs);
+        QFETCH(QByteArray, eingabe);
+        QFETCH(int, dateiStufe);
+        QFETCH(QString, meldung);
+        Sim sim(simArgs);
+        const QString a = datei(m_ordner, QStringLiteral("x.dat"), dateiStufe);
+        const QString ziel = m_ordner.filePath(QStringLiteral("nicht-geschrieben.dat"));
+        const Lauf l = befehl == QLatin1String("program")
+                           ? tadtool({befehl, a, QStringLiteral("--port"), sim.pfad()}, eingabe)
+                           : tadtool({befehl, ziel, QStringLiteral("--port"), sim.pfad()}, eingabe);
+        QCOMPARE(l.ende, 1);
+        QVERIFY2(l.err.contains(meldung), qPrintable(l.err));
+        QVERIFY(!QFile::exists(ziel));
+        QTest::qWait(50);
+        QVERIFY(!sim.protokoll().contains(LadeText(9484)));
+        QVERIFY(!sim.protokoll().contains(QStringLiteral("*#*")) || befehl == QLatin1String("read"));
+    }
+
+    // Ctrl+C during the key string: the unit gets what was sent so far and
+    // then "E"; the transfer-error message, exit 1.
+    void strgC()
+    {
+        Sim sim({QStringLiteral("--code"), QStringLiteral("1234")});
+        const QString a = datei(m_ordner, QStringLiteral("c.dat"), 7);
+        const QString tasten = tastenstring(a);
+        const Lauf l = tadtool({QStringLiteral("program"), a, QStringLiteral("--port"), sim.pfad()}, "1234\n",
+                               QStringLiteral("20/"));
+        QVERIFY2(l.ende == 1, qPrintable(l.err));
+        QVERIFY2(l.err.contains(LadeText(1951)), qPrintable(l.err));
+        QTest::qWait(100);
+        const QString empfangen = sim.protokoll();
+        QVERIFY2(empfangen.startsWith(QStringLiteral("PEVP1234*#*")), qPrintable(empfangen));
+        QVERIFY(empfangen.endsWith(QLatin1Char('E')));
+        const int k = int(empfangen.size()) - 9;
+        QVERIFY(k >= 20 && k < tasten.size());
+        QCOMPARE(empfangen, QStringLiteral("PEVP1234") + tasten.left(k) + QStringLiteral("E"));
+    }
+
+    // The unit hangs up halfway: the line error and the transfer error,
+    // exit 1, no hang.
+    void auflegen()
+    {
+        Sim sim({QStringLiteral("--code"), QStringLiteral("1234"), QStringLiteral("--auflegen-nach"), QStringLiteral("40")});
+        const QString a = datei(m_ordner, QStringLiteral("d.dat"), 7);
+        const Lauf l = tadtool({QStringLiteral("program"), a, QStringLiteral("--port"), sim.pfad()}, "1234\n");
+        QCOMPARE(l.ende, 1);
+        QVERIFY2(l.err.contains(LadeText(1951)), qPrintable(l.err));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTadtoolUebertragung)
+#include "test_tadtool_uebertragung.moc"

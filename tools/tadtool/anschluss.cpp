@@ -1,0 +1,147 @@
+#include "anschluss.h"
+#include "befehle.h"
+
+#include "core/link/datenblock.h"
+#include "core/link/firmware.h"
+#include "core/link/firmwareabfrage.h"
+#include "core/link/schnittstelle.h"
+#include "core/model/dateibefehle.h"
+#include "core/model/profildatei.h"
+#include "core/model/programmeinstellungen.h"
+#include "core/model/programmzustand.h"
+#include "core/model/stringtabelle.h"
+#include "core/model/werkscode.h"
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
+
+namespace tadtool {
+
+using namespace tad;
+
+namespace {
+constexpr int kAufruf = 9430;
+constexpr int kUngueltigeSchnittstelle = 9490;
+constexpr int kCodeFrage = 1810;
+} // namespace
+
+int falscherAufruf(QTextStream &err)
+{
+    err << LadeText(kAufruf) << '\n';
+    return kAufrufFehler;
+}
+
+int anschlussLesen(const QStringList &args, Anschluss &a, QStringList &rest, QTextStream &err)
+{
+    QString ini, com;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        const bool option = arg == QLatin1String("--port") || arg == QLatin1String("--com") || arg == QLatin1String("--ini");
+        if (!option) {
+            rest << arg;
+            continue;
+        }
+        if (i + 1 >= args.size())
+            return falscherAufruf(err);
+        const QString wert = args.at(++i);
+        if (arg == QLatin1String("--port"))
+            a.geraet = wert;
+        else if (arg == QLatin1String("--com"))
+            com = wert;
+        else
+            ini = wert;
+    }
+    if (a.geraet.isEmpty() == com.isEmpty())
+        return falscherAufruf(err);
+    if (com.isEmpty())
+        return kErfolg;
+    bool ok = false;
+    a.com = com.toInt(&ok);
+    if (!ok || a.com < 1 || a.com > 4) {
+        err << LadeText(kUngueltigeSchnittstelle) << com << '\n';
+        return kEingabeFehler;
+    }
+    if (ini.isEmpty()) {
+        // The program's own settings file, found as the program finds it.
+        ProgrammPfadeFuerWerkzeug();
+        ini = gIniPfad;
+    }
+    a.geraet = portGeraet(ini, a.com);
+    return kErfolg;
+}
+
+QString oeffnungsfehler(const Anschluss &a, const QString &systemFehler, int textBasis)
+{
+    return a.com > 0 ? meldungOeffnungsfehler(a.com, systemFehler, textBasis)
+                     : a.geraet + QStringLiteral(": \"") + systemFehler + QLatin1Char('"');
+}
+
+bool leitungsfehler(QTextStream &err, int textNr)
+{
+    err << LadeText(8190) << ' ' << LadeText(textNr) << '\n';
+    return true;
+}
+
+int stufeErfragen(const Anschluss &a, QTextStream &err)
+{
+    const AbfrageErgebnis e = firmwareAbfragenAm(a.geraet, [&](int textNr) { return leitungsfehler(err, textNr); });
+    if (e.status == AbfrageStatus::PortFehler) {
+        err << oeffnungsfehler(a, e.systemFehler) << '\n';
+        return 0;
+    }
+    if (e.status == AbfrageStatus::Ok && e.stufe > 0)
+        return e.stufe;
+    err << LadeText(8000) << ": " << meldungKeineGueltigenDaten() << '\n';
+    return 0;
+}
+
+int uebertragungsStufe(const Anschluss &a, QTextStream &err)
+{
+    const int stufe = stufeErfragen(a, err);
+    if (stufe == 0 || firmwareUnterstuetzt(stufe))
+        return stufe;
+    err << meldungFirmwareNichtUnterstuetzt(stufe) << '\n';
+    return 0;
+}
+
+std::optional<QString> codeLesen(QTextStream &err)
+{
+    std::string zeile;
+    if (isatty(STDIN_FILENO)) {
+        err << LadeText(kCodeFrage) << ' ' << Qt::flush;
+        termios alt{};
+        tcgetattr(STDIN_FILENO, &alt);
+        termios still = alt;
+        still.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &still);
+        const bool ok = bool(std::getline(std::cin, zeile));
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &alt);
+        err << '\n' << Qt::flush;
+        if (!ok)
+            return std::nullopt;
+    } else if (!std::getline(std::cin, zeile)) {
+        return std::nullopt;
+    }
+    if (!zeile.empty() && zeile.back() == '\r')
+        zeile.pop_back();
+    return QString::fromStdString(zeile);
+}
+
+bool offlineStarten(const QString &pfad, QTextStream &err)
+{
+    ProgrammzustandStartwerte();
+    DatenStandard();
+    if (pfad.isEmpty())
+        return true;
+    const LadeErgebnis e = DateiLaden(pfad, LadeAblauf{});
+    if (e.status == LadeStatus::UnbekanntesFormat)
+        err << meldungUnbekanntesFormat(pfad) << '\n';
+    else if (e.status == LadeStatus::Lesefehler)
+        err << meldungLesefehler(pfad, e.systemFehler) << '\n';
+    return e.status == LadeStatus::Ok;
+}
+
+} // namespace tadtool

@@ -1,0 +1,53 @@
+#pragma once
+// What the tadtool commands that talk to a unit share: the port options
+// (--port DEVICE, or --com N with the "Ports" mapping of the program
+// settings file, --ini PATH), the firmware query with its messages, the
+// line-error handling without a box, the personal code typed by the
+// technician, and the record as the program holds it Offline.
+
+#include <QStringList>
+#include <QTextStream>
+#include <optional>
+
+namespace tad {
+class Leitungswaechter;
+}
+
+namespace tadtool {
+
+struct Anschluss {
+    QString geraet;
+    int com = 0;   // 1..4 when given as --com
+};
+
+// The message of a wrong call on err; the exit code for it.
+int falscherAufruf(QTextStream &err);
+
+// Takes the port options out of args; the other arguments are left in
+// rest. Returns kErfolg, or the exit code after the message on err.
+int anschlussLesen(const QStringList &args, Anschluss &a, QStringList &rest, QTextStream &err);
+
+// The open-error message: with the COM number when one was given, the
+// device as it was named otherwise.
+QString oeffnungsfehler(const Anschluss &a, const QString &systemFehler, int textBasis = 2260);
+
+// Not interactive: a line error is reported and ends the exchange as
+// Cancel would.
+bool leitungsfehler(QTextStream &err, int textNr);
+
+// The firmware query; 0 after its message on err when no level came.
+int stufeErfragen(const Anschluss &a, QTextStream &err);
+// The same for a transfer: a level above the supported ones is also 0.
+int uebertragungsStufe(const Anschluss &a, QTextStream &err);
+
+// The personal code: typed on the terminal without echo (asked on err),
+// or the first line of standard input when that is not a terminal. Never
+// an argument, so it is not seen in the process list or a shell history.
+std::optional<QString> codeLesen(QTextStream &err);
+
+// The program's start-up Offline, then, when pfad is given, that file
+// loaded as Load does it Offline (its level becomes the current one).
+// False after the message on err.
+bool offlineStarten(const QString &pfad, QTextStream &err);
+
+} // namespace tadtool

@@ -1,0 +1,81 @@
+#include "ruecklesen.h"
+#include "anschluss.h"
+#include "befehle.h"
+
+#include "core/link/austausch.h"
+#include "core/link/datenblock.h"
+#include "core/link/firmware.h"
+#include "core/link/ruecklesen.h"
+#include "core/model/dateibefehle.h"
+#include "core/model/programmzustand.h"
+#include "core/model/stringtabelle.h"
+
+namespace tadtool {
+
+using namespace tad;
+
+namespace {
+constexpr int kGespeichert = 9712;
+constexpr int kZugriffsschutz = 2240;
+} // namespace
+
+int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    Anschluss anschluss;
+    QStringList rest;
+    if (const int ende = anschlussLesen(args, anschluss, rest, err); ende != kErfolg)
+        return ende;
+    QString basis;
+    if (const qsizetype i = rest.indexOf(QLatin1String("--base")); i >= 0) {
+        if (i + 1 >= rest.size())
+            return falscherAufruf(err);
+        basis = rest.at(i + 1);
+        rest.remove(i, 2);
+    }
+    if (rest.size() != 1 || rest.at(0).startsWith(QLatin1String("--")))
+        return falscherAufruf(err);
+    const QString ziel = rest.at(0);
+    if (!offlineStarten(basis, err))
+        return kEingabeFehler;
+
+    const int stufe = uebertragungsStufe(anschluss, err);
+    if (stufe == 0)
+        return kEingabeFehler;
+    zustand().firmwareSetzen(quint8(stufe));
+    zustand().aendern([&](TADDaten &d) { firmwareAbfrageNachbereiten(d, stufe, true); });
+
+    QByteArray puffer;
+    {
+        Austausch austausch([&](int textNr) { return leitungsfehler(err, textNr); });
+        QString fehler;
+        if (!austausch.oeffnen(anschluss.geraet, &fehler)) {
+            err << oeffnungsfehler(anschluss, fehler) << '\n';
+            return kEingabeFehler;
+        }
+        datenAnfordern(austausch.verbindung(), stufe);
+        puffer = austausch.verbindung().puffer();
+    }
+    const BlockErgebnis e = datenAuswerten(puffer, Daten, stufe, int(gWortHaupt.size()), int(gWortSchleife.size()));
+    if (e.status != BlockStatus::Ok) {
+        err << LadeText(8000) << ": " << meldungKeineGueltigenDaten() << '\n';
+        return kEingabeFehler;
+    }
+    if (e.versionAbweichend)
+        err << meldungVersionAbweichend(stufe, e.version) << '\n';
+
+    const std::optional<QString> code = codeLesen(err);
+    if (!code || !codePasst(*code, e.daten)) {
+        err << LadeText(kZugriffsschutz) << ": " << LadeText(kZugriffsschutz + 1) << '\n';
+        return kEingabeFehler;
+    }
+    zustand().datenErsetzen(uebernommen(e.daten));
+    QString fehler;
+    if (!DateiSpeichern(ziel, &fehler)) {
+        err << meldungSchreibfehler(ziel, fehler) << '\n';
+        return kEingabeFehler;
+    }
+    out << LadeText(kGespeichert) << ziel << '\n';
+    return kErfolg;
+}
+
+} // namespace tadtool
