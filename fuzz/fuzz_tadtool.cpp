@@ -2,8 +2,9 @@
 // a wrong call (2) writes nothing but the message; a failure (1) says why;
 // "show" and "decode" write JSON objects (one, or one per line). File arguments are mapped to
 // four files of a scratch folder (a settings file, a block, noise, and a
-// missing one), restored before every run; "query" is left out, as it
-// would open the machine's serial ports.
+// missing one), restored before every run. The link commands (query,
+// program, read) are never formed: they would open the machine's serial
+// ports and wait for a personal code.
 //
 // Input: the arguments, each ended by a NUL.
 
@@ -57,7 +58,7 @@ struct Ablage {
     QString abbilden(const QByteArray &arg) const
     {
         static const QStringList woerter{"new", "show", "keys", "report", "block", "decode", "convert", "diff", "text",
-                                         "query", "--firmware", "--base", "--help", "-h"};
+                                         "--firmware", "--base", "--help", "-h"};
         static const QRegularExpression zahl(QStringLiteral("^[-+ 0-9]{0,4}$"));
         const QString s = QString::fromUtf8(arg);
         if (woerter.contains(s) || zahl.match(s).hasMatch())
@@ -100,8 +101,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QStringList args;
     while (!in.leer() && args.size() < 8)
         args << ablage.abbilden(in.bisNull());
-    if (args.contains(QLatin1String("query")))
-        return 0;
     ablage.herstellen();
 
     QString out, err;
