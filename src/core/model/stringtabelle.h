@@ -43,7 +43,7 @@ QString zahlText(long long wert);
 // A caption without its access-key marks ("Wähl&art" -> "Wählart").
 QString ohneKuerzel(const QString &text);
 // A menu item's caption (string n) as the title of the window it opens:
-// "&Vergleichen…" -> "Vergleichen".
+// "Ver&gleichen…" -> "Vergleichen".
 QString fensterTitel(int n);
 
 } // namespace tad
