@@ -50,7 +50,12 @@ frmVergleich::frmVergleich(QWidget *eltern, std::function<std::optional<QString>
             mitDatei(*pfad);
     });
     connect(cmdGeraet, &QPushButton::clicked, this, [this] {
-        if (const std::optional<TADDaten> d = m_geraetLesen())
+        // The query and the read-back window lock the main window and unlock
+        // it when they end; afterwards this window holds the lock again.
+        EnableMain();
+        const std::optional<TADDaten> d = m_geraetLesen();
+        DisableMain();
+        if (d)
             mitGeraet(*d);
     });
     // Without a link to a unit only files can be compared.

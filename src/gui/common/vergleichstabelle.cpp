@@ -29,6 +29,7 @@ Vergleichstabelle::Vergleichstabelle(QWidget *eltern) : QWidget(eltern)
     tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     tabelle->setTextElideMode(Qt::ElideRight);
     tabelle->setWordWrap(false);
+    tabelle->setHorizontalHeaderLabels({LadeText(kFeld), QString(), QString()});
     tabelle->setMinimumSize(620, 320);
 
     chkGleicheAus = new QCheckBox(LadeText(kGleicheAus), this);

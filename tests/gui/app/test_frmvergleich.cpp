@@ -2,6 +2,9 @@
 // buttons and keys offscreen; the record itself never changes.
 
 #include "umgebung.h"
+#include "dialogtreiber.h"
+#include "gui/link/frmpin.h"
+#include "gui/link/frmreceive.h"
 #include "testdaten.h"
 #include "core/model/stringtabelle.h"
 #include "gui/app/frmvergleich.h"
@@ -9,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QClipboard>
 #include <QPushButton>
 #include <QTableWidget>
@@ -121,6 +125,32 @@ private slots:
         dlg.cmdGeraet->click();
         QCOMPARE(sichtbar(dlg.tabelle->tabelle), QStringList{"Relais 1"});
         QCOMPARE(dlg.tabelle->tabelle->horizontalHeaderItem(2)->text(), LadeText(9886));
+    }
+
+    // With the simulated unit: its record read back with the code check,
+    // compared, the record in the PC untouched.
+    void mitSimuliertemGeraet()
+    {
+        Umgebung u;
+        u.geraet(7);
+        zustand().firmwareSetzen(7);
+        TADDaten einheit = u.einheit->simulator().einstellungen();
+        setzen(einheit, "Alarmdauer=33");
+        u.einheit->simulator().einstellungenSetzen(einheit);
+        const TADDaten vorher = Daten;
+        beiDialog<frmReceive>(QStringLiteral("frmReceive"), [](frmReceive *d) { return d->cmdOk->isEnabled(); },
+                              [](frmReceive *d) { QTest::mouseClick(d->cmdOk, Qt::LeftButton); });
+        beiDialog<frmPin>(QStringLiteral("frmPin"), [](frmPin *d) {
+            QTest::keyClicks(d->txtPin, QStringLiteral("1234"));
+            QTest::keyClick(d->txtPin, Qt::Key_Return);
+        });
+        frmVergleich dlg(nullptr, {}, [] { return geraetLesenOhneUebernahme(); });
+        dlg.cmdGeraet->click();
+        QCOMPARE(u.fenster.gesperrt, 1);   // still locked while the window is open
+        QVERIFY2(u.dialoge.meldungen.isEmpty(), qPrintable(u.dialoge.titel().join(',')));
+        QStringList z = sichtbar(dlg.tabelle->tabelle);
+        QVERIFY(z.contains("Alarmdauer"));
+        QVERIFY(Daten == vorher);
     }
 };
 
