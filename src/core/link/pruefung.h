@@ -4,8 +4,6 @@
 
 #include "core/model/vergleich.h"
 
-#include <QByteArray>
-
 namespace tad {
 
 class Verbindung;
