@@ -1,5 +1,6 @@
 #include "frmsicherungen.h"
 #include "core/model/stringtabelle.h"
+#include "gui/common/dialoge.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/textknopf.h"
 
@@ -14,7 +15,7 @@ namespace tad::ui {
 
 namespace {
 constexpr int kTitel = 9888, kDatum = 9889, kAktion = 9890, kKunde = 8050, kStufe = 9891;
-constexpr int kLaden = 101, kAbbruch = 20;
+constexpr int kLaden = 101, kAbbruch = 20, kHilfe = 40, kHilfeThema = 9860;
 } // namespace
 
 frmSicherungen::frmSicherungen(QWidget *eltern) : QDialog(eltern), m_liste(sicherungen())
@@ -48,16 +49,19 @@ frmSicherungen::frmSicherungen(QWidget *eltern) : QDialog(eltern), m_liste(siche
     cmdLaden->setDefault(true);
     cmdLaden->setEnabled(!m_liste.isEmpty());
     cmdCancel = textKnopf(QStringLiteral("cmdCancel"), kAbbruch, this);
+    cmdHelp = textKnopf(QStringLiteral("cmdHelp"), kHilfe, this);
     auto *knoepfe = new QHBoxLayout;
     knoepfe->addStretch();
     knoepfe->addWidget(cmdLaden);
     knoepfe->addWidget(cmdCancel);
+    knoepfe->addWidget(cmdHelp);
     auto *lay = new QVBoxLayout(this);
     lay->addWidget(grdSicherungen, 1);
     lay->addLayout(knoepfe);
 
     connect(cmdLaden, &QPushButton::clicked, this, &frmSicherungen::laden);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdHelp, &QPushButton::clicked, this, [] { HilfeThema(kHilfeThema); });
     connect(grdSicherungen, &QTableWidget::cellDoubleClicked, this, &frmSicherungen::laden);
     DisableMain();
 }

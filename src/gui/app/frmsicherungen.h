@@ -21,7 +21,7 @@ public:
     QString gewaehlt() const { return m_gewaehlt; }
 
     QTableWidget *grdSicherungen = nullptr;
-    QPushButton *cmdLaden = nullptr, *cmdCancel = nullptr;
+    QPushButton *cmdLaden = nullptr, *cmdCancel = nullptr, *cmdHelp = nullptr;
 
 private:
     void laden();

@@ -4,6 +4,7 @@
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/vergleich.h"
+#include "gui/common/dialoge.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/textknopf.h"
 #include "gui/common/vergleichstabelle.h"
@@ -17,6 +18,7 @@ namespace tad::ui {
 
 namespace {
 constexpr int kTitel = 9887, kMitDatei = 9881, kMitGeraet = 9882, kPC = 9885, kGeraet = 9886, kFertig = 10;
+constexpr int kHilfe = 40, kHilfeThema = 9850;
 } // namespace
 
 frmVergleich::frmVergleich(QWidget *eltern, std::function<std::optional<QString>()> dateiWaehlen,
@@ -30,6 +32,7 @@ frmVergleich::frmVergleich(QWidget *eltern, std::function<std::optional<QString>
     cmdGeraet = textKnopf(QStringLiteral("cmdGeraet"), kMitGeraet, this);
     cmdOk = textKnopf(QStringLiteral("cmdOk"), kFertig, this);
     cmdOk->setDefault(true);
+    cmdHelp = textKnopf(QStringLiteral("cmdHelp"), kHilfe, this);
     tabelle = new Vergleichstabelle(this);
 
     auto *oben = new QHBoxLayout;
@@ -39,12 +42,14 @@ frmVergleich::frmVergleich(QWidget *eltern, std::function<std::optional<QString>
     auto *unten = new QHBoxLayout;
     unten->addStretch();
     unten->addWidget(cmdOk);
+    unten->addWidget(cmdHelp);
     auto *lay = new QVBoxLayout(this);
     lay->addLayout(oben);
     lay->addWidget(tabelle, 1);
     lay->addLayout(unten);
 
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdHelp, &QPushButton::clicked, this, [] { HilfeThema(kHilfeThema); });
     connect(cmdDatei, &QPushButton::clicked, this, [this] {
         if (const std::optional<QString> pfad = m_dateiWaehlen())
             mitDatei(*pfad);

@@ -27,7 +27,7 @@ public:
     void mitDatei(const QString &pfad);
     void mitGeraet(const TADDaten &gelesen);
 
-    QPushButton *cmdDatei = nullptr, *cmdGeraet = nullptr, *cmdOk = nullptr;
+    QPushButton *cmdDatei = nullptr, *cmdGeraet = nullptr, *cmdOk = nullptr, *cmdHelp = nullptr;
     Vergleichstabelle *tabelle = nullptr;
 
 private:

@@ -232,8 +232,8 @@ void frmMDITAD::menuesAnlegen()
     mnuDatei = menue(nullptr, 30);
     mnuLoad = eintrag(mnuDatei, 40, [this] { mnuLoad_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_L));
     mnuSave = eintrag(mnuDatei, 50, [this] { mnuSave_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuVergleichen = eintrag(mnuDatei, 40, [this] { mnuVergleichen_Click(); });
-    mnuSicherungen = eintrag(mnuDatei, 40, [this] { mnuSicherungen_Click(); });
+    mnuVergleichen = eintrag(mnuDatei, 9850, [this] { mnuVergleichen_Click(); });
+    mnuSicherungen = eintrag(mnuDatei, 9860, [this] { mnuSicherungen_Click(); });
     mnuDatei->addSeparator();
     mnuKunden = eintrag(mnuDatei, 60, editor(Editor::Kundendaten));
     mnuDatei->addSeparator();

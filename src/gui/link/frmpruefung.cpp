@@ -16,7 +16,7 @@ namespace tad::ui {
 
 namespace {
 constexpr int kTitel = 9897, kStimmt = 9895, kWeichtAb = 9896, kPC = 9885, kGeraet = 9886;
-constexpr int kProtokoll = 9880, kFertig = 10;
+constexpr int kProtokoll = 9880, kFertig = 10, kHilfe = 40, kHilfeThema = 9870;
 } // namespace
 
 frmPruefung::frmPruefung(const TADDaten &gesendet, int stufe, const QList<VergleichsZeile> &zeilen,
@@ -40,17 +40,20 @@ frmPruefung::frmPruefung(const TADDaten &gesendet, int stufe, const QList<Vergle
     cmdProtokoll = textKnopf(QStringLiteral("cmdProtokoll"), kProtokoll, this);
     cmdOk = textKnopf(QStringLiteral("cmdOk"), kFertig, this);
     cmdOk->setDefault(true);
+    cmdHelp = textKnopf(QStringLiteral("cmdHelp"), kHilfe, this);
 
     auto *knoepfe = new QHBoxLayout;
     knoepfe->addWidget(cmdProtokoll);
     knoepfe->addStretch();
     knoepfe->addWidget(cmdOk);
+    knoepfe->addWidget(cmdHelp);
     auto *lay = new QVBoxLayout(this);
     lay->addWidget(lblErgebnis);
     lay->addWidget(tabelle, 1);
     lay->addLayout(knoepfe);
 
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdHelp, &QPushButton::clicked, this, [] { HilfeThema(kHilfeThema); });
     connect(cmdProtokoll, &QPushButton::clicked, this, [this] { zeilenDrucken(this, protokoll()); });
     if (!ok)
         piep();

@@ -30,7 +30,7 @@ public:
 
     QLabel *lblErgebnis = nullptr;
     Vergleichstabelle *tabelle = nullptr;
-    QPushButton *cmdProtokoll = nullptr, *cmdOk = nullptr;
+    QPushButton *cmdProtokoll = nullptr, *cmdOk = nullptr, *cmdHelp = nullptr;
 
 private:
     TADDaten m_gesendet;

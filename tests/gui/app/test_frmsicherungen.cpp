@@ -102,9 +102,13 @@ private slots:
     void abbrechen()
     {
         const TADDaten vorher = Daten;
-        imDialog([](frmSicherungen *d) { QTest::keyClick(d, Qt::Key_Escape); });
+        imDialog([](frmSicherungen *d) {
+            d->cmdHelp->click();
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
         haupt->mnuSicherungen->trigger();
         QVERIFY(Daten == vorher);
+        QCOMPARE(fake.hilfe, QList<int>{9860});
 
         setzen("Alarmdauer=99");
         const TADDaten geaendert = Daten;

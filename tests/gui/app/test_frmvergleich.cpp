@@ -92,6 +92,8 @@ private slots:
         QVERIFY(!text.contains("1357") && !text.contains("2468"));
 
         QVERIFY(Daten == vorher);
+        QTest::keyClick(dlg.cmdHelp, Qt::Key_Space);
+        QCOMPARE(u.dialoge.hilfe, QList<int>{9850});
         QTest::keyClick(&dlg, Qt::Key_Escape);
         QVERIFY(!dlg.isVisible());
     }
