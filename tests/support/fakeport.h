@@ -21,6 +21,9 @@ public:
     void ankommen(const QByteArray &b, int nachMs = 0)
     {
         QTimer::singleShot(nachMs, this, [this, b] {
+            // A closed port receives nothing, as a serial port does not.
+            if (!isOpen())
+                return;
             m_eingang += b;
             emit readyRead();
         });

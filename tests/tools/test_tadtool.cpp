@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace tad;
 
 struct Lauf {
@@ -30,11 +33,13 @@ private slots:
     void showWritesFieldsInStorageOrder();
     void keysBlockDecodeAgreeWithCore();
     void convertAndDiff();
+    void diffLesbar();
     void textAndHelp();
     void firmwareMessages_data();
     void firmwareMessages();
     void hostileInput_data();
     void hostileInput();
+    void fileSizeLimitGivesMessage();
 
 private:
     Lauf run(const QStringList &args);
@@ -181,6 +186,39 @@ void TestTadtool::keysBlockDecodeAgreeWithCore()
     QVERIFY(v.err.contains(QStringLiteral("7 & 6")));
 }
 
+// The readable table names exactly the differing settings by their labels,
+// values as the editors show them, codes masked; the exit codes are diff's.
+void TestTadtool::diffLesbar()
+{
+    ProgrammzustandStartwerte();
+    DatenStandard();
+    const QString a = file(QStringLiteral("lesbar-a.dat"), datenZuBytes(Daten));
+    zustand().aendern([](TADDaten &d) {
+        d.Alarmdauer = 45;
+        d.Rufnummer(3) = QStringLiteral("0711 99");
+        d.CodeNeu = QStringLiteral("8642");
+        d.Aktivierungscode = QStringLiteral("3");
+    });
+    const QString b = file(QStringLiteral("lesbar-b.dat"), datenZuBytes(Daten));
+
+    const Lauf d = run({"diff", "--lesbar", a, b});
+    QCOMPARE(d.ende, 1);
+    const QStringList zeilen = QString::fromUtf8(d.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList felder;
+    for (const QString &z : zeilen.mid(1))
+        felder << z.section(QStringLiteral("  "), 0, 0).trimmed();
+    QCOMPARE(felder, (QStringList{"Rufnummer 3", "Alarmdauer", "Aktivierungscode", "persönliche Codenummer neu"}));
+    QVERIFY(zeilen.at(0).startsWith(LadeText(9875)) && zeilen.at(0).contains(a) && zeilen.at(0).endsWith(b));
+    QVERIFY(zeilen.at(2).contains(QStringLiteral("20 s")) && zeilen.at(2).endsWith(QStringLiteral("45 s")));
+    QVERIFY(zeilen.at(3).contains(LadeText(9872)));   // "gesperrt" before
+    QVERIFY(!d.out.contains("8642") && !d.out.contains("4729"));
+
+    const Lauf gleich = run({"diff", "--lesbar", a, a});
+    QCOMPARE(gleich.ende, 0);
+    QVERIFY(gleich.out.isEmpty());
+    QCOMPARE(run({"diff", "--lesbar", a}).ende, 2);
+}
+
 void TestTadtool::convertAndDiff()
 {
     ProgrammzustandStartwerte();
@@ -296,6 +334,8 @@ void TestTadtool::hostileInput_data()
     QTest::newRow("block too short for level") << decode << block.mid(100) << 1 << 8001;
     QTest::newRow("random block") << decode << noise << 1 << 0;
     QTest::newRow("random block with EOF") << decode << noise + "7EOF" << 1 << 8001;
+    QTest::newRow("block an endless device") << QStringList{"decode", "/dev/zero", "--firmware", "7"} << QByteArray()
+                                             << 1 << 9434;
     QTest::newRow("block is a folder") << QStringList{"decode", "$D", "--firmware", "7"} << QByteArray() << 1 << 9434;
     QTest::newRow("missing block") << QStringList{"decode", "$D/x.blk", "--firmware", "7"} << QByteArray() << 1
                                    << 9434;
@@ -304,6 +344,11 @@ void TestTadtool::hostileInput_data()
     QTest::newRow("convert into a folder") << QStringList{"convert", "$F", "$D"} << image << 1 << 3120;
     QTest::newRow("level 8") << QStringList{"new", "$D/acht.dat", "--firmware", "8"} << QByteArray() << 1 << 9200;
     QTest::newRow("level not a number") << QStringList{"new", "$F", "--firmware", "abc"} << QByteArray() << 2 << 9430;
+    // Nor is one not written as a plain number.
+    for (const char *stufe : {"x", " 7", "+7", "07", "7 ", "-1", ""})
+        QTest::newRow(qPrintable(QStringLiteral("level \"%1\"").arg(QLatin1String(stufe))))
+            << QStringList{"new", "$F", "--firmware", QLatin1String(stufe)} << QByteArray() << 2 << 9430;
+    QTest::newRow("level but no command") << QStringList{"--firmware", "7"} << QByteArray() << 2 << 9915;
     QTest::newRow("level 10") << QStringList{"show", "$F", "--firmware", "10"} << image << 1 << 9432;
     QTest::newRow("text not a number") << QStringList{"text", "12a"} << QByteArray() << 1 << 9433;
     QTest::newRow("no arguments") << QStringList() << QByteArray() << 2 << 9430;
@@ -333,6 +378,26 @@ void TestTadtool::hostileInput()
     // A failing command leaves no file behind and the input as it was.
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(',')), before);
     QCOMPARE(readAll(f), content);
+}
+
+// Under a file-size limit the write falls short; the system would end the
+// program by a signal, before the message that the old file survived.
+void TestTadtool::fileSizeLimitGivesMessage()
+{
+    const QString f = file(QStringLiteral("alt.dat"), QByteArray("alt"));
+    QProcess p;
+    p.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit klein{100, 100};
+        setrlimit(RLIMIT_FSIZE, &klein);
+    });
+    p.start(QStringLiteral(TADTOOL_PFAD), {QStringLiteral("new"), f});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY2(err.contains(LadeText(3120)) && err.contains(LadeText(9439)), qPrintable(err));
+    QCOMPARE(readAll(f), QByteArray("alt"));
 }
 
 QTEST_GUILESS_MAIN(TestTadtool)

@@ -8,10 +8,12 @@
 #include "core/link/datenblock.h"
 #include "core/link/firmware.h"
 #include "core/model/dateibefehle.h"
-#include "core/model/dateifehler.h"
+#include "core/model/feldgrenzen.h"
+#include "core/model/dateieinlesen.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/vergleich.h"
 #include "core/model/vokabular.h"
 #include "core/model/werkscode.h"
 #include "core/remote/tastenfolge.h"
@@ -19,8 +21,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <functional>
@@ -34,15 +38,19 @@ namespace {
 
 // Texts of tadtool in the string table.
 constexpr int kHilfeVon = 9400, kHilfeBis = 9429;
+constexpr int kDiffZeile = 9411, kLesbarZeile = 9879;
+constexpr int kHilfeStapelVon = 9784, kHilfeStapelBis = 9796;
 // The transfer commands' lines, after those of query.
 constexpr int kHilfeQueryBis = 9414, kHilfeTransferVon = 9700, kHilfeTransferBis = 9706;
 constexpr int kHilfeFernVon = 9755, kHilfeFernBis = 9758;
-constexpr int kHilfeStapelVon = 9784, kHilfeStapelBis = 9796;
 constexpr int kAufruf = 9430;
 constexpr int kUnbekannterBefehl = 9431;
 constexpr int kUngueltigeStufe = 9432;
 constexpr int kUngueltigeZahl = 9433;
 constexpr int kBlockNichtLesbar = 9434;
+constexpr int kKeinBefehl = 9915;
+// A saved block with anything before it; far more than a unit ever sends.
+constexpr qint64 kBlockHoechstens = 1 << 20;
 
 struct Aufruf {
     QString befehl;
@@ -50,6 +58,7 @@ struct Aufruf {
     std::optional<int> firmware;
     QString basis;
     QHash<QString, QString> werte;   // --pdf, --pdf-dir, --out-dir
+    bool lesbar = false;   // diff: the German table of labels and values
 };
 
 class Fehler {
@@ -59,12 +68,28 @@ public:
     QString text;
 };
 
+// A level is written as a plain decimal number: a sign, a blank or a
+// leading zero is a wrong call, not some level.
+int stufeLesen(const QString &wert)
+{
+    static const QRegularExpression zahl(QStringLiteral("^(0|[1-9][0-9]*)$"));
+    if (!zahl.match(wert).hasMatch())
+        throw Fehler(kAufrufFehler, LadeText(kUngueltigeStufe) + wert + QLatin1Char('\n') + LadeText(kAufruf));
+    bool ok = false;
+    const int n = wert.toInt(&ok);
+    if (!ok || n > 9)
+        throw Fehler(kEingabeFehler, LadeText(kUngueltigeStufe) + wert);
+    return n;
+}
+
 Aufruf zerlegen(const QStringList &args)
 {
     Aufruf a;
     for (int i = 0; i < args.size(); ++i) {
         const QString &arg = args.at(i);
-        if (arg == QLatin1String("--pdf") || arg == QLatin1String("--pdf-dir") || arg == QLatin1String("--out-dir")) {
+        if (arg == QLatin1String("--lesbar")) {
+            a.lesbar = true;
+        } else if (arg == QLatin1String("--pdf") || arg == QLatin1String("--pdf-dir") || arg == QLatin1String("--out-dir")) {
             if (i + 1 >= args.size())
                 throw Fehler(kAufrufFehler, LadeText(kAufruf));
             a.werte.insert(arg, args.at(++i));
@@ -76,14 +101,7 @@ Aufruf zerlegen(const QStringList &args)
                 a.basis = wert;
                 continue;
             }
-            bool ok = false;
-            const int n = wert.toInt(&ok);
-            // Not a number at all is a wrong call; a number out of range is bad input.
-            if (!ok)
-                throw Fehler(kAufrufFehler, LadeText(kUngueltigeStufe) + wert + QLatin1Char('\n') + LadeText(kAufruf));
-            if (n < 0 || n > 9)
-                throw Fehler(kEingabeFehler, LadeText(kUngueltigeStufe) + wert);
-            a.firmware = n;
+            a.firmware = stufeLesen(wert);
         } else if (a.befehl.isEmpty()) {
             a.befehl = arg;
         } else {
@@ -114,19 +132,15 @@ void laden(const QString &pfad, std::optional<int> firmware, QTextStream &err)
 {
     starten(firmware);
     LadeAblauf ablauf;
-    // What a query of a unit of this level does to the record.
-    ablauf.firmwareAbfrage = [&] {
-        zustand().aendern([&](TADDaten &d) { firmwareAbfrageNachbereiten(d, *firmware, true); });
-        return quint8(*firmware);
-    };
+    ablauf.firmwareAbfrage = [&] { return quint8(*firmware); };
     ablauf.firmwareWarnung = [&](quint8 gespeichert, quint8 angeschlossen) {
         err << firmwareWarnungText(gespeichert, angeschlossen, kWarnungLaden) << '\n';
     };
     const LadeErgebnis e = DateiLaden(pfad, ablauf);
-    if (e.status == LadeStatus::UnbekanntesFormat)
-        throw Fehler(kEingabeFehler, meldungUnbekanntesFormat(pfad));
-    if (e.status == LadeStatus::Lesefehler)
-        throw Fehler(kEingabeFehler, meldungLesefehler(pfad, e.systemFehler));
+    if (e.status != LadeStatus::Ok)
+        throw Fehler(kEingabeFehler, ladeMeldung(e, pfad));
+    if (!e.korrekturen.isEmpty())
+        err << meldungKorrigiert(e.korrekturen) << '\n';
 }
 
 void speichern(const QString &pfad)
@@ -181,7 +195,8 @@ int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream 
     if (args.isEmpty())
         throw Fehler(kAufrufFehler, LadeText(kAufruf));
     if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
-        out << TexteZeilenweise(kHilfeVon, kHilfeQueryBis) << TexteZeilenweise(kHilfeTransferVon, kHilfeTransferBis)
+        out << TexteZeilenweise(kHilfeVon, kDiffZeile) << LadeText(kLesbarZeile) << '\n'
+            << TexteZeilenweise(kDiffZeile + 1, kHilfeQueryBis) << TexteZeilenweise(kHilfeTransferVon, kHilfeTransferBis)
             << TexteZeilenweise(kHilfeFernVon, kHilfeFernBis) << TexteZeilenweise(kHilfeQueryBis + 1, kHilfeBis)
             << TexteZeilenweise(kHilfeStapelVon, kHilfeStapelBis);
         return kErfolg;
@@ -225,12 +240,11 @@ int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream 
         dateienPruefen(a, 1);
         if (!a.firmware)
             throw Fehler(kAufrufFehler, LadeText(kAufruf));
-        QFile f(a.dateien.at(0));
-        errno = 0;
-        if (!f.open(QIODevice::ReadOnly))
-            throw Fehler(kEingabeFehler, LadeText(kBlockNichtLesbar) + a.dateien.at(0) + QStringLiteral(": ")
-                                             + dateiFehlerText(a.dateien.at(0), errno, f.errorString()));
-        const QByteArray puffer = f.read(1 << 20);
+        const Dateiinhalt block = dateiEinlesen(a.dateien.at(0), kBlockHoechstens);
+        if (!block.ok)
+            throw Fehler(kEingabeFehler,
+                         LadeText(kBlockNichtLesbar) + a.dateien.at(0) + QStringLiteral(": ") + block.fehler);
+        const QByteArray &puffer = block.bytes;
         if (a.basis.isEmpty())
             starten(a.firmware);
         else
@@ -256,7 +270,14 @@ int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream 
         dateienPruefen(a, 2);
         laden(a.dateien.at(0), a.firmware, err);
         const TADDaten erste = Daten;
+        const Vokabular ersteWoerter = zustand().vokabular();
         laden(a.dateien.at(1), a.firmware, err);
+        if (a.lesbar) {
+            const QList<VergleichsZeile> z = vergleichen(erste, ersteWoerter, Daten, zustand().vokabular());
+            if (!gleich(z))
+                out << vergleichAlsText(z, a.dateien.at(0), a.dateien.at(1), true);
+            return gleich(z) ? kErfolg : kEingabeFehler;
+        }
         const QList<FeldUnterschied> u = unterschiede(erste, Daten);
         for (const FeldUnterschied &x : u)
             out << x.name << ": " << wertText(x.a) << " | " << wertText(x.b) << '\n';
@@ -278,6 +299,8 @@ int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream 
                 throw Fehler(kEingabeFehler, LadeText(kUngueltigeZahl) + s);
             out << n << '\t' << LadeText(n) << '\n';
         }
+    } else if (b.isEmpty()) {
+        throw Fehler(kAufrufFehler, LadeText(kKeinBefehl) + kZeilenumbruch + LadeText(kAufruf));
     } else {
         throw Fehler(kAufrufFehler, LadeText(kUnbekannterBefehl) + b);
     }

@@ -7,8 +7,13 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <csignal>
+
 int main(int argc, char **argv)
 {
+    // A file-size limit must end in the short-write message, not in the
+    // signal that would kill the program before it.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::unique_ptr<QCoreApplication> app = tadtool::anwendung(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -190,7 +190,9 @@ BlockErgebnis datenAuswerten(const QByteArray &puffer, const TADDaten &basis, in
             w += 255;
         if (w == kPlatzhalterWort)
             w = nh;
-        if (w > nh || leer) {
+        // Word 0 names no word: it ends the text like a value beyond the
+        // vocabulary (kept, it would cut the text off when sent again).
+        if (w == 0 || w > nh || leer) {
             w = 255;
             leer = true;
         }
@@ -273,13 +275,16 @@ QByteArray datenblockErzeugen(const TADDaten &d, int firmware, const QStringList
         block[kReserve] = char('0' + d.Reserve1 % 10);
         block[kReserve + 1] = char('0' + d.Reserve2 % 10);
     }
+    // A unit holds its words one after the other, as the key sequence gives
+    // them: a position that names no word is left out, 0xFF ends the text.
     const int nh = int(haupt.size());
+    int platz = kHaupttext + v;
+    for (int i = 1; i <= 10; ++i)
+        block[kHaupttext + v + i - 1] = char(0xFF);
     for (int i = 1; i <= 10; ++i) {
         const int w = d.Haupttext(i);
-        char c = char(0xFF); // out of range: ends the text
         if (w >= 1 && w <= nh)
-            c = haupt.at(w - 1) == QLatin1String("*") ? zeichen(kPlatzhalterWort) : zeichen(w);
-        block[kHaupttext + v + i - 1] = c;
+            block[platz++] = haupt.at(w - 1) == QLatin1String("*") ? zeichen(kPlatzhalterWort) : zeichen(w);
     }
     for (int i = 1; i <= 3; ++i)
         block[kSchleifentext + v + i - 1] = zeichen(d.Schleifentext(i));

@@ -56,8 +56,9 @@ BlockErgebnis datenAuswerten(const QByteArray &puffer, const TADDaten &basis, in
 
 // What a unit of this level sends after "S" for the record d: the data,
 // the length character, the version digit and "EOF". Word numbers are
-// taken as they are; haupt tells which main-text word is the placeholder
-// "*" (sent as 117, as units do).
+// taken as they are, main-text positions that name no word left out as the
+// key sequence leaves them out; haupt tells which main-text word is the
+// placeholder "*" (sent as 117, as units do).
 QByteArray datenblockErzeugen(const TADDaten &d, int firmware, const QStringList &haupt);
 
 // The messages of a failed block and of a differing version digit.

@@ -112,18 +112,18 @@ QByteArray Simulator::empfangen(char c)
             return {};
         m_zustand = Zustand::Tasten;
         m_eingabe.clear();
+        m_leser.emplace(m_stufe, m_daten, m_haupt, m_schleife);
         return m_stoerungen.fruehesG ? g() : QByteArray();
     case Zustand::Tasten: {
-        m_eingabe += c;
-        TADDaten neu = m_daten;
-        const LeseErgebnis e = tastenfolgeLesen(m_eingabe, m_stufe, neu, m_haupt, m_schleife);
-        if (e.status == LeseStatus::Unvollstaendig)
+        const LeseStatus status = m_leser->weiter(c);
+        if (status == LeseStatus::Unvollstaendig)
             return {};
-        m_zustand = e.status == LeseStatus::Fertig ? Zustand::Bereit : Zustand::Verworfen;
-        m_eingabe.clear();
-        if (e.status != LeseStatus::Fertig)
+        m_zustand = status == LeseStatus::Fertig ? Zustand::Bereit : Zustand::Verworfen;
+        if (status != LeseStatus::Fertig)
             return {};
-        m_daten = neu;
+        m_daten = m_leser->daten();
+        if (m_stoerungen.einFeldFalsch)
+            m_daten.Alarmdauer = quint8((m_daten.Alarmdauer + 1) % 200);
         ++m_programmierungen;
         return g();
     }

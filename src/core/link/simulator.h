@@ -10,11 +10,13 @@
 // the user has already unlocked by hand, until "E" ends the call. Nothing
 // goes back to the PC meanwhile.
 
+#include "tastenleser.h"
 #include "core/model/taddaten.h"
 
 #include <QByteArray>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 namespace tad {
 
@@ -27,6 +29,7 @@ struct Stoerungen {
     int falscheVersion = -1;     // digit sent in the data block instead of the level
     int langsam = 0;             // ms before each answer (PtySimulator)
     int auflegenNach = 0;        // hang up after this many received characters (0 = never)
+    bool einFeldFalsch = false;  // a programmed alarm duration is stored one second longer
 };
 
 class Simulator {
@@ -68,7 +71,8 @@ private:
     TADDaten m_daten;
     QStringList m_haupt, m_schleife;
     Zustand m_zustand = Zustand::Bereit;
-    QByteArray m_eingabe;
+    QByteArray m_eingabe;          // code and header keys
+    std::optional<Tastenleser> m_leser; // the key string, key by key
     int m_empfangen = 0;
     int m_programmierungen = 0;
     std::unique_ptr<Simulator> m_ferne;

@@ -5,9 +5,12 @@ namespace tad {
 
 namespace {
 
-struct Mehr {};
 struct Falsch {};
 
+// Reads one group. Past the last key every read gives '\0' and marks the
+// group unfinished; a check then fails no more (the group is not wrong, it
+// lacks keys) and the caller asks for more keys. So only a wrong group
+// throws, and a key that leaves a group open costs no exception.
 class Leser {
 public:
     explicit Leser(const QByteArray &s) : m_s(s) {}
@@ -15,8 +18,10 @@ public:
     {
         while (m_p < m_s.size() && m_s.at(m_p) == ' ')
             ++m_p;
-        if (m_p >= m_s.size())
-            throw Mehr{};
+        if (m_p >= m_s.size()) {
+            m_ende = true;
+            return '\0';
+        }
         return m_s.at(m_p++);
     }
     char schauen()
@@ -26,18 +31,24 @@ public:
         m_p = p;
         return c;
     }
+    bool ende() const { return m_ende; }
+    void falsch() const
+    {
+        if (!m_ende)
+            throw Falsch{};
+    }
     void erwarten(char c)
     {
         if (naechstes() != c)
-            throw Falsch{};
+            falsch();
     }
     // Characters up to the next "#", which is consumed.
     QByteArray bisRaute(int hoechstens)
     {
         QByteArray t;
-        for (char c = naechstes(); c != '#'; c = naechstes()) {
+        for (char c = naechstes(); c != '#' && !m_ende; c = naechstes()) {
             if (t.size() == hoechstens)
-                throw Falsch{};
+                falsch();
             t += c;
         }
         return t;
@@ -47,22 +58,24 @@ public:
     {
         const QByteArray t = bisRaute(3);
         if (t.isEmpty())
-            throw Falsch{};
+            falsch();
         int v = 0;
         for (char c : t) {
             if (c < '0' || c > '9')
-                throw Falsch{};
+                falsch();
             v = v * 10 + (c - '0');
         }
         if (v > 255)
-            throw Falsch{};
+            falsch();
         return quint8(v);
     }
     int ziffer(int von, int bis)
     {
         const char c = naechstes();
-        if (c < '0' + von || c > '0' + bis)
-            throw Falsch{};
+        if (c < '0' + von || c > '0' + bis) {
+            falsch();
+            return von;
+        }
         return c - '0';
     }
     int position() const { return m_p; }
@@ -70,6 +83,7 @@ public:
 private:
     const QByteArray &m_s;
     int m_p = 0;
+    bool m_ende = false;
 };
 
 // A single key of the activation or acknowledge code; "g" when there is none.
@@ -106,7 +120,7 @@ void gruppe9(Leser &l, TADDaten &d)
     case '9': d.Relais2 = 0; break;
     case '0': d.Relais2 = 1; break;
     case '8': d.Relais2 = 2; break;
-    default: throw Falsch{};
+    default: l.falsch();
     }
 }
 
@@ -117,8 +131,10 @@ void gruppe1(Leser &l, TADDaten &d, int firmware)
         d.Nummernzuordnung = c - '1';
         return;
     }
-    if (firmware < 6)
-        throw Falsch{};
+    if (firmware < 6) {
+        l.falsch();
+        return;
+    }
     switch (c) {
     case '3': d.ScharfMeldung = 0; break;
     case '4': d.ScharfMeldung = 1; break;
@@ -130,7 +146,7 @@ void gruppe1(Leser &l, TADDaten &d, int firmware)
     case '8': d.Ausloesung(2) = 1; break;
     case '9': d.Ausloesung(3) = 0; break;
     case '0': d.Ausloesung(3) = 1; break;
-    default: throw Falsch{};
+    default: l.falsch();
     }
 }
 
@@ -143,7 +159,7 @@ void gruppe4(Leser &l, TADDaten &d)
     else if (c >= '0' && c <= '9')
         d.Rufnummer(c - '0').setBytes(l.bisRaute(40));
     else
-        throw Falsch{};
+        l.falsch();
 }
 
 void gruppe8(Leser &l, TADDaten &d)
@@ -156,8 +172,10 @@ void gruppe8(Leser &l, TADDaten &d)
             d.Rufannahme = 0;
             return;
         }
-        if (r < '0' || r > '9')
-            throw Falsch{};
+        if (r < '0' || r > '9') {
+            l.falsch();
+            return;
+        }
         l.erwarten('#');
         d.Rufannahme = 1;
         d.RufannahmeRufe = r == '0' ? 9 : r - '1';
@@ -165,7 +183,7 @@ void gruppe8(Leser &l, TADDaten &d)
     }
     case '3': codeLesen(l, d.Aktivierungscode); return;
     case '2': codeLesen(l, d.Bestaetigungscode); return;
-    default: throw Falsch{};
+    default: l.falsch();
     }
 }
 
@@ -182,8 +200,10 @@ void gruppe6(Leser &l, TADDaten &d, int firmware)
     case '8': if (firmware >= 7) feld = &d.ImpulsdauerR2; break;
     default: break;
     }
-    if (!feld)
-        throw Falsch{};
+    if (!feld) {
+        l.falsch();
+        return;
+    }
     l.erwarten('#');
     *feld = l.zahl();
 }
@@ -201,77 +221,119 @@ void gruppe3(Leser &l, TADDaten &d, const QStringList &haupt, const QStringList 
         bool ok = false;
         const int w = t.toInt(&ok);
         if (t.size() != 2 || !ok || w < 1 || w >= schleife.size())
-            throw Falsch{};
+            l.falsch();
         d.Schleifentext(c - '0') = quint8(w);
         return;
     }
-    if (c != '#')
-        throw Falsch{};
+    if (c != '#') {
+        l.falsch();
+        return;
+    }
     const int platzhalter = wortNummer(haupt, QStringLiteral("*"));
     VbArray<quint8, 10, 1> text;
     text.v.fill(255);
     for (int i = 1;; ++i) {
         const char k = l.naechstes();
-        if (k == '#')
+        if (k == '#' || l.ende())
             break;
-        if (i > 10)
-            throw Falsch{};
+        if (i > 10) {
+            l.falsch();
+            return;
+        }
         int w = 0;
         if (k == '*' && platzhalter > 0) {
             w = platzhalter;
         } else {
             const char k2 = l.naechstes();
             if (k < '0' || k > '9' || k2 < '0' || k2 > '9')
-                throw Falsch{};
+                l.falsch();
             w = (k - '0') * 10 + (k2 - '0');
             if (w < 1 || w > haupt.size())
-                throw Falsch{};
+                l.falsch();
         }
         text(i) = quint8(w);
     }
     d.Haupttext = text;
 }
 
+// One group from the start of s into neu; returns how many keys it took
+// (for the closing "0" with *fertig set), or -1 when it lacks keys.
+int gruppeLesen(const QByteArray &s, int firmware, TADDaten &neu, const QStringList &haupt,
+                const QStringList &schleife, bool *fertig)
+{
+    Leser l(s);
+    switch (l.naechstes()) {
+    case '0':
+        *fertig = true;
+        return l.position();
+    case '9': gruppe9(l, neu); break;
+    case '4': gruppe4(l, neu); break;
+    case '1': gruppe1(l, neu, firmware); break;
+    case '8': gruppe8(l, neu); break;
+    case '6': gruppe6(l, neu, firmware); break;
+    case '2': {
+        const int modus = l.ziffer(0, firmware >= 5 ? 5 : 3);
+        neu.Schleifenmodus(l.ziffer(1, 3)) = quint8(modus);
+        break;
+    }
+    case '3': gruppe3(l, neu, haupt, schleife); break;
+    case '7':
+        l.erwarten('#');
+        for (int i = 0; i < 4; ++i)
+            neu.CodeNeu.c[i] = l.naechstes();
+        l.erwarten('#');
+        break;
+    default: l.falsch();
+    }
+    return l.ende() ? -1 : l.position();
+}
+
 } // namespace
+
+Tastenleser::Tastenleser(int firmware, const TADDaten &d, const QStringList &haupt, const QStringList &schleife)
+    : m_firmware(firmware), m_haupt(haupt), m_schleife(schleife), m_neu(d)
+{
+}
+
+LeseStatus Tastenleser::weiter(char taste)
+{
+    // Blanks carry no meaning anywhere; left out here, a group's keys stay
+    // few however many blanks come, so each key costs at most one group.
+    if (m_status != LeseStatus::Unvollstaendig || taste == ' ')
+        return m_status;
+    m_gruppe += taste;
+    try {
+        while (!m_gruppe.isEmpty()) {
+            TADDaten neu = m_neu;
+            bool fertig = false;
+            const int n = gruppeLesen(m_gruppe, m_firmware, neu, m_haupt, m_schleife, &fertig);
+            if (n < 0)
+                break;
+            if (fertig) {
+                m_status = LeseStatus::Fertig;
+                return m_status;
+            }
+            m_neu = neu;
+            m_gruppe.remove(0, n);
+        }
+    } catch (const Falsch &) {
+        m_status = LeseStatus::Fehlerhaft;
+    }
+    return m_status;
+}
 
 LeseErgebnis tastenfolgeLesen(const QByteArray &tasten, int firmware, TADDaten &d, const QStringList &haupt,
                               const QStringList &schleife)
 {
-    TADDaten neu = d;
-    Leser l(tasten);
-    int gruppenAnfang = 0;
-    try {
-        for (;;) {
-            gruppenAnfang = l.position();
-            switch (l.naechstes()) {
-            case '0':
-                d = neu;
-                return {LeseStatus::Fertig, l.position()};
-            case '9': gruppe9(l, neu); break;
-            case '4': gruppe4(l, neu); break;
-            case '1': gruppe1(l, neu, firmware); break;
-            case '8': gruppe8(l, neu); break;
-            case '6': gruppe6(l, neu, firmware); break;
-            case '2': {
-                const int modus = l.ziffer(0, firmware >= 5 ? 5 : 3);
-                neu.Schleifenmodus(l.ziffer(1, 3)) = quint8(modus);
-                break;
-            }
-            case '3': gruppe3(l, neu, haupt, schleife); break;
-            case '7':
-                l.erwarten('#');
-                for (int i = 0; i < 4; ++i)
-                    neu.CodeNeu.c[i] = l.naechstes();
-                l.erwarten('#');
-                break;
-            default: throw Falsch{};
-            }
+    Tastenleser leser(firmware, d, haupt, schleife);
+    for (int i = 0; i < tasten.size(); ++i) {
+        switch (leser.weiter(tasten.at(i))) {
+        case LeseStatus::Unvollstaendig: break;
+        case LeseStatus::Fertig: d = leser.daten(); return {LeseStatus::Fertig, i + 1};
+        case LeseStatus::Fehlerhaft: return {LeseStatus::Fehlerhaft, i};
         }
-    } catch (const Mehr &) {
-        return {LeseStatus::Unvollstaendig, 0};
-    } catch (const Falsch &) {
-        return {LeseStatus::Fehlerhaft, qMax(gruppenAnfang, l.position() - 1)};
     }
+    return {LeseStatus::Unvollstaendig, 0};
 }
 
 } // namespace tad

@@ -28,4 +28,25 @@ struct LeseErgebnis {
 LeseErgebnis tastenfolgeLesen(const QByteArray &tasten, int firmware, TADDaten &d, const QStringList &haupt,
                               const QStringList &schleife);
 
+// The same reading key by key, as the keys come in: each key costs the
+// work of the group it belongs to, never a new pass over all keys so far.
+class Tastenleser {
+public:
+    Tastenleser(int firmware, const TADDaten &d, const QStringList &haupt, const QStringList &schleife);
+    // Unvollstaendig until the closing "0" or a bad group; then that status
+    // for every further key.
+    LeseStatus weiter(char taste);
+    LeseStatus status() const { return m_status; }
+    // The settings with every complete group read (the whole result once
+    // Fertig).
+    const TADDaten &daten() const { return m_neu; }
+
+private:
+    int m_firmware;
+    QStringList m_haupt, m_schleife;
+    TADDaten m_neu;
+    QByteArray m_gruppe;   // keys of the group being read, without blanks
+    LeseStatus m_status = LeseStatus::Unvollstaendig;
+};
+
 } // namespace tad

@@ -6,6 +6,7 @@
 namespace tad {
 
 namespace {
+// A window of Zeit ms counts Zeit \ 10 ticks.
 constexpr int kTick = 10;
 }
 
@@ -22,7 +23,7 @@ void Verbindung::empfangen()
 {
     const QByteArray neu = m_port->readAll();
     if (m_empfang)
-        m_puffer += neu;
+        m_puffer += neu.left(kPufferHoechstens - m_puffer.size());
     else
         m_puffer.clear();
     switch (m_art) {
@@ -97,7 +98,7 @@ void Verbindung::WarteTimerIni(int zeit)
     m_seit.start();
     m_warten = true;
     m_timer.stop();
-    m_timer.start(kTick);
+    m_timer.start(m_tick);
 }
 
 void Verbindung::warten(const std::function<bool()> &weiter)

@@ -24,8 +24,16 @@ public:
     explicit Verbindung(QIODevice *port, QObject *eltern = nullptr);
 
     void empfangSetzen(bool an) { m_empfang = an; }
-    // The receive buffer of this exchange (gPuffer).
+    // The receive buffer of this exchange (gPuffer). It keeps the first
+    // kPufferHoechstens characters; a device that never stops sending
+    // cannot make it grow without bound.
     QByteArray &puffer() { return m_puffer; }
+    static constexpr qsizetype kPufferHoechstens = 4096;
+
+    // The tick of the wait windows, 10 ms. The fuzz target of the query
+    // runs its windows in 0 ms ticks, one per turn of the event loop, so an
+    // exchange costs no real time.
+    void tickSetzen(int ms) { m_tick = ms; }
 
     // Wait window of Zeit ms in 10 ms ticks (limit Zeit \ 10). Every receive
     // restarts the tick without resetting the count, so the window lasts
@@ -86,6 +94,7 @@ private:
     bool m_empfang = false;
     bool m_warten = false;   // mWarten
     bool m_stop = false;     // mStop
+    int m_tick = 10;
     int m_zaehler = 0;
     int m_grenze = 0;
     QElapsedTimer m_seit;   // start of the current wait

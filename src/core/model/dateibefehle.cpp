@@ -1,6 +1,7 @@
 #include "dateibefehle.h"
 #include "feldtabelle.h"
 #include "programmzustand.h"
+#include "core/link/firmware.h"
 
 namespace tad {
 
@@ -20,6 +21,14 @@ LadeErgebnis DateiLaden(const QString &pfad, const LadeAblauf &ablauf)
     LadeErgebnis e = dateiLesen(pfad);
     if (e.status != LadeStatus::Ok)
         return e;
+    // A file's level becomes the program's offline, and stays the record's
+    // when a query finds none: one above the supported levels is refused as
+    // it is from a unit.
+    if (!firmwareUnterstuetzt(e.daten.FirmwareDatei)) {
+        e.status = LadeStatus::Unzulaessig;
+        e.systemFehler = meldungFirmwareNichtUnterstuetzt(e.daten.FirmwareDatei);
+        return e;
+    }
     // Taken as it is, in the vocabularies of its own level, until the level
     // is settled: the query may still adjust it for an older unit.
     zustand().datenLaden(e.daten, 0);
@@ -27,8 +36,14 @@ LadeErgebnis DateiLaden(const QString &pfad, const LadeAblauf &ablauf)
     const FirmwareAbgleich a = firmwareNachLaden(Daten.FirmwareDatei, gPortOnline, q);
     if (a.warnung && ablauf.firmwareWarnung)
         ablauf.firmwareWarnung(a.gespeichert, a.angeschlossen);
+    // What the unit's answer does to the record comes after the warning
+    // that names it.
     if (gPortOnline)
-        zustand().aendern([&](TADDaten &d) { d.FirmwareDatei = a.firmwareDatei; });
+        zustand().aendern([&](TADDaten &d) {
+            if (q != 0)
+                firmwareAbfrageNachbereiten(d, q, gPortOnline);
+            d.FirmwareDatei = a.firmwareDatei;
+        });
     zustand().firmwareSetzen(a.firmware);
     StandMerken();
     return e;

@@ -9,7 +9,9 @@
 namespace tad {
 
 struct LadeAblauf {
-    // The connected unit's level; asked only when a port is online.
+    // The connected unit's level (0 when none was obtained); asked only
+    // when a port is online. The load makes the record fit it after the
+    // warning (firmwareAbfrageNachbereiten).
     std::function<quint8()> firmwareAbfrage;
     // Shows the load warning (block 1980) with both levels.
     std::function<void(quint8 gespeichert, quint8 angeschlossen)> firmwareWarnung;
@@ -18,7 +20,9 @@ struct LadeAblauf {
 // Load on Daten and gFirmware: check, convert, take the record, settle the
 // level (ask the unit when online, warn when the levels disagree), then one
 // refresh. When the result is not Ok, nothing was changed and the caller
-// shows the message for it.
+// shows the message for it (ladeMeldung); an Ok result with korrekturen
+// wants the notice meldungKorrigiert. A file level above the supported
+// ones is refused.
 LadeErgebnis DateiLaden(const QString &pfad, const LadeAblauf &ablauf);
 
 // Save steps 3 to 6: returns false with the system's error text; the old

@@ -1,20 +1,16 @@
 #include "einstellungsdatei.h"
+#include "dateieinlesen.h"
 #include "dateifehler.h"
+#include "feldgrenzen.h"
 #include "feldtabelle.h"
 #include "stringtabelle.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
 
 namespace tad {
-
-namespace {
-constexpr int kKeineGewoehnlicheDatei = 9441;
-}
 
 LadeErgebnis dateiInhaltPruefen(const QByteArray &inhalt)
 {
@@ -54,6 +50,13 @@ LadeErgebnis dateiInhaltPruefen(const QByteArray &inhalt)
         d.Reserve1 = 0;
         d.Reserve2 = 0;
     }
+    const Grenzpruefung g = grenzenAnwenden(d);
+    if (g.abgelehnt) {
+        e.status = LadeStatus::Unzulaessig;
+        e.systemFehler = g.grund;
+        return e;
+    }
+    e.korrekturen = g.korrekturen;
     e.status = LadeStatus::Ok;
     e.daten = d;
     return e;
@@ -61,34 +64,16 @@ LadeErgebnis dateiInhaltPruefen(const QByteArray &inhalt)
 
 LadeErgebnis dateiLesen(const QString &pfad)
 {
-    // A file longer than the record is refused before it is opened.
-    const QFileInfo info(pfad);
-    if (info.exists() && info.isFile() && info.size() > kRecordSize) {
-        LadeErgebnis e;
+    // A file longer than the record is refused without being read.
+    const Dateiinhalt inhalt = dateiEinlesen(pfad, kRecordSize);
+    if (inhalt.ok)
+        return dateiInhaltPruefen(inhalt.bytes);
+    LadeErgebnis e;
+    if (inhalt.zuGross)
         e.status = LadeStatus::UnbekanntesFormat;
-        return e;
-    }
-    // A pipe or device would block the read or never end; only plain files
-    // are settings files.
-    if (info.exists() && !info.isFile() && !info.isDir()) {
-        LadeErgebnis e;
-        e.systemFehler = LadeText(kKeineGewoehnlicheDatei);
-        return e;
-    }
-    QFile f(pfad);
-    errno = 0;
-    if (!f.open(QIODevice::ReadOnly)) {
-        LadeErgebnis e;
-        e.systemFehler = dateiFehlerText(pfad, errno, f.errorString());
-        return e;
-    }
-    const QByteArray inhalt = f.read(kRecordSize + 1);
-    if (f.error() != QFileDevice::NoError) {
-        LadeErgebnis e;
-        e.systemFehler = dateiFehlerText(pfad, errno, f.errorString());
-        return e;
-    }
-    return dateiInhaltPruefen(inhalt);
+    else
+        e.systemFehler = inhalt.fehler;
+    return e;
 }
 
 FirmwareAbgleich firmwareNachLaden(quint8 dateiFirmware, bool online, quint8 q)
@@ -156,6 +141,17 @@ QString inAnfuehrung(const QString &s) { return QLatin1Char('"') + s + QLatin1Ch
 QString meldungUnbekanntesFormat(const QString &name)
 {
     return LadeText(3020) + name + LadeText(3030) + kZeilenumbruch + LadeText(3040);
+}
+
+QString ladeMeldung(const LadeErgebnis &e, const QString &name)
+{
+    switch (e.status) {
+    case LadeStatus::Ok: return {};
+    case LadeStatus::UnbekanntesFormat: return meldungUnbekanntesFormat(name);
+    case LadeStatus::Lesefehler: return meldungLesefehler(name, e.systemFehler);
+    case LadeStatus::Unzulaessig: return LadeText(3020) + name + LadeText(3030) + kZeilenumbruch + e.systemFehler;
+    }
+    return {};
 }
 
 QString meldungLesefehler(const QString &name, const QString &systemFehler)

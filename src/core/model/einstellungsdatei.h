@@ -10,11 +10,17 @@
 
 namespace tad {
 
-enum class LadeStatus { Ok, UnbekanntesFormat, Lesefehler };
+enum class LadeStatus {
+    Ok,
+    UnbekanntesFormat,
+    Lesefehler,
+    Unzulaessig,    // a value no unit could take (systemFehler says which)
+};
 
 struct LadeErgebnis {
     LadeStatus status = LadeStatus::Lesefehler;
     QString systemFehler;          // the system's text for a read error
+    QStringList korrekturen;       // Ok: values brought into range (feldgrenzen.h)
     QString version;               // "TAD01" .. "TAD04" when recognised
     TADDaten daten{};              // valid when status is Ok
 };
@@ -26,9 +32,10 @@ struct Dateiversion {
 inline constexpr Dateiversion kDateiversionen[] = {
     {"TAD01", 1427}, {"TAD02", 1428}, {"TAD03", 1434}, {"TAD04", 1437}};
 
-// Reads and checks a file and converts older versions (load steps 2 to 6).
+// Reads and checks a file and converts older versions (load steps 2 to 6),
+// then brings the values into the ranges a unit takes.
 LadeErgebnis dateiLesen(const QString &pfad);
-// Tag/length check and conversion of a file image already in memory.
+// Tag/length check, conversion and range check of a file image in memory.
 LadeErgebnis dateiInhaltPruefen(const QByteArray &inhalt);
 
 // Firmware reconciliation after a load.
@@ -49,7 +56,9 @@ FirmwareAbgleich firmwareNachLaden(quint8 dateiFirmware, bool online, quint8 q);
 void zumSpeichernVorbereiten(TADDaten &d, quint8 firmware);
 bool bytesSicherSchreiben(const QString &pfad, const QByteArray &bytes, QString *systemFehler);
 
-// Messages, built from the string table; name = full path.
+// Messages, built from the string table; name = full path. ladeMeldung is
+// the one for any failed load (empty for Ok).
+QString ladeMeldung(const LadeErgebnis &e, const QString &name);
 QString meldungUnbekanntesFormat(const QString &name);
 QString meldungLesefehler(const QString &name, const QString &systemFehler);
 QString meldungSchreibfehler(const QString &name, const QString &systemFehler);

@@ -1,33 +1,36 @@
 #include "profildatei.h"
+#include "dateieinlesen.h"
 #include "einstellungsdatei.h"
 
-#include <QFile>
-#include <QStringList>
+#include <QStringDecoder>
+
+#include <cerrno>
 
 namespace tad {
 
 namespace {
 
-QStringList zeilenLesen(const QString &pfad)
+// The settings file is a few hundred bytes; anything far larger is not one.
+constexpr qint64 kHoechstens = 64 * 1024;
+
+enum class Lesbar { Ja, Fehlt, Nein };
+
+Lesbar zeilenLesen(const QString &pfad, QStringList *zeilen)
 {
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    // Older files were written in the Windows code page; anything that is
-    // not valid UTF-8 is read as Latin-1.
-    const QByteArray roh = f.readAll();
-    QString text = QString::fromUtf8(roh);
-    if (text.contains(QChar::ReplacementCharacter))
-        text = QString::fromLatin1(roh);
-    return text.split(QLatin1Char('\n'));
+    const Dateiinhalt d = dateiEinlesen(pfad, kHoechstens);
+    if (!d.ok)
+        return d.fehlerNummer == ENOENT ? Lesbar::Fehlt : Lesbar::Nein;
+    *zeilen = profilZeilen(d.bytes);
+    return Lesbar::Ja;
 }
 
-QString abschnittsName(const QString &zeile)
+// The name of a section header, also an empty one ("[]"), or nothing.
+std::optional<QString> abschnittsName(const QString &zeile)
 {
     const QString t = zeile.trimmed();
-    if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']')))
+    if (t.size() >= 2 && t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']')))
         return t.mid(1, t.size() - 2).trimmed();
-    return {};
+    return std::nullopt;
 }
 
 bool istSchluessel(const QString &zeile, const QString &schluessel, QString *wert = nullptr)
@@ -40,45 +43,69 @@ bool istSchluessel(const QString &zeile, const QString &schluessel, QString *wer
     return true;
 }
 
+// No half of a surrogate pair on its own: written as UTF-8 it would be lost.
+bool ganzeZeichen(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (text.at(i).isSurrogate())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
-QString profilLesen(const QString &pfad, const QString &abschnitt, const QString &schluessel,
-                    const QString &vorgabe)
+QStringList profilZeilen(const QByteArray &roh)
+{
+    // A byte-order mark names the encoding (a file saved as UTF-16 by an
+    // editor); otherwise UTF-8. Older files in the Windows code page, which
+    // are not valid UTF-8, and anything else that does not decode, as
+    // Latin-1.
+    const std::optional<QStringConverter::Encoding> bom = QStringConverter::encodingForData(roh);
+    QStringDecoder decoder(bom ? *bom : QStringConverter::Utf8);
+    QString text = decoder(roh);
+    if (decoder.hasError() || !ganzeZeichen(text))
+        text = QString::fromLatin1(roh);
+    // A mark the decoder kept (a second one, or one in a Latin-1 file) is
+    // no part of the first line either.
+    while (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    // Lines end in CR LF, LF or a lone CR.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text.split(QLatin1Char('\n'));
+}
+
+std::optional<QString> profilWert(const QStringList &zeilen, const QString &abschnitt, const QString &schluessel)
 {
     bool drin = false;
-    for (QString zeile : zeilenLesen(pfad)) {
-        if (zeile.endsWith(QLatin1Char('\r')))
-            zeile.chop(1);
-        const QString name = abschnittsName(zeile);
-        if (!name.isEmpty()) {
-            drin = name.compare(abschnitt, Qt::CaseInsensitive) == 0;
+    for (const QString &zeile : zeilen) {
+        if (const std::optional<QString> name = abschnittsName(zeile)) {
+            drin = name->compare(abschnitt, Qt::CaseInsensitive) == 0;
             continue;
         }
         QString wert;
         if (drin && istSchluessel(zeile, schluessel, &wert))
             return wert;
     }
-    return vorgabe;
+    return std::nullopt;
 }
 
-bool profilSchreiben(const QString &pfad, const QString &abschnitt, const QString &schluessel,
-                     const QString &wert)
+QByteArray profilMitWert(QStringList zeilen, const QString &abschnitt, const QString &schluessel,
+                         const QString &wert)
 {
-    QStringList zeilen = zeilenLesen(pfad);
     while (!zeilen.isEmpty() && zeilen.last().trimmed().isEmpty())
         zeilen.removeLast();
-    for (QString &z : zeilen)
-        if (z.endsWith(QLatin1Char('\r')))
-            z.chop(1);
     const QString eintrag = schluessel + QLatin1Char('=') + wert;
     int abschnittEnde = -1;
     bool drin = false;
     for (int i = 0; i < zeilen.size(); ++i) {
-        const QString name = abschnittsName(zeilen[i]);
-        if (!name.isEmpty()) {
+        if (const std::optional<QString> name = abschnittsName(zeilen[i])) {
             if (drin)
                 break;
-            drin = name.compare(abschnitt, Qt::CaseInsensitive) == 0;
+            drin = name->compare(abschnitt, Qt::CaseInsensitive) == 0;
             if (drin)
                 abschnittEnde = i + 1;
             continue;
@@ -100,9 +127,31 @@ bool profilSchreiben(const QString &pfad, const QString &abschnitt, const QStrin
     } else if (abschnittEnde >= 0) {
         zeilen.insert(abschnittEnde, eintrag);
     }
+    return (zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
+QString profilLesen(const QString &pfad, const QString &abschnitt, const QString &schluessel,
+                    const QString &vorgabe)
+{
+    QStringList zeilen;
+    if (zeilenLesen(pfad, &zeilen) != Lesbar::Ja)
+        return vorgabe;
+    return profilWert(zeilen, abschnitt, schluessel).value_or(vorgabe);
+}
+
+bool profilSchreiben(const QString &pfad, const QString &abschnitt, const QString &schluessel,
+                     const QString &wert)
+{
+    // A value is one line; a line break in it would add lines of its own.
+    if (wert.contains(QLatin1Char('\n')) || wert.contains(QLatin1Char('\r')))
+        return false;
+    QStringList zeilen;
+    // A file that is there but cannot be read is not replaced by one
+    // holding only this value.
+    if (zeilenLesen(pfad, &zeilen) == Lesbar::Nein)
+        return false;
     QString fehler;
-    return bytesSicherSchreiben(pfad, (zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(),
-                                &fehler);
+    return bytesSicherSchreiben(pfad, profilMitWert(zeilen, abschnitt, schluessel, wert), &fehler);
 }
 
 QString portGeraetVorgabe(int com)

@@ -1,4 +1,5 @@
 #include "programmeinstellungen.h"
+#include "dateieinlesen.h"
 #include "profildatei.h"
 #include "programmzustand.h"
 #include "werkscode.h"
@@ -51,11 +52,12 @@ quint8 portWert(const QString &text)
 // length, then the characters), little-endian.
 void altdateiUebernehmen()
 {
-    QFile f(gSetPfad);
-    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+    // Port, switch and a font name of at most 32767 characters; a file that
+    // cannot be read as such is left alone.
+    const Dateiinhalt alt = dateiEinlesen(gSetPfad, 5 + 32767);
+    if (!alt.ok)
         return;
-    const QByteArray b = f.readAll();
-    f.close();
+    const QByteArray &b = alt.bytes;
     if (b.size() < 7) {
         gQuickinfo = true;
         gPort = kPortOffline;
@@ -65,7 +67,7 @@ void altdateiUebernehmen()
         const int laenge = qBound(0, int(qFromLittleEndian<qint16>(b.constData() + 3)), int(b.size()) - 5);
         gPFont = QString::fromLatin1(b.constData() + 5, laenge);
     }
-    f.remove();
+    QFile::remove(gSetPfad);
 }
 
 } // namespace
@@ -130,5 +132,22 @@ bool EinstellungenSchreiben()
 }
 
 bool PFontSchreiben() { return profilSchreiben(gIniPfad, kMain, QStringLiteral("PFont"), gPFont); }
+
+bool nachProgrammierenPruefen()
+{
+    return schalterWert(profilLesen(gIniPfad, kMain, QStringLiteral("Pruefen"), QString()), true);
+}
+
+bool nachProgrammierenPruefenSchreiben(bool an)
+{
+    return profilSchreiben(gIniPfad, kMain, QStringLiteral("Pruefen"), an ? QStringLiteral("-1") : QStringLiteral("0"));
+}
+
+int sicherungstage()
+{
+    bool ok = false;
+    const int n = profilLesen(gIniPfad, kMain, QStringLiteral("Sicherungstage"), QString()).trimmed().toInt(&ok);
+    return ok && n >= 0 ? n : kSicherungstageVorgabe;
+}
 
 } // namespace tad

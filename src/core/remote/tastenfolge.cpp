@@ -2,6 +2,8 @@
 #include "core/model/feldtabelle.h"
 #include "core/model/programmzustand.h"
 
+#include <algorithm>
+
 namespace tad {
 
 namespace {
@@ -9,9 +11,31 @@ namespace {
 QString drei(int v) { return QStringLiteral("%1").arg(v, 3, 10, QLatin1Char('0')); }
 QString zwei(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
 
+// What a group may carry of a stored text: the keypad's digits and "*".
+// Anything else ("#" above all, which would end the group early and start
+// another one) is never sent.
+bool istTaste(QChar c) { return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('*'); }
+
+QString nurTasten(const QString &text)
+{
+    QString out;
+    for (QChar c : text)
+        if (istTaste(c))
+            out += c;
+    return out;
+}
+
+// A single key; "g" (blocked) and anything that is no key send nothing.
 QString codeZeichen(const FixText<1> &code)
 {
-    return code.str() == QLatin1String("g") ? QString() : code.str();
+    const QChar c = code.str().at(0);
+    return istTaste(c) ? QString(c) : QString();
+}
+
+bool vierZiffern(const FixText<4> &code)
+{
+    const QString s = code.str();
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
 } // namespace
@@ -30,7 +54,7 @@ QString tastenfolge(const TADDaten &d, int firmware, const QStringList &haupt, c
     s += d.Scharf == 0 ? QStringLiteral(" 9#") : QStringLiteral(" 9*");
     // 2 phone numbers
     for (int n = 0; n <= 9; ++n)
-        s += QStringLiteral(" 4%1#%2#").arg(n).arg(ZeichenEntfernen(d.Rufnummer(n).str(), QLatin1Char(' ')));
+        s += QStringLiteral(" 4%1#%2#").arg(n).arg(nurTasten(d.Rufnummer(n).str()));
     // 3 assignment of numbers to loops
     if (d.Nummernzuordnung == 0)
         s += QStringLiteral(" 11");
@@ -86,12 +110,15 @@ QString tastenfolge(const TADDaten &d, int firmware, const QStringList &haupt, c
     }
     s += QLatin1Char('#');
     // 16 message
-    s += QStringLiteral(" 4*#%1#").arg(ZeichenEntfernen(d.Nachricht.str(), QLatin1Char(' ')));
+    s += QStringLiteral(" 4*#%1#").arg(nurTasten(d.Nachricht.str()));
     // 17, 18 keys
     s += QStringLiteral(" 83#%1#").arg(codeZeichen(d.Aktivierungscode));
     s += QStringLiteral(" 82#%1#").arg(codeZeichen(d.Bestaetigungscode));
-    // 19 new personal code, as stored
-    s += QStringLiteral(" 7#%1#").arg(d.CodeNeu.str());
+    // 19 new personal code; one that is not four digits would be taken
+    // as some other code (blanks are skipped by the unit), so it is left
+    // out and the unit keeps the code it has.
+    if (vierZiffern(d.CodeNeu))
+        s += QStringLiteral(" 7#%1#").arg(d.CodeNeu.str());
 
     if (stufeHat(&TADDaten::ScharfMeldung, firmware)) {
         // 20 arm/disarm report (and the other groups of the same level)

@@ -12,6 +12,10 @@ namespace tad {
 // Every group begins with one blank, for reading; senders remove them.
 // A main-text position that is neither 255 nor a word number of haupt is
 // left out like an empty position (it names no word that could be sent).
+// A stored text gives only the keys its group allows: the phone numbers and
+// the message their digits and "*", a code key a digit or "*" (anything else
+// counts as blocked); a new personal code that is not four digits is not
+// sent at all.
 QString tastenfolge(const TADDaten &d, int firmware, const QStringList &haupt, const QStringList &schleife);
 
 // Over Daten, gFirmware, gWortHaupt and gWortSchleife.

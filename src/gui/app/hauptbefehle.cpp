@@ -4,7 +4,9 @@
 #include "frmmditad.h"
 #include "gui/common/dialoge.h"
 #include "gui/common/fensterposition.h"
+#include "frmsicherungen.h"
 #include "frmueber.h"
+#include "frmvergleich.h"
 #include "gui/common/quickinfo.h"
 #include "gui/link/frmreceive.h"
 #include "gui/link/frmsend.h"
@@ -12,6 +14,7 @@
 #include "gui/print/druckbefehle.h"
 #include "gui/remote/fernprogrammierung.h"
 #include "core/model/dateibefehle.h"
+#include "core/model/feldgrenzen.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
@@ -36,12 +39,6 @@ Antwort melden(QWidget *fenster, Symbol symbol, const QString &text, Knoepfe kno
 }
 } // namespace
 
-void frmMDITAD::dateiMeldung(const QString &text)
-{
-    piep();
-    melden(this, Symbol::Stop, text);
-}
-
 void frmMDITAD::mnuLoad_Click()
 {
     TipAus();
@@ -56,12 +53,42 @@ bool frmMDITAD::dateiLaden(const QString &pfad)
 {
     m_dateiwahl.gewaehlt(pfad);
     const LadeErgebnis e = DateiLaden(pfad, firmwareLadeAblauf());
-    switch (e.status) {
-    case LadeStatus::Ok: txtStatus->setText(pfad); return true;
-    case LadeStatus::UnbekanntesFormat: dateiMeldung(meldungUnbekanntesFormat(pfad)); break;
-    case LadeStatus::Lesefehler: dateiMeldung(meldungLesefehler(pfad, e.systemFehler)); break;
+    if (e.status != LadeStatus::Ok) {
+        ladeFehlerZeigen(this, pfad, e);
+        return false;
     }
-    return false;
+    txtStatus->setText(pfad);
+    // Values no unit takes were brought into range: the user checks them.
+    if (!e.korrekturen.isEmpty())
+        melden(this, Symbol::Ausrufezeichen, meldungKorrigiert(e.korrekturen));
+    return true;
+}
+
+void frmMDITAD::mnuVergleichen_Click()
+{
+    TipAus();
+    // The file compared with is not the one Save offers next.
+    Dateiwahl wahl = m_dateiwahl;
+    frmVergleich dlg(this, [this, &wahl] { return wahl.laden(this); }, [] { return geraetLesenOhneUebernahme(); });
+    dlg.exec();
+}
+
+void frmMDITAD::mnuSicherungen_Click()
+{
+    TipAus();
+    QString pfad;
+    {
+        frmSicherungen dlg(this);
+        if (dlg.exec() != QDialog::Accepted)
+            return;
+        pfad = dlg.gewaehlt();
+    }
+    if (!ungespeichertePruefen())
+        return;
+    // Loaded as Load does, but Save does not offer to overwrite the backup.
+    const Dateiwahl vorher = m_dateiwahl;
+    dateiLaden(pfad);
+    m_dateiwahl = vorher;
 }
 
 void frmMDITAD::mnuSave_Click()
@@ -80,7 +107,7 @@ bool frmMDITAD::speichern()
         txtStatus->setText(*pfad);
         return true;
     }
-    dateiMeldung(meldungSchreibfehler(*pfad, fehler));
+    dateiFehlerZeigen(this, meldungSchreibfehler(*pfad, fehler));
     return false;
 }
 

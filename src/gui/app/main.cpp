@@ -7,8 +7,13 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include <csignal>
+
 int main(int argc, char **argv)
 {
+    // A file-size limit must end in the short-write message, not in the
+    // signal that would kill the program before it.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tad-remote"));
     tad::ui::deutschLaden();

@@ -1,4 +1,5 @@
 #include "core/link/datenblock.h"
+#include "core/remote/tastenfolge.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/vokabular.h"
@@ -30,6 +31,7 @@ private slots:
     void fieldsOfHigherLevelsKept();
     void roundTrip_data();
     void roundTrip();
+    void mainTextGapsLeftOut();
     void messages();
 };
 
@@ -329,8 +331,11 @@ void TestDatenblock::mainText_data()
         << 3 << QByteArray("1K1111111") + 'K' << QList<int>{1} + e9;
     QTest::newRow("below 0 wraps above the vocabulary")
         << 7 << QByteArray("/111111111") << QList<int>(10, 255);
-    QTest::newRow("0 is taken as it is")
-        << 7 << QByteArray("0P\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF") << QList<int>{0, 32} + QList<int>(8, 255);
+    // Word 0 names no word; kept, the words after it would be lost when
+    // the text is sent again.
+    QTest::newRow("0 ends the text")
+        << 7 << QByteArray("0P\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF") << QList<int>(10, 255);
+    QTest::newRow("0 after a word ends the text") << 7 << QByteArray("50P1111111") << QList<int>{5} + QList<int>(9, 255);
     QTest::newRow("ten words")
         << 5 << QByteArray("123456789:") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 }
@@ -471,6 +476,27 @@ void TestDatenblock::roundTrip()
     const QSet<QString> c = carried(firmware);
     for (const Feld &f : felder())
         QVERIFY2(feldBytes(e.daten, f) == feldBytes(c.contains(QLatin1String(f.name)) ? d : basis, f), f.name);
+}
+
+// A unit holds its words one after the other, as the key sequence gives
+// them: a position naming no word is left out, not an end of the text.
+void TestDatenblock::mainTextGapsLeftOut()
+{
+    const Level l(7);
+    TADDaten d = l.defaults();
+    d.Haupttext.v.fill(255);
+    d.Haupttext(1) = 5;
+    d.Haupttext(3) = 7;   // after an empty position
+    d.Haupttext(4) = 0;   // names no word
+    d.Haupttext(5) = 40;  // beyond the vocabulary
+    d.Haupttext(6) = quint8(l.v.nh());
+    const BlockErgebnis e = l.decode(l.block(d), l.defaults());
+    QCOMPARE(e.status, BlockStatus::Ok);
+    QList<int> words;
+    for (int i = 1; i <= 10; ++i)
+        words << e.daten.Haupttext(i);
+    QCOMPARE(words, (QList<int>{5, 7, l.v.nh(), 255, 255, 255, 255, 255, 255, 255}));
+    QCOMPARE(tastenfolge(e.daten, 7, l.v.haupt, l.v.schleife), tastenfolge(d, 7, l.v.haupt, l.v.schleife));
 }
 
 void TestDatenblock::messages()

@@ -56,7 +56,7 @@ TADDaten ausgefallen(int stufe)
     d.Haupttext(3) = 12;
     d.Haupttext(4) = quint8(v.nh() - 1);
     d.Nachricht = QStringLiteral("1234*5");
-    d.Aktivierungscode = QStringLiteral("#");
+    d.Aktivierungscode = QStringLiteral("5");
     d.Bestaetigungscode = QStringLiteral("g");
     d.CodeNeu = QStringLiteral("9876");
     d.ScharfMeldung = 1;
@@ -164,6 +164,41 @@ private slots:
         QCOMPARE(tastenfolgeLesen(tasten, stufe, d, v.haupt, v.schleife).status, status);
         if (status != LeseStatus::Fertig)
             QVERIFY(d == vorher);
+    }
+
+    // Key by key, as a unit reads while the keys come in: unfinished until
+    // the closing "0", then the same settings as reading the whole string,
+    // however many blanks lie inside a group.
+    void schrittweise_data()
+    {
+        QTest::addColumn<QByteArray>("tasten");
+        const Vokabular v = vokabular(7);
+        const QByteArray folge = (tastenfolge(ausgefallen(7), 7, v.haupt, v.schleife) + QStringLiteral(" 0")).toLatin1();
+        QTest::newRow("sequence") << folge;
+        QTest::newRow("blanks inside a group") << QByteArray("4") + QByteArray(70000, ' ') + "1#" + QByteArray(5000, ' ')
+                                                     + "0815#0";
+        QTest::newRow("code key # before the next group") << QByteArray("83###9*0");
+        QTest::newRow("bad group") << QByteArray("9#5");
+    }
+    void schrittweise()
+    {
+        QFETCH(QByteArray, tasten);
+        const Vokabular v = vokabular(7);
+        TADDaten ganz = standard(7);
+        const LeseErgebnis e = tastenfolgeLesen(tasten, 7, ganz, v.haupt, v.schleife);
+        // The key that decides: the closing "0" or the bad key.
+        const int entscheidend = e.status == LeseStatus::Fertig ? e.ende - 1 : e.ende;
+        Tastenleser leser(7, standard(7), v.haupt, v.schleife);
+        for (int i = 0; i < tasten.size(); ++i) {
+            const LeseStatus s = leser.weiter(tasten.at(i));
+            if (i < entscheidend || e.status == LeseStatus::Unvollstaendig)
+                QCOMPARE(s, LeseStatus::Unvollstaendig);
+            else
+                QCOMPARE(s, e.status);
+        }
+        QCOMPARE(leser.status(), e.status);
+        if (e.status == LeseStatus::Fertig)
+            QVERIFY(leser.daten() == ganz);
     }
 
     // The keys the sequence leaves open: a "##" code and a "#" code key.

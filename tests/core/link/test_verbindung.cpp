@@ -66,6 +66,22 @@ private slots:
         QVERIFY2(ms >= 1000 && ms < 1600, qPrintable(QString::number(ms)));
     }
 
+    // Nor can it grow the receive buffer without bound: the first
+    // characters are kept (with the first "EOF" a block decodes from), the
+    // rest of the flood is dropped.
+    void pufferBegrenzt()
+    {
+        FakePort port;
+        Verbindung v(&port);
+        v.empfangSetzen(true);
+        port.ankommen("9EOF");
+        for (int i = 1; i <= 40; ++i)
+            port.ankommen(QByteArray(100000, 'x'), i);
+        v.stilleAbwarten(100, [] { return false; });
+        QCOMPARE(v.puffer().size(), Verbindung::kPufferHoechstens);
+        QVERIFY(v.puffer().startsWith("9EOF"));
+    }
+
     // The wait ends on the answer, not at the end of the window; with
     // collecting off, arriving data empty the buffer.
     void wartenBisAntwort()

@@ -1,3 +1,4 @@
+#include "core/link/firmware.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/einstellungsdatei.h"
 #include "core/model/feldtabelle.h"
@@ -33,6 +34,7 @@ private slots:
     void loadOnlineWarnsAndTakesUnitLevel();
     void loadKeepsWordsOfFileLevel();
     void failedLoadChangesNothing();
+    void fileLevelAboveSupported();
     void saveWritesCurrentVersion();
     void saveOverLongerFile();
     void saveOnFullDiskKeepsOldFile();
@@ -355,6 +357,35 @@ void TestEinstellungsdatei::failedLoadChangesNothing()
     QVERIFY(Daten == before);
     QCOMPARE(gFirmware, quint8(6));
     QCOMPARE(changes.count(), 0);
+}
+
+// A file's level would become the program's offline, and stay the record's
+// online when the query finds none: one above the supported levels is
+// refused as from a unit.
+void TestEinstellungsdatei::fileLevelAboveSupported()
+{
+    TADDaten d = fresh();
+    d.FirmwareDatei = 200;
+    d.KdName = QStringLiteral("neu");
+    const QString path = write(QStringLiteral("f200.dat"), imageOf(d, "TAD04", 1437));
+    const TADDaten before = Daten;
+    LadeAblauf ablauf;
+    ablauf.firmwareAbfrage = [] { return quint8(7); };
+    QList<QPair<int, int>> warnings;
+    ablauf.firmwareWarnung = [&](quint8 f, quint8 q) { warnings.append({f, q}); };
+
+    const LadeErgebnis offline = DateiLaden(path, ablauf);
+    QCOMPARE(offline.status, LadeStatus::Unzulaessig);
+    QCOMPARE(offline.systemFehler, meldungFirmwareNichtUnterstuetzt(200));
+    QVERIFY(ladeMeldung(offline, path).contains(LadeText(9200) + QStringLiteral("200")));
+    QVERIFY(Daten == before);
+    QCOMPARE(gFirmware, quint8(7));
+
+    // Online too: a query that finds no level would keep it for the next save.
+    gPortOnline = true;
+    QCOMPARE(DateiLaden(path, ablauf).status, LadeStatus::Unzulaessig);
+    QVERIFY(warnings.isEmpty());
+    QVERIFY(Daten == before);
 }
 
 void TestEinstellungsdatei::saveWritesCurrentVersion()

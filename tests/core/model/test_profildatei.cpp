@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace tad;
 
 class TestProfildatei : public QObject {
@@ -14,6 +16,11 @@ private slots:
     void writing_data();
     void writing();
     void latin1FileIsRead();
+    void encodingsAndLineEnds_data();
+    void encodingsAndLineEnds();
+    void unreadableFileKeptAsItIs_data();
+    void unreadableFileKeptAsItIs();
+    void valueWithLineBreakRefused();
     void failedWriteReportsAndKeepsFile();
     void portDevices();
 
@@ -114,6 +121,83 @@ void TestProfildatei::latin1FileIsRead()
     QVERIFY(profilSchreiben(m_path, QStringLiteral("Main"), QStringLiteral("Port"), QStringLiteral("1")));
     QCOMPARE(profilLesen(m_path, QStringLiteral("Main"), QStringLiteral("PFont"), QString()),
              QStringLiteral("Schriftä"));
+}
+
+static QByteArray utf16le(const QString &s)
+{
+    QByteArray out;
+    for (QChar c : s)
+        out += char(c.unicode() & 0xFF) + QByteArray(1, char(c.unicode() >> 8));
+    return out;
+}
+
+void TestProfildatei::encodingsAndLineEnds_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("font");
+    const QString ae = QStringLiteral("Schriftä");
+    QTest::newRow("lone CR") << QByteArray("[Main]\rPort=3\rPFont=Schrift\xc3\xa4\r") << "3" << ae;
+    QTest::newRow("mixed line ends") << QByteArray("[Main]\r\nPort=3\nPFont=Schrift\xc3\xa4\r") << "3" << ae;
+    QTest::newRow("UTF-8 with mark") << QByteArray("\xef\xbb\xbf[Main]\r\nPort=3\r\nPFont=Schrift\xc3\xa4") << "3"
+                                     << ae;
+    QTest::newRow("UTF-16 LE with mark")
+        << QByteArray("\xff\xfe") + utf16le(QStringLiteral("[Main]\r\nPort=3\r\nPFont=Schriftä"))
+        << "3" << ae;
+    QTest::newRow("UTF-8 holding U+FFFD is still UTF-8")
+        << QByteArray("[Main]\r\nPort=3\r\nPFont=\xef\xbf\xbd\xc3\xa4") << "3" << QStringLiteral("\ufffdä");
+    // "[]" is a section (of no name): its keys belong to no other section.
+    QTest::newRow("empty section header") << QByteArray("[Main]\r\nPFont=Schriftä\r\n[]\r\nPort=3\r\n") << "<vorgabe>"
+                                          << QStringLiteral("Schriftä");
+}
+
+// Read right, and written back as UTF-8 with CR LF keeping every value.
+void TestProfildatei::encodingsAndLineEnds()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, port);
+    QFETCH(QString, font);
+    put(m_path, bytes);
+    const QString main = QStringLiteral("Main");
+    QCOMPARE(profilLesen(m_path, main, QStringLiteral("Port"), QStringLiteral("<vorgabe>")), port);
+    QCOMPARE(profilLesen(m_path, main, QStringLiteral("PFont"), QString()), font);
+    QVERIFY(profilSchreiben(m_path, main, QStringLiteral("Quickinfo"), QStringLiteral("0")));
+    QCOMPARE(profilLesen(m_path, main, QStringLiteral("Port"), QStringLiteral("<vorgabe>")), port);
+    QCOMPARE(profilLesen(m_path, main, QStringLiteral("PFont"), QString()), font);
+    QCOMPARE(profilLesen(m_path, main, QStringLiteral("Quickinfo"), QString()), QStringLiteral("0"));
+    QVERIFY(!get(m_path).contains('\0'));
+}
+
+void TestProfildatei::unreadableFileKeptAsItIs_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("endless device") << QStringLiteral("/dev/zero");
+    QTest::newRow("pipe") << QStringLiteral("$D/pipe");
+    QTest::newRow("too large") << QStringLiteral("$D/gross.ini");
+}
+
+// Start-up neither hangs nor floods on such a settings file, and writing
+// does not replace it by a file of one value.
+void TestProfildatei::unreadableFileKeptAsItIs()
+{
+    QFETCH(QString, target);
+    target.replace(QLatin1String("$D"), m_dir.path());
+    QFile::remove(m_dir.filePath(QStringLiteral("pipe")));
+    QCOMPARE(mkfifo(QFile::encodeName(m_dir.filePath(QStringLiteral("pipe"))).constData(), 0600), 0);
+    put(m_dir.filePath(QStringLiteral("gross.ini")), "[Main]\r\nPort=2\r\n" + QByteArray(100000, ';'));
+    QVERIFY(QFile::link(target, m_path));
+    QCOMPARE(profilLesen(m_path, QStringLiteral("Main"), QStringLiteral("Port"), QStringLiteral("5")),
+             QStringLiteral("5"));
+    QVERIFY(!profilSchreiben(m_path, QStringLiteral("Main"), QStringLiteral("Port"), QStringLiteral("1")));
+    QCOMPARE(QFileInfo(m_path).symLinkTarget(), QFileInfo(target).absoluteFilePath());
+}
+
+void TestProfildatei::valueWithLineBreakRefused()
+{
+    put(m_path, kFile);
+    QVERIFY(!profilSchreiben(m_path, QStringLiteral("Ports"), QStringLiteral("COM1"),
+                             QStringLiteral("/dev/x\r\n[Main]\r\nPort=1")));
+    QCOMPARE(get(m_path), kFile);
 }
 
 void TestProfildatei::failedWriteReportsAndKeepsFile()

@@ -12,6 +12,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace tad;
 
 class TestProgrammeinstellungen : public QObject {
@@ -160,6 +162,30 @@ private slots:
         // The values went into the new file.
         QCOMPARE(main("Port"), QString::number(gPort));
         QCOMPARE(main("PFont"), gPFont);
+    }
+
+    // Neither file may hang the start when it is a pipe or an endless
+    // device: the defaults are taken, nothing is deleted or replaced.
+    void keineGewoehnlichenDateien_data()
+    {
+        QTest::addColumn<bool>("setDatei");
+        QTest::addColumn<QString>("ziel");
+        QTest::newRow("INI a pipe") << false << QStringLiteral("$D/pipe");
+        QTest::newRow("INI an endless device") << false << QStringLiteral("/dev/zero");
+        QTest::newRow(".set a pipe") << true << QStringLiteral("$D/pipe");
+        QTest::newRow(".set an endless device") << true << QStringLiteral("/dev/zero");
+    }
+    void keineGewoehnlichenDateien()
+    {
+        QFETCH(bool, setDatei);
+        QFETCH(QString, ziel);
+        ziel.replace(QLatin1String("$D"), ordner->path());
+        QCOMPARE(mkfifo(QFile::encodeName(ordner->filePath(QStringLiteral("pipe"))).constData(), 0600), 0);
+        QVERIFY(QFile::link(ziel, setDatei ? set() : ini()));
+        EinstellungenLesen();
+        QVERIFY(gQuickinfo);
+        QCOMPARE(int(gPort), 5);
+        QCOMPARE(QFileInfo(setDatei ? set() : ini()).symLinkTarget(), QFileInfo(ziel).absoluteFilePath());
     }
 
     void schreibenBehaeltAndereAbschnitte()

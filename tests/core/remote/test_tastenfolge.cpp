@@ -111,7 +111,20 @@ void TestTastenfolge::groups_data()
         [](TADDaten &d) { d.Nachricht = QStringLiteral(" 12 3*4 "); }, " 4*##", " 4*#123*4#");
     row("activation key", [](TADDaten &d) { d.Aktivierungscode = QStringLiteral("5"); }, " 83##", " 83#5#");
     row("acknowledge blocked", [](TADDaten &d) { d.Bestaetigungscode = QStringLiteral("g"); }, " 82#*#", " 82##");
-    row("code as stored", [](TADDaten &d) { d.CodeNeu = QStringLiteral("12"); }, " 7#4729#", " 7#12  #");
+    // A text from a file may hold anything; only keys its group allows go
+    // out, so "#" cannot end a group early and inject others (" 9#").
+    row("number keeps only digits and *",
+        [](TADDaten &d) { d.Rufnummer(2) = QStringLiteral("1#9#4*#1a\xe4-"); }, " 42##", " 42#194*1#");
+    row("message keeps only digits and *",
+        [](TADDaten &d) { d.Nachricht = QStringLiteral("1#9#4*#1"); }, " 4*##", " 4*#194*1#");
+    row("activation key # sends nothing", [](TADDaten &d) { d.Aktivierungscode = QStringLiteral("#"); },
+        " 83##", " 83##");
+    row("acknowledge key letter sends nothing", [](TADDaten &d) { d.Bestaetigungscode = QStringLiteral("x"); },
+        " 82#*#", " 82##");
+    row("code of four digits", [](TADDaten &d) { d.CodeNeu = QStringLiteral("0815"); }, " 7#4729#", " 7#0815#");
+    row("short code is not sent", [](TADDaten &d) { d.CodeNeu = QStringLiteral("12"); }, " 7#4729#", "");
+    row("code with # is not sent", [](TADDaten &d) { d.CodeNeu = QStringLiteral("1#9#"); }, " 7#4729#", "");
+    row("code of blanks is not sent", [](TADDaten &d) { d.CodeNeu = QStringLiteral("    "); }, " 7#4729#", "");
 }
 
 void TestTastenfolge::groups()

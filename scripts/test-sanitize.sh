@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer into
+# build-sanitize/ and runs every test there, headless: a use-after-free in a
+# window's teardown or an overflow in a parser fails here.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAD_SANITIZE=ON >/dev/null
+cmake --build build-sanitize -j"$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+# Every report ends the test that caused it; leaks are reported too.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+cd build-sanitize
+ctest --output-on-failure -j"$(nproc)"

@@ -1,0 +1,28 @@
+#pragma once
+// What each field of a record may hold, so that every record the program
+// keeps gives keys a unit accepts and a data block that decodes again. One
+// table, applied when a file is loaded: a byte outside its range is brought
+// to the nearest allowed value (or to the field's empty value), a text loses
+// the characters a unit cannot key, and a personal code that is not four
+// digits refuses the file (no value could stand in for it safely).
+
+#include "taddaten.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace tad {
+
+struct Grenzpruefung {
+    bool abgelehnt = false;
+    QString grund;            // refused: why, from the string table
+    QStringList korrekturen;  // one line per corrected element
+};
+
+// Corrects d in place; when refused, d is left as it was.
+Grenzpruefung grenzenAnwenden(TADDaten &d);
+
+// The notice after a load that corrected values (lines of korrekturen).
+QString meldungKorrigiert(const QStringList &korrekturen);
+
+} // namespace tad

@@ -1,0 +1,109 @@
+// The firmware query against the simulated unit on a real pseudo-terminal,
+// through the program's serial code, for every fault a unit or a line may
+// show: the outcome is the level or one of the query's failures, within a
+// bounded time; no failure reports a level; the port is closed afterwards.
+
+#include "core/link/firmwareabfrage.h"
+#include "core/link/ptysimulator.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTest>
+#include <QTimer>
+
+using namespace tad;
+
+Q_DECLARE_METATYPE(AbfrageStatus)
+
+namespace {
+
+// How many descriptors of this process are open on the device (the
+// simulator keeps one of its own while the line is up).
+int offen(const QString &geraet)
+{
+    int n = 0;
+    for (const QFileInfo &fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files))
+        n += fd.symLinkTarget() == geraet;
+    return n;
+}
+
+} // namespace
+
+class TestAbfragestoerungen : public QObject {
+    Q_OBJECT
+private slots:
+    void matrix_data()
+    {
+        QTest::addColumn<int>("stufe");
+        QTest::addColumn<Stoerungen>("s");
+        QTest::addColumn<int>("wegNachMs");       // the device vanishes after so long (0: never)
+        QTest::addColumn<AbfrageStatus>("status");
+        QTest::addColumn<int>("ergebnis");        // the level found
+        QTest::addColumn<bool>("box");            // a line-error box was shown
+        const auto S = [](auto aendern) {
+            Stoerungen s;
+            aendern(s);
+            return s;
+        };
+        const auto ok = AbfrageStatus::Ok, keine = AbfrageStatus::KeineAntwort;
+        QTest::newRow("no fault") << 7 << Stoerungen{} << 0 << ok << 7 << false;
+        QTest::newRow("no fault, level 2 asked for its block") << 2 << Stoerungen{} << 0 << ok << 2 << false;
+        QTest::newRow("silence") << 7 << S([](Stoerungen &s) { s.stumm = true; }) << 0 << keine << 0 << false;
+        QTest::newRow("garbage before answers") << 7 << S([](Stoerungen &s) { s.muell = "?"; }) << 0 << keine << 0
+                                                << false;
+        QTest::newRow("garbage before the block of a level-1 unit")
+            << 1 << S([](Stoerungen &s) { s.muell = "x"; }) << 0 << keine << 0 << false;
+        QTest::newRow("G with a line feed") << 7 << S([](Stoerungen &s) { s.zeilenvorschub = true; }) << 0 << keine
+                                            << 0 << false;
+        QTest::newRow("early G (only the key string)") << 7 << S([](Stoerungen &s) { s.fruehesG = true; }) << 0
+                                                       << ok << 7 << false;
+        QTest::newRow("wrong version digit, level 7 (not asked)")
+            << 7 << S([](Stoerungen &s) { s.falscheVersion = 3; }) << 0 << ok << 7 << false;
+        QTest::newRow("wrong version digit, level 1 (its block counts)")
+            << 1 << S([](Stoerungen &s) { s.falscheVersion = 4; }) << 0 << ok << 4 << false;
+        QTest::newRow("slow, in time") << 6 << S([](Stoerungen &s) { s.langsam = 200; }) << 0 << ok << 6 << false;
+        QTest::newRow("slow, too late") << 7 << S([](Stoerungen &s) { s.langsam = 700; }) << 0 << keine << 0
+                                        << false;
+        for (int n : {1, 2, 3, 4})
+            QTest::newRow(qPrintable(QStringLiteral("line dropped after %1 characters").arg(n)))
+                << (n == 4 ? 2 : 7) << S([n](Stoerungen &s) { s.auflegenNach = n; }) << 0
+                << AbfrageStatus::Abgebrochen << 0 << true;
+        QTest::newRow("device vanishes while waiting") << 7 << Stoerungen{} << 200 << AbfrageStatus::Abgebrochen
+                                                       << 0 << true;
+    }
+    void matrix()
+    {
+        QFETCH(int, stufe);
+        QFETCH(Stoerungen, s);
+        QFETCH(int, wegNachMs);
+        QFETCH(AbfrageStatus, status);
+        QFETCH(int, ergebnis);
+        QFETCH(bool, box);
+        PtySimulator einheit(Simulator(stufe, QStringLiteral("1234"), s));
+        QString fehler;
+        QVERIFY2(einheit.starten(&fehler), qPrintable(fehler));
+        const QString geraet = einheit.pfad();
+        const int vorher = offen(geraet);
+        if (wegNachMs > 0)
+            QTimer::singleShot(wegNachMs, &einheit, [&] { einheit.auflegen(); });
+        QList<int> boxen;
+        QElapsedTimer uhr;
+        uhr.start();
+        const AbfrageErgebnis e = firmwareAbfragenAm(geraet, [&](int text) {
+            boxen << text;
+            return false; // OK: go on where the line allows
+        });
+        // Four windows of 500 ms at most, each stretched only by arriving data.
+        QVERIFY2(uhr.elapsed() < 4000, qPrintable(QString::number(uhr.elapsed())));
+        QCOMPARE(e.status, status);
+        QCOMPARE(e.stufe, ergebnis);
+        QCOMPARE(!boxen.isEmpty(), box);
+        if (box)
+            QCOMPARE(boxen, QList<int>{8159});
+        QVERIFY(offen(geraet) <= vorher - (box ? 1 : 0));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAbfragestoerungen)
+#include "test_abfragestoerungen.moc"

@@ -1,0 +1,94 @@
+// Files from outside are read only when they are small regular files: a
+// device, a pipe, a huge or a growing file is refused at once, without
+// being read and without blocking.
+
+#include "core/model/dateieinlesen.h"
+#include "core/model/einstellungsdatei.h"
+#include "core/model/stringtabelle.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace tad;
+
+class TestDateieinlesen : public QObject {
+    Q_OBJECT
+private slots:
+    void refused_data()
+    {
+        QTest::addColumn<QString>("pfad");
+        QTest::addColumn<int>("text");
+        QTest::addColumn<bool>("zuGross");
+        QTest::newRow("endless device") << QStringLiteral("/dev/zero") << 9441 << false;
+        QTest::newRow("link to an endless device") << QStringLiteral("$D/null.ini") << 9441 << false;
+        QTest::newRow("pipe without a writer") << QStringLiteral("$D/pipe.ini") << 9441 << false;
+        QTest::newRow("folder") << QStringLiteral("$D") << 9437 << false;
+        QTest::newRow("missing") << QStringLiteral("$D/fehlt.ini") << 9435 << false;
+        QTest::newRow("2 GB sparse file") << QStringLiteral("$D/riesig.dat") << 9439 << true;
+        QTest::newRow("one byte over the cap") << QStringLiteral("$D/knapp.dat") << 9439 << true;
+        // Its size says 0, yet it has content: a file that grows while read.
+        QTest::newRow("file growing while read") << QStringLiteral("/proc/self/status") << 9914 << false;
+    }
+    void refused()
+    {
+        QFETCH(QString, pfad);
+        QFETCH(int, text);
+        QFETCH(bool, zuGross);
+        QTemporaryDir dir;
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("null.ini"))));
+        QCOMPARE(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.ini"))).constData(), 0600), 0);
+        QFile riesig(dir.filePath(QStringLiteral("riesig.dat")));
+        QVERIFY(riesig.open(QIODevice::WriteOnly));
+        QVERIFY(riesig.resize(qint64(2) << 30));
+        riesig.close();
+        QFile knapp(dir.filePath(QStringLiteral("knapp.dat")));
+        QVERIFY(knapp.open(QIODevice::WriteOnly));
+        knapp.write(QByteArray(1001, 'k'));
+        knapp.close();
+
+        const Dateiinhalt d = dateiEinlesen(QString(pfad).replace(QLatin1String("$D"), dir.path()), 1000);
+        QVERIFY(!d.ok);
+        QCOMPARE(d.fehler, LadeText(text));
+        QCOMPARE(d.zuGross, zuGross);
+        QVERIFY(d.bytes.isEmpty());
+    }
+
+    void smallFileRead()
+    {
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(QStringLiteral("a.ini"));
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(1000, 'a'));
+        f.close();
+        const Dateiinhalt d = dateiEinlesen(pfad, 1000);
+        QVERIFY(d.ok);
+        QCOMPARE(d.bytes, QByteArray(1000, 'a'));
+        const Dateiinhalt leer = dateiEinlesen(QStringLiteral("/dev/null"), 1000);
+        QVERIFY(!leer.ok);
+    }
+
+    // The settings file loader goes the same way: a huge file is an unknown
+    // format, a pipe swapped in for a file does not hang the load.
+    void settingsFileLoader()
+    {
+        QTemporaryDir dir;
+        const QString riesig = dir.filePath(QStringLiteral("riesig.dat"));
+        QFile f(riesig);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(qint64(2) << 30));
+        f.close();
+        QCOMPARE(dateiLesen(riesig).status, LadeStatus::UnbekanntesFormat);
+        const QString link = dir.filePath(QStringLiteral("link.dat"));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), link));
+        const LadeErgebnis e = dateiLesen(link);
+        QCOMPARE(e.status, LadeStatus::Lesefehler);
+        QCOMPARE(e.systemFehler, LadeText(9441));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDateieinlesen)
+#include "test_dateieinlesen.moc"
