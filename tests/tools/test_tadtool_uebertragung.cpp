@@ -173,7 +173,7 @@ private slots:
         QVERIFY2(l.err.contains(meldung), qPrintable(l.err));
         QVERIFY(!QFile::exists(ziel));
         QTest::qWait(50);
-        QVERIFY(!sim.protokoll().contains(LadeText(9484)));
+        QVERIFY(!sim.protokoll().contains(LadeText(9754)));
         QVERIFY(!sim.protokoll().contains(QStringLiteral("*#*")) || befehl == QLatin1String("read"));
     }
 

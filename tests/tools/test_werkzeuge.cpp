@@ -148,7 +148,10 @@ private slots:
         QVERIFY(sim.waitForFinished(10000));
         QCOMPARE(sim.exitCode(), 2);
         QVERIFY(QString::fromUtf8(sim.readAllStandardError()).startsWith(tad::LadeText(9481)));
-        for (const QStringList &falsch : {QStringList{"--com", "5"}, QStringList{"--ini", "/tmp/x.ini"}}) {
+        // A settings file without its COM option, a state file without a
+        // distant unit: nothing to write into.
+        for (const QStringList &falsch : {QStringList{"--com", "5"}, QStringList{"--ini", "/tmp/x.ini"},
+                                          QStringList{"--zustand", "fern.json"}}) {
             sim.start(QStringLiteral(TADSIM), falsch);
             QVERIFY(sim.waitForFinished(10000));
             QCOMPARE(sim.exitCode(), 2);

@@ -1,7 +1,10 @@
 // tad-sim: a unit on a pseudo-terminal, for trying the program without
-// hardware. Prints the device path, then answers until it is ended.
+// hardware. Prints the device path, then answers until it is ended. With a
+// distant unit on its telephone line it takes remote programming too, and
+// can keep the distant unit's settings readable in a file.
 
 #include "core/link/ptysimulator.h"
+#include "core/model/feldtabelle.h"
 #include "core/model/profildatei.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
@@ -9,18 +12,21 @@
 #include "core/model/werkscode.h"
 
 #include <QCoreApplication>
+#include <QSaveFile>
 #include <QTextStream>
-
 
 using namespace tad;
 
 namespace {
 
-// The help: the options, those of the program settings, then the exit codes.
+// The help: the options, those of the program settings and of the distant
+// unit, then the exit codes.
 constexpr int kHilfeVon = 9460, kHilfeOptionenBis = 9474, kHilfeEndeVon = 9475, kHilfeBis = 9476;
 constexpr int kHilfeComVon = 9556, kHilfeComBis = 9557;
-constexpr int kAufruf = 9480, kUngueltig = 9481, kPtyFehler = 9482, kGetrennt = 9483, kProgrammiert = 9484;
+constexpr int kHilfeFernVon = 9750, kHilfeFernBis = 9751;
+constexpr int kAufruf = 9480, kUngueltig = 9481, kPtyFehler = 9482, kGetrennt = 9483, kProgrammiert = 9754;
 constexpr int kEingetragen = 9558, kNichtGeschrieben = 9454;
+constexpr int kFernProgrammiert = 9752, kZustandFehler = 9753;
 
 struct Optionen {
     int stufe = 7;
@@ -29,6 +35,8 @@ struct Optionen {
     bool protokoll = false;
     int com = 0;  // 0: leave the program settings alone
     QString ini;
+    int fernStufe = -1;    // no distant unit
+    QString zustand;       // file of the distant unit's state
 };
 
 struct Aufruffehler {
@@ -80,12 +88,34 @@ Optionen zerlegen(const QStringList &args)
             o.com = zahl(wert(), 1, 4);
         else if (a == QLatin1String("--ini"))
             o.ini = wert();
+        else if (a == QLatin1String("--fern"))
+            o.fernStufe = zahl(wert(), 0, 9);
+        else if (a == QLatin1String("--zustand"))
+            o.zustand = wert();
         else
             throw Aufruffehler{LadeText(kAufruf)};
     }
-    if (!o.ini.isEmpty() && o.com == 0)
+    if ((!o.ini.isEmpty() && o.com == 0) || (!o.zustand.isEmpty() && o.fernStufe < 0))
         throw Aufruffehler{LadeText(kAufruf)};
     return o;
+}
+
+// The distant unit's settings as JSON with its level, whether a call is on
+// and how many key strings it took; written whole, so a reader never sees
+// half of it.
+bool zustandSchreiben(const QString &pfad, const Simulator &lokal, QString *fehler)
+{
+    const Simulator &f = *lokal.ferne();
+    QSaveFile datei(pfad);
+    if (datei.open(QIODevice::WriteOnly)) {
+        datei.write(datenAlsJson(f.einstellungen(), {{QStringLiteral("Firmware"), f.stufe()},
+                                                     {QStringLiteral("Verbunden"), lokal.fernVerbunden()},
+                                                     {QStringLiteral("Programmierungen"), f.programmierungen()}}));
+        if (datei.commit())
+            return true;
+    }
+    *fehler = datei.errorString();
+    return false;
 }
 
 } // namespace
@@ -98,7 +128,7 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments().mid(1);
     if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
         out << TexteZeilenweise(kHilfeVon, kHilfeOptionenBis) << TexteZeilenweise(kHilfeComVon, kHilfeComBis)
-            << TexteZeilenweise(kHilfeEndeVon, kHilfeBis);
+            << TexteZeilenweise(kHilfeFernVon, kHilfeFernBis) << TexteZeilenweise(kHilfeEndeVon, kHilfeBis);
         return 0;
     }
     Optionen o;
@@ -109,8 +139,15 @@ int main(int argc, char **argv)
         return 2;
     }
 
-    PtySimulator pty(Simulator(o.stufe, o.code, o.s));
+    Simulator einheit(o.stufe, o.code, o.s);
+    if (o.fernStufe >= 0)
+        einheit.ferneAnschliessen(Simulator(o.fernStufe, Werkscode()));
     QString fehler;
+    if (!o.zustand.isEmpty() && !zustandSchreiben(o.zustand, einheit, &fehler)) {
+        err << LadeText(kZustandFehler) << o.zustand << ": " << fehler << '\n';
+        return 2;
+    }
+    PtySimulator pty(std::move(einheit));
     if (!pty.starten(&fehler)) {
         err << LadeText(kPtyFehler) << fehler << '\n';
         return 1;
@@ -127,6 +164,7 @@ int main(int argc, char **argv)
         }
         err << LadeText(kEingetragen).arg(o.com).arg(pty.pfad(), o.ini) << Qt::endl;
     }
+    const Simulator &sim = pty.simulator();
     QObject::connect(&pty, &PtySimulator::aufgelegt, &app, [&] {
         err << LadeText(kGetrennt) << Qt::endl;
         app.quit();
@@ -137,9 +175,24 @@ int main(int argc, char **argv)
     QObject::connect(&pty, &PtySimulator::empfangen, &app, [&](char) {
         if (pty.simulator().programmierungen() != programmiert) {
             programmiert = pty.simulator().programmierungen();
-            err << '\n' << LadeText(kProgrammiert) << pty.simulator().einstellungen().CodeNeu.str() << Qt::endl;
+            // The new personal code stays out of the log.
+            err << '\n' << LadeText(kProgrammiert) << Qt::endl;
         }
     });
+    if (sim.ferne()) {
+        QObject::connect(&pty, &PtySimulator::empfangen, &app,
+                         [&, fernProgrammiert = 0, verbunden = false](char) mutable {
+                             const int p = sim.ferne()->programmierungen();
+                             if (p == fernProgrammiert && verbunden == sim.fernVerbunden())
+                                 return;
+                             if (p != fernProgrammiert)
+                                 err << '\n' << LadeText(kFernProgrammiert) << Qt::endl;
+                             fernProgrammiert = p;
+                             verbunden = sim.fernVerbunden();
+                             if (!o.zustand.isEmpty() && !zustandSchreiben(o.zustand, sim, &fehler))
+                                 err << LadeText(kZustandFehler) << o.zustand << ": " << fehler << Qt::endl;
+                         });
+    }
     out << pty.pfad() << Qt::endl;
     return app.exec();
 }

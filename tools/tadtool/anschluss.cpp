@@ -4,6 +4,7 @@
 #include "core/link/datenblock.h"
 #include "core/link/firmware.h"
 #include "core/link/firmwareabfrage.h"
+#include "core/link/taktsenden.h"
 #include "core/link/schnittstelle.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/profildatei.h"
@@ -26,6 +27,11 @@ namespace {
 constexpr int kAufruf = 9430;
 constexpr int kUngueltigeSchnittstelle = 9490;
 constexpr int kCodeFrage = 1810;
+constexpr int kFortschritt = 9710;
+// Without a terminal, a line every so many characters (and the last).
+constexpr int kZeilenAbstand = 20;
+const bool kTerminal = isatty(STDERR_FILENO);
+bool zeileOffen = false;   // a progress line waits for its end on the terminal
 } // namespace
 
 int falscherAufruf(QTextStream &err)
@@ -128,6 +134,26 @@ std::optional<QString> codeLesen(QTextStream &err)
     if (!zeile.empty() && zeile.back() == '\r')
         zeile.pop_back();
     return QString::fromStdString(zeile);
+}
+
+void fortschrittZeigen(QTextStream &err, const Taktauftrag &a, int n)
+{
+    const int gesamt = int(a.text.size());
+    if (!kTerminal && n % kZeilenAbstand != 0 && n != gesamt)
+        return;
+    const QString zeile = LadeText(kFortschritt).arg(n).arg(gesamt).arg(zeitRestText(a.restzeit(n)));
+    err << (kTerminal ? QStringLiteral("\r\033[K") + zeile : zeile + QLatin1Char('\n'));
+    zeileOffen = kTerminal;
+    if (n == gesamt)
+        fortschrittAbschliessen(err);
+    err.flush();
+}
+
+void fortschrittAbschliessen(QTextStream &err)
+{
+    if (zeileOffen)
+        err << '\n' << Qt::flush;
+    zeileOffen = false;
 }
 
 bool offlineStarten(const QString &pfad, QTextStream &err)

@@ -3,7 +3,8 @@
 // (--port DEVICE, or --com N with the "Ports" mapping of the program
 // settings file, --ini PATH), the firmware query with its messages, the
 // line-error handling without a box, the personal code typed by the
-// technician, and the record as the program holds it Offline.
+// technician, the progress line of a send, and the record as the program
+// holds it Offline.
 
 #include <QStringList>
 #include <QTextStream>
@@ -11,6 +12,7 @@
 
 namespace tad {
 class Leitungswaechter;
+struct Taktauftrag;
 }
 
 namespace tadtool {
@@ -44,6 +46,13 @@ int uebertragungsStufe(const Anschluss &a, QTextStream &err);
 // or the first line of standard input when that is not a terminal. Never
 // an argument, so it is not seen in the process list or a shell history.
 std::optional<QString> codeLesen(QTextStream &err);
+
+// The progress after n characters of a send: "n/total characters sent,
+// remaining time", redrawn in place on a terminal, plain lines otherwise.
+void fortschrittZeigen(QTextStream &err, const tad::Taktauftrag &a, int n);
+// Ends a line being redrawn in place (a send that stopped short), so that
+// a message after it starts on a line of its own.
+void fortschrittAbschliessen(QTextStream &err);
 
 // The program's start-up Offline, then, when pfad is given, that file
 // loaded as Load does it Offline (its level becomes the current one).

@@ -1,6 +1,7 @@
 #include "befehle.h"
 #include "abfrage.h"
 #include "bericht.h"
+#include "fern.h"
 #include "programmieren.h"
 #include "ruecklesen.h"
 
@@ -38,6 +39,7 @@ namespace {
 constexpr int kHilfeVon = 9400, kHilfeBis = 9429;
 // The transfer commands' lines, after those of query.
 constexpr int kHilfeQueryBis = 9414, kHilfeTransferVon = 9700, kHilfeTransferBis = 9706;
+constexpr int kHilfeFernVon = 9755, kHilfeFernBis = 9758;
 constexpr int kHilfeStapelVon = 9784, kHilfeStapelBis = 9796;
 constexpr int kAufruf = 9430;
 constexpr int kUnbekannterBefehl = 9431;
@@ -193,7 +195,8 @@ int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream 
         throw Fehler(kAufrufFehler, LadeText(kAufruf));
     if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
         out << TexteZeilenweise(kHilfeVon, kHilfeQueryBis) << TexteZeilenweise(kHilfeTransferVon, kHilfeTransferBis)
-            << TexteZeilenweise(kHilfeQueryBis + 1, kHilfeBis) << TexteZeilenweise(kHilfeStapelVon, kHilfeStapelBis);
+            << TexteZeilenweise(kHilfeFernVon, kHilfeFernBis) << TexteZeilenweise(kHilfeQueryBis + 1, kHilfeBis)
+            << TexteZeilenweise(kHilfeStapelVon, kHilfeStapelBis);
         return kErfolg;
     }
     const Aufruf a = zerlegen(args);
@@ -275,6 +278,8 @@ int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream 
     } else if (b == QLatin1String("program") || b == QLatin1String("read")) {
         const QStringList rest = args.mid(args.indexOf(b) + 1);
         return b == QLatin1String("program") ? programmieren(rest, out, err) : ruecklesen(rest, out, err);
+    } else if (b == QLatin1String("remote")) {
+        return fernProgrammieren(args.mid(args.indexOf(b) + 1), out, err);
     } else if (b == QLatin1String("text")) {
         if (a.dateien.isEmpty())
             throw Fehler(kAufrufFehler, LadeText(kAufruf));

@@ -15,6 +15,17 @@ Simulator::Simulator(int stufe, const QString &code, const Stoerungen &s) : m_st
     m_daten.CodeNeu = code;
 }
 
+void Simulator::ferneAnschliessen(Simulator ferne)
+{
+    m_ferne = std::make_unique<Simulator>(std::move(ferne));
+}
+
+void Simulator::vonHandFreigeben()
+{
+    m_zustand = Zustand::Kopf;
+    m_eingabe.clear();
+}
+
 bool Simulator::aufgelegt() const
 {
     return m_stoerungen.auflegenNach > 0 && m_empfangen >= m_stoerungen.auflegenNach;
@@ -44,6 +55,12 @@ QByteArray Simulator::befehl(char c)
     case 'V':
         m_zustand = Zustand::Bereit;
         return antwort(QByteArray::number(m_stufe));
+    case 'F':
+        if (!m_ferne)
+            return {};
+        m_zustand = Zustand::Fern;
+        m_ferne->vonHandFreigeben();
+        return {};
     case 'S': {
         m_zustand = Zustand::Bereit;
         QByteArray block = datenblockErzeugen(m_daten, m_stufe, m_haupt);
@@ -62,10 +79,17 @@ QByteArray Simulator::empfangen(char c)
         return {};
     ++m_empfangen;
     if (c == 'E') {
+        // Ends the call too: the distant unit forgets keys of an unfinished string.
+        if (m_zustand == Zustand::Fern)
+            m_ferne->empfangen('E');
         m_zustand = Zustand::Bereit;
         return {};
     }
     switch (m_zustand) {
+    case Zustand::Fern:
+        // The distant unit's acknowledge tones stay on the telephone line.
+        m_ferne->empfangen(c);
+        return {};
     case Zustand::Bereit:
     case Zustand::Verworfen:
         return befehl(c);

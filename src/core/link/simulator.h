@@ -4,12 +4,18 @@
 // chosen firmware level and takes programming with its personal code. The
 // core works on bytes only; tad-sim and the tests put it on a
 // pseudo-terminal (PtySimulator).
+//
+// With a distant unit on its telephone line the local unit also takes remote
+// programming: after "F" it passes every key on to the distant unit, which
+// the user has already unlocked by hand, until "E" ends the call. Nothing
+// goes back to the PC meanwhile.
 
 #include "tastenleser.h"
 #include "core/model/taddaten.h"
 
 #include <QByteArray>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace tad {
@@ -28,6 +34,15 @@ struct Stoerungen {
 class Simulator {
 public:
     Simulator(int stufe, const QString &code, const Stoerungen &s = {});
+    Simulator(Simulator &&) = default;
+    Simulator &operator=(Simulator &&) = default;
+
+    // Puts a distant unit on the telephone line (taking over its state).
+    void ferneAnschliessen(Simulator ferne);
+    // The distant unit, or nullptr when there is none.
+    const Simulator *ferne() const { return m_ferne.get(); }
+    // Keys are being passed on to the distant unit ("F" up to "E").
+    bool fernVerbunden() const { return m_zustand == Zustand::Fern; }
 
     // The answer to one received character (often empty).
     QByteArray empfangen(char c);
@@ -43,10 +58,12 @@ public:
     int programmierungen() const { return m_programmierungen; }
 
 private:
-    enum class Zustand { Bereit, Code, Kopf, Tasten, Verworfen };
+    enum class Zustand { Bereit, Code, Kopf, Tasten, Verworfen, Fern };
     QByteArray antwort(QByteArray a) const;
     QByteArray g() const { return antwort(m_stoerungen.zeilenvorschub ? "G\n" : "G"); }
     QByteArray befehl(char c);
+    // The distant unit's side: unlocked by the code typed on the telephone.
+    void vonHandFreigeben();
 
     int m_stufe;
     Stoerungen m_stoerungen;
@@ -57,6 +74,7 @@ private:
     std::optional<Tastenleser> m_leser; // the key string, key by key
     int m_empfangen = 0;
     int m_programmierungen = 0;
+    std::unique_ptr<Simulator> m_ferne;
 };
 
 } // namespace tad

@@ -10,6 +10,7 @@
 #include "gui/link/frmsend.h"
 #include "gui/link/linkbefehle.h"
 #include "gui/print/druckbefehle.h"
+#include "gui/remote/fernprogrammierung.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/feldgrenzen.h"
 #include "core/model/programmeinstellungen.h"
@@ -115,10 +116,7 @@ void frmMDITAD::mnuSend_Click()
 
 void frmMDITAD::mnuRemote_Click()
 {
-    mitSchnittstelle([] {
-        if (befehlshaken().fernSenden)
-            befehlshaken().fernSenden();
-    });
+    mitSchnittstelle(FernProgrammieren);
 }
 
 void frmMDITAD::mnuReceive_Click()

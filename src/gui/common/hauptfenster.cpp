@@ -48,10 +48,4 @@ bool PrinterFontWahl()
     return true;
 }
 
-Befehlshaken &befehlshaken()
-{
-    static Befehlshaken haken;
-    return haken;
-}
-
 } // namespace tad::ui

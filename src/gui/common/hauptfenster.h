@@ -47,12 +47,4 @@ void EnableMain();
 // gPFont and the program settings file).
 bool PrinterFontWahl();
 
-// The work of the remote transfer command. The main window runs the
-// shared frame (quick-info off, lock, Offline refusal) and calls it; the
-// window that does the work installs it. An empty hook does nothing.
-struct Befehlshaken {
-    std::function<void()> fernSenden;    // introduction, then the remote send window
-};
-Befehlshaken &befehlshaken();
-
 } // namespace tad::ui

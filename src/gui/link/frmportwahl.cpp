@@ -6,12 +6,12 @@
 #include "core/model/programmeinstellungen.h"
 #include "gui/common/dialoge.h"
 #include "gui/common/hauptfenster.h"
+#include "gui/common/knopfleiste.h"
 
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -80,25 +80,12 @@ frmPortWahl::frmPortWahl(QWidget *eltern, QStringList vorhandene) : QDialog(elte
     raster->setColumnStretch(1, 1);
     m_opt.at(qBound(1, int(gPort), kComAnzahl + 1) - 1)->setChecked(true);
 
-    auto *cmdOk = new QPushButton(LadeText(10), this);
-    auto *cmdCancel = new QPushButton(LadeText(20), this);
-    auto *cmdHelp = new QPushButton(LadeText(40), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    cmdOk->setDefault(true);
-    connect(cmdOk, &QPushButton::clicked, this, &frmPortWahl::cmdOk_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdHelp, &QPushButton::clicked, this, [] { HilfeThema(kHilfePortwahl); });
-
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(cmdOk);
-    knoepfe->addWidget(cmdCancel);
-    knoepfe->addWidget(cmdHelp);
+    const Knopfleiste knoepfe = knopfleiste(this, kHilfePortwahl);
+    connect(knoepfe.cmdOk, &QPushButton::clicked, this, &frmPortWahl::cmdOk_Click);
+    connect(knoepfe.cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     auto *haupt = new QVBoxLayout(this);
     haupt->addWidget(rahmen);
-    haupt->addLayout(knoepfe);
+    haupt->addLayout(knoepfe.zeile);
     // 7575 x 3600 twips at 15 twips per pixel.
     resize(505, 240);
 }

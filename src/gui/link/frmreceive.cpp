@@ -4,11 +4,9 @@
 #include "uebertragungsbild.h"
 #include "core/link/datenblock.h"
 #include "core/link/ruecklesen.h"
-#include "core/link/schnittstelle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "gui/common/dialoge.h"
-#include "gui/common/fensterposition.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/quickinfo.h"
 
@@ -72,14 +70,9 @@ frmReceive::frmReceive(QWidget *e)
     auto *lay = new QHBoxLayout(this);
     lay->addLayout(links, 1);
     lay->addLayout(knoepfe);
-    // The twips of the layout, or what the pictures and buttons need.
-    setFixedSize(qMax(twipsZuPixel(this, gExperte ? kBreiteExperte : kBreite), sizeHint().width()),
-                 qMax(twipsZuPixel(this, gExperte ? kHoeheExperte : kHoehe), sizeHint().height()));
-
-    QString fehler;
-    if (!m_austausch.oeffnen(geraetFuerPort(gPort), &fehler)) {
+    groesseFestlegen(gExperte ? kBreiteExperte : kBreite, gExperte ? kHoeheExperte : kHoehe);
+    if (!portOeffnen(m_austausch, 2260)) {
         m_portFehler = true;
-        linkMeldung(Symbol::Stop, programmTitel(), meldungOeffnungsfehler(gPort, fehler, 2260));
         return;
     }
     // After the link's own handler, which has put the characters into the

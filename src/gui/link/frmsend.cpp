@@ -3,11 +3,9 @@
 #include "linkbefehle.h"
 #include "sendeanzeige.h"
 #include "core/link/codepruefen.h"
-#include "core/link/schnittstelle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "gui/common/dialoge.h"
-#include "gui/common/fensterposition.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/quickinfo.h"
 
@@ -46,15 +44,8 @@ frmSend::frmSend(const QString &code, QWidget *e)
     auto *lay = new QHBoxLayout(this);
     lay->addWidget(m_anzeige, 1);
     lay->addLayout(knoepfe);
-    // The twips of the layout, or what the pictures and buttons need.
-    setFixedSize(qMax(twipsZuPixel(this, kBreite), sizeHint().width()),
-                 qMax(twipsZuPixel(this, gExperte ? kHoeheExperte : kHoehe), sizeHint().height()));
-
-    QString fehler;
-    if (!m_austausch.oeffnen(geraetFuerPort(gPort), &fehler)) {
-        m_portFehler = true;
-        linkMeldung(Symbol::Stop, programmTitel(), meldungOeffnungsfehler(gPort, fehler, 1952));
-    }
+    groesseFestlegen(kBreite, gExperte ? kHoeheExperte : kHoehe);
+    m_portFehler = !portOeffnen(m_austausch, 1952);
 }
 
 void frmSend::ablauf()

@@ -1,4 +1,10 @@
 #include "uebertragungsfenster.h"
+#include "linkbefehle.h"
+#include "core/link/austausch.h"
+#include "core/link/schnittstelle.h"
+#include "core/model/programmzustand.h"
+#include "gui/common/dialoge.h"
+#include "gui/common/fensterposition.h"
 #include "gui/common/hauptfenster.h"
 
 #include <QTimer>
@@ -13,6 +19,21 @@ void Uebertragungsfenster::showEvent(QShowEvent *e)
     m_gestartet = true;
     // After the show has been handled, so the window is on screen first.
     QTimer::singleShot(0, this, [this] { ablauf(); });
+}
+
+void Uebertragungsfenster::groesseFestlegen(int breite, int hoehe)
+{
+    setFixedSize(qMax(twipsZuPixel(this, breite), sizeHint().width()),
+                 qMax(twipsZuPixel(this, hoehe), sizeHint().height()));
+}
+
+bool Uebertragungsfenster::portOeffnen(Austausch &a, int textBasis)
+{
+    QString fehler;
+    if (a.oeffnen(geraetFuerPort(gPort), &fehler))
+        return true;
+    linkMeldung(Symbol::Stop, programmTitel(), meldungOeffnungsfehler(gPort, fehler, textBasis));
+    return false;
 }
 
 void Uebertragungsfenster::modalZeigen(QDialog &w)

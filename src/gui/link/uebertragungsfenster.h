@@ -1,8 +1,13 @@
 #pragma once
 // What the transfer windows share: their exchange starts once the window
-// is on screen, and they are shown modally over the locked main window.
+// is on screen, and they are shown modally over the locked main window;
+// their size and the opening of their port.
 
 #include <QDialog>
+
+namespace tad {
+class Austausch;
+}
 
 namespace tad::ui {
 
@@ -18,6 +23,12 @@ protected:
     void showEvent(QShowEvent *e) override;
     // The exchange, run once when the window has been shown.
     virtual void ablauf() = 0;
+    // Fixed at breite x hoehe twips, or at what the contents need.
+    void groesseFestlegen(int breite, int hoehe);
+    // Opens a's port at gPort; when that fails, shows the open error (its
+    // first text textBasis: 1952 send, 2060 remote, 2260 read-back) and
+    // gives false.
+    static bool portOeffnen(Austausch &a, int textBasis);
 
 private:
     bool m_gestartet = false;

@@ -126,6 +126,66 @@ private slots:
         QVERIFY(sim.einstellungen() == vorher);
     }
 
+    void fern_data()
+    {
+        QTest::addColumn<int>("fernStufe");
+        QTest::addColumn<QByteArray>("vorne");   // before the key string
+        QTest::addColumn<int>("tasten");         // characters of it sent, -1 = all and "0"
+        QTest::addColumn<QByteArray>("hinten");
+        QTest::addColumn<QByteArray>("antwort");
+        QTest::addColumn<bool>("programmiert");
+        QTest::newRow("level 7, whole string") << 7 << QByteArray("F*#*") << -1 << QByteArray("EV") << QByteArray("7")
+                                               << true;
+        QTest::newRow("level 5, whole string") << 5 << QByteArray("F*#*") << -1 << QByteArray("EV") << QByteArray("7")
+                                               << true;
+        // The keys go to the distant unit; the local one answers nothing meanwhile.
+        QTest::newRow("commands are passed on") << 7 << QByteArray("FPV*#*") << -1 << QByteArray("E")
+                                                << QByteArray() << false;
+        QTest::newRow("cancelled after 10 keys") << 7 << QByteArray("F*#*") << 10 << QByteArray("EV")
+                                                 << QByteArray("7") << false;
+        QTest::newRow("no distant unit: F means nothing") << 0 << QByteArray("FV") << 0 << QByteArray()
+                                                          << QByteArray("7") << false;
+    }
+    // Remote programming through the local unit: after "F" the distant unit
+    // takes the keys; "E" ends the call, also one left unfinished.
+    void fern()
+    {
+        QFETCH(int, fernStufe);
+        QFETCH(QByteArray, vorne);
+        QFETCH(int, tasten);
+        QFETCH(QByteArray, hinten);
+        QFETCH(QByteArray, antwort);
+        QFETCH(bool, programmiert);
+        Simulator lokal(7, QStringLiteral("1234"));
+        const TADDaten lokalVorher = lokal.einstellungen();
+        if (fernStufe > 0)
+            lokal.ferneAnschliessen(Simulator(fernStufe, QStringLiteral("9999")));
+        const Simulator *ferne = lokal.ferne();
+        const TADDaten fernVorher = ferne ? ferne->einstellungen() : TADDaten{};
+        const QByteArray folge = ferne ? tastenMit(*ferne, [](TADDaten &d) {
+            d.Netzausfallverz = 33;
+            d.Rufnummer(0) = QStringLiteral("110");
+            d.CodeNeu = QStringLiteral("4711");
+        }) + "0" : QByteArray();
+
+        QCOMPARE(antworten(lokal, vorne + (tasten < 0 ? folge : folge.left(tasten)) + hinten), antwort);
+        QVERIFY(!lokal.fernVerbunden());
+        QVERIFY(lokal.einstellungen() == lokalVorher);
+        QCOMPARE(lokal.programmierungen(), 0);
+        if (!ferne)
+            return;
+        QCOMPARE(ferne->programmierungen(), programmiert ? 1 : 0);
+        if (!programmiert) {
+            QVERIFY(ferne->einstellungen() == fernVorher);
+            // A call after the broken one programs from the start.
+            antworten(lokal, "F*#*" + folge + "E");
+            QCOMPARE(ferne->programmierungen(), 1);
+        }
+        QCOMPARE(ferne->einstellungen().Netzausfallverz, quint8(33));
+        QCOMPARE(ferne->einstellungen().Rufnummer(0).trimmed(), QStringLiteral("110"));
+        QCOMPARE(ferne->einstellungen().CodeNeu.str(), QStringLiteral("4711"));
+    }
+
     void stoerungen()
     {
         Stoerungen s;

@@ -57,12 +57,15 @@ class TestHauptfenster : public QObject {
     // name: the commands must not reach them here.
     struct TransferWache {
         QStringList geoeffnet;
+        std::function<void()> vorher;   // looks at the program while the dialog is up
         QTimer timer;
         TransferWache()
         {
             QObject::connect(&timer, &QTimer::timeout, &timer, [this] {
                 if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
                     geoeffnet << d->objectName();
+                    if (vorher)
+                        vorher();
                     d->reject();
                 }
             });
@@ -454,17 +457,13 @@ private slots:
     void uebertragungOffline()
     {
         QFETCH(QString, knopf);
-        bool gelaufen = false;
-        befehlshaken() = {[&] { gelaufen = true; }};
         TransferWache wache;
         klick(haupt->findChild<BildKnopf *>(knopf));
-        befehlshaken() = {};
         QVERIFY(wache.geoeffnet.isEmpty());
         QCOMPARE(fake.meldungen.size(), 1);
         QCOMPARE(fake.meldungen[0].symbol, Symbol::Information);
         QCOMPARE(fake.meldungen[0].titel, QStringLiteral("TAD - Remote"));
         QCOMPARE(fake.meldungen[0].text, LadeText(9900));
-        QVERIFY(!gelaufen);
         QCOMPARE(int(gFirmware), 7);
         verifyGesperrt(false);
     }
@@ -476,21 +475,17 @@ private slots:
         gPort = 2;
         haupt->portStatusAktualisieren();
         QVERIFY(gPortOnline);
-        QStringList gelaufen;
-        befehlshaken().fernSenden = [&] {
-            gelaufen << QStringLiteral("fern");
-            QVERIFY(!haupt->picMenu->isEnabled());
-        };
+        // The remote transfer opens with its instructions (main window
+        // locked); cancelled there, nothing else opens.
         TransferWache wache;
+        wache.vorher = [&] { QVERIFY(!haupt->picMenu->isEnabled()); };
         klick(haupt->picP2A);
         QCOMPARE(int(gFirmware), 0);
         klick(haupt->picA2P);
         klick(haupt->picRemote);
-        befehlshaken() = {};
         // Without an answer neither the code entry nor a transfer window
         // opens; the remote transfer needs no local answer first.
-        QCOMPARE(wache.geoeffnet, QStringList());
-        QCOMPARE(gelaufen, QStringList{"fern"});
+        QCOMPARE(wache.geoeffnet, QStringList{"frmFernIntro"});
         verifyGesperrt(false);
         for (const Meldung &m : fake.meldungen)
             QVERIFY(m.text != LadeText(9900));

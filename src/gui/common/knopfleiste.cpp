@@ -1,0 +1,26 @@
+#include "knopfleiste.h"
+#include "dialoge.h"
+#include "core/model/stringtabelle.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace tad::ui {
+
+Knopfleiste knopfleiste(QWidget *dialog, int hilfeThema)
+{
+    const auto knopf = [dialog](const char *name, int text) {
+        auto *k = new QPushButton(LadeText(text), dialog);
+        k->setObjectName(QLatin1String(name));
+        return k;
+    };
+    Knopfleiste l{knopf("cmdOk", 10), knopf("cmdCancel", 20), knopf("cmdHelp", 40), new QHBoxLayout};
+    l.cmdOk->setDefault(true);
+    QObject::connect(l.cmdHelp, &QPushButton::clicked, dialog, [hilfeThema] { HilfeThema(hilfeThema); });
+    l.zeile->addStretch();
+    for (QPushButton *k : {l.cmdOk, l.cmdCancel, l.cmdHelp})
+        l.zeile->addWidget(k);
+    return l;
+}
+
+} // namespace tad::ui

@@ -1,0 +1,104 @@
+#include "frmfernsend.h"
+#include "core/model/programmzustand.h"
+#include "core/model/stringtabelle.h"
+#include "core/remote/fernprogrammierung.h"
+#include "gui/common/dialoge.h"
+#include "gui/common/quickinfo.h"
+#include "gui/link/linkbefehle.h"
+#include "gui/link/sendeanzeige.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tad::ui {
+
+namespace {
+constexpr int kTitel = 2000, kGesamtzeit = 2010, kRestzeit = 2020, kOeffnungsfehler = 2060;
+constexpr int kUebertragungTitel = 1950, kUebertragungFehler = 1951;
+constexpr int kBreite = 6705, kHoehe = 2000, kHoeheExperte = 3675; // twips
+} // namespace
+
+frmFernSend::frmFernSend(QWidget *eltern)
+    : Uebertragungsfenster(eltern), m_austausch(leitungsFehlerBox),
+      m_auftrag(fernTastenstring(Daten, gFirmware, gWortHaupt, gWortSchleife)),
+      m_anzeige(new Sendeanzeige(kGesamtzeit, kRestzeit, this)), m_cmdOk(new QPushButton(LadeText(10), this)),
+      m_cmdCancel(new QPushButton(LadeText(20), this))
+{
+    setObjectName(QStringLiteral("frmFernSend"));
+    setWindowTitle(LadeText(kTitel));
+    m_anzeige->txtOutput()->setAccessibleName(LadeText(kTitel));
+
+    m_cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    m_cmdOk->setEnabled(false);
+    connect(m_cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &frmFernSend::cmdCancel_Click);
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(m_cmdOk);
+    knoepfe->addWidget(m_cmdCancel);
+    auto *haupt = new QVBoxLayout(this);
+    haupt->addWidget(m_anzeige);
+    haupt->addLayout(knoepfe);
+    groesseFestlegen(kBreite, gExperte ? kHoeheExperte : kHoehe);
+    m_portFehler = !portOeffnen(m_austausch, kOeffnungsfehler);
+}
+
+void frmFernSend::ablauf()
+{
+    TipAus();
+    if (m_portFehler)
+        reject();
+    else
+        Send();
+}
+
+void frmFernSend::Send()
+{
+    Verbindung &v = m_austausch.verbindung();
+    m_gesendet = fernSenden(v, m_auftrag, [&](const Taktauftrag &a) { m_anzeige->senden(v, a); });
+    if (m_abbruch)
+        return;
+    if (!m_gesendet) {
+        linkMeldung(Symbol::Stop, LadeText(kUebertragungTitel), LadeText(kUebertragungFehler));
+        reject();
+        return;
+    }
+    m_cmdOk->setEnabled(true);
+    m_cmdCancel->setEnabled(false);
+    m_cmdOk->setDefault(true);
+    m_cmdOk->setFocus();
+}
+
+void frmFernSend::cmdCancel_Click()
+{
+    if (m_abbrechend)
+        return;
+    if (m_anzeige->laeuft()) {
+        m_abbruch = m_abbrechend = true;
+        m_cmdCancel->setEnabled(false);
+        m_anzeige->abbrechen(m_austausch.verbindung());
+        m_abbrechend = false;
+    }
+    reject();
+}
+
+void frmFernSend::done(int ergebnis)
+{
+    // The running cancel closes the window once "E" is out.
+    if (m_abbrechend)
+        return;
+    // Closing while the keys go out is a cancel: the local unit must hear
+    // "E", or it would go on passing everything to the telephone line.
+    if (m_anzeige->laeuft() && !m_abbruch) {
+        cmdCancel_Click();
+        return;
+    }
+    m_austausch.verbindung().stop();
+    m_austausch.schliessen();
+    QDialog::done(ergebnis);
+}
+
+} // namespace tad::ui

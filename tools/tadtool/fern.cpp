@@ -1,0 +1,75 @@
+#include "fern.h"
+#include "anschluss.h"
+#include "befehle.h"
+#include "unterbrechung.h"
+
+#include "core/link/austausch.h"
+#include "core/model/programmzustand.h"
+#include "core/model/stringtabelle.h"
+#include "core/remote/fernprogrammierung.h"
+
+#include <unistd.h>
+
+namespace tadtool {
+
+using namespace tad;
+
+namespace {
+constexpr int kAnleitungVon = 2110, kAnleitungBis = 2135;
+constexpr int kFrage = 9759, kProgrammiert = 9752;
+constexpr int kFehlerTitel = 1950, kFehler = 1951, kOeffnungsfehler = 2060;
+
+// The user has called the distant unit and it took the code: "j" or "ja".
+bool bestaetigt(Unterbrechung &strgC, QTextStream &err)
+{
+    err << TexteZeilenweise(kAnleitungVon, kAnleitungBis) << LadeText(kFrage) << Qt::flush;
+    const std::optional<QByteArray> antwort = strgC.zeileLesen();
+    // A typed answer ends its own line; one from a pipe or Ctrl+C does not.
+    if (!antwort || !isatty(STDIN_FILENO))
+        err << '\n' << Qt::flush;
+    const QByteArray a = antwort.value_or(QByteArray()).trimmed().toLower();
+    return a == "j" || a == "ja";
+}
+
+} // namespace
+
+int fernProgrammieren(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    Anschluss anschluss;
+    QStringList rest;
+    if (const int ende = anschlussLesen(args, anschluss, rest, err); ende != kErfolg)
+        return ende;
+    const bool ohneFrage = rest.removeAll(QStringLiteral("--yes")) > 0;
+    if (rest.size() != 1 || rest.at(0).startsWith(QLatin1String("--")))
+        return falscherAufruf(err);
+    if (!offlineStarten(rest.at(0), err))
+        return kEingabeFehler;
+
+    Unterbrechung strgC;
+    const auto abgebrochen = [&] {
+        fortschrittAbschliessen(err);
+        err << LadeText(kFehlerTitel) << ": " << LadeText(kFehler) << '\n';
+        return kEingabeFehler;
+    };
+    if (!ohneFrage && !bestaetigt(strgC, err))
+        return abgebrochen();
+
+    Austausch austausch([&](int textNr) { return leitungsfehler(err, textNr); });
+    QString fehler;
+    if (!austausch.oeffnen(anschluss.geraet, &fehler)) {
+        err << oeffnungsfehler(anschluss, fehler, kOeffnungsfehler) << '\n';
+        return kEingabeFehler;
+    }
+    Verbindung &v = austausch.verbindung();
+    QObject::connect(&strgC, &Unterbrechung::unterbrochen, &v, [&] { taktAbbrechen(v); });
+    const Taktauftrag tasten = fernTastenstring(Daten, gFirmware, gWortHaupt, gWortSchleife);
+    const bool ok = fernSenden(v, tasten, [&](const Taktauftrag &a) {
+        taktSenden(v, a, [&](int i) { fortschrittZeigen(err, a, i); });
+    });
+    if (!ok)
+        return abgebrochen();
+    out << LadeText(kProgrammiert) << '\n';
+    return kErfolg;
+}
+
+} // namespace tadtool
