@@ -17,17 +17,18 @@ template <class Dialog>
 void beiDialog(const QString &name, std::function<bool(Dialog *)> bereit, std::function<void(Dialog *)> tu,
                int bisMs = 120000)
 {
-    auto *timer = new QTimer;
-    auto *uhr = new QElapsedTimer;
-    uhr->start();
+    // Owned by the application: a watch still running when the test ends
+    // goes with it instead of leaking.
+    auto *timer = new QTimer(QCoreApplication::instance());
+    QElapsedTimer uhr;
+    uhr.start();
     QObject::connect(timer, &QTimer::timeout, timer, [=] {
         auto *d = qobject_cast<Dialog *>(QApplication::activeModalWidget());
         const bool da = d && d->objectName() == name && d->isVisible() && (!bereit || bereit(d));
-        if (!da && !uhr->hasExpired(bisMs))
+        if (!da && !uhr.hasExpired(bisMs))
             return;
         timer->stop();
         timer->deleteLater();
-        delete uhr;
         if (da)
             tu(d);
     });
