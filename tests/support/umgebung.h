@@ -29,11 +29,14 @@ struct Umgebung {
         DatenStandard();
         StandMerken();
         gIniPfad = ordner.filePath(QStringLiteral("tad-remote.ini"));
+        // Backups go below it too, never into the user's own folder.
+        qputenv("TAD_PROGRAMMORDNER", ordner.path().toLocal8Bit());
         ui::dialogeSetzen(&dialoge);
         ui::hauptfensterSetzen(&fenster);
     }
     ~Umgebung()
     {
+        qunsetenv("TAD_PROGRAMMORDNER");
         ui::dialogeSetzen(nullptr);
         ui::hauptfensterSetzen(nullptr);
     }

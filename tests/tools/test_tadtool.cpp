@@ -33,6 +33,7 @@ private slots:
     void showWritesFieldsInStorageOrder();
     void keysBlockDecodeAgreeWithCore();
     void convertAndDiff();
+    void diffLesbar();
     void textAndHelp();
     void firmwareMessages_data();
     void firmwareMessages();
@@ -183,6 +184,39 @@ void TestTadtool::keysBlockDecodeAgreeWithCore()
     QCOMPARE(v.ende, 0);
     QVERIFY(v.err.startsWith(LadeText(2280)));
     QVERIFY(v.err.contains(QStringLiteral("7 & 6")));
+}
+
+// The readable table names exactly the differing settings by their labels,
+// values as the editors show them, codes masked; the exit codes are diff's.
+void TestTadtool::diffLesbar()
+{
+    ProgrammzustandStartwerte();
+    DatenStandard();
+    const QString a = file(QStringLiteral("lesbar-a.dat"), datenZuBytes(Daten));
+    zustand().aendern([](TADDaten &d) {
+        d.Alarmdauer = 45;
+        d.Rufnummer(3) = QStringLiteral("0711 99");
+        d.CodeNeu = QStringLiteral("8642");
+        d.Aktivierungscode = QStringLiteral("3");
+    });
+    const QString b = file(QStringLiteral("lesbar-b.dat"), datenZuBytes(Daten));
+
+    const Lauf d = run({"diff", "--lesbar", a, b});
+    QCOMPARE(d.ende, 1);
+    const QStringList zeilen = QString::fromUtf8(d.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList felder;
+    for (const QString &z : zeilen.mid(1))
+        felder << z.section(QStringLiteral("  "), 0, 0).trimmed();
+    QCOMPARE(felder, (QStringList{"Rufnummer 3", "Alarmdauer", "Aktivierungscode", "persönliche Codenummer neu"}));
+    QVERIFY(zeilen.at(0).startsWith(LadeText(9875)) && zeilen.at(0).contains(a) && zeilen.at(0).endsWith(b));
+    QVERIFY(zeilen.at(2).contains(QStringLiteral("20 s")) && zeilen.at(2).endsWith(QStringLiteral("45 s")));
+    QVERIFY(zeilen.at(3).contains(LadeText(9872)));   // "gesperrt" before
+    QVERIFY(!d.out.contains("8642") && !d.out.contains("4729"));
+
+    const Lauf gleich = run({"diff", "--lesbar", a, a});
+    QCOMPARE(gleich.ende, 0);
+    QVERIFY(gleich.out.isEmpty());
+    QCOMPARE(run({"diff", "--lesbar", a}).ende, 2);
 }
 
 void TestTadtool::convertAndDiff()

@@ -22,6 +22,7 @@ namespace {
 // The help: the options, those of the program settings and of the distant
 // unit, then the exit codes.
 constexpr int kHilfeVon = 9460, kHilfeOptionenBis = 9474, kHilfeEndeVon = 9475, kHilfeBis = 9476;
+constexpr int kHilfeFalsch = 9898;
 constexpr int kHilfeComVon = 9556, kHilfeComBis = 9557;
 constexpr int kHilfeFernVon = 9750, kHilfeFernBis = 9751;
 constexpr int kAufruf = 9480, kUngueltig = 9481, kPtyFehler = 9482, kGetrennt = 9483, kProgrammiert = 9754;
@@ -82,6 +83,8 @@ Optionen zerlegen(const QStringList &args)
             o.s.langsam = zahl(wert(), 0, 60000);
         else if (a == QLatin1String("--auflegen-nach"))
             o.s.auflegenNach = zahl(wert(), 1, 1000000);
+        else if (a == QLatin1String("--ein-feld-falsch"))
+            o.s.einFeldFalsch = true;
         else if (a == QLatin1String("--protokoll"))
             o.protokoll = true;
         else if (a == QLatin1String("--com"))
@@ -127,8 +130,9 @@ int main(int argc, char **argv)
     QTextStream err(stderr);
     const QStringList args = app.arguments().mid(1);
     if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
-        out << TexteZeilenweise(kHilfeVon, kHilfeOptionenBis) << TexteZeilenweise(kHilfeComVon, kHilfeComBis)
-            << TexteZeilenweise(kHilfeFernVon, kHilfeFernBis) << TexteZeilenweise(kHilfeEndeVon, kHilfeBis);
+        out << TexteZeilenweise(kHilfeVon, kHilfeOptionenBis) << TexteZeilenweise(kHilfeFalsch, kHilfeFalsch)
+            << TexteZeilenweise(kHilfeComVon, kHilfeComBis) << TexteZeilenweise(kHilfeFernVon, kHilfeFernBis)
+            << TexteZeilenweise(kHilfeEndeVon, kHilfeBis);
         return 0;
     }
     Optionen o;

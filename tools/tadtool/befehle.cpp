@@ -13,14 +13,15 @@
 #include "core/model/feldtabelle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/vergleich.h"
 #include "core/model/vokabular.h"
 #include "core/model/werkscode.h"
 #include "core/remote/tastenfolge.h"
 
-#include <QIODevice>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -37,10 +38,11 @@ namespace {
 
 // Texts of tadtool in the string table.
 constexpr int kHilfeVon = 9400, kHilfeBis = 9429;
+constexpr int kDiffZeile = 9411, kLesbarZeile = 9879;
+constexpr int kHilfeStapelVon = 9784, kHilfeStapelBis = 9796;
 // The transfer commands' lines, after those of query.
 constexpr int kHilfeQueryBis = 9414, kHilfeTransferVon = 9700, kHilfeTransferBis = 9706;
 constexpr int kHilfeFernVon = 9755, kHilfeFernBis = 9758;
-constexpr int kHilfeStapelVon = 9784, kHilfeStapelBis = 9796;
 constexpr int kAufruf = 9430;
 constexpr int kUnbekannterBefehl = 9431;
 constexpr int kUngueltigeStufe = 9432;
@@ -56,6 +58,7 @@ struct Aufruf {
     std::optional<int> firmware;
     QString basis;
     QHash<QString, QString> werte;   // --pdf, --pdf-dir, --out-dir
+    bool lesbar = false;   // diff: the German table of labels and values
 };
 
 class Fehler {
@@ -84,7 +87,9 @@ Aufruf zerlegen(const QStringList &args)
     Aufruf a;
     for (int i = 0; i < args.size(); ++i) {
         const QString &arg = args.at(i);
-        if (arg == QLatin1String("--pdf") || arg == QLatin1String("--pdf-dir") || arg == QLatin1String("--out-dir")) {
+        if (arg == QLatin1String("--lesbar")) {
+            a.lesbar = true;
+        } else if (arg == QLatin1String("--pdf") || arg == QLatin1String("--pdf-dir") || arg == QLatin1String("--out-dir")) {
             if (i + 1 >= args.size())
                 throw Fehler(kAufrufFehler, LadeText(kAufruf));
             a.werte.insert(arg, args.at(++i));
@@ -127,11 +132,7 @@ void laden(const QString &pfad, std::optional<int> firmware, QTextStream &err)
 {
     starten(firmware);
     LadeAblauf ablauf;
-    // What a query of a unit of this level does to the record.
-    ablauf.firmwareAbfrage = [&] {
-        zustand().aendern([&](TADDaten &d) { firmwareAbfrageNachbereiten(d, *firmware, true); });
-        return quint8(*firmware);
-    };
+    ablauf.firmwareAbfrage = [&] { return quint8(*firmware); };
     ablauf.firmwareWarnung = [&](quint8 gespeichert, quint8 angeschlossen) {
         err << firmwareWarnungText(gespeichert, angeschlossen, kWarnungLaden) << '\n';
     };
@@ -194,7 +195,8 @@ int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream 
     if (args.isEmpty())
         throw Fehler(kAufrufFehler, LadeText(kAufruf));
     if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
-        out << TexteZeilenweise(kHilfeVon, kHilfeQueryBis) << TexteZeilenweise(kHilfeTransferVon, kHilfeTransferBis)
+        out << TexteZeilenweise(kHilfeVon, kDiffZeile) << LadeText(kLesbarZeile) << '\n'
+            << TexteZeilenweise(kDiffZeile + 1, kHilfeQueryBis) << TexteZeilenweise(kHilfeTransferVon, kHilfeTransferBis)
             << TexteZeilenweise(kHilfeFernVon, kHilfeFernBis) << TexteZeilenweise(kHilfeQueryBis + 1, kHilfeBis)
             << TexteZeilenweise(kHilfeStapelVon, kHilfeStapelBis);
         return kErfolg;
@@ -268,7 +270,14 @@ int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream 
         dateienPruefen(a, 2);
         laden(a.dateien.at(0), a.firmware, err);
         const TADDaten erste = Daten;
+        const Vokabular ersteWoerter = zustand().vokabular();
         laden(a.dateien.at(1), a.firmware, err);
+        if (a.lesbar) {
+            const QList<VergleichsZeile> z = vergleichen(erste, ersteWoerter, Daten, zustand().vokabular());
+            if (!gleich(z))
+                out << vergleichAlsText(z, a.dateien.at(0), a.dateien.at(1), true);
+            return gleich(z) ? kErfolg : kEingabeFehler;
+        }
         const QList<FeldUnterschied> u = unterschiede(erste, Daten);
         for (const FeldUnterschied &x : u)
             out << x.name << ": " << wertText(x.a) << " | " << wertText(x.b) << '\n';

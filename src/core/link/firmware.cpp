@@ -8,9 +8,9 @@ namespace {
 QString stufeText(int level) { return level == 0 ? QStringLiteral("?") : QString::number(level); }
 } // namespace
 
-QString firmwareWarnungText(int gespeichert, int angeschlossen, int block)
+QString firmwareWarnungText(int gespeichert, int angeschlossen, int block, const QString &aenderungen)
 {
-    return TexteVerbinden(block + 1, block + 9) + kZeilenumbruch + LadeText(1990) + stufeText(gespeichert)
+    return TexteVerbinden(block + 1, block + 9) + aenderungen + kZeilenumbruch + LadeText(1990) + stufeText(gespeichert)
            + kZeilenumbruch + LadeText(1991) + stufeText(angeschlossen);
 }
 

@@ -14,9 +14,10 @@ inline constexpr int kHoechsteFirmware = 7;
 enum FirmwareWarnBlock { kWarnungAnschluss = 1960, kWarnungSenden = 1970, kWarnungLaden = 1980 };
 inline constexpr int kFirmwareHilfeThema = 610;
 
-// Text of the warning: the block's nine entries, then the two levels
-// ("?" for 0). The title is string 1960.
-QString firmwareWarnungText(int gespeichert, int angeschlossen, int block);
+// Text of the warning: the block's nine entries, what the change does to
+// the settings (stufenwechselText, may be empty), then the two levels ("?"
+// for 0). The title is string 1960.
+QString firmwareWarnungText(int gespeichert, int angeschlossen, int block, const QString &aenderungen = {});
 
 // After a query: a unit below level 6 knows no trigger kinds and no
 // arm/disarm report, so the record is set to what such a unit does.

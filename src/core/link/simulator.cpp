@@ -122,6 +122,8 @@ QByteArray Simulator::empfangen(char c)
         if (status != LeseStatus::Fertig)
             return {};
         m_daten = m_leser->daten();
+        if (m_stoerungen.einFeldFalsch)
+            m_daten.Alarmdauer = quint8((m_daten.Alarmdauer + 1) % 200);
         ++m_programmierungen;
         return g();
     }

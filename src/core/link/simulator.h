@@ -29,6 +29,7 @@ struct Stoerungen {
     int falscheVersion = -1;     // digit sent in the data block instead of the level
     int langsam = 0;             // ms before each answer (PtySimulator)
     int auflegenNach = 0;        // hang up after this many received characters (0 = never)
+    bool einFeldFalsch = false;  // a programmed alarm duration is stored one second longer
 };
 
 class Simulator {

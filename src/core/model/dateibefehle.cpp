@@ -36,8 +36,14 @@ LadeErgebnis DateiLaden(const QString &pfad, const LadeAblauf &ablauf)
     const FirmwareAbgleich a = firmwareNachLaden(Daten.FirmwareDatei, gPortOnline, q);
     if (a.warnung && ablauf.firmwareWarnung)
         ablauf.firmwareWarnung(a.gespeichert, a.angeschlossen);
+    // What the unit's answer does to the record comes after the warning
+    // that names it.
     if (gPortOnline)
-        zustand().aendern([&](TADDaten &d) { d.FirmwareDatei = a.firmwareDatei; });
+        zustand().aendern([&](TADDaten &d) {
+            if (q != 0)
+                firmwareAbfrageNachbereiten(d, q, gPortOnline);
+            d.FirmwareDatei = a.firmwareDatei;
+        });
     zustand().firmwareSetzen(a.firmware);
     StandMerken();
     return e;

@@ -9,7 +9,9 @@
 namespace tad {
 
 struct LadeAblauf {
-    // The connected unit's level; asked only when a port is online.
+    // The connected unit's level (0 when none was obtained); asked only
+    // when a port is online. The load makes the record fit it after the
+    // warning (firmwareAbfrageNachbereiten).
     std::function<quint8()> firmwareAbfrage;
     // Shows the load warning (block 1980) with both levels.
     std::function<void(quint8 gespeichert, quint8 angeschlossen)> firmwareWarnung;

@@ -29,6 +29,21 @@ inline constexpr const char *kVorgabeWerkscode = "\x01werkscode"; // factory cod
 // A field that no unit carries: it lives in the settings file only.
 inline constexpr int kNurDatei = 255;
 
+// How a value is shown to people, in the words of its editor.
+enum class Darstellung : quint8 {
+    Wert,          // the number, or the text without its padding
+    Sekunden,      // the number with its unit
+    Minuten,
+    Optionen,      // the caption of the option: string FeldInfo::werte + value
+    Schalter,      // "ein" / "aus"
+    Rufe,          // stored count minus one: "8 Rufen"
+    Relais2,       // two options and the walk-test box
+    HauptWort,     // a word of the main-text vocabulary, 255 unused
+    SchleifenWort, // a word of the loop-text vocabulary
+    Taste,         // a key, "g" = gesperrt
+    Code,          // a personal code: never shown
+};
+
 struct FeldInfo {
     // Byte fields: the values the editors allow. Text fields: min 0, max the
     // significant characters allowed (blanks do not count), 0 = the width.
@@ -38,6 +53,9 @@ struct FeldInfo {
     int text = 0;         // caption string (with its access key), 0 = none of its own
     int hilfe = 0;        // help topic (of its first element)
     int hilfeSchritt = 0; // arrays with a page per element: topics step by this
+    Darstellung zeigt = Darstellung::Wert;
+    int werte = 0;        // Optionen: caption of value 0; the next values follow
+    int bezeichnung = 0;  // label for people where the caption is none (0 = the caption)
 };
 
 struct Feld {

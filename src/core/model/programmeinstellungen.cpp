@@ -133,4 +133,21 @@ bool EinstellungenSchreiben()
 
 bool PFontSchreiben() { return profilSchreiben(gIniPfad, kMain, QStringLiteral("PFont"), gPFont); }
 
+bool nachProgrammierenPruefen()
+{
+    return schalterWert(profilLesen(gIniPfad, kMain, QStringLiteral("Pruefen"), QString()), true);
+}
+
+bool nachProgrammierenPruefenSchreiben(bool an)
+{
+    return profilSchreiben(gIniPfad, kMain, QStringLiteral("Pruefen"), an ? QStringLiteral("-1") : QStringLiteral("0"));
+}
+
+int sicherungstage()
+{
+    bool ok = false;
+    const int n = profilLesen(gIniPfad, kMain, QStringLiteral("Sicherungstage"), QString()).trimmed().toInt(&ok);
+    return ok && n >= 0 ? n : kSicherungstageVorgabe;
+}
+
 } // namespace tad

@@ -33,4 +33,13 @@ bool EinstellungenSchreiben();
 // Writes only "PFont" (after the font choice).
 bool PFontSchreiben();
 
+// "Pruefen" of section "Main": whether a local programming is followed by
+// reading the unit back and comparing (on unless the file says "0").
+bool nachProgrammierenPruefen();
+bool nachProgrammierenPruefenSchreiben(bool an);
+// "Sicherungstage": backups older than this many days are removed
+// (default 365; 0 keeps them all; malformed values take the default).
+inline constexpr int kSicherungstageVorgabe = 365;
+int sicherungstage();
+
 } // namespace tad

@@ -68,4 +68,23 @@ QString zahlText(long long wert)
     return wert >= 0 ? QLatin1Char(' ') + QString::number(wert) : QString::number(wert);
 }
 
+QString ohneKuerzel(const QString &text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        out += text.at(i);
+    }
+    return out;
+}
+
+QString fensterTitel(int n)
+{
+    QString t = ohneKuerzel(LadeText(n));
+    if (t.endsWith(QChar(0x2026)))
+        t.chop(1);
+    return t;
+}
+
 } // namespace tad

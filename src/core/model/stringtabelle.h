@@ -40,4 +40,10 @@ inline const QString kZeilenumbruch = QStringLiteral("\n");
 // Number text of the dialogs and messages: a leading blank for values >= 0.
 QString zahlText(long long wert);
 
+// A caption without its access-key marks ("Wähl&art" -> "Wählart").
+QString ohneKuerzel(const QString &text);
+// A menu item's caption (string n) as the title of the window it opens:
+// "Ver&gleichen…" -> "Vergleichen".
+QString fensterTitel(int n);
+
 } // namespace tad

@@ -57,4 +57,19 @@ QString Dateiwahl::startOrdner() const
     return QDir::homePath();
 }
 
+void dateiFehlerZeigen(QWidget *eltern, const QString &text)
+{
+    piep();
+    Meldung m;
+    m.symbol = Symbol::Stop;
+    m.titel = programmTitel();
+    m.text = text;
+    meldung(eltern, m);
+}
+
+void ladeFehlerZeigen(QWidget *eltern, const QString &pfad, const LadeErgebnis &e)
+{
+    dateiFehlerZeigen(eltern, ladeMeldung(e, pfad));
+}
+
 } // namespace tad::ui

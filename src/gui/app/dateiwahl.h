@@ -2,6 +2,8 @@
 // The file dialogs of the Load and Save commands: titles, filters, default
 // extension, prompts, and the start folder and file name they remember.
 
+#include "core/model/einstellungsdatei.h"
+
 #include <QString>
 #include <optional>
 
@@ -22,5 +24,10 @@ public:
 private:
     QString m_name;
 };
+
+// The stop box of a failed file operation, after a beep.
+void dateiFehlerZeigen(QWidget *eltern, const QString &text);
+// The one of a file that could not be loaded (unknown format, read error).
+void ladeFehlerZeigen(QWidget *eltern, const QString &pfad, const LadeErgebnis &e);
 
 } // namespace tad::ui

@@ -54,6 +54,8 @@ public:
     // The commands of the menus and buttons (hauptbefehle.cpp).
     void mnuLoad_Click();
     void mnuSave_Click();
+    void mnuVergleichen_Click();
+    void mnuSicherungen_Click();
     // Load steps 2 to 9 for a known file (also the command line).
     bool dateiLaden(const QString &pfad);
     void mnuPFont_Click();
@@ -94,7 +96,7 @@ public:
             *mnuCodes = nullptr, *mnuSend = nullptr, *mnuRemote = nullptr, *mnuReceive = nullptr,
             *mnuPort = nullptr, *mnuQuickInfo = nullptr, *mnuDeutsch = nullptr, *mnuEnglisch = nullptr,
             *mnuHolland = nullptr, *mnuHelpWin = nullptr, *mnuHelpInh = nullptr, *mnuHelpSeek = nullptr,
-            *mnuUeber = nullptr;
+            *mnuUeber = nullptr, *mnuVergleichen = nullptr, *mnuSicherungen = nullptr;
 
     QList<BildKnopf *> knoepfe() const { return m_knoepfe; }
 
@@ -115,7 +117,6 @@ private:
     // hauptbefehle.cpp. The frame shared by the commands that need the
     // serial port.
     void mitSchnittstelle(const std::function<void()> &arbeit);
-    void dateiMeldung(const QString &text);
     bool ungespeichertePruefen();
     bool offenenDialogVerlassen();
 

@@ -4,7 +4,9 @@
 #include "frmmditad.h"
 #include "gui/common/dialoge.h"
 #include "gui/common/fensterposition.h"
+#include "frmsicherungen.h"
 #include "frmueber.h"
+#include "frmvergleich.h"
 #include "gui/common/quickinfo.h"
 #include "gui/link/frmreceive.h"
 #include "gui/link/frmsend.h"
@@ -37,12 +39,6 @@ Antwort melden(QWidget *fenster, Symbol symbol, const QString &text, Knoepfe kno
 }
 } // namespace
 
-void frmMDITAD::dateiMeldung(const QString &text)
-{
-    piep();
-    melden(this, Symbol::Stop, text);
-}
-
 void frmMDITAD::mnuLoad_Click()
 {
     TipAus();
@@ -58,7 +54,7 @@ bool frmMDITAD::dateiLaden(const QString &pfad)
     m_dateiwahl.gewaehlt(pfad);
     const LadeErgebnis e = DateiLaden(pfad, firmwareLadeAblauf());
     if (e.status != LadeStatus::Ok) {
-        dateiMeldung(ladeMeldung(e, pfad));
+        ladeFehlerZeigen(this, pfad, e);
         return false;
     }
     txtStatus->setText(pfad);
@@ -66,6 +62,33 @@ bool frmMDITAD::dateiLaden(const QString &pfad)
     if (!e.korrekturen.isEmpty())
         melden(this, Symbol::Ausrufezeichen, meldungKorrigiert(e.korrekturen));
     return true;
+}
+
+void frmMDITAD::mnuVergleichen_Click()
+{
+    TipAus();
+    // The file compared with is not the one Save offers next.
+    Dateiwahl wahl = m_dateiwahl;
+    frmVergleich dlg(this, [this, &wahl] { return wahl.laden(this); }, [] { return geraetLesenOhneUebernahme(); });
+    dlg.exec();
+}
+
+void frmMDITAD::mnuSicherungen_Click()
+{
+    TipAus();
+    QString pfad;
+    {
+        frmSicherungen dlg(this);
+        if (dlg.exec() != QDialog::Accepted)
+            return;
+        pfad = dlg.gewaehlt();
+    }
+    if (!ungespeichertePruefen())
+        return;
+    // Loaded as Load does, but Save does not offer to overwrite the backup.
+    const Dateiwahl vorher = m_dateiwahl;
+    dateiLaden(pfad);
+    m_dateiwahl = vorher;
 }
 
 void frmMDITAD::mnuSave_Click()
@@ -84,7 +107,7 @@ bool frmMDITAD::speichern()
         txtStatus->setText(*pfad);
         return true;
     }
-    dateiMeldung(meldungSchreibfehler(*pfad, fehler));
+    dateiFehlerZeigen(this, meldungSchreibfehler(*pfad, fehler));
     return false;
 }
 

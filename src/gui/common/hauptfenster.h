@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <functional>
 
 class QMdiArea;
 class QPoint;

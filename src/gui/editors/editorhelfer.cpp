@@ -71,17 +71,6 @@ public:
 
 void auswahlBeiFokus(QLineEdit *box) { box->installEventFilter(new Auswahl(box)); }
 
-QString ohneKuerzel(const QString &text)
-{
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
-            ++i;
-        out += text.at(i);
-    }
-    return out;
-}
-
 void beschriften(QWidget *w, const QString &beschriftung) { w->setAccessibleName(ohneKuerzel(beschriftung)); }
 
 QGroupBox *rahmen(const QString &name, int textNr, QWidget *eltern)

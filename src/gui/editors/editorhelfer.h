@@ -3,6 +3,7 @@
 // names, labels and filters its controls the same way.
 
 #include "core/editors/zeichenfilter.h"
+#include "core/model/stringtabelle.h"
 
 #include <QList>
 #include <QString>
@@ -16,9 +17,6 @@ class QPlainTextEdit;
 class QWidget;
 
 namespace tad::ui {
-
-// A caption without its access-key marks ("Wähl&art" -> "Wählart").
-QString ohneKuerzel(const QString &text);
 
 // Accessible name of w: the caption it is known by, access key removed.
 void beschriften(QWidget *w, const QString &beschriftung);

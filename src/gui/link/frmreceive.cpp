@@ -5,6 +5,7 @@
 #include "core/link/datenblock.h"
 #include "core/link/ruecklesen.h"
 #include "core/model/programmzustand.h"
+#include "core/model/sicherungen.h"
 #include "core/model/stringtabelle.h"
 #include "gui/common/dialoge.h"
 #include "gui/common/hauptfenster.h"
@@ -24,6 +25,7 @@ constexpr int kBreite = 7365, kHoehe = 2000, kBreiteExperte = 9384, kHoeheExpert
 constexpr int kAnzahl = 255;      // the animation's scale
 constexpr int kSchritt = 100;     // ms per animation step
 constexpr int kZugriffsschutz = 2240;
+constexpr int kSicherungFehlt = 9894;
 
 QWidget *eltern() { return hauptfenster() ? hauptfenster()->fenster() : nullptr; }
 
@@ -35,8 +37,9 @@ QPushButton *knopf(const QString &name, int text, QWidget *e)
 }
 } // namespace
 
-frmReceive::frmReceive(QWidget *e)
-    : Uebertragungsfenster(e), m_bild(new Uebertragungsbild(this)), m_austausch(leitungsFehlerBox)
+frmReceive::frmReceive(QWidget *e, bool uebernehmen)
+    : Uebertragungsfenster(e), m_bild(new Uebertragungsbild(this)), m_austausch(leitungsFehlerBox),
+      m_uebernehmen(uebernehmen)
 {
     setObjectName(QStringLiteral("frmReceive"));
     setWindowTitle(LadeText(2200));
@@ -137,11 +140,21 @@ void frmReceive::cmdOk_Click()
             linkMeldung(Symbol::Stop, programmTitel(), meldungVersionAbweichend(gFirmware, e.version));
         const std::optional<QString> code = frmPin::abfragen();
         if (code && codePasst(*code, e.daten))
-            zustand().datenErsetzen(uebernommen(e.daten));
+            datenNehmen(uebernommen(e.daten));
         else
             linkMeldung(Symbol::Ausrufezeichen, LadeText(kZugriffsschutz), LadeText(kZugriffsschutz + 1));
     }
     accept();
+}
+
+void frmReceive::datenNehmen(const TADDaten &d)
+{
+    QString fehler;
+    if (!sicherungAnlegen(d, gFirmware, SicherungsAktion::Gelesen, QDateTime::currentDateTime(), &fehler))
+        linkMeldung(Symbol::Ausrufezeichen, programmTitel(), LadeText(kSicherungFehlt) + fehler);
+    if (m_uebernehmen)
+        zustand().datenErsetzen(d);
+    m_gelesen = d;
 }
 
 void frmReceive::cmdHex_Click()
@@ -163,6 +176,31 @@ void frmReceive::zeigen()
     modalZeigen(dlg);
 }
 
+std::optional<TADDaten> frmReceive::lesen()
+{
+    DisableMain();
+    std::optional<TADDaten> d;
+    {
+        frmReceive dlg(eltern(), false);
+        ueberHauptfensterMitte(dlg);
+        dlg.exec();
+        d = dlg.gelesen();
+    }
+    EnableMain();
+    return d;
+}
+
 void RuecklesenLokal() { frmReceive::zeigen(); }
+
+std::optional<TADDaten> geraetLesenOhneUebernahme()
+{
+    TipAus();
+    DisableMain();
+    std::optional<TADDaten> d;
+    if (portOnlinePruefen() && firmwareVorRuecklesen())
+        d = frmReceive::lesen();
+    EnableMain();
+    return d;
+}
 
 } // namespace tad::ui

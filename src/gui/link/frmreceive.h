@@ -5,10 +5,13 @@
 // the record with it.
 
 #include "core/link/austausch.h"
+#include "core/model/taddaten.h"
 
 #include "uebertragungsfenster.h"
 
 #include <QTimer>
+
+#include <optional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -21,10 +24,15 @@ class Uebertragungsbild;
 class frmReceive : public Uebertragungsfenster {
     Q_OBJECT
 public:
-    explicit frmReceive(QWidget *eltern = nullptr);
+    // uebernehmen: the record read replaces Daten; otherwise it is only
+    // handed back (gelesen()), as the compare window wants it.
+    explicit frmReceive(QWidget *eltern = nullptr, bool uebernehmen = true);
 
     // Shows the window modally over the main window, which stays locked.
     static void zeigen();
+    // The same, giving the record read (nothing when none was taken).
+    static std::optional<TADDaten> lesen();
+    const std::optional<TADDaten> &gelesen() const { return m_gelesen; }
 
     QPushButton *cmdOk, *cmdCancel, *cmdHex;
     QPlainTextEdit *txtInput;
@@ -42,6 +50,8 @@ private:
     void cmdHex_Click();
     void anzeigen();
     void schritt();
+    // The record read, after the code check: kept as a backup, then taken.
+    void datenNehmen(const TADDaten &d);
 
     Uebertragungsbild *m_bild;
     Austausch m_austausch;
@@ -49,9 +59,14 @@ private:
     int m_position = 0;
     bool m_portFehler = false;
     bool m_empfang = false;
+    bool m_uebernehmen;
+    std::optional<TADDaten> m_gelesen;
 };
 
 // The command of the main window after the level check.
 void RuecklesenLokal();
+// The compare window's read-back: the port and level checks of the
+// read-back, then the window; Daten stays as it is.
+std::optional<TADDaten> geraetLesenOhneUebernahme();
 
 } // namespace tad::ui

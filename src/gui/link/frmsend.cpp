@@ -1,14 +1,20 @@
 #include "frmsend.h"
 #include "frmpin.h"
+#include "frmpruefung.h"
 #include "linkbefehle.h"
 #include "sendeanzeige.h"
 #include "core/link/codepruefen.h"
+#include "core/link/datenblock.h"
+#include "core/link/pruefung.h"
+#include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
+#include "core/model/sicherungen.h"
 #include "core/model/stringtabelle.h"
 #include "gui/common/dialoge.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/quickinfo.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,13 +24,14 @@ namespace tad::ui {
 
 namespace {
 constexpr int kBreite = 6705, kHoehe = 2000, kHoeheExperte = 3675; // twips
+constexpr int kPruefen = 9897, kSicherungFehlt = 9894;
 
 QWidget *eltern() { return hauptfenster() ? hauptfenster()->fenster() : nullptr; }
 } // namespace
 
 frmSend::frmSend(const QString &code, QWidget *e)
     : Uebertragungsfenster(e), m_anzeige(new Sendeanzeige(1910, 1920, this)), m_austausch(leitungsFehlerBox), m_code(code),
-      m_tasten(lokalerTastenstring(Daten, gFirmware, gWortHaupt, gWortSchleife))
+      m_gesendet(Daten), m_tasten(lokalerTastenstring(Daten, gFirmware, gWortHaupt, gWortSchleife))
 {
     setObjectName(QStringLiteral("frmSend"));
     setWindowTitle(LadeText(1900));
@@ -34,6 +41,11 @@ frmSend::frmSend(const QString &code, QWidget *e)
     cmdCancel = new QPushButton(LadeText(20), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdOk->hide();
+    chkPruefen = new QCheckBox(LadeText(kPruefen), this);
+    chkPruefen->setObjectName(QStringLiteral("chkPruefen"));
+    chkPruefen->setAccessibleName(ohneKuerzel(chkPruefen->text()));
+    chkPruefen->setChecked(nachProgrammierenPruefen());
+    connect(chkPruefen, &QCheckBox::toggled, this, [](bool an) { nachProgrammierenPruefenSchreiben(an); });
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &frmSend::cmdCancel_Click);
 
@@ -41,9 +53,12 @@ frmSend::frmSend(const QString &code, QWidget *e)
     knoepfe->addWidget(cmdOk);
     knoepfe->addWidget(cmdCancel);
     knoepfe->addStretch();
-    auto *lay = new QHBoxLayout(this);
-    lay->addWidget(m_anzeige, 1);
-    lay->addLayout(knoepfe);
+    auto *oben = new QHBoxLayout;
+    oben->addWidget(m_anzeige, 1);
+    oben->addLayout(knoepfe);
+    auto *lay = new QVBoxLayout(this);
+    lay->addLayout(oben, 1);
+    lay->addWidget(chkPruefen);
     groesseFestlegen(kBreite, gExperte ? kHoeheExperte : kHoehe);
     m_portFehler = !portOeffnen(m_austausch, 1952);
 }
@@ -62,6 +77,7 @@ void frmSend::ablauf()
         [this, &v](const Taktauftrag &a) { return m_anzeige->senden(v, a); });
     m_laeuft = false;
     if (s == ProgrammierStatus::Ok && !m_abbruch) {
+        nachDemSenden();
         cmdOk->show();
         cmdCancel->hide();
         cmdOk->setDefault(true);
@@ -70,6 +86,29 @@ void frmSend::ablauf()
     }
     linkMeldung(Symbol::Ausrufezeichen, LadeText(programmierTitel(s)), programmierMeldung(s));
     QDialog::reject();
+}
+
+void frmSend::nachDemSenden()
+{
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    QString fehler;
+    if (!sicherungAnlegen(m_gesendet, gFirmware, SicherungsAktion::Gesendet, jetzt, &fehler))
+        linkMeldung(Symbol::Ausrufezeichen, programmTitel(), LadeText(kSicherungFehlt) + fehler);
+    if (!chkPruefen->isChecked())
+        return;
+    chkPruefen->setEnabled(false);
+    setCursor(Qt::BusyCursor);
+    const Pruefergebnis p = geraetPruefen(m_austausch.verbindung(), m_gesendet, gFirmware, zustand().vokabular());
+    unsetCursor();
+    if (!p.gelesen) {
+        linkMeldung(Symbol::Stop, LadeText(8000), meldungKeineGueltigenDaten());
+        return;
+    }
+    if (p.versionAbweichend)
+        linkMeldung(Symbol::Stop, programmTitel(), meldungVersionAbweichend(gFirmware, p.version));
+    frmPruefung ergebnis(m_gesendet, gFirmware, p.zeilen, jetzt, this);
+    ueberHauptfensterMitte(ergebnis);
+    ergebnis.exec();
 }
 
 void frmSend::cmdCancel_Click()

@@ -8,6 +8,7 @@
 
 #include "uebertragungsfenster.h"
 
+class QCheckBox;
 class QPushButton;
 
 namespace tad::ui {
@@ -25,6 +26,8 @@ public:
 
     Sendeanzeige *anzeige() const { return m_anzeige; }
     QPushButton *cmdOk, *cmdCancel;
+    // Read the unit back and compare once it took the data (Main/Pruefen).
+    QCheckBox *chkPruefen;
 
 public slots:
     // Closing in any way while the transfer runs is the cancel.
@@ -35,10 +38,13 @@ protected:
 
 private:
     void cmdCancel_Click();
+    // After a successful programming: the backup, then the check.
+    void nachDemSenden();
 
     Sendeanzeige *m_anzeige;
     Austausch m_austausch;
     QString m_code;
+    TADDaten m_gesendet;
     Taktauftrag m_tasten;
     bool m_portFehler = false;
     bool m_laeuft = false;

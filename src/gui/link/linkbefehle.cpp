@@ -1,6 +1,7 @@
 #include "linkbefehle.h"
 #include "core/link/firmware.h"
 #include "core/link/firmwareabfrage.h"
+#include "core/link/stufenwechsel.h"
 #include "frmhinweis1.h"
 #include "frmportwahl.h"
 #include "core/link/datenblock.h"
@@ -13,6 +14,8 @@
 #include "gui/common/quickinfo.h"
 
 #include <QApplication>
+
+#include <optional>
 
 namespace tad::ui {
 
@@ -65,12 +68,13 @@ bool programmBeenden()
     return true;
 }
 
-} // namespace
-
-quint8 FirmwareAbfrage()
+// The query without its adjustment of the record: where the level may
+// change, the warning names first what the change will do. Nothing when no
+// level was obtained.
+std::optional<quint8> stufeErfragen()
 {
     if (!gPortOnline)
-        return 0;
+        return std::nullopt;
     frmHinweis1 hinweis(eltern());
     ueberHauptfensterMitte(hinweis);
     hinweis.show();
@@ -88,15 +92,30 @@ quint8 FirmwareAbfrage()
         zeigen(Symbol::Stop, LadeText(8000), meldungKeineGueltigenDaten());
     EnableMain();
     if (e.status != AbfrageStatus::Ok)
-        return 0;
+        return std::nullopt;
 
-    zustand().aendern([&](TADDaten &d) { firmwareAbfrageNachbereiten(d, e.stufe, gPortOnline); });
     if (!firmwareUnterstuetzt(e.stufe)) {
         zeigen(Symbol::Stop, programmTitel(), meldungFirmwareNichtUnterstuetzt(e.stufe));
         if (!programmBeenden())
-            return 0;
+            return std::nullopt;
     }
     return quint8(e.stufe);
+}
+
+// What the query does to the record once the unit answered.
+void nachbereiten(std::optional<quint8> q)
+{
+    if (q)
+        zustand().aendern([&](TADDaten &d) { firmwareAbfrageNachbereiten(d, *q, gPortOnline); });
+}
+
+} // namespace
+
+quint8 FirmwareAbfrage()
+{
+    const std::optional<quint8> q = stufeErfragen();
+    nachbereiten(q);
+    return q.value_or(0);
 }
 
 void FirmwareWarnung(int gespeichert, int angeschlossen, int block)
@@ -104,7 +123,10 @@ void FirmwareWarnung(int gespeichert, int angeschlossen, int block)
     Meldung m;
     m.symbol = Symbol::Ausrufezeichen;
     m.titel = LadeText(kWarnungAnschluss);
-    m.text = firmwareWarnungText(gespeichert, angeschlossen, block);
+    const QString aenderungen = stufenwechselText(stufenwechsel(Daten, gespeichert, zustand().vokabular(), angeschlossen,
+                                                                vokabularFuer(angeschlossen, Stringtabelle::eingebaut(), gSprache),
+                                                                gPortOnline));
+    m.text = firmwareWarnungText(gespeichert, angeschlossen, block, aenderungen);
     m.hilfeThema = kFirmwareHilfeThema;
     meldung(eltern(), m);
 }
@@ -121,9 +143,11 @@ bool PortWahlZeigen()
     if (!ok)
         return false;
     if (gPortOnline) {
-        zustand().firmwareSetzen(FirmwareAbfrage());
-        if (gFirmware != alteStufe && warOnline)
-            FirmwareWarnung(alteStufe, gFirmware, kWarnungAnschluss);
+        const std::optional<quint8> q = stufeErfragen();
+        if (q.value_or(0) != alteStufe && warOnline)
+            FirmwareWarnung(alteStufe, q.value_or(0), kWarnungAnschluss);
+        nachbereiten(q);
+        zustand().firmwareSetzen(q.value_or(0));
     }
     return true;
 }
@@ -135,19 +159,24 @@ void firmwareBeimStart()
 
 void firmwareBeimEditor()
 {
-    const quint8 q = FirmwareAbfrage();
-    if (q != gFirmware && gPortOnline) {
+    const std::optional<quint8> antwort = stufeErfragen();
+    const quint8 q = antwort.value_or(0);
+    const bool wechsel = q != gFirmware && gPortOnline;
+    if (wechsel)
         FirmwareWarnung(gFirmware, q, kWarnungAnschluss);
+    nachbereiten(antwort);
+    if (wechsel)
         zustand().firmwareSetzen(q);
-    }
 }
 
 bool firmwareVorSenden()
 {
-    const quint8 q = FirmwareAbfrage();
+    const std::optional<quint8> antwort = stufeErfragen();
+    const quint8 q = antwort.value_or(0);
     const bool gleich = q == gFirmware;
     if (q >= 1 && !gleich)
         FirmwareWarnung(gFirmware, q, kWarnungSenden);
+    nachbereiten(antwort);
     if (!gleich)
         zustand().firmwareSetzen(q);
     return q >= 1 && gleich;
@@ -164,7 +193,8 @@ bool firmwareVorRuecklesen()
 LadeAblauf firmwareLadeAblauf()
 {
     LadeAblauf a;
-    a.firmwareAbfrage = [] { return FirmwareAbfrage(); };
+    // The load adjusts the record itself once the warning was seen.
+    a.firmwareAbfrage = [] { return stufeErfragen().value_or(0); };
     a.firmwareWarnung = [](quint8 gespeichert, quint8 angeschlossen) {
         FirmwareWarnung(gespeichert, angeschlossen, kWarnungLaden);
     };

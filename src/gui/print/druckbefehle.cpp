@@ -98,6 +98,15 @@ void druckText(QWidget *eltern, const QString &status)
     job(eltern, drucker, [&](QPainter &p) { berichtZeichnen(p, drucker, *satz); });
 }
 
+void zeilenDrucken(QWidget *eltern, const QList<BerichtZeile> &zeilen)
+{
+    QPrinter drucker(QPrinter::HighResolution);
+    if (!dialoge().druckerWahl(eltern, &drucker) || !druckerschriftPruefen())
+        return;
+    const std::optional<BerichtSatz> satz = berichtSetzen(drucker, zeilen, gPFont);
+    job(eltern, drucker, [&](QPainter &p) { berichtZeichnen(p, drucker, *satz); });
+}
+
 void druckGrafik(QWidget *eltern, QWidget *bild)
 {
     QPrinter drucker(QPrinter::HighResolution);

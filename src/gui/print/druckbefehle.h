@@ -3,6 +3,9 @@
 // picture, on the printer or in the print preview (from which the user may
 // print too). Printing to a PDF file is the printer dialog's own choice.
 
+#include "core/report/bericht.h"
+
+#include <QList>
 #include <QString>
 
 class QPagedPaintDevice;
@@ -18,6 +21,10 @@ namespace tad::ui {
 void druckText(QWidget *eltern, const QString &status);
 // "Grafik drucken": printer set-up, then picture on one page.
 void druckGrafik(QWidget *eltern, QWidget *bild);
+
+// Any report lines (the commissioning record): printer set-up, the font
+// check, the pages; failures reported as for the text report.
+void zeilenDrucken(QWidget *eltern, const QList<BerichtZeile> &zeilen);
 
 // The same pages in the print preview.
 void vorschauText(QWidget *eltern, const QString &status);

@@ -5,6 +5,7 @@
 // spells "EOF", the expert views.
 
 #include "umgebung.h"
+#include "core/model/programmeinstellungen.h"
 #include "uebertragungsdaten.h"
 #include "dialogtreiber.h"
 #include "core/link/datenblock.h"
@@ -137,6 +138,8 @@ private slots:
         QFETCH(int, stufe);
         Umgebung u;
         u.geraet(stufe);
+        // The plain programming: the check after it has its own test.
+        nachProgrammierenPruefenSchreiben(false);
         gExperte = stufe == 7;
         zustand().firmwareSetzen(quint8(stufe));
         zustand().datenErsetzen(aufzeichnung(stufe));

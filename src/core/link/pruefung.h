@@ -1,0 +1,34 @@
+#pragma once
+// The check after programming: what the unit sends back against what was
+// sent, field by field, only the fields the unit's level carries.
+
+#include "core/model/vergleich.h"
+
+namespace tad {
+
+class Verbindung;
+
+// What a unit of level stufe that took the key sequence of d holds, as it
+// reads back: d through the unit's data block and back again (numbers
+// without blanks, words past the first unused position unused, ...).
+TADDaten geraeteBild(const TADDaten &d, int stufe, const Vokabular &v);
+
+// The rows of the check: what the unit should hold (geraeteBild of
+// gesendet) against what it sent back, in the vocabularies v of the level.
+QList<VergleichsZeile> pruefungsZeilen(const TADDaten &gesendet, const TADDaten &gelesen, int stufe,
+                                       const Vokabular &v);
+
+struct Pruefergebnis {
+    bool gelesen = false;             // a block came back (else message 8001..8005)
+    bool versionAbweichend = false;   // its version digit differs (message 2280)
+    int version = -1;
+    TADDaten geraet{};                // what the unit sent back
+    QList<VergleichsZeile> zeilen;    // pruefungsZeilen
+};
+
+// Right after a successful programming, on the same open link: the unit
+// is asked for its data ("S") and they are compared with what was sent.
+// The personal code that opened the programming covers this read-back.
+Pruefergebnis geraetPruefen(Verbindung &v, const TADDaten &gesendet, int stufe, const Vokabular &w);
+
+} // namespace tad

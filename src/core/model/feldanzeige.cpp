@@ -1,0 +1,88 @@
+#include "feldanzeige.h"
+#include "stringtabelle.h"
+
+namespace tad {
+
+namespace {
+constexpr int kSekunden = 9866, kMinuten = 9867, kEin = 9868, kAus = 9871, kGesperrt = 9872, kLeer = 9873,
+              kVerdeckt = 9874;
+constexpr int kRuf = 1023, kRufen = 1024;
+constexpr int kAlarmanlage = 1202, kFernschaltung = 1203, kGehtest = 1215;
+constexpr int kUnbenutzt = 255;
+
+QString wort(const QStringList &woerter, int k)
+{
+    if (k == kUnbenutzt)
+        return LadeText(kLeer);
+    return k >= 1 && k <= woerter.size() ? woerter.at(k - 1) : QString::number(k);
+}
+
+QString relais2(int wert)
+{
+    switch (wert) {
+    case 0: return LadeText(kAlarmanlage) + QStringLiteral(", ") + LadeText(kGehtest);
+    case 1: return LadeText(kAlarmanlage);
+    case 2: return LadeText(kFernschaltung);
+    default: return QString::number(wert);
+    }
+}
+
+QString byteAnzeige(const Feld &f, int wert, const Vokabular &v)
+{
+    const FeldInfo &i = f.info;
+    switch (i.zeigt) {
+    case Darstellung::Sekunden: return QString::number(wert) + LadeText(kSekunden);
+    case Darstellung::Minuten: return QString::number(wert) + LadeText(kMinuten);
+    case Darstellung::Optionen:
+        return wert >= 0 && wert <= i.max ? ohneKuerzel(LadeText(i.werte + wert)) : QString::number(wert);
+    case Darstellung::Schalter:
+        return wert == 0 ? LadeText(kAus) : wert == 1 ? LadeText(kEin) : QString::number(wert);
+    case Darstellung::Rufe: return QString::number(wert + 1) + LadeText(wert == 0 ? kRuf : kRufen);
+    case Darstellung::Relais2: return relais2(wert);
+    case Darstellung::HauptWort: return wort(v.haupt, wert);
+    case Darstellung::SchleifenWort: return wort(v.schleife, wert);
+    default: return QString::number(wert);
+    }
+}
+
+QString textAnzeige(const Feld &f, const QString &text)
+{
+    if (f.info.zeigt == Darstellung::Code)
+        return LadeText(kVerdeckt);
+    const QString t = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed();
+    if (t.isEmpty())
+        return LadeText(kLeer);
+    if (f.info.zeigt == Darstellung::Taste && t == QLatin1String("g"))
+        return LadeText(kGesperrt);
+    return t;
+}
+} // namespace
+
+QList<FeldElement> feldElemente()
+{
+    QList<FeldElement> out;
+    for (const Feld &f : felder())
+        for (int k = 0; k < f.anzahl; ++k)
+            out.append({&f, f.basis + k});
+    return out;
+}
+
+QString feldBezeichnung(const FeldElement &e)
+{
+    const Feld &f = *e.feld;
+    const int nr = f.info.bezeichnung ? f.info.bezeichnung : f.info.text;
+    QString text = nr ? ohneKuerzel(LadeText(nr)).trimmed() : QString::fromLatin1(f.name);
+    if (f.anzahl > 1)
+        text += QLatin1Char(' ') + QString::number(e.index);
+    return text;
+}
+
+QString feldAnzeige(const TADDaten &d, const FeldElement &e, const Vokabular &v)
+{
+    const Feld &f = *e.feld;
+    if (f.typ == FeldTyp::Text)
+        return textAnzeige(f, feldText(d, f, e.index));
+    return byteAnzeige(f, feldByte(d, f, e.index), v);
+}
+
+} // namespace tad

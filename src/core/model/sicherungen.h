@@ -1,0 +1,47 @@
+#pragma once
+// Automatic backups: every record sent to a unit or read back from one is
+// kept as a settings file in the per-user data folder, so a unit can be
+// returned to what it held before a visit.
+
+#include "taddaten.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace tad {
+
+enum class SicherungsAktion { Gesendet, Gelesen };
+
+struct Sicherung {
+    QString pfad;
+    QDateTime zeit;
+    SicherungsAktion aktion = SicherungsAktion::Gesendet;
+    QString kunde;   // designation, trimmed
+    int stufe = 0;   // firmware level of the unit
+};
+
+// backups/ in the per-user data folder; below TAD_PROGRAMMORDNER when that
+// is set, so tests and demonstrations stay apart.
+QString sicherungsOrdner();
+
+// Stores d, as a unit of level stufe holds it, under
+// "JJJJ-MM-TT_hh-mm-ss_Kunde_aktion.dat"; then removes the backups older
+// than sicherungstage(). The path, or nothing with the reason in fehler.
+std::optional<QString> sicherungAnlegen(const TADDaten &d, int stufe, SicherungsAktion aktion,
+                                        const QDateTime &zeit, QString *fehler);
+
+// The backups found in the folder, newest first. Files of another name or
+// that are no settings file are left out.
+QList<Sicherung> sicherungen();
+
+// Removes the backups whose time is more than tage days before jetzt
+// (tage 0: none); other files are never touched. The number removed.
+int sicherungenAusduennen(const QDateTime &jetzt, int tage);
+
+// The action as the list shows it.
+QString aktionsText(SicherungsAktion a);
+
+} // namespace tad

@@ -1,0 +1,75 @@
+#include "protokoll.h"
+#include "core/model/stringtabelle.h"
+
+#include "version.h"
+
+#include <QLocale>
+
+namespace tad {
+
+namespace {
+constexpr int kTitel = 9880, kKundendaten = 2400, kFirmware = 630, kProgrammversion = 9899, kDatum = 9889;
+constexpr int kErgebnis = 9870, kStimmt = 9895, kWeichtAb = 9896, kPC = 9885, kGeraet = 9886;
+constexpr int kUnterschrift = 9869;
+
+BerichtZeile zeile(const QString &text, bool fett = false, double xMm = 0)
+{
+    BerichtZeile z;
+    z.stuecke = {{text, fett}};
+    z.xMm = xMm;
+    return z;
+}
+
+// "Label: value", the label bold.
+BerichtZeile eintrag(const QString &bezeichnung, const QString &wert)
+{
+    BerichtZeile z;
+    z.stuecke = {{bezeichnung + QStringLiteral(": "), true}, {wert, false}};
+    return z;
+}
+
+BerichtZeile leer()
+{
+    BerichtZeile z;
+    z.hoehePt = 12;
+    return z;
+}
+} // namespace
+
+QList<BerichtZeile> inbetriebnahmeProtokoll(const TADDaten &d, int stufe, const QDateTime &zeit,
+                                            const QList<VergleichsZeile> &pruefung, const Vokabular &v)
+{
+    const QString zeitText = QLocale(QLocale::German, QLocale::Germany).toString(zeit, QStringLiteral("dd.MM.yyyy HH:mm"));
+    QList<BerichtZeile> out;
+    BerichtZeile titel = zeile(fensterTitel(kTitel), true);
+    titel.unterstrichen = true;
+    titel.rechts = zeitText;
+    out << titel << leer();
+
+    out << zeile(LadeText(kKundendaten), true);
+    for (const FeldElement &e : feldElemente())
+        if (e.feld->info.abStufe == kNurDatei && e.feld->info.text)
+            out << eintrag(feldBezeichnung(e), feldAnzeige(d, e, v));
+    out << leer();
+
+    out << eintrag(LadeText(kFirmware).trimmed().chopped(1), QString::number(stufe));
+    out << eintrag(LadeText(kProgrammversion), QString::fromLatin1(version::text));
+    out << eintrag(LadeText(kDatum), zeitText);
+    const FeldElement code{&feldVon(&TADDaten::CodeNeu), 0};
+    out << eintrag(feldBezeichnung(code), feldAnzeige(d, code, v));
+    out << leer();
+
+    out << zeile(LadeText(kErgebnis), true);
+    out << zeile(LadeText(gleich(pruefung) ? kStimmt : kWeichtAb));
+    for (const VergleichsZeile &z : pruefung)
+        if (!z.gleich)
+            out << zeile(z.feld + QStringLiteral(": ") + LadeText(kPC) + QLatin1Char(' ') + z.links + QStringLiteral(", ")
+                             + LadeText(kGeraet) + QLatin1Char(' ') + z.rechts,
+                         false, 5);
+    out << leer() << leer() << leer();
+    out << zeile(QString(60, QLatin1Char('_')));
+    out << zeile(LadeText(kUnterschrift));
+    return out;
+}
+
+} // namespace tad

@@ -1,0 +1,93 @@
+#include "frmvergleich.h"
+#include "dateiwahl.h"
+#include "core/model/einstellungsdatei.h"
+#include "core/model/programmzustand.h"
+#include "core/model/stringtabelle.h"
+#include "core/model/vergleich.h"
+#include "gui/common/dialoge.h"
+#include "gui/common/hauptfenster.h"
+#include "gui/common/textknopf.h"
+#include "gui/common/vergleichstabelle.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tad::ui {
+
+namespace {
+constexpr int kTitel = 9887, kMitDatei = 9881, kMitGeraet = 9882, kPC = 9885, kGeraet = 9886, kFertig = 10;
+constexpr int kHilfe = 40, kHilfeThema = 9850;
+} // namespace
+
+frmVergleich::frmVergleich(QWidget *eltern, std::function<std::optional<QString>()> dateiWaehlen,
+                           std::function<std::optional<TADDaten>()> geraetLesen)
+    : QDialog(eltern), m_dateiWaehlen(std::move(dateiWaehlen)), m_geraetLesen(std::move(geraetLesen))
+{
+    setObjectName(QStringLiteral("frmVergleich"));
+    setWindowTitle(fensterTitel(kTitel));
+    setModal(true);
+    cmdDatei = textKnopf(QStringLiteral("cmdDatei"), kMitDatei, this);
+    cmdGeraet = textKnopf(QStringLiteral("cmdGeraet"), kMitGeraet, this);
+    cmdOk = textKnopf(QStringLiteral("cmdOk"), kFertig, this);
+    cmdOk->setDefault(true);
+    cmdHelp = textKnopf(QStringLiteral("cmdHelp"), kHilfe, this);
+    tabelle = new Vergleichstabelle(this);
+
+    auto *oben = new QHBoxLayout;
+    oben->addWidget(cmdDatei);
+    oben->addWidget(cmdGeraet);
+    oben->addStretch();
+    auto *unten = new QHBoxLayout;
+    unten->addStretch();
+    unten->addWidget(cmdOk);
+    unten->addWidget(cmdHelp);
+    auto *lay = new QVBoxLayout(this);
+    lay->addLayout(oben);
+    lay->addWidget(tabelle, 1);
+    lay->addLayout(unten);
+
+    connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdHelp, &QPushButton::clicked, this, [] { HilfeThema(kHilfeThema); });
+    connect(cmdDatei, &QPushButton::clicked, this, [this] {
+        if (const std::optional<QString> pfad = m_dateiWaehlen())
+            mitDatei(*pfad);
+    });
+    connect(cmdGeraet, &QPushButton::clicked, this, [this] {
+        // The query and the read-back window lock the main window and unlock
+        // it when they end; afterwards this window holds the lock again.
+        EnableMain();
+        const std::optional<TADDaten> d = m_geraetLesen();
+        DisableMain();
+        if (d)
+            mitGeraet(*d);
+    });
+    // Without a link to a unit only files can be compared.
+    cmdGeraet->setEnabled(bool(m_geraetLesen));
+    DisableMain();
+}
+
+frmVergleich::~frmVergleich() { EnableMain(); }
+
+void frmVergleich::mitDatei(const QString &pfad)
+{
+    const LadeErgebnis e = dateiLesen(pfad);
+    if (e.status != LadeStatus::Ok) {
+        ladeFehlerZeigen(this, pfad, e);
+        return;
+    }
+    // The file's word numbers count in the vocabularies of its own level, as when it is loaded.
+    const Vokabular woerter = vokabularFuer(e.daten.FirmwareDatei, Stringtabelle::eingebaut(), gSprache);
+    tabelle->zeigen(vergleichen(Daten, zustand().vokabular(), e.daten, woerter), LadeText(kPC),
+                    QFileInfo(pfad).fileName());
+}
+
+void frmVergleich::mitGeraet(const TADDaten &gelesen)
+{
+    // Only what a unit of the level holds can differ from it.
+    tabelle->zeigen(vergleichen(Daten, zustand().vokabular(), gelesen, zustand().vokabular(), gFirmware),
+                    LadeText(kPC), LadeText(kGeraet));
+}
+
+} // namespace tad::ui

@@ -1,0 +1,38 @@
+#pragma once
+// frmVergleich: the loaded record against a settings file or against the
+// connected unit, side by side. Neither replaces the record.
+
+#include "core/model/taddaten.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <optional>
+
+class QPushButton;
+
+namespace tad::ui {
+
+class Vergleichstabelle;
+
+class frmVergleich : public QDialog {
+    Q_OBJECT
+public:
+    // dateiWaehlen asks for the file; geraetLesen reads the unit without
+    // taking its record (nothing when it failed; its messages are its own).
+    frmVergleich(QWidget *eltern, std::function<std::optional<QString>()> dateiWaehlen,
+                 std::function<std::optional<TADDaten>()> geraetLesen);
+    ~frmVergleich() override;
+
+    void mitDatei(const QString &pfad);
+    void mitGeraet(const TADDaten &gelesen);
+
+    QPushButton *cmdDatei = nullptr, *cmdGeraet = nullptr, *cmdOk = nullptr, *cmdHelp = nullptr;
+    Vergleichstabelle *tabelle = nullptr;
+
+private:
+    std::function<std::optional<QString>()> m_dateiWaehlen;
+    std::function<std::optional<TADDaten>()> m_geraetLesen;
+};
+
+} // namespace tad::ui

@@ -1,0 +1,93 @@
+#include "vergleichstabelle.h"
+#include "textknopf.h"
+#include "core/model/stringtabelle.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tad::ui {
+
+namespace {
+constexpr int kFeld = 9875, kGleicheAus = 9883, kKopieren = 9884;
+} // namespace
+
+Vergleichstabelle::Vergleichstabelle(QWidget *eltern) : QWidget(eltern)
+{
+    tabelle = new QTableWidget(0, 3, this);
+    tabelle->setObjectName(QStringLiteral("grdVergleich"));
+    tabelle->setAccessibleName(LadeText(kFeld));
+    tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabelle->verticalHeader()->hide();
+    // Three columns of the same width; a long value is elided, the copied text has it whole.
+    tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tabelle->setTextElideMode(Qt::ElideRight);
+    tabelle->setWordWrap(false);
+    tabelle->setHorizontalHeaderLabels({LadeText(kFeld), QString(), QString()});
+    tabelle->setMinimumSize(620, 320);
+
+    chkGleicheAus = new QCheckBox(LadeText(kGleicheAus), this);
+    chkGleicheAus->setObjectName(QStringLiteral("chkGleicheAus"));
+    chkGleicheAus->setAccessibleName(ohneKuerzel(chkGleicheAus->text()));
+    chkGleicheAus->setChecked(true);
+    cmdKopieren = textKnopf(QStringLiteral("cmdKopieren"), kKopieren, this);
+
+    auto *unten = new QHBoxLayout;
+    unten->addWidget(chkGleicheAus);
+    unten->addStretch();
+    unten->addWidget(cmdKopieren);
+    auto *lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(tabelle);
+    lay->addLayout(unten);
+
+    connect(chkGleicheAus, &QCheckBox::toggled, this, &Vergleichstabelle::falten);
+    connect(cmdKopieren, &QPushButton::clicked, this,
+            [this] { QApplication::clipboard()->setText(alsText()); });
+}
+
+void Vergleichstabelle::zeigen(const QList<VergleichsZeile> &zeilen, const QString &kopfLinks,
+                               const QString &kopfRechts)
+{
+    m_zeilen = zeilen;
+    m_links = kopfLinks;
+    m_rechts = kopfRechts;
+    tabelle->clearContents();
+    tabelle->setRowCount(int(zeilen.size()));
+    tabelle->setHorizontalHeaderLabels({LadeText(kFeld), kopfLinks, kopfRechts});
+    const QColor markiert(255, 224, 160);
+    for (int r = 0; r < zeilen.size(); ++r) {
+        const VergleichsZeile &z = zeilen.at(r);
+        const QString werte[3] = {z.feld, z.links, z.rechts};
+        for (int c = 0; c < 3; ++c) {
+            auto *item = new QTableWidgetItem(werte[c]);
+            if (!z.gleich) {
+                item->setBackground(markiert);
+                QFont f = item->font();
+                f.setBold(true);
+                item->setFont(f);
+            }
+            tabelle->setItem(r, c, item);
+        }
+    }
+    falten();
+}
+
+QString Vergleichstabelle::alsText() const
+{
+    return vergleichAlsText(m_zeilen, m_links, m_rechts, chkGleicheAus->isChecked());
+}
+
+void Vergleichstabelle::falten()
+{
+    for (int r = 0; r < m_zeilen.size(); ++r)
+        tabelle->setRowHidden(r, chkGleicheAus->isChecked() && m_zeilen.at(r).gleich);
+}
+
+} // namespace tad::ui

@@ -1,0 +1,68 @@
+#include "frmpruefung.h"
+#include "core/model/programmzustand.h"
+#include "core/model/stringtabelle.h"
+#include "core/report/protokoll.h"
+#include "gui/common/dialoge.h"
+#include "gui/common/textknopf.h"
+#include "gui/common/vergleichstabelle.h"
+#include "gui/print/druckbefehle.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tad::ui {
+
+namespace {
+constexpr int kTitel = 9897, kStimmt = 9895, kWeichtAb = 9896, kPC = 9885, kGeraet = 9886;
+constexpr int kProtokoll = 9880, kFertig = 10, kHilfe = 40, kHilfeThema = 9870;
+} // namespace
+
+frmPruefung::frmPruefung(const TADDaten &gesendet, int stufe, const QList<VergleichsZeile> &zeilen,
+                         const QDateTime &zeit, QWidget *eltern)
+    : QDialog(eltern), m_gesendet(gesendet), m_stufe(stufe), m_zeilen(zeilen), m_zeit(zeit)
+{
+    setObjectName(QStringLiteral("frmPruefung"));
+    setWindowTitle(fensterTitel(kTitel));
+    setModal(true);
+    const bool ok = stimmt();
+    lblErgebnis = new QLabel(LadeText(ok ? kStimmt : kWeichtAb), this);
+    lblErgebnis->setObjectName(QStringLiteral("lblErgebnis"));
+    QFont f = lblErgebnis->font();
+    f.setBold(true);
+    lblErgebnis->setFont(f);
+    // A unit that differs is an error to be seen, not a quiet success.
+    lblErgebnis->setStyleSheet(ok ? QStringLiteral("color: darkgreen;") : QStringLiteral("color: #c00000;"));
+    tabelle = new Vergleichstabelle(this);
+    tabelle->zeigen(zeilen, LadeText(kPC), LadeText(kGeraet));
+    tabelle->setVisible(!ok);
+    cmdProtokoll = textKnopf(QStringLiteral("cmdProtokoll"), kProtokoll, this);
+    cmdOk = textKnopf(QStringLiteral("cmdOk"), kFertig, this);
+    cmdOk->setDefault(true);
+    cmdHelp = textKnopf(QStringLiteral("cmdHelp"), kHilfe, this);
+
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(cmdProtokoll);
+    knoepfe->addStretch();
+    knoepfe->addWidget(cmdOk);
+    knoepfe->addWidget(cmdHelp);
+    auto *lay = new QVBoxLayout(this);
+    lay->addWidget(lblErgebnis);
+    lay->addWidget(tabelle, 1);
+    lay->addLayout(knoepfe);
+
+    connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdHelp, &QPushButton::clicked, this, [] { HilfeThema(kHilfeThema); });
+    connect(cmdProtokoll, &QPushButton::clicked, this, [this] { zeilenDrucken(this, protokoll()); });
+    if (!ok)
+        piep();
+    cmdOk->setFocus();
+}
+
+QList<BerichtZeile> frmPruefung::protokoll() const
+{
+    return inbetriebnahmeProtokoll(m_gesendet, m_stufe, m_zeit, m_zeilen, zustand().vokabular());
+}
+
+} // namespace tad::ui

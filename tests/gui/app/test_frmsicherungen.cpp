@@ -1,0 +1,125 @@
+// The backup list of the file menu: newest first, chosen by keyboard and
+// loaded as Load does, without making the backup the file Save offers.
+
+#include "fakedialoge.h"
+#include "testdaten.h"
+#include "core/model/dateibefehle.h"
+#include "core/model/sicherungen.h"
+#include "core/model/stringtabelle.h"
+#include "gui/app/frmmditad.h"
+#include "gui/app/frmsicherungen.h"
+#include "gui/app/programmstart.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace tad;
+using namespace tad::test;
+using namespace tad::ui;
+
+class TestFrmSicherungen : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> ordner;
+    std::unique_ptr<frmMDITAD> haupt;
+    FakeDialoge fake;
+    QStringList pfade;   // oldest first
+
+    // Runs tun on the backup list once it is open.
+    void imDialog(const std::function<void(frmSicherungen *)> &tun)
+    {
+        QTimer::singleShot(0, this, [tun] {
+            auto *d = qobject_cast<frmSicherungen *>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            tun(d);
+        });
+    }
+
+private slots:
+    void initTestCase() { deutschLaden(); }
+
+    void init()
+    {
+        ordner = std::make_unique<QTemporaryDir>();
+        qputenv("TAD_PROGRAMMORDNER", ordner->path().toLocal8Bit());
+        fake = FakeDialoge();
+        dialogeSetzen(&fake);
+        haupt = programmStarten(QString(), QStringLiteral("tad-remote"));
+        pfade.clear();
+        const QDateTime t(QDate(2026, 12, 1), QTime(9, 0));
+        int k = 0;
+        for (const char *kunde : {"Alt", "Mitte", "Neu"}) {
+            TADDaten d = Daten;
+            setzen(d, QStringLiteral("KdBezeichnung=%1; Alarmdauer=%2").arg(kunde).arg(10 + k));
+            QString fehler;
+            pfade << *sicherungAnlegen(d, 5 + k, k == 1 ? SicherungsAktion::Gelesen : SicherungsAktion::Gesendet,
+                                       t.addDays(k), &fehler);
+            ++k;
+        }
+    }
+
+    void cleanup()
+    {
+        fake.antwort = Antwort::Nein;
+        haupt.reset();
+        dialogeSetzen(nullptr);
+        qunsetenv("TAD_PROGRAMMORDNER");
+    }
+
+    void listeUndLaden()
+    {
+        QStringList zeilen;
+        imDialog([&](frmSicherungen *d) {
+            const QTableWidget *t = d->grdSicherungen;
+            for (int r = 0; r < t->rowCount(); ++r)
+                zeilen << QStringList{t->item(r, 0)->text(), t->item(r, 1)->text(), t->item(r, 2)->text(),
+                                      t->item(r, 3)->text()}.join('|');
+            QCOMPARE(t->horizontalHeaderItem(2)->text(), LadeText(8050));
+            // The newest is chosen first; Down and Enter take the next one.
+            QTest::keyClick(d->grdSicherungen, Qt::Key_Down);
+            QTest::keyClick(d->grdSicherungen, Qt::Key_Return);
+        });
+        haupt->mnuSicherungen->trigger();
+        QCOMPARE(zeilen, (QStringList{"03.12.2026 09:00:00|gesendet|Neu|7", "02.12.2026 09:00:00|gelesen|Mitte|6",
+                                      "01.12.2026 09:00:00|gesendet|Alt|5"}));
+        QCOMPARE(Daten.KdBezeichnung.trimmed(), QStringLiteral("Mitte"));
+        QCOMPARE(int(Daten.Alarmdauer), 11);
+        QCOMPARE(int(gFirmware), 6);
+        QVERIFY(!DatenGeaendert());
+        QCOMPARE(haupt->txtStatus->text(), pfade.at(1));
+
+        // Save offers a name of its own, not the backup.
+        haupt->mnuSave->trigger();
+        QCOMPARE(fake.dateiDialoge.size(), 1);
+        QVERIFY(fake.dateiDialoge.at(0).name != QFileInfo(pfade.at(1)).absoluteFilePath());
+    }
+
+    // Esc loads nothing; unsaved edits are asked for and Cancel keeps them.
+    void abbrechen()
+    {
+        const TADDaten vorher = Daten;
+        imDialog([](frmSicherungen *d) {
+            d->cmdHelp->click();
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        haupt->mnuSicherungen->trigger();
+        QVERIFY(Daten == vorher);
+        QCOMPARE(fake.hilfe, QList<int>{9860});
+
+        setzen("Alarmdauer=99");
+        const TADDaten geaendert = Daten;
+        fake.antworten = {Antwort::Abbrechen};
+        imDialog([](frmSicherungen *d) { d->cmdLaden->click(); });
+        haupt->mnuSicherungen->trigger();
+        QCOMPARE(fake.meldungen.size(), 1);
+        QCOMPARE(fake.meldungen.at(0).text, LadeText(9520));
+        QVERIFY(Daten == geaendert);
+    }
+};
+
+QTEST_MAIN(TestFrmSicherungen)
+#include "test_frmsicherungen.moc"

@@ -1,0 +1,160 @@
+// The compare window: the loaded record against a file, driven through its
+// buttons and keys offscreen; the record itself never changes.
+
+#include "umgebung.h"
+#include "dialogtreiber.h"
+#include "gui/link/frmpin.h"
+#include "gui/link/frmreceive.h"
+#include "testdaten.h"
+#include "core/model/stringtabelle.h"
+#include "gui/app/frmvergleich.h"
+#include "gui/common/vergleichstabelle.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QClipboard>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace tad;
+using namespace tad::test;
+using namespace tad::ui;
+
+namespace {
+// The field names of the visible rows, and of the highlighted (bold) ones.
+QStringList sichtbar(const QTableWidget *t, bool nurFett = false)
+{
+    QStringList out;
+    for (int r = 0; r < t->rowCount(); ++r)
+        if (!t->isRowHidden(r) && (!nurFett || t->item(r, 0)->font().bold()))
+            out << t->item(r, 0)->text();
+    return out;
+}
+
+QString speichern(Umgebung &u, const QString &name)
+{
+    const QString pfad = u.ordner.filePath(name);
+    QString fehler;
+    if (!DateiSpeichern(pfad, &fehler))
+        qFatal("cannot save");
+    return pfad;
+}
+} // namespace
+
+class TestFrmVergleich : public QObject {
+    Q_OBJECT
+private slots:
+    void mitDatei()
+    {
+        Umgebung u;
+        setzen("Alarmdauer=30; Rufnummer(2)=0711 5; CodeNeu=1357");
+        const QString datei = speichern(u, QStringLiteral("anlage.dat"));
+        setzen("Alarmdauer=45; Rufnummer(2)=; CodeNeu=2468; KdOrt=Ulm");
+        const TADDaten vorher = Daten;
+        int gefragt = 0;
+        frmVergleich dlg(nullptr, [&] { ++gefragt; return std::optional<QString>(datei); }, {});
+        dlg.show();
+        QCOMPARE(u.fenster.gesperrt, 1);
+        QVERIFY(!dlg.cmdGeraet->isEnabled());
+
+        dlg.cmdDatei->setFocus();
+        QTest::keyClick(dlg.cmdDatei, Qt::Key_Space);
+        QCOMPARE(gefragt, 1);
+        const QTableWidget *t = dlg.tabelle->tabelle;
+        const QStringList unterschiede{"Ort", "Rufnummer 2", "Alarmdauer", "persönliche Codenummer neu"};
+        QCOMPARE(sichtbar(t), unterschiede);
+        QCOMPARE(sichtbar(t, true), unterschiede);
+        QCOMPARE(t->horizontalHeaderItem(1)->text(), LadeText(9885));
+        QCOMPARE(t->horizontalHeaderItem(2)->text(), QStringLiteral("anlage.dat"));
+        // Alarmdauer: PC 45 s, the file 30 s.
+        const QList<QTableWidgetItem *> alarm = t->findItems("Alarmdauer", Qt::MatchExactly);
+        QCOMPARE(alarm.size(), 1);
+        QCOMPARE(t->item(alarm.at(0)->row(), 1)->text(), QStringLiteral("45 s"));
+        QCOMPARE(t->item(alarm.at(0)->row(), 2)->text(), QStringLiteral("30 s"));
+
+        // Unfolded, every row is there, the same ones highlighted.
+        QTest::keyClick(dlg.tabelle->chkGleicheAus, Qt::Key_Space);
+        QCOMPARE(sichtbar(t).size(), t->rowCount());
+        QCOMPARE(sichtbar(t, true), unterschiede);
+
+        // Copied as text: what is shown, codes masked.
+        QTest::keyClick(dlg.tabelle->chkGleicheAus, Qt::Key_Space);
+        QTest::keyClick(dlg.tabelle->cmdKopieren, Qt::Key_Space);
+        const QString text = QApplication::clipboard()->text();
+        QCOMPARE(text, dlg.tabelle->alsText());
+        QCOMPARE(text.count('\n'), 5);
+        QVERIFY(text.contains("45 s") && text.contains("30 s"));
+        for (int row = 0; row < t->rowCount(); ++row)
+            for (int c = 0; c < 3; ++c)
+                QVERIFY(!t->item(row, c)->text().contains("1357") && !t->item(row, c)->text().contains("2468"));
+        QVERIFY(!text.contains("1357") && !text.contains("2468"));
+
+        QVERIFY(Daten == vorher);
+        QTest::keyClick(dlg.cmdHelp, Qt::Key_Space);
+        QCOMPARE(u.dialoge.hilfe, QList<int>{9850});
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+        QVERIFY(!dlg.isVisible());
+    }
+
+    // A file that is no settings file gets Load's message; the table stays.
+    void schlechteDatei()
+    {
+        Umgebung u;
+        const QString datei = u.ordner.filePath(QStringLiteral("kaputt.dat"));
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("kein TAD");
+        f.close();
+        frmVergleich dlg(nullptr, [&] { return std::optional<QString>(datei); }, {});
+        dlg.cmdDatei->click();
+        QCOMPARE(u.dialoge.meldungen.size(), 1);
+        QCOMPARE(u.dialoge.meldungen.at(0).text, meldungUnbekanntesFormat(datei));
+        QCOMPARE(u.dialoge.piepse, 1);
+        QCOMPARE(dlg.tabelle->tabelle->rowCount(), 0);
+    }
+
+    // Against the unit only the fields its level carries count.
+    void mitGeraet()
+    {
+        Umgebung u;
+        zustand().firmwareSetzen(5);
+        TADDaten gelesen = Daten;
+        setzen(gelesen, "ImpulsdauerR2=9; KdName=Fremd; Relais1=1");
+        frmVergleich dlg(nullptr, {}, [&] { return std::optional<TADDaten>(gelesen); });
+        QVERIFY(dlg.cmdGeraet->isEnabled());
+        dlg.cmdGeraet->click();
+        QCOMPARE(sichtbar(dlg.tabelle->tabelle), QStringList{"Relais 1"});
+        QCOMPARE(dlg.tabelle->tabelle->horizontalHeaderItem(2)->text(), LadeText(9886));
+    }
+
+    // With the simulated unit: its record read back with the code check,
+    // compared, the record in the PC untouched.
+    void mitSimuliertemGeraet()
+    {
+        Umgebung u;
+        u.geraet(7);
+        zustand().firmwareSetzen(7);
+        TADDaten einheit = u.einheit->simulator().einstellungen();
+        setzen(einheit, "Alarmdauer=33");
+        u.einheit->simulator().einstellungenSetzen(einheit);
+        const TADDaten vorher = Daten;
+        beiDialog<frmReceive>(QStringLiteral("frmReceive"), [](frmReceive *d) { return d->cmdOk->isEnabled(); },
+                              [](frmReceive *d) { QTest::mouseClick(d->cmdOk, Qt::LeftButton); });
+        beiDialog<frmPin>(QStringLiteral("frmPin"), [](frmPin *d) {
+            QTest::keyClicks(d->txtPin, QStringLiteral("1234"));
+            QTest::keyClick(d->txtPin, Qt::Key_Return);
+        });
+        frmVergleich dlg(nullptr, {}, [] { return geraetLesenOhneUebernahme(); });
+        dlg.cmdGeraet->click();
+        QCOMPARE(u.fenster.gesperrt, 1);   // still locked while the window is open
+        QVERIFY2(u.dialoge.meldungen.isEmpty(), qPrintable(u.dialoge.titel().join(',')));
+        QStringList z = sichtbar(dlg.tabelle->tabelle);
+        QVERIFY(z.contains("Alarmdauer"));
+        QVERIFY(Daten == vorher);
+    }
+};
+
+QTEST_MAIN(TestFrmVergleich)
+#include "test_frmvergleich.moc"
