@@ -3,8 +3,8 @@
 // "show" and "decode" write JSON objects (one, or one per line). File arguments are mapped to
 // four files of a scratch folder (a settings file, a block, noise, and a
 // missing one), restored before every run. The link commands (query,
-// program, read) are never formed: they would open the machine's serial
-// ports and wait for a personal code.
+// program, read, remote) are never formed: they would open the machine's
+// serial ports and wait for a personal code.
 //
 // Input: the arguments, each ended by a NUL.
 
