@@ -2,6 +2,7 @@
 #include "bild.h"
 #include "zeichnung.h"
 #include "zeilenlabel.h"
+#include "core/model/stringtabelle.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -150,6 +151,7 @@ void zeichnungAufbauen(Zeichnung *z)
     beschriftung(z, QStringLiteral("lblNetzMeldeVerzoegerung"), QRect(382, 175, 58, 20));
     auto *haupt = new QPlainTextEdit;
     haupt->setObjectName(QStringLiteral("txtHauptText"));
+    haupt->setAccessibleName(LadeText(910)); // as the quick-info of its pictures
     haupt->setReadOnly(true);
     haupt->setFrameShape(QFrame::StyledPanel);
     haupt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
