@@ -11,6 +11,19 @@ qint16 sprache = 0;
 // in them. It follows every known level and stays while the level is 0.
 quint8 vokabularStufe = kFirmwareStart;
 Vokabular woerter;
+
+void woerterLaden(quint8 stufe)
+{
+    vokabularStufe = stufe;
+    woerter = vokabularFuer(stufe, Stringtabelle::eingebaut(), sprache);
+}
+
+// At a known level every change leaves the record in line with it.
+void inLinieHalten()
+{
+    if (firmware != 0)
+        datenAngleichen(daten, woerter, woerter, firmware);
+}
 } // namespace
 
 const TADDaten &Daten = daten;
@@ -41,9 +54,8 @@ const Vokabular &Zustand::vokabular() const { return woerter; }
 
 void Zustand::vokabularWechseln(quint8 stufe)
 {
-    const Vokabular alt = vokabularFuer(vokabularStufe, Stringtabelle::eingebaut(), sprache);
-    vokabularStufe = stufe;
-    woerter = vokabularFuer(stufe, Stringtabelle::eingebaut(), sprache);
+    const Vokabular alt = woerter;
+    woerterLaden(stufe);
     datenAngleichen(daten, alt, woerter, stufe);
 }
 
@@ -58,15 +70,14 @@ void Zustand::firmwareSetzen(quint8 stufe)
 void Zustand::spracheSetzen(qint16 offset)
 {
     sprache = offset;
-    woerter = vokabularFuer(vokabularStufe, Stringtabelle::eingebaut(), sprache);
+    woerterLaden(vokabularStufe);
     emit geaendert();
 }
 
 void Zustand::datenErsetzen(const TADDaten &d)
 {
     daten = d;
-    if (firmware != 0)
-        datenAngleichen(daten, woerter, woerter, firmware);
+    inLinieHalten();
     emit geaendert();
 }
 
@@ -76,8 +87,7 @@ void Zustand::datenLaden(const TADDaten &d, quint8 stufe)
     firmware = stufe;
     // The loaded words count in the vocabularies of the record's own level;
     // a file without one (0) comes from the units with the older words.
-    vokabularStufe = d.FirmwareDatei;
-    woerter = vokabularFuer(vokabularStufe, Stringtabelle::eingebaut(), sprache);
+    woerterLaden(d.FirmwareDatei);
     datenAngleichen(daten, woerter, woerter, vokabularStufe);
     if (stufe != 0)
         vokabularWechseln(stufe);
@@ -87,8 +97,7 @@ void Zustand::datenLaden(const TADDaten &d, quint8 stufe)
 void Zustand::aendern(const std::function<void(TADDaten &)> &aenderung)
 {
     aenderung(daten);
-    if (firmware != 0)
-        datenAngleichen(daten, woerter, woerter, firmware);
+    inLinieHalten();
     emit geaendert();
 }
 
@@ -96,8 +105,7 @@ void Zustand::startwerte()
 {
     firmware = kFirmwareStart;
     sprache = 0;
-    vokabularStufe = kFirmwareStart;
-    woerter = vokabularFuer(vokabularStufe, Stringtabelle::eingebaut(), sprache);
+    woerterLaden(kFirmwareStart);
 }
 
 void ProgrammzustandStartwerte()
