@@ -11,7 +11,7 @@ scripts/deps.sh fuzz
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAD_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j"$(nproc)"
 
-ziele=(einstellungsdatei datenblock profildatei tasten tadtool firmwareabfrage)
+ziele=(einstellungsdatei datenblock profildatei tasten tadtool firmwareabfrage leitungswaechter)
 wurzel="$PWD"
 mkdir -p build-fuzz/funde build-fuzz/logs
 # The targets write scratch files; memory is faster and spares the disk.
