@@ -22,7 +22,7 @@ namespace {
 // The help: the options, those of the program settings and of the distant
 // unit, then the exit codes.
 constexpr int kHilfeVon = 9460, kHilfeOptionenBis = 9474, kHilfeEndeVon = 9475, kHilfeBis = 9476;
-constexpr int kHilfeFalsch = 9898;
+constexpr int kHilfeFalsch = 9898, kHilfeDarin = 9916, kHilfeGesendet = 9917;
 constexpr int kHilfeComVon = 9556, kHilfeComBis = 9557;
 constexpr int kHilfeFernVon = 9750, kHilfeFernBis = 9751;
 constexpr int kAufruf = 9480, kUngueltig = 9481, kPtyFehler = 9482, kGetrennt = 9483, kProgrammiert = 9754;
@@ -73,6 +73,8 @@ Optionen zerlegen(const QStringList &args)
             o.s.stumm = true;
         else if (a == QLatin1String("--muell"))
             o.s.muell = wert().toLatin1();
+        else if (a == QLatin1String("--muell-darin"))
+            o.s.muellDarin = wert().toLatin1();
         else if (a == QLatin1String("--zeilenvorschub"))
             o.s.zeilenvorschub = true;
         else if (a == QLatin1String("--fruehes-g"))
@@ -83,6 +85,8 @@ Optionen zerlegen(const QStringList &args)
             o.s.langsam = zahl(wert(), 0, 60000);
         else if (a == QLatin1String("--auflegen-nach"))
             o.s.auflegenNach = zahl(wert(), 1, 1000000);
+        else if (a == QLatin1String("--auflegen-nach-gesendet"))
+            o.s.auflegenNachGesendet = zahl(wert(), 1, 1000000);
         else if (a == QLatin1String("--ein-feld-falsch"))
             o.s.einFeldFalsch = true;
         else if (a == QLatin1String("--protokoll"))
@@ -131,6 +135,7 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments().mid(1);
     if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
         out << TexteZeilenweise(kHilfeVon, kHilfeOptionenBis) << TexteZeilenweise(kHilfeFalsch, kHilfeFalsch)
+            << TexteZeilenweise(kHilfeDarin, kHilfeGesendet)
             << TexteZeilenweise(kHilfeComVon, kHilfeComBis) << TexteZeilenweise(kHilfeFernVon, kHilfeFernBis)
             << TexteZeilenweise(kHilfeEndeVon, kHilfeBis);
         return 0;

@@ -28,12 +28,18 @@ void Simulator::vonHandFreigeben()
 
 bool Simulator::aufgelegt() const
 {
-    return m_stoerungen.auflegenNach > 0 && m_empfangen >= m_stoerungen.auflegenNach;
+    const Stoerungen &s = m_stoerungen;
+    return (s.auflegenNach > 0 && m_empfangen >= s.auflegenNach)
+           || (s.auflegenNachGesendet > 0 && m_gesendet >= s.auflegenNachGesendet);
 }
 
 QByteArray Simulator::antwort(QByteArray a) const
 {
-    return m_stoerungen.stumm ? QByteArray() : m_stoerungen.muell + a;
+    if (m_stoerungen.stumm)
+        return {};
+    if (!a.isEmpty())
+        a.insert(1, m_stoerungen.muellDarin);
+    return m_stoerungen.muell + a;
 }
 
 QByteArray Simulator::empfangen(const QByteArray &zeichen)
@@ -78,6 +84,15 @@ QByteArray Simulator::empfangen(char c)
     if (aufgelegt())
         return {};
     ++m_empfangen;
+    QByteArray a = antwortAuf(c);
+    if (m_stoerungen.auflegenNachGesendet > 0)
+        a.truncate(m_stoerungen.auflegenNachGesendet - m_gesendet);
+    m_gesendet += int(a.size());
+    return a;
+}
+
+QByteArray Simulator::antwortAuf(char c)
+{
     if (c == 'E') {
         // Ends the call too: the distant unit forgets keys of an unfinished string.
         if (m_zustand == Zustand::Fern)

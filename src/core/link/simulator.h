@@ -24,11 +24,13 @@ namespace tad {
 struct Stoerungen {
     bool stumm = false;          // answers nothing at all
     QByteArray muell;            // sent before every answer
+    QByteArray muellDarin;       // sent after the first character of every answer
     bool zeilenvorschub = false; // every "G" is followed by a line feed
     bool fruehesG = false;       // "G" as soon as the key string starts
     int falscheVersion = -1;     // digit sent in the data block instead of the level
     int langsam = 0;             // ms before each answer (PtySimulator)
     int auflegenNach = 0;        // hang up after this many received characters (0 = never)
+    int auflegenNachGesendet = 0; // hang up after sending this many characters (0 = never)
     bool einFeldFalsch = false;  // a programmed alarm duration is stored one second longer
 };
 
@@ -53,7 +55,8 @@ public:
     const TADDaten &einstellungen() const { return m_daten; }
     void einstellungenSetzen(const TADDaten &d) { m_daten = d; }
     const Stoerungen &stoerungen() const { return m_stoerungen; }
-    // The received characters reached auflegenNach: the line is dropped.
+    // The received characters reached auflegenNach, or the sent ones
+    // auflegenNachGesendet: the line is dropped.
     bool aufgelegt() const;
     // Key strings taken since the start.
     int programmierungen() const { return m_programmierungen; }
@@ -63,6 +66,7 @@ private:
     QByteArray antwort(QByteArray a) const;
     QByteArray g() const { return antwort(m_stoerungen.zeilenvorschub ? "G\n" : "G"); }
     QByteArray befehl(char c);
+    QByteArray antwortAuf(char c);
     // The distant unit's side: unlocked by the code typed on the telephone.
     void vonHandFreigeben();
 
@@ -74,6 +78,7 @@ private:
     QByteArray m_eingabe;          // code and header keys
     std::optional<Tastenleser> m_leser; // the key string, key by key
     int m_empfangen = 0;
+    int m_gesendet = 0;
     int m_programmierungen = 0;
     std::unique_ptr<Simulator> m_ferne;
 };

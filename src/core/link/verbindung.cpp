@@ -125,9 +125,15 @@ bool Verbindung::SendString(int intervall, const QByteArray &text, Takt takt)
     QElapsedTimer uhr;
     uhr.start();
     qint64 ziel = 0;
+    bool stillBisZumLetzten = true;
     for (int i = 0; i < text.size(); ++i) {
         if (!m_port->isOpen())
             return false;
+        // The unit answers the last character; before it, it is silent. A
+        // "G" that came earlier is not that answer: the unit may still
+        // refuse the rest.
+        if (i == text.size() - 1)
+            stillBisZumLetzten = m_puffer.isEmpty();
         m_warten = true;
         m_art = art;
         ziel += intervall;
@@ -142,7 +148,7 @@ bool Verbindung::SendString(int intervall, const QByteArray &text, Takt takt)
             ziel = jetzt;
     }
     m_art = Art::Keine;
-    const bool ok = m_puffer == "G";
+    const bool ok = stillBisZumLetzten && m_puffer == "G";
     m_puffer.clear();
     return ok;
 }

@@ -51,9 +51,9 @@ public:
     enum class Takt { AntwortEndetWarten, NurZeit };
 
     // Sends text one character per intervall ms (on a fixed schedule that
-    // an early answer restarts). True when the buffer then
-    // holds exactly "G"; it is emptied. False at once when stopped or
-    // the port closes.
+    // an early answer restarts). True when exactly "G" came after the last
+    // character and nothing before it; the buffer is emptied. False at
+    // once when stopped or the port closes.
     bool SendString(int intervall, const QByteArray &text, Takt takt = Takt::AntwortEndetWarten);
 
     // Read-back: waits until stille ms passed without a character, or

@@ -5,30 +5,16 @@
 
 #include "core/link/firmwareabfrage.h"
 #include "core/link/ptysimulator.h"
+#include "deskriptoren.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QTest>
 #include <QTimer>
 
 using namespace tad;
+using tad::test::offeneDeskriptoren;
 
 Q_DECLARE_METATYPE(AbfrageStatus)
-
-namespace {
-
-// How many descriptors of this process are open on the device (the
-// simulator keeps one of its own while the line is up).
-int offen(const QString &geraet)
-{
-    int n = 0;
-    for (const QFileInfo &fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files))
-        n += fd.symLinkTarget() == geraet;
-    return n;
-}
-
-} // namespace
 
 class TestAbfragestoerungen : public QObject {
     Q_OBJECT
@@ -84,7 +70,7 @@ private slots:
         QString fehler;
         QVERIFY2(einheit.starten(&fehler), qPrintable(fehler));
         const QString geraet = einheit.pfad();
-        const int vorher = offen(geraet);
+        const int vorher = offeneDeskriptoren(geraet);
         if (wegNachMs > 0)
             QTimer::singleShot(wegNachMs, &einheit, [&] { einheit.auflegen(); });
         QList<int> boxen;
@@ -101,7 +87,7 @@ private slots:
         QCOMPARE(!boxen.isEmpty(), box);
         if (box)
             QCOMPARE(boxen, QList<int>{8159});
-        QVERIFY(offen(geraet) <= vorher - (box ? 1 : 0));
+        QVERIFY(offeneDeskriptoren(geraet) <= vorher - (box ? 1 : 0));
     }
 };
 

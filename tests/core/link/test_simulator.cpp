@@ -200,6 +200,24 @@ private slots:
         QVERIFY(!auf.aufgelegt());
         QCOMPARE(antworten(auf, "EV"), QByteArray());
         QVERIFY(auf.aufgelegt());
+
+        // Garbage inside an answer, after its first character.
+        Stoerungen d;
+        d.muellDarin = "~~";
+        Simulator darin(7, QStringLiteral("1234"), d);
+        QCOMPARE(antworten(darin, "PEV"), QByteArray("G~~|7~~"));
+        const QByteArray block = datenblockErzeugen(darin.einstellungen(), 7, vokabularFuer(7, Stringtabelle::eingebaut(), 0).haupt);
+        QCOMPARE(darin.empfangen('S'), block.left(1) + "~~" + block.mid(1));
+
+        // The line dropped while the unit sends: the answer is cut after
+        // the characters counted, and nothing more comes.
+        Stoerungen g;
+        g.auflegenNachGesendet = 5;
+        Simulator gesendet(7, QStringLiteral("1234"), g);
+        QCOMPARE(gesendet.empfangen('P'), QByteArray("G"));
+        QCOMPARE(gesendet.empfangen('S'), block.left(4));
+        QVERIFY(gesendet.aufgelegt());
+        QCOMPARE(gesendet.empfangen('V'), QByteArray());
     }
 };
 

@@ -107,23 +107,27 @@ private slots:
     void senden_data()
     {
         QTest::addColumn<QByteArray>("antwort");
+        QTest::addColumn<int>("nachMs");
         QTest::addColumn<bool>("ergebnis");
-        QTest::newRow("exactly G") << QByteArray("G") << true;
-        QTest::newRow("G and line feed") << QByteArray("G\n") << false;
-        QTest::newRow("no answer") << QByteArray() << false;
-        QTest::newRow("something before G") << QByteArray("xG") << false;
+        QTest::newRow("exactly G") << QByteArray("G") << 170 << true;
+        QTest::newRow("G and line feed") << QByteArray("G\n") << 170 << false;
+        QTest::newRow("no answer") << QByteArray() << 0 << false;
+        QTest::newRow("something before G") << QByteArray("xG") << 170 << false;
+        QTest::newRow("G before the last character, then silence") << QByteArray("G") << 50 << false;
     }
-    // Every character goes out, one per interval; the result is whether the
-    // buffer is exactly "G"; the buffer is empty afterwards.
+    // Every character goes out, one per interval; the result is whether
+    // exactly "G" came after the last character; the buffer is empty
+    // afterwards.
     void senden()
     {
         QFETCH(QByteArray, antwort);
+        QFETCH(int, nachMs);
         QFETCH(bool, ergebnis);
         FakePort port;
         Verbindung v(&port);
         v.empfangSetzen(true);
         if (!antwort.isEmpty())
-            port.ankommen(antwort, 170);
+            port.ankommen(antwort, nachMs);
         QElapsedTimer uhr;
         uhr.start();
         QCOMPARE(v.SendString(20, "*#*123456"), ergebnis);

@@ -3,6 +3,7 @@
 // simulated distant unit on its telephone line that takes the keys.
 
 #include "geraetefelder.h"
+#include "deskriptoren.h"
 #include "umgebung.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/stringtabelle.h"
@@ -25,21 +26,6 @@
 using namespace tad;
 using namespace tad::ui;
 using namespace tad::test;
-
-namespace {
-
-// How many descriptors of this process have the device open.
-int offenAuf(const QString &geraet)
-{
-    const QString echt = QFileInfo(geraet).canonicalFilePath();
-    int n = 0;
-    for (const QFileInfo &fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System))
-        if (fd.symLinkTarget() == echt)
-            ++n;
-    return n;
-}
-
-} // namespace
 
 class TestFernprogrammierung : public QObject {
     Q_OBJECT
@@ -80,7 +66,7 @@ class TestFernprogrammierung : public QObject {
             if (neu)
                 l.fenster << w->objectName();
             if (auto *intro = qobject_cast<frmFernIntro *>(w); intro && neu) {
-                l.offenWaehrendIntro = offenAuf(u.einheit->pfad());
+                l.offenWaehrendIntro = offeneDeskriptoren(u.einheit->pfad());
                 aufIntro(*intro);
             } else if (auto *s = qobject_cast<frmFernSend *>(w); s && !l.erledigt) {
                 l.senden = s;
@@ -184,7 +170,7 @@ private slots:
             QCOMPARE(l.echo, QString::fromLatin1(maskiert));
             QVERIFY(!l.echo.contains(QStringLiteral("8642")));
         }
-        QCOMPARE(offenAuf(u.einheit->pfad()), 1);
+        QCOMPARE(offeneDeskriptoren(u.einheit->pfad()), 1);
     }
 
     void abbrechen_data()
@@ -223,7 +209,7 @@ private slots:
         QVERIFY(u.dialoge.meldungen.isEmpty());
         QCOMPARE(u.einheit->simulator().ferne()->programmierungen(), 0);
         QVERIFY(!u.einheit->simulator().fernVerbunden());
-        QCOMPARE(offenAuf(u.einheit->pfad()), 1);
+        QCOMPARE(offeneDeskriptoren(u.einheit->pfad()), 1);
     }
 
     // Cancelling the instructions opens nothing else and leaves the port
@@ -238,7 +224,7 @@ private slots:
         QCOMPARE(l.offenWaehrendIntro, 1);
         QTest::qWait(100);
         QVERIFY(l.empfangen.isEmpty());
-        QCOMPARE(offenAuf(u.einheit->pfad()), 1);
+        QCOMPARE(offeneDeskriptoren(u.einheit->pfad()), 1);
         QVERIFY(u.dialoge.meldungen.isEmpty());
     }
 

@@ -1,0 +1,117 @@
+// Programming the unit through the send window against the simulated unit
+// on a real pseudo-terminal, for every fault a unit or a line may show:
+// success only when the unit took the settings, otherwise the message of
+// the step that failed ("P", the code, the key string), after the
+// line-error box where the line broke. Nothing waits longer than the key
+// string takes, the record stays as it was, the main window is unlocked
+// and the port closed afterwards.
+
+#include "stoerungsmatrix.h"
+#include "core/link/programmieren.h"
+#include "core/model/programmeinstellungen.h"
+#include "gui/link/frmsend.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace tad;
+using namespace tad::ui;
+using namespace tad::test;
+
+class TestSendestoerungen : public QObject {
+    Q_OBJECT
+private slots:
+    void matrix_data()
+    {
+        QTest::addColumn<int>("stufe");           // of the unit; the program sends for level 5
+        QTest::addColumn<Stoerungen>("s");
+        QTest::addColumn<int>("wegNachMs");       // the device vanishes after so long (0: never)
+        QTest::addColumn<QList<int>>("titel");    // the messages shown
+        QTest::addColumn<bool>("programmiert");   // the unit took the settings
+        const auto S = [](auto aendern) {
+            Stoerungen s;
+            aendern(s);
+            return s;
+        };
+        const int kein = 1930, code = 1940, tasten = 1950, linie = kLeitungsfehler;
+        QTest::newRow("no fault") << 5 << Stoerungen{} << 0 << QList<int>{} << true;
+        QTest::newRow("silence") << 5 << S([](Stoerungen &s) { s.stumm = true; }) << 0 << QList<int>{kein} << false;
+        QTest::newRow("garbage before answers") << 5 << S([](Stoerungen &s) { s.muell = "?"; }) << 0
+                                                << QList<int>{kein} << false;
+        QTest::newRow("garbage inside answers") << 5 << S([](Stoerungen &s) { s.muellDarin = "?"; }) << 0
+                                                << QList<int>{kein} << false;
+        QTest::newRow("G with a line feed") << 5 << S([](Stoerungen &s) { s.zeilenvorschub = true; }) << 0
+                                            << QList<int>{kein} << false;
+        // The unit must stay silent during the key string: a "G" in the
+        // middle is not its answer, whatever follows.
+        QTest::newRow("early G, keys taken") << 5 << S([](Stoerungen &s) { s.fruehesG = true; }) << 0
+                                             << QList<int>{tasten} << true;
+        QTest::newRow("early G, keys refused (a loop mode a level-3 unit lacks)")
+            << 3 << S([](Stoerungen &s) { s.fruehesG = true; }) << 0 << QList<int>{tasten} << false;
+        QTest::newRow("wrong version digit (not read)") << 5 << S([](Stoerungen &s) { s.falscheVersion = 2; })
+                                                        << 0 << QList<int>{} << true;
+        QTest::newRow("slow, in time") << 5 << S([](Stoerungen &s) { s.langsam = 50; }) << 0 << QList<int>{}
+                                       << true;
+        QTest::newRow("slow, too late") << 5 << S([](Stoerungen &s) { s.langsam = 300; }) << 0
+                                        << QList<int>{kein} << false;
+        // The unit's "G" to "P" goes down with the line.
+        QTest::newRow("line dropped after P") << 5 << S([](Stoerungen &s) { s.auflegenNach = 1; }) << 0
+                                              << QList<int>{linie, kein} << false;
+        QTest::newRow("line dropped inside the code") << 5 << S([](Stoerungen &s) { s.auflegenNach = 3; }) << 0
+                                                      << QList<int>{linie, code} << false;
+        QTest::newRow("line dropped inside the keys") << 5 << S([](Stoerungen &s) { s.auflegenNach = 25; })
+                                                      << 0 << QList<int>{linie, tasten} << false;
+        QTest::newRow("device vanishes during the keys") << 5 << Stoerungen{} << 1500 << QList<int>{linie, tasten}
+                                                         << false;
+    }
+    void matrix()
+    {
+        QFETCH(int, stufe);
+        QFETCH(Stoerungen, s);
+        QFETCH(int, wegNachMs);
+        QFETCH(QList<int>, titel);
+        QFETCH(bool, programmiert);
+        Umgebung u;
+        u.geraet(stufe, s);
+        nachProgrammierenPruefenSchreiben(false);
+        zustand().firmwareSetzen(5);
+        // Loop mode 5 is known from level 5 on; a unit below refuses its group.
+        zustand().aendern([](TADDaten &d) {
+            d.Alarmdauer = 42;
+            d.Schleifenmodus(3) = 5;
+        });
+        const TADDaten vorher = Daten;
+        const double dauer = lokalerTastenstring(Daten, 5, gWortHaupt, gWortSchleife).gesamtzeit();
+        if (wegNachMs > 0)
+            QTimer::singleShot(wegNachMs, u.einheit.get(), [&u] { u.einheit->auflegen(); });
+
+        // "Fertig" after a success; a failure closes the window itself.
+        bool fertig = false;
+        QTimer wache;
+        connect(&wache, &QTimer::timeout, this, [&] {
+            auto *d = qobject_cast<frmSend *>(QApplication::activeModalWidget());
+            if (d && d->cmdOk->isVisible()) {
+                fertig = true;
+                QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+            }
+        });
+        wache.start(10);
+        QElapsedTimer uhr;
+        uhr.start();
+        frmSend::zeigen(QStringLiteral("1234"));
+        wache.stop();
+
+        QVERIFY2(uhr.elapsed() < dauer * 1000 + 3000, qPrintable(QString::number(uhr.elapsed())));
+        ausgangPruefen(u, titel);
+        QCOMPARE(fertig, titel.isEmpty());
+        QCOMPARE(u.einheit->simulator().programmierungen(), programmiert ? 1 : 0);
+        if (programmiert)
+            QCOMPARE(u.einheit->simulator().einstellungen().Alarmdauer, quint8(42));
+        QVERIFY(Daten == vorher);
+    }
+};
+
+QTEST_MAIN(TestSendestoerungen)
+#include "test_sendestoerungen.moc"
