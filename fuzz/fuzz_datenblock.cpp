@@ -1,6 +1,7 @@
 // The data-block decoder on any buffer, over any base record and level: a
 // failed decode hands back the base; a decoded record keeps every field the
-// level's block does not carry, and its own block decodes to it again.
+// level's block does not carry, and taken over as the program holds it, its
+// own block decodes to it again.
 // Then the encoder -> decoder round trip of a record the program may hold
 // (the base brought into range as a load does) for the fields the level
 // carries.
@@ -10,9 +11,11 @@
 
 #include "einheit.h"
 
+#include "core/link/ruecklesen.h"
 #include "core/model/feldgrenzen.h"
 #include "core/model/feldtabelle.h"
 
+#include <algorithm>
 #include <cstring>
 
 using namespace tad;
@@ -92,11 +95,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (const Feld &f : felder())
             if (!getragen(f, stufe))
                 TAD_PRUEFEN(feldBytes(e.daten, f) == feldBytes(basis, f));
-        const BlockErgebnis wieder =
-            datenAuswerten(datenblockErzeugen(e.daten, stufe, v.haupt), basis, stufe, v.nh(), v.ns());
-        TAD_PRUEFEN(wieder.status == BlockStatus::Ok);
-        TAD_PRUEFEN(!wieder.versionAbweichend);
-        TAD_PRUEFEN(wieder.daten == e.daten);
+        // Taken over (into range) and held by the program, its own block
+        // decodes to it again. Only a code of four digits can match the
+        // one typed before the data are taken.
+        const QString code = e.daten.CodeNeu.str();
+        const bool ziffern = code.size() == 4 && std::all_of(code.begin(), code.end(), [](QChar c) {
+                                 return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+                             });
+        const auto gehalten = [&](const TADDaten &gelesen) {
+            TADDaten d = uebernommen(gelesen);
+            datenAngleichen(d, v, v, stufe);
+            return d;
+        };
+        if (ziffern) {
+            const TADDaten d = gehalten(e.daten);
+            const BlockErgebnis wieder =
+                datenAuswerten(datenblockErzeugen(d, stufe, v.haupt), d, stufe, v.nh(), v.ns());
+            TAD_PRUEFEN(wieder.status == BlockStatus::Ok);
+            TAD_PRUEFEN(!wieder.versionAbweichend);
+            TAD_PRUEFEN(gehalten(wieder.daten) == d);
+        }
     }
 
     // A record the program may hold: the base as a load leaves it.

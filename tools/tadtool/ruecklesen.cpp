@@ -68,7 +68,10 @@ int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
         err << LadeText(kZugriffsschutz) << ": " << LadeText(kZugriffsschutz + 1) << '\n';
         return kEingabeFehler;
     }
-    zustand().datenErsetzen(uebernommen(e.daten));
+    QStringList korrekturen;
+    zustand().datenErsetzen(uebernommen(e.daten, &korrekturen));
+    if (!korrekturen.isEmpty())
+        err << meldungUebernahmeKorrigiert(korrekturen) << '\n';
     QString fehler;
     if (!DateiSpeichern(ziel, &fehler)) {
         err << meldungSchreibfehler(ziel, fehler) << '\n';

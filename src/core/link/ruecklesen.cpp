@@ -1,9 +1,11 @@
 #include "ruecklesen.h"
 #include "datenblock.h"
+#include "core/model/feldgrenzen.h"
 
 namespace tad {
 
 namespace {
+constexpr int kUebernahmeKorrigiert = 9918, kVorDemSenden = 9919;
 constexpr int kZeile = 16;
 constexpr int kHaelfte = 8;
 constexpr int kCodeLaenge = 4;
@@ -36,10 +38,19 @@ void datenAnfordern(Verbindung &v, int firmware)
 
 bool codePasst(const QString &eingabe, const TADDaten &gelesen) { return eingabe == gelesen.CodeNeu.str(); }
 
-TADDaten uebernommen(TADDaten gelesen)
+TADDaten uebernommen(TADDaten gelesen, QStringList *korrekturen)
 {
     gelesen.CodeAlt = gelesen.CodeNeu;
+    // The code was compared with the one typed, so it is four digits.
+    const Grenzpruefung g = grenzenAnwenden(gelesen);
+    if (korrekturen)
+        *korrekturen = g.korrekturen;
     return gelesen;
+}
+
+QString meldungUebernahmeKorrigiert(const QStringList &korrekturen)
+{
+    return meldungKorrigiert(korrekturen, kUebernahmeKorrigiert, kVorDemSenden);
 }
 
 QByteArray codeVerdeckt(const QByteArray &puffer, int firmware)

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace tad {
 
@@ -20,8 +21,14 @@ void datenAnfordern(Verbindung &v, int firmware);
 
 // Whether the typed code is the one the unit sent (all four characters).
 bool codePasst(const QString &eingabe, const TADDaten &gelesen);
-// The record taken over: the code read is now the valid one.
-TADDaten uebernommen(TADDaten gelesen);
+// The record taken over: the code read is now the valid one, and a value
+// a unit may hold but the program does not (a time above 199 s, which the
+// unit's keys allow) is brought into range as a load does, one line of
+// korrekturen each. So every record the program holds gives keys and a
+// block that read back to it.
+TADDaten uebernommen(TADDaten gelesen, QStringList *korrekturen = nullptr);
+// The notice of those corrections.
+QString meldungUebernahmeKorrigiert(const QStringList &korrekturen);
 
 // The buffer with the four code characters replaced by "*" (codeAnfang).
 QByteArray codeVerdeckt(const QByteArray &puffer, int firmware);

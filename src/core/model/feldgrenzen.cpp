@@ -157,8 +157,13 @@ Grenzpruefung grenzenAnwenden(TADDaten &d)
 
 QString meldungKorrigiert(const QStringList &korrekturen)
 {
-    return LadeText(kKorrigiert) + kZeilenumbruch + korrekturen.join(kZeilenumbruch) + kZeilenumbruch
-           + LadeText(kBitteSpeichern);
+    return meldungKorrigiert(korrekturen, kKorrigiert, kBitteSpeichern);
+}
+
+QString meldungKorrigiert(const QStringList &korrekturen, int einleitung, int schluss)
+{
+    return LadeText(einleitung) + kZeilenumbruch + korrekturen.join(kZeilenumbruch) + kZeilenumbruch
+           + LadeText(schluss);
 }
 
 } // namespace tad

@@ -22,7 +22,9 @@ struct Grenzpruefung {
 // Corrects d in place; when refused, d is left as it was.
 Grenzpruefung grenzenAnwenden(TADDaten &d);
 
-// The notice after a load that corrected values (lines of korrekturen).
+// The notice after a load that corrected values (lines of korrekturen);
+// with other first and last lines (string numbers) for other sources.
 QString meldungKorrigiert(const QStringList &korrekturen);
+QString meldungKorrigiert(const QStringList &korrekturen, int einleitung, int schluss);
 
 } // namespace tad

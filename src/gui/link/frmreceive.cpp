@@ -139,8 +139,13 @@ void frmReceive::cmdOk_Click()
         if (e.versionAbweichend)
             linkMeldung(Symbol::Stop, programmTitel(), meldungVersionAbweichend(gFirmware, e.version));
         const std::optional<QString> code = frmPin::abfragen();
-        if (code && codePasst(*code, e.daten))
-            datenNehmen(uebernommen(e.daten));
+        if (code && codePasst(*code, e.daten)) {
+            QStringList korrekturen;
+            const TADDaten d = uebernommen(e.daten, &korrekturen);
+            if (!korrekturen.isEmpty())
+                linkMeldung(Symbol::Ausrufezeichen, programmTitel(), meldungUebernahmeKorrigiert(korrekturen));
+            datenNehmen(d);
+        }
         else
             linkMeldung(Symbol::Ausrufezeichen, LadeText(kZugriffsschutz), LadeText(kZugriffsschutz + 1));
     }

@@ -146,6 +146,34 @@ private slots:
         QCOMPARE(codePasst(eingabe, d), passt);
         QCOMPARE(uebernommen(d).CodeAlt, d.CodeNeu);
     }
+
+    // A unit's keys take times up to 255 s, the program holds up to 199:
+    // taken over, such a value is brought into range with a line for the
+    // notice, and the record's own block then reads back to it.
+    void uebernahmeInDenBereich()
+    {
+        const Stufe s(7);
+        TADDaten einheit = s.daten();
+        einheit.Alarmdauer = 205;
+        einheit.Ausloeseverz(1) = 200;
+        const BlockErgebnis e = datenAuswerten(s.block(einheit), s.daten(), 7, s.v.nh(), s.v.ns());
+        QCOMPARE(e.status, BlockStatus::Ok);
+        QCOMPARE(e.daten.Alarmdauer, quint8(205));
+        QStringList korrekturen;
+        const TADDaten d = uebernommen(e.daten, &korrekturen);
+        QCOMPARE(d.Alarmdauer, quint8(199));
+        QCOMPARE(d.Ausloeseverz(1), quint8(199));
+        QCOMPARE(korrekturen, (QStringList{QStringLiteral("Ausloeseverz(1): 200") + LadeText(9911) + QStringLiteral("199"),
+                                            QStringLiteral("Alarmdauer: 205") + LadeText(9911) + QStringLiteral("199")}));
+        QVERIFY(meldungUebernahmeKorrigiert(korrekturen).startsWith(LadeText(9918)));
+        const BlockErgebnis wieder = datenAuswerten(s.block(d), d, 7, s.v.nh(), s.v.ns());
+        QCOMPARE(wieder.status, BlockStatus::Ok);
+        QVERIFY(uebernommen(wieder.daten) == d);
+
+        QStringList keine;
+        QVERIFY(uebernommen(s.daten(), &keine) == uebernommen(s.daten()));
+        QVERIFY(keine.isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRuecklesen)

@@ -1,0 +1,161 @@
+// Reading the unit back through the receive window against the simulated
+// unit on a real pseudo-terminal, for every fault a unit or a line may
+// show: the record is taken only from a whole block with the right code,
+// otherwise "no valid data" (after the line-error box where the line
+// broke) and the record stays as it was, byte for byte. Nothing waits
+// longer than the silence allows, the main window is unlocked and the port
+// closed afterwards.
+
+#include "dialogtreiber.h"
+#include "stoerungsmatrix.h"
+#include "core/link/datenblock.h"
+#include "core/link/ruecklesen.h"
+#include "gui/common/dialoge.h"
+#include "gui/link/frmpin.h"
+#include "gui/link/frmreceive.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace tad;
+using namespace tad::ui;
+using namespace tad::test;
+
+namespace {
+
+// Presses "Fertig" as soon as it is offered and types the unit's code when
+// asked for it. Lives as long as the row.
+struct Bediener {
+    QTimer wache;
+    bool fertig = false, gefragt = false;
+    Bediener()
+    {
+        // Each once. The click runs the code entry below it, so it comes
+        // from the event queue: a timer does not fire again inside its own
+        // handler.
+        QObject::connect(&wache, &QTimer::timeout, [this] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (auto *d = qobject_cast<frmReceive *>(w); d && d->cmdOk->isEnabled() && !fertig) {
+                fertig = true;
+                QMetaObject::invokeMethod(
+                    d->cmdOk, [k = d->cmdOk] { QTest::mouseClick(k, Qt::LeftButton); }, Qt::QueuedConnection);
+            } else if (auto *p = qobject_cast<frmPin *>(w); p && p->isVisible() && !gefragt) {
+                gefragt = true;
+                p->txtPin->selectAll();
+                QTest::keyClicks(p->txtPin, QStringLiteral("1234"));
+                QTest::keyClick(p->txtPin, Qt::Key_Return);
+            }
+        });
+        wache.start(10);
+    }
+};
+
+} // namespace
+
+class TestRuecklesestoerungen : public QObject {
+    Q_OBJECT
+
+    // Runs the read-back on a level-7 unit holding an alarm duration of 99 s
+    // (42 s in the program); gives the record as it was before.
+    static TADDaten lesen(Umgebung &u, const Stoerungen &s, int wegNachMs, const std::function<void(TADDaten &)> &einheit)
+    {
+        u.geraet(7, s);
+        zustand().firmwareSetzen(7);
+        zustand().aendern([](TADDaten &d) { d.Alarmdauer = 42; });
+        const TADDaten vorher = Daten;
+        TADDaten e = u.einheit->simulator().einstellungen();
+        e.Alarmdauer = 99;
+        einheit(e);
+        u.einheit->simulator().einstellungenSetzen(e);
+        if (wegNachMs > 0)
+            QTimer::singleShot(wegNachMs, u.einheit.get(), [&u] { u.einheit->auflegen(); });
+        Bediener bediener;
+        RuecklesenLokal();
+        return vorher;
+    }
+
+private slots:
+    void matrix_data()
+    {
+        QTest::addColumn<Stoerungen>("s");
+        QTest::addColumn<int>("wegNachMs");       // the device vanishes after so long (0: never)
+        QTest::addColumn<QList<int>>("titel");    // the messages shown (0: the program's title)
+        QTest::addColumn<bool>("genommen");       // the record is the unit's now
+        const auto S = [](auto aendern) {
+            Stoerungen s;
+            aendern(s);
+            return s;
+        };
+        const int keine = 8000, linie = kLeitungsfehler;
+        QTest::newRow("no fault") << Stoerungen{} << 0 << QList<int>{} << true;
+        QTest::newRow("silence") << S([](Stoerungen &s) { s.stumm = true; }) << 0 << QList<int>{keine} << false;
+        // The block is found by its end: what comes before it is not read.
+        QTest::newRow("garbage before the block") << S([](Stoerungen &s) { s.muell = "?x"; }) << 0 << QList<int>{}
+                                                  << true;
+        // The block has no check sum: garbage after its first character
+        // shifts the start, and the message field (empty here) ends at the
+        // garbage, as any filler ends it.
+        QTest::newRow("garbage inside the block") << S([](Stoerungen &s) { s.muellDarin = "?x"; }) << 0
+                                                  << QList<int>{} << true;
+        QTest::newRow("G with a line feed (no G asked)") << S([](Stoerungen &s) { s.zeilenvorschub = true; }) << 0
+                                                         << QList<int>{} << true;
+        QTest::newRow("early G (no key string)") << S([](Stoerungen &s) { s.fruehesG = true; }) << 0
+                                                 << QList<int>{} << true;
+        // Told, then taken: the layout is the level's.
+        QTest::newRow("wrong version digit") << S([](Stoerungen &s) { s.falscheVersion = 6; }) << 0
+                                             << QList<int>{0} << true;
+        QTest::newRow("slow, in time") << S([](Stoerungen &s) { s.langsam = 300; }) << 0 << QList<int>{} << true;
+        QTest::newRow("slow, too late") << S([](Stoerungen &s) { s.langsam = 800; }) << 0 << QList<int>{keine}
+                                        << false;
+        QTest::newRow("line dropped after S") << S([](Stoerungen &s) { s.auflegenNach = 1; }) << 0
+                                              << QList<int>{linie, keine} << false;
+        for (int n : {1, 100, 256})
+            QTest::newRow(qPrintable(QStringLiteral("line dropped after %1 characters of the block").arg(n)))
+                << S([n](Stoerungen &s) { s.auflegenNachGesendet = n; }) << 0 << QList<int>{linie, keine} << false;
+        QTest::newRow("device vanishes while waiting") << S([](Stoerungen &s) { s.stumm = true; }) << 200
+                                                       << QList<int>{linie, keine} << false;
+    }
+    void matrix()
+    {
+        QFETCH(Stoerungen, s);
+        QFETCH(int, wegNachMs);
+        QFETCH(QList<int>, titel);
+        QFETCH(bool, genommen);
+        Umgebung u;
+        QElapsedTimer uhr;
+        uhr.start();
+        const TADDaten vorher = lesen(u, s, wegNachMs, [](TADDaten &) {});
+        // The silence of 500 ms, stretched by the block's characters at most.
+        QVERIFY2(uhr.elapsed() < 3000, qPrintable(QString::number(uhr.elapsed())));
+        QList<int> nummern = titel;
+        for (int &t : nummern)
+            if (t == 0)
+                t = 9500;
+        ausgangPruefen(u, nummern);
+        if (genommen) {
+            QCOMPARE(Daten.Alarmdauer, quint8(99));
+        } else {
+            QVERIFY(Daten == vorher);
+        }
+    }
+
+    // A value the unit holds but the program does not is brought into range
+    // when the data are taken, and the user is told which.
+    void werteAusserhalb()
+    {
+        Umgebung u;
+        lesen(u, Stoerungen{}, 0, [](TADDaten &e) { e.Scharfschaltverz = 207; });
+        QCOMPARE(u.dialoge.meldungen.size(), 1);
+        QCOMPARE(u.dialoge.meldungen.at(0).text,
+                 meldungUebernahmeKorrigiert({QStringLiteral("Scharfschaltverz: 207") + LadeText(9911)
+                                              + QStringLiteral("199")}));
+        QCOMPARE(Daten.Scharfschaltverz, quint8(199));
+        QCOMPARE(Daten.Alarmdauer, quint8(99));
+    }
+};
+
+QTEST_MAIN(TestRuecklesestoerungen)
+#include "test_ruecklesestoerungen.moc"
