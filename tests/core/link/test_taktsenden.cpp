@@ -121,14 +121,16 @@ private slots:
     {
         QTest::addColumn<QByteArray>("antworten");
         QTest::addColumn<bool>("ergebnis");
-        QTest::newRow("one early G only") << QByteArray("G..") << true;
+        // The unit answers the last key: an early "G" and then silence may
+        // be a unit that refused the rest.
+        QTest::newRow("one early G only") << QByteArray("G..") << false;
         QTest::newRow("an early and a final G") << QByteArray("G.G") << false;
         QTest::newRow("only the final G") << QByteArray("..G") << true;
     }
     // A "G" before the last character ends only that wait: every character
-    // still goes out, and the send counts as done when the buffer holds
-    // nothing but one "G". antworten: what the unit sends after the 3rd,
-    // 6th and last character ("." nothing).
+    // still goes out, and the send counts as done only when one "G" came
+    // after the last character and nothing before it. antworten: what the
+    // unit sends after the 3rd, 6th and last character ("." nothing).
     void fruehesG()
     {
         QFETCH(QByteArray, antworten);
