@@ -1,16 +1,19 @@
 // The firmware query ("P", "E", "V", "S") through an in-memory port, its
 // wait windows in ticks of one event-loop turn. The other end is either the
-// simulated unit with random faults (garbage before answers, a line feed
-// after "G", silence, a wrong version digit, the line dropped after N
-// characters) or plain random answers; every answer comes after a random
+// simulated unit with random faults (garbage before and inside answers, a
+// line feed after "G", silence, a wrong version digit, the line dropped
+// after N characters received or sent) or plain random answers; every answer comes after a random
 // number of turns, in two random pieces, and the device may vanish after
 // any character. The query always ends, writes only the commands in their
 // order, never reports a level unless "P" was answered by a "G" alone,
 // empties its buffer, and finds the unit's level when nothing is wrong.
 //
-// Input: mode (bit 0: random answers), unit level, faults, garbage length,
-// the line-drop count, the vanishing count, then per answer a delay, a
-// split point and (random answers) the answer up to a NUL.
+// Input: mode (bit 0: random answers), unit level, faults (bit 0 silence,
+// 1 line feed, 2 wrong version digit, 3 garbage inside and a drop after N
+// characters sent), garbage length and garbage, with bit 3 the garbage
+// inside likewise, the line-drop count, with bit 3 the drop count of sent
+// characters, the vanishing count, then per answer a delay, a split point
+// and (random answers) the answer up to a NUL.
 
 #include "fuzzhilfe.h"
 
@@ -89,7 +92,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     s.zeilenvorschub = fehler & 2;
     s.falscheVersion = fehler & 4 ? (fehler >> 4) % 10 : -1;
     s.muell = in.stueck(in.byte() % 4);
+    if (fehler & 8)
+        s.muellDarin = in.stueck(in.byte() % 4);
     s.auflegenNach = in.byte() % 8;
+    if (fehler & 8)
+        s.auflegenNachGesendet = in.byte() % 8;
     const int wegNach = in.byte() % 8;
 
     Simulator einheit(stufe, QStringLiteral("4729"), s);
@@ -124,7 +131,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // A unit without faults on a line that holds, answering well within
     // the window: its level, asked for its block below level 3 (whose digit
     // then counts).
-    const bool ungestoert = !zufall && !s.stumm && !s.zeilenvorschub && s.muell.isEmpty() && s.auflegenNach == 0
+    const bool ungestoert = !zufall && !s.stumm && !s.zeilenvorschub && s.muell.isEmpty() && s.muellDarin.isEmpty()
+                            && s.auflegenNach == 0 && s.auflegenNachGesendet == 0
                             && port.wegNach < 0 && port.langsamste <= 20;
     if (ungestoert) {
         TAD_PRUEFEN(e.status == AbfrageStatus::Ok);
