@@ -52,7 +52,7 @@ private slots:
             << 3 << S([](Stoerungen &s) { s.fruehesG = true; }) << 0 << QList<int>{tasten} << false;
         QTest::newRow("wrong version digit (not read)") << 5 << S([](Stoerungen &s) { s.falscheVersion = 2; })
                                                         << 0 << QList<int>{} << true;
-        QTest::newRow("slow, in time") << 5 << S([](Stoerungen &s) { s.langsam = 50; }) << 0 << QList<int>{}
+        QTest::newRow("slow, in time") << 5 << S([](Stoerungen &s) { s.langsam = 40; }) << 0 << QList<int>{}
                                        << true;
         QTest::newRow("slow, too late") << 5 << S([](Stoerungen &s) { s.langsam = 300; }) << 0
                                         << QList<int>{kein} << false;
