@@ -8,14 +8,45 @@
 #include "umgebung.h"
 #include "core/model/stringtabelle.h"
 
+#include <QApplication>
 #include <QList>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 namespace tad::test {
 
 // The line-error box a broken line brings up first: title 8190, text 8159.
 inline constexpr int kLeitungsfehler = 8190;
+
+// Presses the button that ends a transfer window ("Fertig", OK) once it is
+// offered: knopf(d) gives it, or nullptr while it is not. Lives as long as
+// the row.
+template <class Fenster>
+struct Abschluss {
+    QTimer wache;
+    bool gedrueckt = false;
+
+    explicit Abschluss(std::function<QPushButton *(Fenster *)> knopf)
+    {
+        QObject::connect(&wache, &QTimer::timeout, [this, knopf] {
+            auto *d = qobject_cast<Fenster *>(QApplication::activeModalWidget());
+            QPushButton *k = d && !gedrueckt ? knopf(d) : nullptr;
+            if (!k)
+                return;
+            gedrueckt = true;
+            // From the event queue: what the click runs may open a window
+            // that a timer must still see, and a timer does not fire again
+            // inside its own handler.
+            QMetaObject::invokeMethod(
+                k, [k] { QTest::mouseClick(k, Qt::LeftButton); }, Qt::QueuedConnection);
+        });
+        wache.start(10);
+    }
+};
 
 inline void ausgangPruefen(const Umgebung &u, const QList<int> &titel)
 {

@@ -26,23 +26,16 @@ using namespace tad::test;
 
 namespace {
 
-// Presses "Fertig" as soon as it is offered and types the unit's code when
-// asked for it. Lives as long as the row.
+// Presses "Fertig" as soon as it is offered and types the unit's code once
+// when asked for it. Lives as long as the row.
 struct Bediener {
+    Abschluss<frmReceive> fertig{[](frmReceive *d) { return d->cmdOk->isEnabled() ? d->cmdOk : nullptr; }};
     QTimer wache;
-    bool fertig = false, gefragt = false;
+    bool gefragt = false;
     Bediener()
     {
-        // Each once. The click runs the code entry below it, so it comes
-        // from the event queue: a timer does not fire again inside its own
-        // handler.
         QObject::connect(&wache, &QTimer::timeout, [this] {
-            QWidget *w = QApplication::activeModalWidget();
-            if (auto *d = qobject_cast<frmReceive *>(w); d && d->cmdOk->isEnabled() && !fertig) {
-                fertig = true;
-                QMetaObject::invokeMethod(
-                    d->cmdOk, [k = d->cmdOk] { QTest::mouseClick(k, Qt::LeftButton); }, Qt::QueuedConnection);
-            } else if (auto *p = qobject_cast<frmPin *>(w); p && p->isVisible() && !gefragt) {
+            if (auto *p = qobject_cast<frmPin *>(QApplication::activeModalWidget()); p && p->isVisible() && !gefragt) {
                 gefragt = true;
                 p->txtPin->selectAll();
                 QTest::keyClicks(p->txtPin, QStringLiteral("1234"));

@@ -11,10 +11,7 @@
 #include "core/model/programmeinstellungen.h"
 #include "gui/link/frmsend.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QPushButton>
-#include <QTimer>
 
 using namespace tad;
 using namespace tad::ui;
@@ -88,24 +85,14 @@ private slots:
             QTimer::singleShot(wegNachMs, u.einheit.get(), [&u] { u.einheit->auflegen(); });
 
         // "Fertig" after a success; a failure closes the window itself.
-        bool fertig = false;
-        QTimer wache;
-        connect(&wache, &QTimer::timeout, this, [&] {
-            auto *d = qobject_cast<frmSend *>(QApplication::activeModalWidget());
-            if (d && d->cmdOk->isVisible()) {
-                fertig = true;
-                QTest::mouseClick(d->cmdOk, Qt::LeftButton);
-            }
-        });
-        wache.start(10);
+        Abschluss<frmSend> fertig([](frmSend *d) { return d->cmdOk->isVisible() ? d->cmdOk : nullptr; });
         QElapsedTimer uhr;
         uhr.start();
         frmSend::zeigen(QStringLiteral("1234"));
-        wache.stop();
 
         QVERIFY2(uhr.elapsed() < dauer * 1000 + 3000, qPrintable(QString::number(uhr.elapsed())));
         ausgangPruefen(u, titel);
-        QCOMPARE(fertig, titel.isEmpty());
+        QCOMPARE(fertig.gedrueckt, titel.isEmpty());
         QCOMPARE(u.einheit->simulator().programmierungen(), programmiert ? 1 : 0);
         if (programmiert)
             QCOMPARE(u.einheit->simulator().einstellungen().Alarmdauer, quint8(42));

@@ -11,9 +11,7 @@
 #include "core/remote/fernprogrammierung.h"
 #include "gui/remote/frmfernsend.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QPushButton>
 #include <QTimer>
 
 using namespace tad;
@@ -66,27 +64,18 @@ private slots:
             QTimer::singleShot(wegNachMs, u.einheit.get(), [&u] { u.einheit->auflegen(); });
 
         // OK once every key is out; a failure closes the window itself.
-        bool fertig = false;
-        QTimer wache;
-        connect(&wache, &QTimer::timeout, this, [&] {
-            auto *d = qobject_cast<frmFernSend *>(QApplication::activeModalWidget());
-            if (d && d->cmdOk()->isEnabled() && !fertig) {
-                fertig = true;
-                QTest::mouseClick(d->cmdOk(), Qt::LeftButton);
-            }
-        });
-        wache.start(10);
+        Abschluss<frmFernSend> fertig(
+            [](frmFernSend *d) { return d->cmdOk()->isEnabled() ? d->cmdOk() : nullptr; });
         QElapsedTimer uhr;
         uhr.start();
         {
             frmFernSend senden(nullptr);
             Uebertragungsfenster::modalZeigen(senden);
         }
-        wache.stop();
 
         QVERIFY2(uhr.elapsed() < dauer * 1000 + 3000, qPrintable(QString::number(uhr.elapsed())));
         ausgangPruefen(u, titel);
-        QCOMPARE(fertig, titel.isEmpty());
+        QCOMPARE(fertig.gedrueckt, titel.isEmpty());
         const Simulator &ferne = *u.einheit->simulator().ferne();
         QCOMPARE(ferne.programmierungen(), titel.isEmpty() ? 1 : 0);
         if (titel.isEmpty())
