@@ -40,6 +40,11 @@ private slots:
                                                 << false;
         QTest::newRow("garbage before the block of a level-1 unit")
             << 1 << S([](Stoerungen &s) { s.muell = "x"; }) << 0 << keine << 0 << false;
+        QTest::newRow("garbage inside answers") << 7 << S([](Stoerungen &s) { s.muellDarin = "?"; }) << 0 << keine
+                                                << 0 << false;
+        QTest::newRow("line dropped after the unit's first G")
+            << 7 << S([](Stoerungen &s) { s.auflegenNachGesendet = 1; }) << 0 << AbfrageStatus::Abgebrochen << 0
+            << true;
         QTest::newRow("G with a line feed") << 7 << S([](Stoerungen &s) { s.zeilenvorschub = true; }) << 0 << keine
                                             << 0 << false;
         QTest::newRow("early G (only the key string)") << 7 << S([](Stoerungen &s) { s.fruehesG = true; }) << 0
