@@ -3,7 +3,7 @@
 
 #include "umgebung.h"
 #include "dialogtreiber.h"
-#include "gui/link/frmpin.h"
+#include "ruecklesetreiber.h"
 #include "gui/link/frmreceive.h"
 #include "testdaten.h"
 #include "core/model/stringtabelle.h"
@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QClipboard>
 #include <QPushButton>
 #include <QTableWidget>
@@ -140,12 +139,8 @@ private slots:
         setzen(einheit, "Alarmdauer=33");
         u.einheit->simulator().einstellungenSetzen(einheit);
         const TADDaten vorher = Daten;
-        beiDialog<frmReceive>(QStringLiteral("frmReceive"), [](frmReceive *d) { return d->cmdOk->isEnabled(); },
-                              [](frmReceive *d) { QTest::mouseClick(d->cmdOk, Qt::LeftButton); });
-        beiDialog<frmPin>(QStringLiteral("frmPin"), [](frmPin *d) {
-            QTest::keyClicks(d->txtPin, QStringLiteral("1234"));
-            QTest::keyClick(d->txtPin, Qt::Key_Return);
-        });
+        empfangenAbwarten();
+        codeEingeben(QStringLiteral("1234"));
         frmVergleich dlg(nullptr, {}, [] { return geraetLesenOhneUebernahme(); });
         dlg.cmdGeraet->click();
         QCOMPARE(u.fenster.gesperrt, 1);   // still locked while the window is open

@@ -5,6 +5,7 @@
 
 #include "umgebung.h"
 #include "dialogtreiber.h"
+#include "ruecklesetreiber.h"
 #include "pdfseiten.h"
 #include "testdaten.h"
 #include "core/model/einstellungsdatei.h"
@@ -199,12 +200,8 @@ private slots:
         setzen(einheit, "Alarmdauer=33; Rufnummer(4)=0815");
         u.einheit->simulator().einstellungenSetzen(einheit);
         const TADDaten vorher = Daten;
-        beiDialog<frmReceive>(QStringLiteral("frmReceive"), [](frmReceive *d) { return d->cmdOk->isEnabled(); },
-                              [](frmReceive *d) { QTest::mouseClick(d->cmdOk, Qt::LeftButton); });
-        beiDialog<frmPin>(QStringLiteral("frmPin"), [](frmPin *d) {
-            QTest::keyClicks(d->txtPin, QStringLiteral("1234"));
-            QTest::keyClick(d->txtPin, Qt::Key_Return);
-        });
+        empfangenAbwarten();
+        codeEingeben(QStringLiteral("1234"));
         std::optional<TADDaten> gelesen;
         if (uebernehmen) {
             frmReceive::zeigen();

@@ -8,6 +8,7 @@
 #include "core/model/programmeinstellungen.h"
 #include "uebertragungsdaten.h"
 #include "dialogtreiber.h"
+#include "ruecklesetreiber.h"
 #include "core/link/datenblock.h"
 #include "core/link/programmieren.h"
 #include "core/link/ruecklesen.h"
@@ -64,20 +65,6 @@ QSet<QString> namen(const QList<FeldUnterschied> &u)
     return s;
 }
 
-// Types the code into frmPin when it opens; nothing = Cancel.
-void codeEingeben(const std::optional<QString> &code)
-{
-    beiDialog<frmPin>(QStringLiteral("frmPin"), [code](frmPin *d) {
-        if (!code) {
-            QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
-            return;
-        }
-        d->txtPin->selectAll();
-        QTest::keyClicks(d->txtPin, *code);
-        QTest::keyClick(d->txtPin, Qt::Key_Return);
-    });
-}
-
 // Lets frmSend run to its end: "Fertig" when it succeeded (the window's
 // state is handed to gesehen first).
 void sendenAbwarten(const std::function<void(frmSend *)> &gesehen = {})
@@ -86,18 +73,6 @@ void sendenAbwarten(const std::function<void(frmSend *)> &gesehen = {})
         QStringLiteral("frmSend"), [](frmSend *d) { return d->cmdOk->isVisible(); },
         [gesehen](frmSend *d) {
             QVERIFY(!d->cmdCancel->isVisible());
-            if (gesehen)
-                gesehen(d);
-            QTest::mouseClick(d->cmdOk, Qt::LeftButton);
-        });
-}
-
-// Lets frmReceive receive and presses "Fertig".
-void empfangenAbwarten(const std::function<void(frmReceive *)> &gesehen = {})
-{
-    beiDialog<frmReceive>(
-        QStringLiteral("frmReceive"), [](frmReceive *d) { return d->cmdOk->isEnabled(); },
-        [gesehen](frmReceive *d) {
             if (gesehen)
                 gesehen(d);
             QTest::mouseClick(d->cmdOk, Qt::LeftButton);
