@@ -2,12 +2,15 @@
 #include "waehlfolge.h"
 #include "core/link/stufenwechsel.h"
 #include "core/model/feldanzeige.h"
+#include "core/model/programmzustand.h"
+#include "core/model/werkscode.h"
 #include "core/model/stringtabelle.h"
 #include "core/remote/tastenfolge.h"
 
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace tad {
 
@@ -122,7 +125,8 @@ QList<Fund> nieGewaehlt(const Pruefgegenstand &g)
 // the loop word is spoken only where the main text holds "*").
 QList<Fund> hoertNichts(const Pruefgegenstand &g)
 {
-    QList<Fund> out;
+    // Loops that fail alike are named in one finding.
+    std::map<std::tuple<int, int, QList<int>>, QList<int>> gleich;   // (reason, field index, persons) -> loops
     for (int s : schleifen()) {
         if (!schleifeMeldet(g.d, s) || !gesprochen(g.d, g.v, s).isEmpty())
             continue;
@@ -134,9 +138,13 @@ QList<Fund> hoertNichts(const Pruefgegenstand &g)
             continue;
         const bool keinText = g.d.Schleifentext(s) == g.v.ns();
         const int grund = g.d.Haupttext(1) != kUnbenutzt ? kNurPlatzhalter : keinText ? kLeerKeinText : kLeerMitWort;
-        const FeldElement feld = grund == kLeerMitWort ? element(&TADDaten::Haupttext, 1)
-                                                       : element(&TADDaten::Schleifentext, s);
-        out << Fund{text(kHoertNichts).arg(s).arg(aufzaehlung(personen), text(grund)), feld};
+        gleich[{grund, grund == kLeerMitWort ? 0 : s, personen}] << s;
+    }
+    QList<Fund> out;
+    for (const auto &[schluessel, schleifenListe] : gleich) {
+        const auto &[grund, index, personen] = schluessel;
+        const FeldElement feld = index == 0 ? element(&TADDaten::Haupttext, 1) : element(&TADDaten::Schleifentext, index);
+        out << Fund{text(kHoertNichts).arg(aufzaehlung(schleifenListe), aufzaehlung(personen), text(grund)), feld};
     }
     return out;
 }
@@ -216,6 +224,11 @@ QList<Befund> einstellungenPruefen(const Pruefgegenstand &g)
             out << Befund{r.schwere, f.text, f.feld};
     std::stable_sort(out.begin(), out.end(), [](const Befund &a, const Befund &b) { return a.schwere < b.schwere; });
     return out;
+}
+
+QList<Befund> EinstellungenPruefen()
+{
+    return einstellungenPruefen({Daten, zustand().vokabular(), gFirmware, Werkscode()});
 }
 
 bool hatFehler(const QList<Befund> &befunde)
