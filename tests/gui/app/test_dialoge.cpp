@@ -12,6 +12,7 @@
 #include "gui/app/frmmditad.h"
 #include "gui/app/frmstart.h"
 #include "gui/app/frmueber.h"
+#include "core/model/servicekontakt.h"
 #include "gui/common/verlauf.h"
 #include "gui/common/hilfefenster.h"
 #include "gui/app/programmstart.h"
