@@ -74,6 +74,10 @@ void haupttext(TADDaten &d, std::initializer_list<int> woerter)
 class TestBericht : public QObject {
     Q_OBJECT
 private slots:
+    // The title's date and time as a German installer reads them, whatever
+    // the machine's locale.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
     // The whole report of a fresh record, every line and its attributes.
     void ganzerBericht()
     {
