@@ -16,7 +16,7 @@ namespace tad {
 
 namespace {
 constexpr int kFehler = 9934, kWarnung = 9935, kHinweis = 9936;
-constexpr int kWird = 9948, kWerden = 9949, kIst = 9950, kSind = 9951;
+constexpr int kWird = 9948, kWerden = 9949, kIst = 9950, kSind = 9951, kErhaelt = 9984, kErhalten = 9985;
 constexpr int kKeineNummer = 9952, kNachrichtLeer = 9953, kNieGewaehlt = 9954, kHoertNichts = 9955;
 constexpr int kLeerKeinText = 9956, kLeerMitWort = 9957, kNurPlatzhalter = 9958;
 constexpr int kAllesInaktiv = 9959, kWerkscodeNoch = 9960, kOhneBestaetigung = 9961, kStufeAnders = 9962;
@@ -81,7 +81,9 @@ QList<Fund> nachrichtLeer(const Pruefgegenstand &g)
             nummern << n;
     if (nummern.isEmpty())
         return {};
-    return {{text(kNachrichtLeer).arg(aufzaehlung(nummern)), element(&TADDaten::Nachricht)}};
+    const bool eine = nummern.size() == 1;
+    return {{text(kNachrichtLeer).arg(aufzaehlung(nummern), text(eine ? kWird : kWerden), text(eine ? kErhaelt : kErhalten)),
+             element(&TADDaten::Nachricht)}};
 }
 
 // Dialling stops at the first empty number: a number behind an empty one

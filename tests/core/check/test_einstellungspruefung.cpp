@@ -90,6 +90,9 @@ private slots:
                                                   << QStringList{} << QStringList{"Fehler Nachricht"} << "";
         QTest::newRow("Scall 01681 ohne Nachricht") << "Rufnummer(1)=01681 234567"
                                                     << QStringList{"Fehler Nachricht"} << QStringList{} << "";
+        QTest::newRow("zwei ohne Nachricht") << "Rufnummer(2)=0421 9*; Rufnummer(3)=01681 2"
+                                             << QStringList{"Fehler Nachricht"} << QStringList{}
+                                             << "Nr. 2 und 3 werden gewählt und erhalten statt";
         QTest::newRow("Cityruf mit Leerzeichen in der Vorwahl") << "Rufnummer(1)=0 168 234567"
                                                                 << QStringList{"Fehler Nachricht"} << QStringList{} << "";
         QTest::newRow("Pager hinter der Lücke: nicht erreichbar")
