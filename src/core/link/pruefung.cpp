@@ -22,7 +22,7 @@ Pruefergebnis geraetPruefen(Verbindung &v, const TADDaten &gesendet, int stufe, 
     datenAnfordern(v, stufe);
     const QByteArray puffer = v.puffer();
     v.puffer().clear();
-    const BlockErgebnis e = datenAuswerten(puffer, gesendet, stufe, w.nh(), w.ns());
+    const BlockErgebnis e = empfangAuswerten(puffer, gesendet, stufe, w.nh(), w.ns());
     Pruefergebnis p;
     if (e.status != BlockStatus::Ok)
         return p;

@@ -132,7 +132,7 @@ void frmReceive::cmdOk_Click()
     v.stop();
     const QByteArray puffer = v.puffer();
     v.puffer().clear();
-    const BlockErgebnis e = datenAuswerten(puffer, Daten, gFirmware, int(gWortHaupt.size()), int(gWortSchleife.size()));
+    const BlockErgebnis e = empfangAuswerten(puffer, Daten, gFirmware, int(gWortHaupt.size()), int(gWortSchleife.size()));
     if (e.status != BlockStatus::Ok) {
         linkMeldung(Symbol::Stop, LadeText(8000), meldungKeineGueltigenDaten());
     } else {
