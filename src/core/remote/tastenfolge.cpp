@@ -40,6 +40,11 @@ bool vierZiffern(const FixText<4> &code)
 
 } // namespace
 
+QString codeNachProgrammierung(const TADDaten &d, const QString &bisher)
+{
+    return vierZiffern(d.CodeNeu) ? d.CodeNeu.str() : bisher;
+}
+
 QString ZeichenEntfernen(const QString &text, QChar zeichen)
 {
     QString t = ohneRandBlanks(text);
