@@ -19,6 +19,7 @@ namespace tad::ui {
 
 namespace {
 constexpr int kService = 9514, kTelefon = 9560, kInternet = 9561;
+constexpr int kHilfeThema = 9321;
 } // namespace
 
 QString versionText(int major, int minor, int revision)
@@ -78,6 +79,7 @@ frmueber::frmueber(QWidget *hauptfenster, std::function<void()> neuAufbauen)
     cmdCancel->setDefault(true);
     cmdCancel->installEventFilter(this);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::accept);
+    hilfeAnbinden(this, kHilfeThema);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
