@@ -25,6 +25,9 @@ QString Tastenfolge();
 // code when the sequence carries it, otherwise bisher (the code it had).
 QString codeNachProgrammierung(const TADDaten &d, const QString &bisher);
 
+// The keys of a stored text that a group may carry: its digits and "*".
+QString nurTasten(const QString &text);
+
 // Trims text of blanks at both ends, then removes every zeichen from it.
 QString ZeichenEntfernen(const QString &text, QChar zeichen);
 
