@@ -1,4 +1,5 @@
 #include "bericht.h"
+#include "pruefabschnitt.h"
 #include "zeilenumbruch.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/stringtabelle.h"
@@ -83,6 +84,11 @@ QString BerichtZeile::text() const
     return s;
 }
 
+QString berichtZeit(const QDateTime &zeit)
+{
+    return QLocale(QLocale::German, QLocale::Germany).toString(zeit, QStringLiteral("dd.MM.yyyy HH:mm"));
+}
+
 QString IsLST(const QString &zeile)
 {
     return zeile.trimmed().endsWith(QLatin1Char('*')) ? LadeText(2635) : QString();
@@ -94,7 +100,7 @@ QList<BerichtZeile> textBericht(const TADDaten &d, int firmware, const Vokabular
     // 1: the title, underlined, date and time at the right.
     z.offen().xMm = kTitelXMm;
     z.offen().unterstrichen = true;
-    z.offen().rechts = QLocale().toString(kopf.zeit, QLocale::ShortFormat);
+    z.offen().rechts = berichtZeit(kopf.zeit);
     z.zeile(2500);
     z.PCr();
     z.zeile(LadeText(kProgrammTitel) + QStringLiteral(" V") + plain(version::major) + QLatin1Char('.')
@@ -197,7 +203,10 @@ QList<BerichtZeile> textBericht(const TADDaten &d, int firmware, const Vokabular
     const QString verdeckt(4, QLatin1Char('*'));
     z.zeile(LadeText(2930) + verdeckt);
     z.zeile(LadeText(2940) + verdeckt);
-    return z.zeilen();
+    QList<BerichtZeile> out = z.zeilen();
+    if (kopf.pruefung)
+        out << pruefungsAbschnitt(*kopf.pruefung);
+    return out;
 }
 
 QString berichtAlsText(const QList<BerichtZeile> &zeilen)

@@ -1,9 +1,8 @@
 #include "protokoll.h"
+#include "pruefabschnitt.h"
 #include "core/model/stringtabelle.h"
 
 #include "version.h"
-
-#include <QLocale>
 
 namespace tad {
 
@@ -37,13 +36,13 @@ BerichtZeile leer()
 } // namespace
 
 QList<BerichtZeile> inbetriebnahmeProtokoll(const TADDaten &d, int stufe, const QDateTime &zeit,
-                                            const QList<VergleichsZeile> &pruefung, const Vokabular &v)
+                                            const QList<VergleichsZeile> &pruefung, const Vokabular &v,
+                                            const QList<Befund> &befunde)
 {
-    const QString zeitText = QLocale(QLocale::German, QLocale::Germany).toString(zeit, QStringLiteral("dd.MM.yyyy HH:mm"));
     QList<BerichtZeile> out;
     BerichtZeile titel = zeile(fensterTitel(kTitel), true);
     titel.unterstrichen = true;
-    titel.rechts = zeitText;
+    titel.rechts = berichtZeit(zeit);
     out << titel << leer();
 
     out << zeile(LadeText(kKundendaten), true);
@@ -54,7 +53,7 @@ QList<BerichtZeile> inbetriebnahmeProtokoll(const TADDaten &d, int stufe, const 
 
     out << eintrag(LadeText(kFirmware).trimmed().chopped(1), QString::number(stufe));
     out << eintrag(LadeText(kProgrammversion), QString::fromLatin1(version::text));
-    out << eintrag(LadeText(kDatum), zeitText);
+    out << eintrag(LadeText(kDatum), berichtZeit(zeit));
     const FeldElement code{&feldVon(&TADDaten::CodeNeu), 0};
     out << eintrag(feldBezeichnung(code), feldAnzeige(d, code, v));
     out << leer();
@@ -66,6 +65,7 @@ QList<BerichtZeile> inbetriebnahmeProtokoll(const TADDaten &d, int stufe, const 
             out << zeile(z.feld + QStringLiteral(": ") + LadeText(kPC) + QLatin1Char(' ') + z.links + QStringLiteral(", ")
                              + LadeText(kGeraet) + QLatin1Char(' ') + z.rechts,
                          false, 5);
+    out << pruefungsAbschnitt(befunde);
     out << leer() << leer() << leer();
     out << zeile(QString(60, QLatin1Char('_')));
     out << zeile(LadeText(kUnterschrift));
