@@ -2,6 +2,7 @@
 // dialog, and the help window.
 
 #include "fakedialoge.h"
+#include "testschrift.h"
 #include "gui/editors/editoren.h"
 #include "gui/editors/frmkundendaten.h"
 #include "core/model/feldtabelle.h"
@@ -29,7 +30,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBrowser>
-#include <QFontDatabase>
 #include <QFontDialog>
 #include <QtTest>
 
@@ -498,7 +498,8 @@ private slots:
     // and the chosen family is what comes back.
     void schriftdialogNurZehnPunkt()
     {
-        const QString familie = QFontDatabase::families().value(0);
+        const QString familie = test::testSchrift();
+        QVERIFY(!familie.isEmpty());
         QString titel;
         int groesse = 0;
         QTimer::singleShot(0, this, [&] {

@@ -3,6 +3,7 @@
 // switch, the commands that need the port, Load and Save, shutdown.
 
 #include "fakedialoge.h"
+#include "testschrift.h"
 #include "pdfseiten.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/feldtabelle.h"
@@ -30,7 +31,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QFontDatabase>
 #include <QtTest>
 
 using namespace tad;
@@ -771,7 +771,10 @@ private slots:
     void druckenUndVorschau()
     {
         QTemporaryDir dir;
-        gPFont = QFontDatabase::families().value(0);
+        gPFont = test::testSchrift();
+        QVERIFY(!gPFont.isEmpty());
+        // Numbers grouped by loop: the text runs onto a second page.
+        zustand().aendern([](TADDaten &d) { d.Nummernzuordnung = 1; });
         fake.druckerPdf = dir.filePath(QStringLiteral("text.pdf"));
         haupt->mnuDruckText->trigger();
         QCOMPARE(pdf::fehlendeZeile(pdf::woerter(*fake.druckerPdf), {haupt->txtStatus->text(), "Alte Codenummer: ****"}),
