@@ -73,6 +73,10 @@ void haupttext(TADDaten &d, std::initializer_list<int> woerter)
 class TestBericht : public QObject {
     Q_OBJECT
 private slots:
+    // The title's date and time as a German installer reads them, whatever
+    // the machine's locale.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
     // The whole report of a fresh record, every line and its attributes.
     void ganzerBericht()
     {
@@ -99,7 +103,7 @@ private slots:
         // The title: underlined, 30 mm in, date and time at the right.
         QCOMPARE(zeilen[0].xMm, 30.0);
         QVERIFY(zeilen[0].unterstrichen);
-        QCOMPARE(zeilen[0].rechts, QLocale().toString(kZeit, QLocale::ShortFormat));
+        QCOMPARE(zeilen[0].rechts, QStringLiteral("22.12.26 09:30"));
         QCOMPARE(zeilen[0].hoehePt, 10);
         // Every empty line is a gap at 12 pt; nothing else is, nothing else is
         // underlined, bold or indented.
@@ -295,7 +299,7 @@ private slots:
     {
         const QString text = berichtAlsText(bericht([](TADDaten &) {}));
         const QStringList zeilen = text.split(QLatin1Char('\n'));
-        QCOMPARE(zeilen[0], "TAD - Einstellungen  " + QLocale().toString(kZeit, QLocale::ShortFormat));
+        QCOMPARE(zeilen[0], QStringLiteral("TAD - Einstellungen  22.12.26 09:30"));
         QCOMPARE(zeilen.constLast(), QString());   // the last line ends too
         QCOMPARE(zeilen[zeilen.size() - 2], QStringLiteral("Alte Codenummer: ****"));
     }
