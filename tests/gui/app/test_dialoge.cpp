@@ -13,10 +13,12 @@
 #include "gui/app/frmmditad.h"
 #include "gui/app/frmstart.h"
 #include "gui/app/frmueber.h"
+#include "core/model/servicekontakt.h"
 #include "gui/common/verlauf.h"
 #include "gui/common/hilfefenster.h"
 #include "gui/app/programmstart.h"
 
+#include <QAccessible>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -299,6 +301,11 @@ private slots:
         echte.hilfeThema(60);
         HilfeFenster *h = offenesHilfeFenster();
         QVERIFY(h && h->isVisible());
+        // Announced as a window, with its title, not as an anonymous pane.
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(h);
+        QVERIFY(a);
+        QCOMPARE(a->role(), QAccessible::Window);
+        QCOMPARE(a->text(QAccessible::Name), h->windowTitle());
         QCOMPARE(h->aktuellesThema(), 60);
         QVERIFY(h->txtSeite->toPlainText().contains(QStringLiteral("Kundendaten")));
         echte.hilfeThema(7777);
