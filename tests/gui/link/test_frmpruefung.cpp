@@ -130,13 +130,17 @@ private slots:
         QVERIFY(empfangen.endsWith("0S"));   // the read-back right after the key string
         QCOMPARE(u.dialoge.meldungen.size(), 0);
         QCOMPARE(u.fenster.gesperrt, 0);
-        QVERIFY(Daten == gesendet);
+        // The unit took the new code: it is the current one from now on.
+        TADDaten nachher = gesendet;
+        nachher.CodeAlt = QStringLiteral("4711");
+        QVERIFY(Daten == nachher);
 
-        // One backup of what was sent, as a unit of the level holds it.
+        // One backup of what was sent, as a unit of the level holds it
+        // (with the code it opens with now).
         QCOMPARE(sicherungen().size(), 1);
         const QList<Sicherung> b = sicherungenVon(SicherungsAktion::Gesendet);
         QCOMPARE(b.size(), 1);
-        TADDaten erwartet = gesendet;
+        TADDaten erwartet = nachher;
         zumSpeichernVorbereiten(erwartet, 7);
         QVERIFY(dateiLesen(b.at(0).pfad).daten == erwartet);
         QCOMPARE(b.at(0).kunde, QStringLiteral("Lager Nord"));
