@@ -498,6 +498,7 @@ void TestTadtool::controlCharactersEscaped_data()
     QTest::newRow("report, the file name") << QStringList{"report", "$N"} << "zeile\\nzwei.dat";
     QTest::newRow("diff --lesbar") << QStringList{"diff", "--lesbar", "$A", "$K"} << "Kunde\\x1b[2J";
     QTest::newRow("message about a bad file") << QStringList{"show", "$N"} << "zeile\\nzwei.dat";
+    QTest::newRow("check") << QStringList{"check", "$A", "$N"} << "zeile\\nzwei.dat: ";
 }
 
 void TestTadtool::controlCharactersEscaped()

@@ -65,6 +65,7 @@ struct Aufruf {
     QHash<QString, QString> werte;   // --pdf, --pdf-dir, --out-dir
     bool lesbar = false;   // diff: the German table of labels and values
     bool json = false;     // check: one JSON line per file
+    bool pruefung = false; // report: with the findings of the check
 };
 
 class Fehler {
@@ -97,6 +98,8 @@ Aufruf zerlegen(const QStringList &args)
             a.lesbar = true;
         } else if (arg == QLatin1String("--json")) {
             a.json = true;
+        } else if (arg == QLatin1String("--pruefung")) {
+            a.pruefung = true;
         } else if (arg == QLatin1String("--pdf") || arg == QLatin1String("--pdf-dir") || arg == QLatin1String("--out-dir")) {
             if (i + 1 >= args.size())
                 throw Fehler(kAufrufFehler, LadeText(kAufruf));
@@ -232,7 +235,7 @@ int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream 
         out << TexteZeilenweise(kHilfeVon, kDiffZeile) << LadeText(kLesbarZeile) << '\n'
             << TexteZeilenweise(kDiffZeile + 1, kHilfeQueryBis) << TexteZeilenweise(kHilfeTransferVon, kHilfeTransferBis)
             << TexteZeilenweise(kHilfeFernVon, kHilfeFernBis) << TexteZeilenweise(kHilfeQueryBis + 1, kHilfeBis)
-            << TexteZeilenweise(kHilfeStapelVon, kHilfeStapelBis) << TexteZeilenweise(kHilfeCheck, kHilfeCheck);
+            << TexteZeilenweise(kHilfeStapelVon, kHilfeStapelBis) << TexteZeilenweise(kHilfeCheck, kHilfeCheck + 1);
         return kErfolg;
     }
     const Aufruf a = zerlegen(args);
@@ -258,7 +261,8 @@ int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream 
                 return;
             }
             for (const Befund &x : befunde)
-                out << pfad << ": " << schwereText(x.schwere) << ": " << x.text << '\n';
+                out << steuerzeichenMaskiert(pfad) << ": " << schwereText(x.schwere) << ": "
+                    << steuerzeichenMaskiert(x.text) << '\n';
         });
         return fehler ? kEingabeFehler : ende;
     } else if (b == QLatin1String("keys")) {
@@ -273,7 +277,7 @@ int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream 
         const QString pdf = a.werte.value(QStringLiteral("--pdf"));
         if (!pdf.isEmpty() && a.dateien.size() != 1)
             throw Fehler(kAufrufFehler, LadeText(kAufruf));
-        Berichte berichte(pdf, a.werte.value(QStringLiteral("--pdf-dir")));
+        Berichte berichte(pdf, a.werte.value(QStringLiteral("--pdf-dir")), a.pruefung);
         QStringList ziele;
         for (const QString &pfad : a.dateien)
             if (const QString ziel = berichte.ziel(pfad); !ziel.isEmpty())

@@ -51,8 +51,10 @@ QString Berichte::ziel(const QString &pfad) const
 std::optional<QString> Berichte::ausgeben(const QString &pfad, QTextStream &out)
 {
     // The status line shows the file as the program shows the one it loaded.
-    QList<BerichtZeile> zeilen =
-        textBericht(Daten, gFirmware, zustand().vokabular(), {pfad, QDateTime::currentDateTime()});
+    BerichtKopf kopf{pfad, QDateTime::currentDateTime()};
+    if (m_mitPruefung)
+        kopf.pruefung = EinstellungenPruefen();
+    QList<BerichtZeile> zeilen = textBericht(Daten, gFirmware, zustand().vokabular(), kopf);
     const QString ziel = this->ziel(pfad);
     if (ziel.isEmpty()) {
         if (m_anzahl++ > 0)
