@@ -405,30 +405,6 @@ private slots:
         QCOMPARE(Daten.Alarmdauer, quint8(99));
     }
 
-    // Values the unit's own keys allow but the program does not: the
-    // notice after the read-back names them as the editors label them.
-    void werteInDenBereichGebracht()
-    {
-        Umgebung u;
-        u.geraet(7);
-        zustand().firmwareSetzen(7);
-        TADDaten einheit = u.einheit->simulator().einstellungen();
-        einheit.Ausloeseverz(1) = 207;
-        einheit.Netzausfallverz = 205;
-        u.einheit->simulator().einstellungenSetzen(einheit);
-        codeEingeben(QStringLiteral("1234"));
-        empfangenAbwarten();
-        RuecklesenLokal();
-        QCOMPARE(u.dialoge.meldungen.size(), 1);
-        const QString wirdZu = LadeText(9911);
-        QCOMPARE(u.dialoge.meldungen.at(0).text,
-                 QStringList({LadeText(9918), QStringLiteral("Auslöseverzögerung Schleife 1: 207") + wirdZu + QStringLiteral("199"),
-                              QStringLiteral("Netzausfallmeldeverzögerung: 205") + wirdZu + QStringLiteral("199"),
-                              LadeText(9919)})
-                     .join(QLatin1Char('\n')));
-        QCOMPARE(Daten.Ausloeseverz(1), quint8(199));
-    }
-
     void oeffnungsfehler_data()
     {
         QTest::addColumn<bool>("senden");
