@@ -55,7 +55,7 @@ int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
         datenAnfordern(austausch.verbindung(), stufe);
         puffer = austausch.verbindung().puffer();
     }
-    const BlockErgebnis e = datenAuswerten(puffer, Daten, stufe, int(gWortHaupt.size()), int(gWortSchleife.size()));
+    const BlockErgebnis e = empfangAuswerten(puffer, Daten, stufe, int(gWortHaupt.size()), int(gWortSchleife.size()));
     if (e.status != BlockStatus::Ok) {
         err << LadeText(8000) << ": " << meldungKeineGueltigenDaten() << '\n';
         return kEingabeFehler;
