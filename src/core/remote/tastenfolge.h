@@ -21,6 +21,9 @@ QString tastenfolge(const TADDaten &d, int firmware, const QStringList &haupt, c
 // Over Daten, gFirmware, gWortHaupt and gWortSchleife.
 QString Tastenfolge();
 
+// The keys of a stored text that a group may carry: its digits and "*".
+QString nurTasten(const QString &text);
+
 // Trims text of blanks at both ends, then removes every zeichen from it.
 QString ZeichenEntfernen(const QString &text, QChar zeichen);
 

@@ -4,6 +4,7 @@
 #include "gui/common/hauptfenster.h"
 #include "gui/common/verlauf.h"
 #include "core/model/programmzustand.h"
+#include "core/model/servicekontakt.h"
 #include "core/model/stringtabelle.h"
 #include "version.h"
 
@@ -17,30 +18,9 @@
 
 namespace tad::ui {
 
-namespace {
-constexpr int kService = 9514, kTelefon = 9560, kInternet = 9561;
-} // namespace
-
 QString versionText(int major, int minor, int revision)
 {
     return QStringLiteral("V%1.%2.%3").arg(major).arg(minor).arg(revision);
-}
-
-QString serviceText(const QString &telefonZeile, const QString &internetZeile)
-{
-    // The delivered sources carry these until the product's real values
-    // replace them.
-    const QString platzhalter[] = {QStringLiteral("0800 000 0000"), QStringLiteral("www.example.com")};
-    const QString zeilen[] = {telefonZeile, internetZeile};
-    const int bezeichnung[] = {kTelefon, kInternet};
-    QString text;
-    for (int i = 0; i < 2; ++i) {
-        const QString wert = zeilen[i].section(QStringLiteral(": "), -1).trimmed();
-        if (wert.isEmpty() || wert == zeilen[i].trimmed() || wert == platzhalter[i])
-            continue;
-        text += kZeilenumbruch + LadeText(bezeichnung[i]) + wert;
-    }
-    return text.isEmpty() ? text : LadeText(kService) + text;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 // device is a lost connection, without a box asking whether to ignore it;
 // the port is closed afterwards.
 
+#include "core/link/zeitmass.h"
 #include "core/link/firmwareabfrage.h"
 #include "core/link/ptysimulator.h"
 #include "deskriptoren.h"
@@ -79,7 +80,7 @@ private slots:
         const QString geraet = einheit.pfad();
         const int vorher = offeneDeskriptoren(geraet);
         if (wegNachMs > 0)
-            QTimer::singleShot(wegNachMs, &einheit, [&] { einheit.auflegen(); });
+            QTimer::singleShot(skaliert(wegNachMs), &einheit, [&] { einheit.auflegen(); });
         QList<int> boxen;
         QElapsedTimer uhr;
         uhr.start();

@@ -2,6 +2,7 @@
 // dialog, and the help window.
 
 #include "fakedialoge.h"
+#include "testschrift.h"
 #include "gui/editors/editoren.h"
 #include "gui/editors/frmkundendaten.h"
 #include "core/model/feldtabelle.h"
@@ -12,10 +13,12 @@
 #include "gui/app/frmmditad.h"
 #include "gui/app/frmstart.h"
 #include "gui/app/frmueber.h"
+#include "core/model/servicekontakt.h"
 #include "gui/common/verlauf.h"
 #include "gui/common/hilfefenster.h"
 #include "gui/app/programmstart.h"
 
+#include <QAccessible>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,7 +32,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBrowser>
-#include <QFontDatabase>
 #include <QFontDialog>
 #include <QtTest>
 
@@ -299,6 +301,11 @@ private slots:
         echte.hilfeThema(60);
         HilfeFenster *h = offenesHilfeFenster();
         QVERIFY(h && h->isVisible());
+        // Announced as a window, with its title, not as an anonymous pane.
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(h);
+        QVERIFY(a);
+        QCOMPARE(a->role(), QAccessible::Window);
+        QCOMPARE(a->text(QAccessible::Name), h->windowTitle());
         QCOMPARE(h->aktuellesThema(), 60);
         QVERIFY(h->txtSeite->toPlainText().contains(QStringLiteral("Kundendaten")));
         echte.hilfeThema(7777);
@@ -498,7 +505,8 @@ private slots:
     // and the chosen family is what comes back.
     void schriftdialogNurZehnPunkt()
     {
-        const QString familie = QFontDatabase::families().value(0);
+        const QString familie = test::testSchrift();
+        QVERIFY(!familie.isEmpty());
         QString titel;
         int groesse = 0;
         QTimer::singleShot(0, this, [&] {

@@ -7,6 +7,7 @@
 #include "dialogtreiber.h"
 #include "ruecklesetreiber.h"
 #include "pdfseiten.h"
+#include "testschrift.h"
 #include "testdaten.h"
 #include "core/model/einstellungsdatei.h"
 #include "core/model/programmeinstellungen.h"
@@ -19,7 +20,6 @@
 #include "gui/link/frmsend.h"
 
 #include <QCheckBox>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,8 +105,8 @@ private slots:
         const TADDaten gesendet = Daten;
         const QString pdf = u.ordner.filePath(QStringLiteral("protokoll.pdf"));
         u.dialoge.druckerPdf = pdf;
-        gPFont = QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans")) ? QStringLiteral("DejaVu Sans")
-                                                                        : QFontDatabase::families().value(0);
+        gPFont = test::testSchrift();
+        QVERIFY(!gPFont.isEmpty());
         QByteArray empfangen;
         connect(u.einheit.get(), &PtySimulator::empfangen, this, [&](char c) { empfangen += c; });
         bool zweiterCode = false;
