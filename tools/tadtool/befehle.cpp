@@ -63,6 +63,7 @@ struct Aufruf {
     QHash<QString, QString> werte;   // --pdf, --pdf-dir, --out-dir
     bool lesbar = false;   // diff: the German table of labels and values
     bool json = false;     // check: one JSON line per file
+    bool pruefung = false; // report: with the findings of the check
 };
 
 class Fehler {
@@ -95,6 +96,8 @@ Aufruf zerlegen(const QStringList &args)
             a.lesbar = true;
         } else if (arg == QLatin1String("--json")) {
             a.json = true;
+        } else if (arg == QLatin1String("--pruefung")) {
+            a.pruefung = true;
         } else if (arg == QLatin1String("--pdf") || arg == QLatin1String("--pdf-dir") || arg == QLatin1String("--out-dir")) {
             if (i + 1 >= args.size())
                 throw Fehler(kAufrufFehler, LadeText(kAufruf));
@@ -223,7 +226,7 @@ int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream 
         out << TexteZeilenweise(kHilfeVon, kDiffZeile) << LadeText(kLesbarZeile) << '\n'
             << TexteZeilenweise(kDiffZeile + 1, kHilfeQueryBis) << TexteZeilenweise(kHilfeTransferVon, kHilfeTransferBis)
             << TexteZeilenweise(kHilfeFernVon, kHilfeFernBis) << TexteZeilenweise(kHilfeQueryBis + 1, kHilfeBis)
-            << TexteZeilenweise(kHilfeStapelVon, kHilfeStapelBis) << TexteZeilenweise(kHilfeCheck, kHilfeCheck);
+            << TexteZeilenweise(kHilfeStapelVon, kHilfeStapelBis) << TexteZeilenweise(kHilfeCheck, kHilfeCheck + 1);
         return kErfolg;
     }
     const Aufruf a = zerlegen(args);
@@ -264,7 +267,7 @@ int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream 
         const QString pdf = a.werte.value(QStringLiteral("--pdf"));
         if (!pdf.isEmpty() && a.dateien.size() != 1)
             throw Fehler(kAufrufFehler, LadeText(kAufruf));
-        Berichte berichte(pdf, a.werte.value(QStringLiteral("--pdf-dir")));
+        Berichte berichte(pdf, a.werte.value(QStringLiteral("--pdf-dir")), a.pruefung);
         return jedeDatei(a.dateien, err, [&](const QString &pfad) {
             laden(pfad, a.firmware, err);
             if (const std::optional<QString> fehler = berichte.ausgeben(pfad, out))

@@ -43,8 +43,10 @@ std::unique_ptr<QCoreApplication> anwendung(int &argc, char **argv)
 std::optional<QString> Berichte::ausgeben(const QString &pfad, QTextStream &out)
 {
     // The status line shows the file as the program shows the one it loaded.
-    const QList<BerichtZeile> zeilen =
-        textBericht(Daten, gFirmware, zustand().vokabular(), {pfad, QDateTime::currentDateTime()});
+    BerichtKopf kopf{pfad, QDateTime::currentDateTime()};
+    if (m_mitPruefung)
+        kopf.pruefung = EinstellungenPruefen();
+    const QList<BerichtZeile> zeilen = textBericht(Daten, gFirmware, zustand().vokabular(), kopf);
     QString ziel = m_pdf;
     if (!m_ordner.isEmpty())
         ziel = QDir(m_ordner).filePath(QFileInfo(pfad).completeBaseName() + QStringLiteral(".pdf"));

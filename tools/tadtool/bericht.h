@@ -21,7 +21,11 @@ public:
     // pdf: one PDF file; pdfOrdner: one PDF per file in that folder, named
     // after it; both empty: the reports as text, several separated by a
     // form feed line.
-    Berichte(QString pdf, QString pdfOrdner) : m_pdf(std::move(pdf)), m_ordner(std::move(pdfOrdner)) {}
+    // mitPruefung: the section "Prüfung der Einstellungen" closes each report.
+    Berichte(QString pdf, QString pdfOrdner, bool mitPruefung)
+        : m_pdf(std::move(pdf)), m_ordner(std::move(pdfOrdner)), m_mitPruefung(mitPruefung)
+    {
+    }
 
     // The report of the record just loaded from pfad; the message when its
     // PDF cannot be written.
@@ -29,6 +33,7 @@ public:
 
 private:
     QString m_pdf, m_ordner;
+    bool m_mitPruefung;
     int m_anzahl = 0;
 };
 

@@ -59,7 +59,7 @@ int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
             return kEingabeFehler;
         }
     }
-    const BlockErgebnis e = datenAuswerten(puffer, Daten, stufe, int(gWortHaupt.size()), int(gWortSchleife.size()));
+    const BlockErgebnis e = empfangAuswerten(puffer, Daten, stufe, int(gWortHaupt.size()), int(gWortSchleife.size()));
     if (e.status != BlockStatus::Ok) {
         err << LadeText(8000) << ": " << meldungKeineGueltigenDaten() << '\n';
         return kEingabeFehler;
