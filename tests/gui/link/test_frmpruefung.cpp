@@ -150,7 +150,8 @@ private slots:
         QCOMPARE(pdf::seiten(pdf), 1);
         const QString inhalt = pdf::werkzeug(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         for (const QString &teil : {QStringLiteral("Inbetriebnahmeprotokoll"), QStringLiteral("Lager Nord"),
-                                    QStringLiteral("Firmware: 7"), text, LadeText(9869)})
+                                    QStringLiteral("Firmware: 7"), text, LadeText(9869),
+                                    QStringLiteral("Prüfung der Einstellungen")})
             QVERIFY2(inhalt.contains(teil), qPrintable(teil));
         QCOMPARE(inhalt.contains(QStringLiteral("Alarmdauer: PC 45 s, Gerät 46 s")), falsch);
         QVERIFY(!inhalt.contains(QStringLiteral("4711")) && !inhalt.contains(QStringLiteral("1234")));
