@@ -30,6 +30,8 @@ public:
     // The report of the record just loaded from pfad; the message when its
     // PDF cannot be written.
     std::optional<QString> ausgeben(const QString &pfad, QTextStream &out);
+    // The PDF the report of pfad goes to; empty for a text report.
+    QString ziel(const QString &pfad) const;
 
 private:
     QString m_pdf, m_ordner;

@@ -1,6 +1,7 @@
 #include "ruecklesen.h"
 #include "anschluss.h"
 #include "befehle.h"
+#include "unterbrechung.h"
 
 #include "core/link/austausch.h"
 #include "core/link/datenblock.h"
@@ -17,6 +18,7 @@ using namespace tad;
 namespace {
 constexpr int kGespeichert = 9712;
 constexpr int kZugriffsschutz = 2240;
+constexpr int kAbbruchTitel = 1950, kAbbruch = 1951;
 } // namespace
 
 int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
@@ -63,7 +65,12 @@ int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
     if (e.versionAbweichend)
         err << meldungVersionAbweichend(stufe, e.version) << '\n';
 
-    const std::optional<QString> code = codeLesen(err);
+    Unterbrechung strgC;
+    const std::optional<QString> code = codeLesen(strgC, err);
+    if (strgC.eingetreten()) {
+        err << LadeText(kAbbruchTitel) << ": " << LadeText(kAbbruch) << '\n';
+        return kEingabeFehler;
+    }
     if (!code || !codePasst(*code, e.daten)) {
         err << LadeText(kZugriffsschutz) << ": " << LadeText(kZugriffsschutz + 1) << '\n';
         return kEingabeFehler;
