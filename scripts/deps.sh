@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build needs, when they are missing.
 # "deps.sh fuzz" adds clang with its libFuzzer and sanitizer runtimes, which
-# the fuzz targets need (scripts/fuzz.sh).
+# the fuzz targets need (scripts/fuzz.sh); "deps.sh paket" what building the
+# Debian package needs (scripts/package.sh).
 set -euo pipefail
 pakete=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev
         qt6-translations-l10n libgl-dev poppler-utils)
 [ "${1:-}" = fuzz ] && pakete+=(clang libclang-rt-14-dev)
+[ "${1:-}" = paket ] && pakete+=(dpkg-dev file lintian)
 fehlt=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlt+=("$p")
