@@ -1,7 +1,17 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (installing missing packages first).
+# "build.sh DIR OPTION..." builds into DIR with those cmake options
+# (scripts/test-sanitize.sh). ccache is used when it is installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+verzeichnis="${1:-build}"
+[ $# -gt 0 ] && shift
 scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+optionen=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@")
+if command -v ccache >/dev/null; then
+  optionen+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  # Hits across clones and worktrees of the same sources.
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+fi
+cmake -S . -B "$verzeichnis" "${optionen[@]}" >/dev/null
+cmake --build "$verzeichnis" -j"$(nproc)"

@@ -5,7 +5,7 @@
 # Debian package needs (scripts/package.sh).
 set -euo pipefail
 pakete=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev
-        qt6-translations-l10n libgl-dev poppler-utils)
+        qt6-translations-l10n libgl-dev poppler-utils fonts-liberation2 fonts-dejavu-core)
 [ "${1:-}" = fuzz ] && pakete+=(clang libclang-rt-14-dev)
 [ "${1:-}" = paket ] && pakete+=(dpkg-dev file lintian)
 fehlt=()

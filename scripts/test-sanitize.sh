@@ -4,12 +4,11 @@
 # window's teardown or an overflow in a parser fails here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAD_SANITIZE=ON >/dev/null
-cmake --build build-sanitize -j"$(nproc)"
+scripts/build.sh build-sanitize -DTAD_SANITIZE=ON
 export QT_QPA_PLATFORM=offscreen
 # Every report ends the test that caused it; leaks are reported too.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd build-sanitize
-ctest --output-on-failure -j"$(nproc)"
+# The real-pace runs (label echtzeit) ran once already in scripts/test.sh.
+ctest --output-on-failure -j"$(nproc)" -LE echtzeit

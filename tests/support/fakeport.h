@@ -3,10 +3,12 @@
 
 #include <QByteArray>
 #include <QIODevice>
+#include <QList>
 #include <QTimer>
 
 #include <cstring>
 #include <functional>
+#include <utility>
 
 namespace tad::test {
 
@@ -28,6 +30,9 @@ public:
             emit readyRead();
         });
     }
+    // b arrives once n characters have been written in all: an answer
+    // placed by what the code sent, not by the clock.
+    void ankommenNach(int n, const QByteArray &b) { m_nachZeichen.append({n, b}); }
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override { return m_eingang.size() + QIODevice::bytesAvailable(); }
 
@@ -41,16 +46,21 @@ protected:
     }
     qint64 writeData(const char *data, qint64 len) override
     {
-        geschrieben.append(data, len);
-        if (gegenstelle)
-            for (qint64 i = 0; i < len; ++i)
+        for (qint64 i = 0; i < len; ++i) {
+            geschrieben.append(data[i]);
+            if (gegenstelle)
                 if (const QByteArray a = gegenstelle(data[i]); !a.isEmpty())
                     ankommen(a);
+            for (const auto &[n, b] : std::as_const(m_nachZeichen))
+                if (n == geschrieben.size())
+                    ankommen(b);
+        }
         return len;
     }
 
 private:
     QByteArray m_eingang;
+    QList<std::pair<int, QByteArray>> m_nachZeichen;
 };
 
 } // namespace tad::test

@@ -182,7 +182,7 @@ void TestTadtool::keysBlockDecodeAgreeWithCore()
     other[other.size() - 4] = '6';
     const Lauf v = run({"decode", file(QStringLiteral("v.blk"), other), "--firmware", "7"});
     QCOMPARE(v.ende, 0);
-    QVERIFY(v.err.startsWith(LadeText(2280)));
+    QVERIFY(v.err.startsWith(meldungVersionAbweichend(7, 6)));
     QVERIFY(v.err.contains(QStringLiteral("7 & 6")));
 }
 

@@ -5,6 +5,7 @@
 #include "programmieren.h"
 #include "ruecklesen.h"
 
+#include "core/check/einstellungspruefung.h"
 #include "core/link/datenblock.h"
 #include "core/link/firmware.h"
 #include "core/model/aufruf.h"
@@ -25,6 +26,7 @@
 #include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -51,6 +53,7 @@ constexpr int kUngueltigeStufe = 9432;
 constexpr int kUngueltigeZahl = 9433;
 constexpr int kBlockNichtLesbar = 9434;
 constexpr int kKeinBefehl = 9915;
+constexpr int kHilfeCheck = 9982;
 constexpr int kUnbekannteOption = 9360, kHilfeVersion = 9376, kHilfeEndeOptionen = 9377;
 // A saved block with anything before it; far more than a unit ever sends.
 constexpr qint64 kBlockHoechstens = 1 << 20;
@@ -62,6 +65,7 @@ struct Aufruf {
     QString basis;
     QHash<QString, QString> werte;   // --pdf, --pdf-dir, --out-dir
     bool lesbar = false;   // diff: the German table of labels and values
+    bool json = false;     // check: one JSON line per file
 };
 
 class Fehler {
@@ -81,7 +85,7 @@ constexpr Option kOptionen[] = {
     {QLatin1String("--pdf-dir"), true},  {QLatin1String("--out-dir"), true}, {QLatin1String("--port"), true},
     {QLatin1String("--com"), true},      {QLatin1String("--ini"), true},     {QLatin1String("--lesbar"), false},
     {QLatin1String("--yes"), false},     {QLatin1String("--help"), false},   {QLatin1String("-h"), false},
-    {QLatin1String("--version"), false},
+    {QLatin1String("--version"), false}, {QLatin1String("--json"), false},
 };
 
 // An unknown option is a wrong call that names it. After "--" every
@@ -132,6 +136,8 @@ Aufruf zerlegen(const QStringList &args)
         const QString &arg = args.at(i);
         if (arg == QLatin1String("--lesbar")) {
             a.lesbar = true;
+        } else if (arg == QLatin1String("--json")) {
+            a.json = true;
         } else if (arg == QLatin1String("--pdf") || arg == QLatin1String("--pdf-dir") || arg == QLatin1String("--out-dir")) {
             if (i + 1 >= args.size())
                 throw Fehler(kAufrufFehler, LadeText(kAufruf));
@@ -233,6 +239,25 @@ QString wertText(const QJsonValue &v)
     return QString::fromUtf8(QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
 }
 
+// The findings of the record just loaded, checked at its own level; a
+// level given with --firmware is the unit's, whose differences are named.
+QList<Befund> befundeDesGeladenen(std::optional<int> geraet)
+{
+    return einstellungenPruefen({Daten, zustand().vokabular(), gFirmware, Werkscode(), geraet});
+}
+
+QByteArray befundeAlsJson(const QString &datei, const QList<Befund> &befunde)
+{
+    QJsonArray liste;
+    for (const Befund &b : befunde)
+        liste.append(QJsonObject{{QStringLiteral("schwere"), schwereText(b.schwere)},
+                                 {QStringLiteral("text"), b.text},
+                                 {QStringLiteral("feld"), QString::fromLatin1(b.feld.feld->name)},
+                                 {QStringLiteral("index"), b.feld.index}});
+    return QJsonDocument(QJsonObject{{QStringLiteral("datei"), datei}, {QStringLiteral("befunde"), liste}})
+        .toJson(QJsonDocument::Compact);
+}
+
 int ausfuehrenOderWerfen(const QStringList &aufruf, QTextStream &out, QTextStream &err, QIODevice &raw)
 {
     if (aufruf.isEmpty())
@@ -243,7 +268,7 @@ int ausfuehrenOderWerfen(const QStringList &aufruf, QTextStream &out, QTextStrea
             << TexteZeilenweise(kDiffZeile + 1, kHilfeQueryBis) << TexteZeilenweise(kHilfeTransferVon, kHilfeTransferBis)
             << TexteZeilenweise(kHilfeFernVon, kHilfeFernBis) << TexteZeilenweise(kHilfeQueryBis + 1, kHilfeQueryBis + 3)
             << TexteZeilenweise(kHilfeVersion, kHilfeEndeOptionen) << TexteZeilenweise(kHilfeQueryBis + 4, kHilfeBis)
-            << TexteZeilenweise(kHilfeStapelVon, kHilfeStapelBis);
+            << TexteZeilenweise(kHilfeStapelVon, kHilfeStapelBis) << TexteZeilenweise(kHilfeCheck, kHilfeCheck);
         return kErfolg;
     }
     if (args.contains(QLatin1String("--version"))) {
@@ -262,6 +287,20 @@ int ausfuehrenOderWerfen(const QStringList &aufruf, QTextStream &out, QTextStrea
             laden(pfad, a.firmware, err);
             out << QString::fromUtf8(mehrere ? jsonZeile(Daten, pfad) : json(Daten));
         });
+    } else if (b == QLatin1String("check")) {
+        bool fehler = false;
+        const int ende = jedeDatei(a.dateien, err, [&](const QString &pfad) {
+            laden(pfad, std::nullopt, err);
+            const QList<Befund> befunde = befundeDesGeladenen(a.firmware);
+            fehler = fehler || hatFehler(befunde);
+            if (a.json) {
+                out << QString::fromUtf8(befundeAlsJson(pfad, befunde)) << '\n';
+                return;
+            }
+            for (const Befund &x : befunde)
+                out << pfad << ": " << schwereText(x.schwere) << ": " << x.text << '\n';
+        });
+        return fehler ? kEingabeFehler : ende;
     } else if (b == QLatin1String("keys")) {
         const bool mehrere = a.dateien.size() > 1;
         return jedeDatei(a.dateien, err, [&](const QString &pfad) {

@@ -1,4 +1,5 @@
 #include "datenblock.h"
+#include "core/model/servicekontakt.h"
 #include "core/model/stringtabelle.h"
 
 #include <QStringList>
@@ -300,9 +301,12 @@ QString meldungKeineGueltigenDaten()
     return zeilen.join(kZeilenumbruch);
 }
 
-QString meldungVersionAbweichend(int firmware, int version)
+QString meldungVersionAbweichend(int firmware, int version, const QString &telefonZeile)
 {
-    return LadeText(2280) + QString::number(firmware) + QStringLiteral(" & ") + QString::number(version);
+    constexpr int kVersionMitService = 2280, kVersionOhneService = 9342;
+    // Info shows the service number only when the product has one.
+    const int text = serviceNummer(telefonZeile).isEmpty() ? kVersionOhneService : kVersionMitService;
+    return LadeText(text) + QString::number(firmware) + QStringLiteral(" & ") + QString::number(version);
 }
 
 } // namespace tad

@@ -2,6 +2,7 @@
 // The settings block a unit sends after "S": data, a length character, the
 // version digit and "EOF". Decoding and its inverse.
 
+#include "core/model/stringtabelle.h"
 #include "core/model/taddaten.h"
 
 #include <QByteArray>
@@ -63,6 +64,8 @@ QByteArray datenblockErzeugen(const TADDaten &d, int firmware, const QStringList
 
 // The messages of a failed block and of a differing version digit.
 QString meldungKeineGueltigenDaten();            // 8001..8005, one per line
-QString meldungVersionAbweichend(int firmware, int version); // 2280
+// 2280, which sends the user to Info for the service number; without one
+// set, a text that sends to the dealer instead.
+QString meldungVersionAbweichend(int firmware, int version, const QString &telefonZeile = LadeText(9208));
 
 } // namespace tad

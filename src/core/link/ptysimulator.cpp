@@ -1,4 +1,5 @@
 #include "ptysimulator.h"
+#include "zeitmass.h"
 
 #include <QSocketNotifier>
 #include <QTimer>
@@ -75,7 +76,7 @@ void PtySimulator::schreiben(const QByteArray &a)
             qWarning("tad-sim: %s", std::strerror(errno));
     };
     if (m_sim.stoerungen().langsam > 0)
-        QTimer::singleShot(m_sim.stoerungen().langsam, this, raus);
+        QTimer::singleShot(skaliert(m_sim.stoerungen().langsam), this, raus);
     else
         raus();
 }

@@ -1,4 +1,5 @@
 #include "taktsenden.h"
+#include "zeitmass.h"
 #include "core/remote/tastenfolge.h"
 
 #include <QEventLoop>
@@ -70,7 +71,7 @@ void taktAbbrechen(Verbindung &v, const std::function<void()> &vorE)
     // The running send waits below this loop, so nothing more goes out
     // during the pause; its own tick meanwhile only ends that wait.
     QEventLoop pause;
-    QTimer::singleShot(kAbbruchPause, Qt::PreciseTimer, &pause, &QEventLoop::quit);
+    QTimer::singleShot(skaliert(kAbbruchPause), Qt::PreciseTimer, &pause, &QEventLoop::quit);
     pause.exec();
     if (vorE)
         vorE();

@@ -1,4 +1,5 @@
 #include "verbindung.h"
+#include "zeitmass.h"
 
 #include <QEventLoop>
 #include <QIODevice>
@@ -94,11 +95,11 @@ void Verbindung::WarteTimerIni(int zeit)
     m_art = Art::Fenster;
     m_zaehler = 0;
     m_grenze = zeit / kTick;
-    m_hoechstens = qint64(zeit) * kDehnung;
+    m_hoechstens = skaliert(zeit * kDehnung);
     m_seit.start();
     m_warten = true;
     m_timer.stop();
-    m_timer.start(m_tick);
+    m_timer.start(skaliert(m_tick));
 }
 
 void Verbindung::warten(const std::function<bool()> &weiter)
@@ -115,6 +116,7 @@ void Verbindung::senden(char c)
 bool Verbindung::SendString(int intervall, const QByteArray &text, Takt takt)
 {
     const Art art = takt == Takt::AntwortEndetWarten ? Art::Takt : Art::NurZeit;
+    intervall = skaliert(intervall);
     m_stop = false;
     // Each interval ends at its place in a fixed schedule, so the time the
     // event loop and a display take between two characters does not add
@@ -157,9 +159,9 @@ void Verbindung::stilleAbwarten(int stille, const std::function<bool()> &fertig)
 {
     m_warten = true;
     m_art = Art::Stille;
-    m_hoechstens = qint64(stille) * kDehnung;
+    m_hoechstens = skaliert(stille * kDehnung);
     m_seit.start();
-    m_timer.start(stille);
+    m_timer.start(skaliert(stille));
     schleifeLaufen(Art::Stille, [&] { return !fertig(); });
     m_timer.stop();
     m_art = Art::Keine;

@@ -6,6 +6,9 @@
 //
 // Received characters go to the connection's receive buffer while
 // collecting is on (mEmpfang), otherwise the buffer is emptied.
+//
+// Every time given here is at the real pace; the waits run it at the
+// factor of zeitmass.h (1 in the program, smaller in tests).
 
 #include <QByteArray>
 #include <QElapsedTimer>

@@ -29,9 +29,11 @@ LadeErgebnis DateiLaden(const QString &pfad, const LadeAblauf &ablauf)
         e.systemFehler = meldungFirmwareNichtUnterstuetzt(e.daten.FirmwareDatei);
         return e;
     }
-    // Taken as it is, in the vocabularies of its own level, until the level
-    // is settled: the query may still adjust it for an older unit.
-    zustand().datenLaden(e.daten, 0);
+    // Taken as it is, at its own level and in its vocabularies, until the
+    // level is settled: the query may still adjust it for an older unit.
+    zustand().datenLaden(e.daten, e.daten.FirmwareDatei);
+    if (ablauf.uebernommen)
+        ablauf.uebernommen();
     const quint8 q = gPortOnline && ablauf.firmwareAbfrage ? ablauf.firmwareAbfrage() : 0;
     const FirmwareAbgleich a = firmwareNachLaden(Daten.FirmwareDatei, gPortOnline, q);
     if (a.warnung && ablauf.firmwareWarnung)

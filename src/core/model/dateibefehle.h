@@ -9,6 +9,9 @@
 namespace tad {
 
 struct LadeAblauf {
+    // The record has been taken, before the level is settled: the caller
+    // shows the file's name (the status bar names it during the warning).
+    std::function<void()> uebernommen;
     // The connected unit's level (0 when none was obtained); asked only
     // when a port is online. The load makes the record fit it after the
     // warning (firmwareAbfrageNachbereiten).

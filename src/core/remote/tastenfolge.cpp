@@ -16,15 +16,6 @@ QString zwei(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')
 // another one) is never sent.
 bool istTaste(QChar c) { return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('*'); }
 
-QString nurTasten(const QString &text)
-{
-    QString out;
-    for (QChar c : text)
-        if (istTaste(c))
-            out += c;
-    return out;
-}
-
 // A single key; "g" (blocked) and anything that is no key send nothing.
 QString codeZeichen(const FixText<1> &code)
 {
@@ -39,6 +30,20 @@ bool vierZiffern(const FixText<4> &code)
 }
 
 } // namespace
+
+QString codeNachProgrammierung(const TADDaten &d, const QString &bisher)
+{
+    return vierZiffern(d.CodeNeu) ? d.CodeNeu.str() : bisher;
+}
+
+QString nurTasten(const QString &text)
+{
+    QString out;
+    for (QChar c : text)
+        if (istTaste(c))
+            out += c;
+    return out;
+}
 
 QString ZeichenEntfernen(const QString &text, QChar zeichen)
 {

@@ -83,6 +83,11 @@ QString BerichtZeile::text() const
     return s;
 }
 
+QString berichtZeit(const QDateTime &zeit)
+{
+    return QLocale(QLocale::German, QLocale::Germany).toString(zeit, QStringLiteral("dd.MM.yyyy HH:mm"));
+}
+
 QString IsLST(const QString &zeile)
 {
     return zeile.trimmed().endsWith(QLatin1Char('*')) ? LadeText(2635) : QString();
@@ -94,7 +99,7 @@ QList<BerichtZeile> textBericht(const TADDaten &d, int firmware, const Vokabular
     // 1: the title, underlined, date and time at the right.
     z.offen().xMm = kTitelXMm;
     z.offen().unterstrichen = true;
-    z.offen().rechts = QLocale().toString(kopf.zeit, QLocale::ShortFormat);
+    z.offen().rechts = berichtZeit(kopf.zeit);
     z.zeile(2500);
     z.PCr();
     z.zeile(LadeText(kProgrammTitel) + QStringLiteral(" V") + plain(version::major) + QLatin1Char('.')

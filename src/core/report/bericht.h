@@ -43,6 +43,10 @@ inline constexpr int kBerichtSchriftPt = 10;
 // codes never appear: their lines end in four asterisks.
 QList<BerichtZeile> textBericht(const TADDaten &d, int firmware, const Vokabular &v, const BerichtKopf &kopf);
 
+// The date and time in a printout's title line: German, as the program's
+// every text, whatever the system's locale.
+QString berichtZeit(const QDateTime &zeit);
+
 // " für Leitstellenbetrieb." when a number ends with "*", otherwise empty.
 QString IsLST(const QString &zeile);
 

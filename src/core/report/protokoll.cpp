@@ -3,8 +3,6 @@
 
 #include "version.h"
 
-#include <QLocale>
-
 namespace tad {
 
 namespace {
@@ -39,11 +37,10 @@ BerichtZeile leer()
 QList<BerichtZeile> inbetriebnahmeProtokoll(const TADDaten &d, int stufe, const QDateTime &zeit,
                                             const QList<VergleichsZeile> &pruefung, const Vokabular &v)
 {
-    const QString zeitText = QLocale(QLocale::German, QLocale::Germany).toString(zeit, QStringLiteral("dd.MM.yyyy HH:mm"));
     QList<BerichtZeile> out;
     BerichtZeile titel = zeile(fensterTitel(kTitel), true);
     titel.unterstrichen = true;
-    titel.rechts = zeitText;
+    titel.rechts = berichtZeit(zeit);
     out << titel << leer();
 
     out << zeile(LadeText(kKundendaten), true);
@@ -54,7 +51,7 @@ QList<BerichtZeile> inbetriebnahmeProtokoll(const TADDaten &d, int stufe, const 
 
     out << eintrag(LadeText(kFirmware).trimmed().chopped(1), QString::number(stufe));
     out << eintrag(LadeText(kProgrammversion), QString::fromLatin1(version::text));
-    out << eintrag(LadeText(kDatum), zeitText);
+    out << eintrag(LadeText(kDatum), berichtZeit(zeit));
     const FeldElement code{&feldVon(&TADDaten::CodeNeu), 0};
     out << eintrag(feldBezeichnung(code), feldAnzeige(d, code, v));
     out << leer();

@@ -2,6 +2,7 @@
 #include "core/model/stringtabelle.h"
 #include "gui/common/dialoge.h"
 #include "gui/common/hauptfenster.h"
+#include "gui/common/leerhinweis.h"
 #include "gui/common/textknopf.h"
 
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@ namespace tad::ui {
 namespace {
 constexpr int kTitel = 9888, kDatum = 9889, kAktion = 9890, kKunde = 8050, kStufe = 9891;
 constexpr int kLaden = 101, kAbbruch = 20, kHilfe = 40, kHilfeThema = 9860;
+constexpr int kKeineSicherungen = 9341;
 } // namespace
 
 frmSicherungen::frmSicherungen(QWidget *eltern) : QDialog(eltern), m_liste(sicherungen())
@@ -44,6 +46,7 @@ frmSicherungen::frmSicherungen(QWidget *eltern) : QDialog(eltern), m_liste(siche
     grdSicherungen->resizeColumnsToContents();
     if (!m_liste.isEmpty())
         grdSicherungen->selectRow(0);
+    (new LeerHinweis(grdSicherungen, kKeineSicherungen))->setzen(m_liste.isEmpty());
 
     cmdLaden = textKnopf(QStringLiteral("cmdLaden"), kLaden, this);
     cmdLaden->setDefault(true);
@@ -61,7 +64,7 @@ frmSicherungen::frmSicherungen(QWidget *eltern) : QDialog(eltern), m_liste(siche
 
     connect(cmdLaden, &QPushButton::clicked, this, &frmSicherungen::laden);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdHelp, &QPushButton::clicked, this, [] { HilfeThema(kHilfeThema); });
+    hilfeAnbinden(this, kHilfeThema, cmdHelp);
     connect(grdSicherungen, &QTableWidget::cellDoubleClicked, this, &frmSicherungen::laden);
     DisableMain();
 }

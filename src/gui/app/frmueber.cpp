@@ -4,6 +4,7 @@
 #include "gui/common/hauptfenster.h"
 #include "gui/common/verlauf.h"
 #include "core/model/programmzustand.h"
+#include "core/model/servicekontakt.h"
 #include "core/model/stringtabelle.h"
 #include "version.h"
 
@@ -18,29 +19,12 @@
 namespace tad::ui {
 
 namespace {
-constexpr int kService = 9514, kTelefon = 9560, kInternet = 9561;
+constexpr int kHilfeThema = 9321;
 } // namespace
 
 QString versionText(int major, int minor, int revision)
 {
     return QStringLiteral("V%1.%2.%3").arg(major).arg(minor).arg(revision);
-}
-
-QString serviceText(const QString &telefonZeile, const QString &internetZeile)
-{
-    // The delivered sources carry these until the product's real values
-    // replace them.
-    const QString platzhalter[] = {QStringLiteral("0800 000 0000"), QStringLiteral("www.example.com")};
-    const QString zeilen[] = {telefonZeile, internetZeile};
-    const int bezeichnung[] = {kTelefon, kInternet};
-    QString text;
-    for (int i = 0; i < 2; ++i) {
-        const QString wert = zeilen[i].section(QStringLiteral(": "), -1).trimmed();
-        if (wert.isEmpty() || wert == zeilen[i].trimmed() || wert == platzhalter[i])
-            continue;
-        text += kZeilenumbruch + LadeText(bezeichnung[i]) + wert;
-    }
-    return text.isEmpty() ? text : LadeText(kService) + text;
 }
 
 namespace {
@@ -78,6 +62,7 @@ frmueber::frmueber(QWidget *hauptfenster, std::function<void()> neuAufbauen)
     cmdCancel->setDefault(true);
     cmdCancel->installEventFilter(this);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::accept);
+    hilfeAnbinden(this, kHilfeThema);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));

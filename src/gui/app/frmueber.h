@@ -35,11 +35,4 @@ private:
 // "V1.0.104" style text of a version.
 QString versionText(int major, int minor, int revision);
 
-// The service block of the dialog from the service lines of the
-// unsupported-firmware message ("... an: NUMMER", "... Internet: ADRESSE",
-// strings 9208 and 9209, product settings): "Service und Beratung:" and a
-// line for each value that is filled in; empty while both still hold the
-// neutral placeholders of the sources.
-QString serviceText(const QString &telefonZeile, const QString &internetZeile);
-
 } // namespace tad::ui

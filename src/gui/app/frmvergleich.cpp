@@ -49,7 +49,7 @@ frmVergleich::frmVergleich(QWidget *eltern, std::function<std::optional<QString>
     lay->addLayout(unten);
 
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdHelp, &QPushButton::clicked, this, [] { HilfeThema(kHilfeThema); });
+    hilfeAnbinden(this, kHilfeThema, cmdHelp);
     connect(cmdDatei, &QPushButton::clicked, this, [this] {
         if (const std::optional<QString> pfad = m_dateiWaehlen())
             mitDatei(*pfad);

@@ -52,12 +52,13 @@ void frmMDITAD::mnuLoad_Click()
 bool frmMDITAD::dateiLaden(const QString &pfad)
 {
     m_dateiwahl.gewaehlt(pfad);
-    const LadeErgebnis e = DateiLaden(pfad, firmwareLadeAblauf());
+    LadeAblauf ablauf = firmwareLadeAblauf();
+    ablauf.uebernommen = [this, &pfad] { txtStatus->setText(pfad); };
+    const LadeErgebnis e = DateiLaden(pfad, ablauf);
     if (e.status != LadeStatus::Ok) {
         ladeFehlerZeigen(this, pfad, e);
         return false;
     }
-    txtStatus->setText(pfad);
     // Values no unit takes were brought into range: the user checks them.
     if (!e.korrekturen.isEmpty())
         melden(this, Symbol::Ausrufezeichen, meldungKorrigiert(e.korrekturen));

@@ -55,7 +55,7 @@ Antwort EchteDialoge::meldung(QWidget *eltern, const Meldung &m)
         // Help opens beside the message, which stays open for the answer.
         QPushButton *hilfe = box.addButton(QMessageBox::Help);
         QObject::disconnect(hilfe, &QAbstractButton::clicked, nullptr, nullptr);
-        QObject::connect(hilfe, &QAbstractButton::clicked, &box, [this, &m] { hilfeThema(m.hilfeThema); });
+        hilfeAnbinden(&box, m.hilfeThema, hilfe);
     }
     // With a help button beside it, a lone OK would not be taken as Esc.
     if (m.knoepfe == Knoepfe::Ok)

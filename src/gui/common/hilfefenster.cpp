@@ -3,6 +3,7 @@
 #include "hauptfenster.h"
 #include "core/model/stringtabelle.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -24,6 +25,15 @@ namespace {
 
 const QString kOrdner = QStringLiteral(":/help/");
 constexpr int kInhaltThema = 10;
+
+// A plain widget that is a window is announced to assistive tools as a
+// mere pane ("filler"); the help window is a window of its own.
+QAccessibleInterface *alsFenster(const QString &klasse, QObject *o)
+{
+    if (klasse == QLatin1String(HilfeFenster::staticMetaObject.className()) && o && o->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(o), QAccessible::Window);
+    return nullptr;
+}
 
 QString seitenDatei(int n) { return kOrdner + QString::number(n) + QStringLiteral(".html"); }
 
@@ -74,6 +84,8 @@ const QMap<int, Hilfeseite> &hilfeIndex()
 
 HilfeFenster::HilfeFenster(QWidget *parent) : QWidget(parent, Qt::Window)
 {
+    static const bool angemeldet = (QAccessible::installFactory(alsFenster), true);
+    Q_UNUSED(angemeldet);
     setObjectName(QStringLiteral("HilfeFenster"));
     setWindowTitle(LadeText(9501));
     reiter = new QTabWidget;

@@ -18,7 +18,6 @@ namespace {
 const char *kTextEigenschaft = "tadQuickinfo";
 // The tip's top edge stands this far below the pointer.
 constexpr int kAbstandTwips = 500;
-constexpr int kVerzoegerungMs = 1000;
 
 // frmToolTip: at most one tip; pending while Timer1 runs, then visible with
 // its position frozen until the next hide.
@@ -39,7 +38,7 @@ public:
         lay->addWidget(Label1);
         Label1->installEventFilter(this);
         Timer1.setSingleShot(true);
-        Timer1.setInterval(kVerzoegerungMs);
+        Timer1.setInterval(kQuickInfoVerzoegerungMs);
         QObject::connect(&Timer1, &QTimer::timeout, this, [this] { zeitAbgelaufen(); });
     }
 
@@ -70,6 +69,9 @@ public:
         folgt = true;
         Timer1.stop();
     }
+
+    // An active timer restarts with the new interval.
+    void verzoegerungSetzen(int ms) { Timer1.setInterval(ms); }
 
     QLabel *Label1 = nullptr;
 
@@ -195,6 +197,8 @@ void TipAus()
     if (tip)
         tip->aus();
 }
+
+void quickInfoVerzoegerungSetzen(int ms) { tipFenster().verzoegerungSetzen(ms); }
 
 void quickInfoAusBeiBewegung(QWidget *w)
 {

@@ -17,6 +17,12 @@ QString quickInfoText(const QWidget *control);
 // Hides a visible or pending tip at once.
 void TipAus();
 
+// How long the mouse rests before the tip shows.
+inline constexpr int kQuickInfoVerzoegerungMs = 1000;
+// For tests: another rest from now on, also for a tip already pending, so
+// they prove before and after it without depending on the machine's speed.
+void quickInfoVerzoegerungSetzen(int ms);
+
 // Mouse movement over w hides the tip (backgrounds, bars, plain fields).
 void quickInfoAusBeiBewegung(QWidget *w);
 // The tip window (created on first use), for the windows that show it.

@@ -1,4 +1,5 @@
 #include "vergleichstabelle.h"
+#include "leerhinweis.h"
 #include "textknopf.h"
 #include "core/model/stringtabelle.h"
 
@@ -11,10 +12,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tad::ui {
 
 namespace {
-constexpr int kFeld = 9875, kGleicheAus = 9883, kKopieren = 9884;
+constexpr int kFeld = 9875, kGleicheAus = 9883, kKopieren = 9884, kKeineUnterschiede = 9340;
 } // namespace
 
 Vergleichstabelle::Vergleichstabelle(QWidget *eltern) : QWidget(eltern)
@@ -31,6 +34,7 @@ Vergleichstabelle::Vergleichstabelle(QWidget *eltern) : QWidget(eltern)
     tabelle->setWordWrap(false);
     tabelle->setHorizontalHeaderLabels({LadeText(kFeld), QString(), QString()});
     tabelle->setMinimumSize(620, 320);
+    lblLeer = new LeerHinweis(tabelle, kKeineUnterschiede);
 
     chkGleicheAus = new QCheckBox(LadeText(kGleicheAus), this);
     chkGleicheAus->setObjectName(QStringLiteral("chkGleicheAus"));
@@ -56,6 +60,7 @@ void Vergleichstabelle::zeigen(const QList<VergleichsZeile> &zeilen, const QStri
                                const QString &kopfRechts)
 {
     m_zeilen = zeilen;
+    m_verglichen = true;
     m_links = kopfLinks;
     m_rechts = kopfRechts;
     tabelle->clearContents();
@@ -88,6 +93,10 @@ void Vergleichstabelle::falten()
 {
     for (int r = 0; r < m_zeilen.size(); ++r)
         tabelle->setRowHidden(r, chkGleicheAus->isChecked() && m_zeilen.at(r).gleich);
+    // Folded away, identical rows leave a blank table: it says why.
+    const bool alleGleich =
+        std::all_of(m_zeilen.cbegin(), m_zeilen.cend(), [](const VergleichsZeile &z) { return z.gleich; });
+    lblLeer->setzen(m_verglichen && alleGleich && chkGleicheAus->isChecked());
 }
 
 } // namespace tad::ui

@@ -13,6 +13,8 @@ class QTableWidget;
 
 namespace tad::ui {
 
+class LeerHinweis;
+
 class Vergleichstabelle : public QWidget {
     Q_OBJECT
 public:
@@ -27,12 +29,14 @@ public:
     QTableWidget *tabelle = nullptr;
     QCheckBox *chkGleicheAus = nullptr;
     QPushButton *cmdKopieren = nullptr;
+    LeerHinweis *lblLeer = nullptr;   // "no differences" once a comparison found none
 
 private:
     void falten();
 
     QList<VergleichsZeile> m_zeilen;
     QString m_links, m_rechts;
+    bool m_verglichen = false;   // zeigen() has run
 };
 
 } // namespace tad::ui

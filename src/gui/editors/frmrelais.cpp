@@ -42,6 +42,12 @@ frmRelais::frmRelais() : EditorFenster(QStringLiteral("frmRelais"), kTitel, kHil
     setTabOrder(chkRelais2, optRelais2->button(1));
     lay->addStretch();
 
+    // "für Alarmanlage" alone does not tell which relay: assistive tools
+    // hear the frame's caption with each option.
+    for (const auto &[rahmen, gruppe] : {std::pair{Frame4, optRelais1}, std::pair{Frame5, optRelais2}})
+        for (QAbstractButton *o : gruppe->buttons())
+            o->setAccessibleDescription(ohneKuerzel(rahmen->title()));
+
     Text3 = hinweisPanel(QStringLiteral("Text3"), this);
     Text3->setPlainText(TexteVerbinden(kHinweisVon, kHinweisBis));
 

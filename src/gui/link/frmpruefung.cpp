@@ -53,7 +53,7 @@ frmPruefung::frmPruefung(const TADDaten &gesendet, int stufe, const QList<Vergle
     lay->addLayout(knoepfe);
 
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdHelp, &QPushButton::clicked, this, [] { HilfeThema(kHilfeThema); });
+    hilfeAnbinden(this, kHilfeThema, cmdHelp);
     connect(cmdProtokoll, &QPushButton::clicked, this, [this] { zeilenDrucken(this, protokoll()); });
     if (!ok)
         piep();

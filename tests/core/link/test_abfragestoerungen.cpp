@@ -3,6 +3,7 @@
 // show: the outcome is the level or one of the query's failures, within a
 // bounded time; no failure reports a level; the port is closed afterwards.
 
+#include "core/link/zeitmass.h"
 #include "core/link/firmwareabfrage.h"
 #include "core/link/ptysimulator.h"
 #include "deskriptoren.h"
@@ -77,7 +78,7 @@ private slots:
         const QString geraet = einheit.pfad();
         const int vorher = offeneDeskriptoren(geraet);
         if (wegNachMs > 0)
-            QTimer::singleShot(wegNachMs, &einheit, [&] { einheit.auflegen(); });
+            QTimer::singleShot(skaliert(wegNachMs), &einheit, [&] { einheit.auflegen(); });
         QList<int> boxen;
         QElapsedTimer uhr;
         uhr.start();

@@ -1,6 +1,7 @@
 #include "core/link/datenblock.h"
 #include "core/remote/tastenfolge.h"
 #include "core/model/feldtabelle.h"
+#include "core/model/servicekontakt.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/vokabular.h"
 
@@ -33,6 +34,8 @@ private slots:
     void roundTrip();
     void mainTextGapsLeftOut();
     void messages();
+    void versionsMeldung_data();
+    void versionsMeldung();
 };
 
 namespace {
@@ -505,7 +508,31 @@ void TestDatenblock::messages()
              QStringLiteral("Der PC hat keine gültigen Daten vom TAD lesen können.\nBitte überprüfen Sie:\n"
                             " - Die Verbindung vom PC zum TAD\n - Die Verwendung der richtigen Schnittstelle am PC\n"
                             " - Die Stromversorgung des TAD."));
-    QCOMPARE(meldungVersionAbweichend(7, 5), LadeText(2280) + QStringLiteral("7 & 5"));
+}
+
+// The version message sends the user to Info for the service number only
+// when the product has one there (Info shows nothing for the placeholder).
+void TestDatenblock::versionsMeldung_data()
+{
+    QTest::addColumn<QString>("telefonZeile");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("nachInfo");
+    const QString ohne = QStringLiteral("Der Controllerchip Ihres TAD enthält einen Softwarefehler. Bitte wenden Sie "
+                                        "sich an Ihren TAD-Fachhändler. Der TAD meldet zwei Firmwareversionen: 7 & 5");
+    QTest::newRow("as delivered") << LadeText(9208) << ohne << false;
+    QTest::newRow("no number after the colon") << QStringLiteral("    - oder rufen Sie unsere Service-Hotline an: ")
+                                               << ohne << false;
+    QTest::newRow("number filled in") << QStringLiteral("    - oder rufen Sie unsere Service-Hotline an: 0421 123 45")
+                                      << LadeText(2280) + QStringLiteral("7 & 5") << true;
+}
+
+void TestDatenblock::versionsMeldung()
+{
+    QFETCH(QString, telefonZeile);
+    QFETCH(bool, nachInfo);
+    QTEST(meldungVersionAbweichend(7, 5, telefonZeile), "text");
+    QCOMPARE(meldungVersionAbweichend(7, 5, telefonZeile).contains(QStringLiteral("Hilfe->Info")), nachInfo);
+    QCOMPARE(serviceText(telefonZeile, LadeText(9209)).isEmpty(), !nachInfo);
 }
 
 QTEST_GUILESS_MAIN(TestDatenblock)

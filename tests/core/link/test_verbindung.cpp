@@ -107,13 +107,13 @@ private slots:
     void senden_data()
     {
         QTest::addColumn<QByteArray>("antwort");
-        QTest::addColumn<int>("nachMs");
+        QTest::addColumn<int>("nachZeichen");
         QTest::addColumn<bool>("ergebnis");
-        QTest::newRow("exactly G") << QByteArray("G") << 170 << true;
-        QTest::newRow("G and line feed") << QByteArray("G\n") << 170 << false;
+        QTest::newRow("exactly G") << QByteArray("G") << 9 << true;
+        QTest::newRow("G and line feed") << QByteArray("G\n") << 9 << false;
         QTest::newRow("no answer") << QByteArray() << 0 << false;
-        QTest::newRow("something before G") << QByteArray("xG") << 170 << false;
-        QTest::newRow("G before the last character, then silence") << QByteArray("G") << 50 << false;
+        QTest::newRow("something before G") << QByteArray("xG") << 9 << false;
+        QTest::newRow("G before the last character, then silence") << QByteArray("G") << 3 << false;
     }
     // Every character goes out, one per interval; the result is whether
     // exactly "G" came after the last character; the buffer is empty
@@ -121,13 +121,13 @@ private slots:
     void senden()
     {
         QFETCH(QByteArray, antwort);
-        QFETCH(int, nachMs);
+        QFETCH(int, nachZeichen);
         QFETCH(bool, ergebnis);
         FakePort port;
         Verbindung v(&port);
         v.empfangSetzen(true);
         if (!antwort.isEmpty())
-            port.ankommen(antwort, nachMs);
+            port.ankommenNach(nachZeichen, antwort);
         QElapsedTimer uhr;
         uhr.start();
         QCOMPARE(v.SendString(20, "*#*123456"), ergebnis);

@@ -1,6 +1,7 @@
 #include "core/model/stringtabelle.h"
 #include "core/model/vokabular.h"
 #include "core/report/bericht.h"
+#include "core/report/protokoll.h"
 
 #include "version.h"
 
@@ -73,6 +74,10 @@ void haupttext(TADDaten &d, std::initializer_list<int> woerter)
 class TestBericht : public QObject {
     Q_OBJECT
 private slots:
+    // The title's date and time as a German installer reads them, whatever
+    // the machine's locale.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
     // The whole report of a fresh record, every line and its attributes.
     void ganzerBericht()
     {
@@ -99,7 +104,7 @@ private slots:
         // The title: underlined, 30 mm in, date and time at the right.
         QCOMPARE(zeilen[0].xMm, 30.0);
         QVERIFY(zeilen[0].unterstrichen);
-        QCOMPARE(zeilen[0].rechts, QLocale().toString(kZeit, QLocale::ShortFormat));
+        QCOMPARE(zeilen[0].rechts, QStringLiteral("22.12.2026 09:30"));
         QCOMPARE(zeilen[0].hoehePt, 10);
         // Every empty line is a gap at 12 pt; nothing else is, nothing else is
         // underlined, bold or indented.
@@ -291,11 +296,33 @@ private slots:
                 QVERIFY2(!alles.contains(code), qPrintable(code));
     }
 
+    // Both printouts of a visit carry the same German date and time, whatever
+    // the system's locale.
+    void datumWieImmerDeutsch_data()
+    {
+        QTest::addColumn<QString>("gebiet");
+        for (const char *g : {"C", "en_US", "en_GB", "fr_FR", "ja_JP", "de_DE"})
+            QTest::newRow(g) << QString::fromLatin1(g);
+    }
+    void datumWieImmerDeutsch()
+    {
+        QFETCH(QString, gebiet);
+        const QLocale vorher;
+        QLocale::setDefault(QLocale(gebiet));
+        const QList<BerichtZeile> text = bericht([](TADDaten &) {});
+        const QList<BerichtZeile> protokoll = inbetriebnahmeProtokoll(grunddaten(), 7, kZeit, {}, vokabular(7));
+        QLocale::setDefault(vorher);
+        const QString erwartet = QStringLiteral("22.12.2026 09:30");
+        QCOMPARE(text.at(0).rechts, erwartet);
+        QCOMPARE(protokoll.at(0).rechts, erwartet);
+        QVERIFY(texte(protokoll).join('\n').contains(erwartet));
+    }
+
     void alsText()
     {
         const QString text = berichtAlsText(bericht([](TADDaten &) {}));
         const QStringList zeilen = text.split(QLatin1Char('\n'));
-        QCOMPARE(zeilen[0], "TAD - Einstellungen  " + QLocale().toString(kZeit, QLocale::ShortFormat));
+        QCOMPARE(zeilen[0], QStringLiteral("TAD - Einstellungen  22.12.2026 09:30"));
         QCOMPARE(zeilen.constLast(), QString());   // the last line ends too
         QCOMPARE(zeilen[zeilen.size() - 2], QStringLiteral("Alte Codenummer: ****"));
     }

@@ -11,6 +11,7 @@
 #include "gui/app/programmstart.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -79,6 +80,7 @@ private slots:
                 zeilen << QStringList{t->item(r, 0)->text(), t->item(r, 1)->text(), t->item(r, 2)->text(),
                                       t->item(r, 3)->text()}.join('|');
             QCOMPARE(t->horizontalHeaderItem(2)->text(), LadeText(8050));
+            QVERIFY(!d->findChild<QLabel *>(QStringLiteral("lblLeer"))->isVisibleTo(d));
             // The newest is chosen first; Down and Enter take the next one.
             QTest::keyClick(d->grdSicherungen, Qt::Key_Down);
             QTest::keyClick(d->grdSicherungen, Qt::Key_Return);
@@ -96,6 +98,28 @@ private slots:
         haupt->mnuSave->trigger();
         QCOMPARE(fake.dateiDialoge.size(), 1);
         QVERIFY(fake.dateiDialoge.at(0).name != QFileInfo(pfade.at(1)).absoluteFilePath());
+    }
+
+    // Without any backup the list says so, to the eye and to assistive
+    // tools, and there is nothing to load.
+    void leereListe()
+    {
+        for (const QString &p : pfade)
+            QVERIFY(QFile::remove(p));
+        bool geprueft = false;
+        imDialog([&](frmSicherungen *d) {
+            const auto *leer = d->findChild<QLabel *>(QStringLiteral("lblLeer"));
+            QVERIFY(leer);
+            QVERIFY(leer->isVisibleTo(d));
+            QCOMPARE(leer->text(), QStringLiteral("Keine Sicherungen vorhanden"));
+            QCOMPARE(d->grdSicherungen->accessibleDescription(), leer->text());
+            QCOMPARE(d->grdSicherungen->rowCount(), 0);
+            QVERIFY(!d->cmdLaden->isEnabled());
+            geprueft = true;
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        haupt->mnuSicherungen->trigger();
+        QVERIFY(geprueft);
     }
 
     // Esc loads nothing; unsaved edits are asked for and Cancel keeps them.

@@ -8,11 +8,13 @@
 #include "testdaten.h"
 #include "core/model/stringtabelle.h"
 #include "gui/app/frmvergleich.h"
+#include "gui/common/leerhinweis.h"
 #include "gui/common/vergleichstabelle.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -65,6 +67,7 @@ private slots:
         const QStringList unterschiede{"Ort", "Rufnummer 2", "Alarmdauer", "persönliche Codenummer neu"};
         QCOMPARE(sichtbar(t), unterschiede);
         QCOMPARE(sichtbar(t, true), unterschiede);
+        QVERIFY(!dlg.tabelle->lblLeer->isVisibleTo(&dlg));
         QCOMPARE(t->horizontalHeaderItem(1)->text(), LadeText(9885));
         QCOMPARE(t->horizontalHeaderItem(2)->text(), QStringLiteral("anlage.dat"));
         // Alarmdauer: PC 45 s, the file 30 s.
@@ -95,6 +98,30 @@ private slots:
         QCOMPARE(u.dialoge.hilfe, QList<int>{9850});
         QTest::keyClick(&dlg, Qt::Key_Escape);
         QVERIFY(!dlg.isVisible());
+    }
+
+    // A file equal to the record: the folded table says there is no
+    // difference (also to assistive tools) instead of showing nothing;
+    // unfolded, the identical rows are there and the notice is gone.
+    void ohneUnterschiede()
+    {
+        Umgebung u;
+        setzen("Alarmdauer=30; KdOrt=Ulm");
+        const QString datei = speichern(u, QStringLiteral("gleich.dat"));
+        frmVergleich dlg(nullptr, [&] { return std::optional<QString>(datei); }, {});
+        dlg.show();
+        QVERIFY(!dlg.tabelle->lblLeer->isVisibleTo(&dlg));   // nothing compared yet
+        QTest::keyClick(dlg.cmdDatei, Qt::Key_Space);
+        const QTableWidget *t = dlg.tabelle->tabelle;
+        QVERIFY(t->rowCount() > 0);
+        QVERIFY(sichtbar(t).isEmpty());
+        QVERIFY(dlg.tabelle->lblLeer->isVisibleTo(&dlg));
+        QCOMPARE(dlg.tabelle->lblLeer->text(), QStringLiteral("Keine Unterschiede"));
+        QCOMPARE(t->accessibleDescription(), dlg.tabelle->lblLeer->text());
+        QTest::keyClick(dlg.tabelle->chkGleicheAus, Qt::Key_Space);
+        QCOMPARE(sichtbar(t).size(), t->rowCount());
+        QVERIFY(!dlg.tabelle->lblLeer->isVisibleTo(&dlg));
+        QVERIFY(t->accessibleDescription().isEmpty());
     }
 
     // A file that is no settings file gets Load's message; the table stays.

@@ -3,6 +3,7 @@
 // switch, the commands that need the port, Load and Save, shutdown.
 
 #include "fakedialoge.h"
+#include "testschrift.h"
 #include "pdfseiten.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/feldtabelle.h"
@@ -30,7 +31,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QFontDatabase>
 #include <QtTest>
 
 using namespace tad;
@@ -665,6 +665,33 @@ private slots:
         QCOMPARE(fake.meldungen.size(), 1);
     }
 
+    // A file of another level than the unit at start-up: while the load's
+    // warning names both levels, the status bar already names the file and
+    // the record's own level; afterwards the unit's.
+    void ladewarnungZeigtDateiUndStufe()
+    {
+        QString fehler;
+        const QString pfad = ordner->filePath(QStringLiteral("stufe7.dat"));
+        QVERIFY(DateiSpeichern(pfad, &fehler));
+        haupt.reset();
+        PtySimulator einheit(Simulator(5, QStringLiteral("1234")));
+        QVERIFY2(einheit.starten(&fehler), qPrintable(fehler));
+        profilSchreiben(ini(), QStringLiteral("Main"), QStringLiteral("Port"), QStringLiteral("1"));
+        portGeraetSetzen(ini(), 1, einheit.pfad());
+        starten();
+        QCOMPARE(int(gFirmware), 5);
+        fake.meldungen.clear();
+        QStringList waehrendDerWarnung;
+        fake.beiMeldung = [&] { waehrendDerWarnung << haupt->txtStatus->text() << haupt->txtFirmWare->text(); };
+        QVERIFY(haupt->dateiLaden(pfad));
+        fake.beiMeldung = {};
+        QCOMPARE(fake.meldungen.size(), 1);
+        QVERIFY(fake.meldungen.at(0).text.contains(QStringLiteral("5")));
+        QCOMPARE(waehrendDerWarnung, (QStringList{pfad, QStringLiteral("Firmware:  7")}));
+        QCOMPARE(haupt->txtStatus->text(), pfad);
+        QCOMPARE(haupt->txtFirmWare->text(), QStringLiteral("Firmware:  5"));
+    }
+
     void beendenSpeichertPosition()
     {
         haupt->move(150, 120);
@@ -771,7 +798,10 @@ private slots:
     void druckenUndVorschau()
     {
         QTemporaryDir dir;
-        gPFont = QFontDatabase::families().value(0);
+        gPFont = test::testSchrift();
+        QVERIFY(!gPFont.isEmpty());
+        // Numbers grouped by loop: the text runs onto a second page.
+        zustand().aendern([](TADDaten &d) { d.Nummernzuordnung = 1; });
         fake.druckerPdf = dir.filePath(QStringLiteral("text.pdf"));
         haupt->mnuDruckText->trigger();
         QCOMPARE(pdf::fehlendeZeile(pdf::woerter(*fake.druckerPdf), {haupt->txtStatus->text(), "Alte Codenummer: ****"}),

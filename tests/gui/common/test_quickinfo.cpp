@@ -1,11 +1,12 @@
 // Quick-info: one tip at most, shown one second after the mouse comes to
 // rest on a control, hidden at once on leaving or a click, kept on screen.
+// The rest is shortened or stretched where a test waits for it, so what
+// shows before and after it is asserted on any machine.
 
 #include "core/model/programmzustand.h"
 #include "gui/common/quickinfo.h"
 
 #include <QGuiApplication>
-#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -34,11 +35,16 @@ class TestQuickinfo : public QObject {
         QEvent e(QEvent::Leave);
         QCoreApplication::sendEvent(w, &e);
     }
+    // Far longer than any test waits: the tip stays pending.
+    static constexpr int kLange = 3600 * 1000;
+    // The rest a test lets run out.
+    static constexpr int kKurz = 20;
 
 private slots:
     void init()
     {
         gQuickinfo = true;
+        quickInfoVerzoegerungSetzen(kKurz);
         fenster = std::make_unique<QWidget>();
         auto *lay = new QHBoxLayout(fenster.get());
         a = new QPushButton(QStringLiteral("A"));
@@ -58,20 +64,21 @@ private slots:
     void cleanup()
     {
         TipAus();
+        quickInfoVerzoegerungSetzen(kQuickInfoVerzoegerungMs);
         fenster.reset();
     }
 
     void erscheintNachEinerSekundeUndVerschwindet()
     {
-        QElapsedTimer uhr;
-        uhr.start();
+        QCOMPARE(kQuickInfoVerzoegerungMs, 1000);
+        quickInfoVerzoegerungSetzen(kLange);
         ueber(a);
         QVERIFY(!tip()->isVisible());
-        QTest::qWait(600);
-        // A loaded machine may have overslept the second; only then may it show.
-        if (uhr.elapsed() < 950)
-            QVERIFY(!tip()->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(tip()->isVisible(), 1500);
+        QTest::qWait(300);
+        QVERIFY(!tip()->isVisible());
+        // The rest runs out: now it shows.
+        quickInfoVerzoegerungSetzen(kKurz);
+        QTRY_VERIFY_WITH_TIMEOUT(tip()->isVisible(), 5000);
         QCOMPARE(tipText(), QStringLiteral("    Datei öffnen"));
         QVERIFY(tip()->testAttribute(Qt::WA_ShowWithoutActivating));
         QVERIFY(tip()->windowFlags() & Qt::ToolTip);
@@ -93,7 +100,7 @@ private slots:
     {
         QFETCH(int, art);
         ueber(a);
-        QTRY_VERIFY_WITH_TIMEOUT(tip()->isVisible(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(tip()->isVisible(), 5000);
         switch (art) {
         case 0: QTest::mousePress(a, Qt::LeftButton); break;
         case 1: QTest::mouseMove(leer); break;
@@ -106,16 +113,15 @@ private slots:
 
     void wechselInnerhalbDerSekundeZeigtNurDenZweiten()
     {
+        quickInfoVerzoegerungSetzen(kLange);
         ueber(a);
-        QTest::qWait(500);
+        QTest::qWait(100);
         verlassen(a);
-        QElapsedTimer uhr;
-        uhr.start();
         ueber(b);
-        QTest::qWait(700);
-        if (uhr.elapsed() < 950)
-            QVERIFY(!tip()->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(tip()->isVisible(), 1500);
+        QTest::qWait(100);
+        QVERIFY(!tip()->isVisible());
+        quickInfoVerzoegerungSetzen(kKurz);
+        QTRY_VERIFY_WITH_TIMEOUT(tip()->isVisible(), 5000);
         QCOMPARE(tipText(), QStringLiteral("    Datei speichern"));
     }
 
@@ -123,7 +129,7 @@ private slots:
     {
         gQuickinfo = false;
         ueber(a);
-        QTest::qWait(1300);
+        QTest::qWait(30 * kKurz);
         QVERIFY(!tip()->isVisible());
     }
 
@@ -131,7 +137,7 @@ private slots:
     {
         quickInfoSetzen(a, QString());
         ueber(a);
-        QTest::qWait(1300);
+        QTest::qWait(30 * kKurz);
         QVERIFY(!tip()->isVisible());
     }
 

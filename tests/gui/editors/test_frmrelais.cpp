@@ -7,6 +7,7 @@
 #include "core/model/stringtabelle.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -88,6 +89,26 @@ private slots:
         QTest::mouseClick(d->cmdOk, Qt::LeftButton);
         QTRY_VERIFY(!EditorFenster::offen());
         QCOMPARE(int(Daten.Relais2), 1);
+    }
+
+    // Both frames offer "für Alarmanlage" and "für Fernschaltung": a screen
+    // reader names the relay with each option.
+    void optionenNennenIhrRelais()
+    {
+        test::Umgebung u;
+        auto *d = oeffnen<frmRelais>();
+        const std::pair<QButtonGroup *, QString> gruppen[] = {{d->optRelais1, QStringLiteral("Relais 1")},
+                                                              {d->optRelais2, QStringLiteral("Relais 2")}};
+        for (const auto &[gruppe, relais] : gruppen) {
+            QCOMPARE(gruppe->buttons().size(), 2);
+            for (QAbstractButton *o : gruppe->buttons()) {
+                QAccessibleInterface *a = QAccessible::queryAccessibleInterface(o);
+                QVERIFY(a);
+                const QString gehoert = a->text(QAccessible::Name) + QLatin1Char(' ') + a->text(QAccessible::Description);
+                QVERIFY2(gehoert.contains(relais), qPrintable(gehoert));
+                QCOMPARE(a->text(QAccessible::Name), o->text());
+            }
+        }
     }
 
     void tastatur()

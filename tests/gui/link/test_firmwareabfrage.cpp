@@ -2,6 +2,7 @@
 // the simulated unit on a real pseudo-terminal.
 
 #include "umgebung.h"
+#include "core/link/zeitmass.h"
 #include "core/link/austausch.h"
 #include "gui/link/frmhinweis1.h"
 #include "core/link/leitungsereignis.h"
@@ -286,7 +287,7 @@ private slots:
         v.empfangSetzen(true);
         QVERIFY(v.SendString(30, "P"));
         QVERIFY(v.SendString(30, "1234"));
-        QTimer::singleShot(50, &port, [&] {
+        QTimer::singleShot(skaliert(50), &port, [&] {
             for (int i = 0; i < wie_oft; ++i)
                 waechter.melden(ereignis);
         });

@@ -7,6 +7,7 @@
 #include "dialogtreiber.h"
 #include "ruecklesetreiber.h"
 #include "pdfseiten.h"
+#include "testschrift.h"
 #include "testdaten.h"
 #include "core/model/einstellungsdatei.h"
 #include "core/model/programmeinstellungen.h"
@@ -19,7 +20,6 @@
 #include "gui/link/frmsend.h"
 
 #include <QCheckBox>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,8 +105,8 @@ private slots:
         const TADDaten gesendet = Daten;
         const QString pdf = u.ordner.filePath(QStringLiteral("protokoll.pdf"));
         u.dialoge.druckerPdf = pdf;
-        gPFont = QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans")) ? QStringLiteral("DejaVu Sans")
-                                                                        : QFontDatabase::families().value(0);
+        gPFont = test::testSchrift();
+        QVERIFY(!gPFont.isEmpty());
         QByteArray empfangen;
         connect(u.einheit.get(), &PtySimulator::empfangen, this, [&](char c) { empfangen += c; });
         bool zweiterCode = false;
@@ -130,13 +130,17 @@ private slots:
         QVERIFY(empfangen.endsWith("0S"));   // the read-back right after the key string
         QCOMPARE(u.dialoge.meldungen.size(), 0);
         QCOMPARE(u.fenster.gesperrt, 0);
-        QVERIFY(Daten == gesendet);
+        // The unit took the new code: it is the current one from now on.
+        TADDaten nachher = gesendet;
+        nachher.CodeAlt = QStringLiteral("4711");
+        QVERIFY(Daten == nachher);
 
-        // One backup of what was sent, as a unit of the level holds it.
+        // One backup of what was sent, as a unit of the level holds it
+        // (with the code it opens with now).
         QCOMPARE(sicherungen().size(), 1);
         const QList<Sicherung> b = sicherungenVon(SicherungsAktion::Gesendet);
         QCOMPARE(b.size(), 1);
-        TADDaten erwartet = gesendet;
+        TADDaten erwartet = nachher;
         zumSpeichernVorbereiten(erwartet, 7);
         QVERIFY(dateiLesen(b.at(0).pfad).daten == erwartet);
         QCOMPARE(b.at(0).kunde, QStringLiteral("Lager Nord"));

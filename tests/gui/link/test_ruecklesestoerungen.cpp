@@ -8,6 +8,7 @@
 
 #include "dialogtreiber.h"
 #include "stoerungsmatrix.h"
+#include "core/link/zeitmass.h"
 #include "core/link/datenblock.h"
 #include "core/link/ruecklesen.h"
 #include "gui/common/dialoge.h"
@@ -64,7 +65,7 @@ class TestRuecklesestoerungen : public QObject {
         einheit(e);
         u.einheit->simulator().einstellungenSetzen(e);
         if (wegNachMs > 0)
-            QTimer::singleShot(wegNachMs, u.einheit.get(), [&u] { u.einheit->auflegen(); });
+            QTimer::singleShot(skaliert(wegNachMs), u.einheit.get(), [&u] { u.einheit->auflegen(); });
         Bediener bediener;
         RuecklesenLokal();
         return vorher;

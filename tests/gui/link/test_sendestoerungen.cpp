@@ -7,6 +7,7 @@
 // and the port closed afterwards.
 
 #include "stoerungsmatrix.h"
+#include "core/link/zeitmass.h"
 #include "core/link/programmieren.h"
 #include "core/model/programmeinstellungen.h"
 #include "gui/link/frmsend.h"
@@ -82,7 +83,7 @@ private slots:
         const TADDaten vorher = Daten;
         const double dauer = lokalerTastenstring(Daten, 5, gWortHaupt, gWortSchleife).gesamtzeit();
         if (wegNachMs > 0)
-            QTimer::singleShot(wegNachMs, u.einheit.get(), [&u] { u.einheit->auflegen(); });
+            QTimer::singleShot(skaliert(wegNachMs), u.einheit.get(), [&u] { u.einheit->auflegen(); });
 
         // "Fertig" after a success; a failure closes the window itself.
         Abschluss<frmSend> fertig([](frmSend *d) { return d->cmdOk->isVisible() ? d->cmdOk : nullptr; });

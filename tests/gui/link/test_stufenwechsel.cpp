@@ -81,9 +81,9 @@ private slots:
         const TADDaten vorher = Daten;
         const Vokabular vokVorher = zustand().vokabular();
         bool unveraendertBeiWarnung = false;
-        // While a file loads its level is not settled yet (0).
-        const int stufeBeiWarnung = lage == Laden ? 0 : von;
-        u.dialoge.beiMeldung = [&] { unveraendertBeiWarnung = Daten == vorher && gFirmware == stufeBeiWarnung; };
+        // Until the warning has been seen the old level stands; for a file
+        // that is its own (saved at von).
+        u.dialoge.beiMeldung = [&] { unveraendertBeiWarnung = Daten == vorher && gFirmware == von; };
 
         switch (Lage(lage)) {
         case Senden: QVERIFY(!firmwareVorSenden()); break;

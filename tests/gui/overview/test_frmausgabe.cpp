@@ -108,6 +108,8 @@ private slots:
     void klickAufWert();
     void datenMenueAnDerMaus();
     void quickInfoTexte();
+    void werteFuerScreenreader_data();
+    void werteFuerScreenreader();
     void quickInfoBeimVerweilen_data();
     void quickInfoBeimVerweilen();
     void expertenModus();
@@ -456,6 +458,55 @@ void TestFrmAusgabe::quickInfoTexte()
         // Screen readers and automation find the element by the same text.
         if (!text.isEmpty())
             QCOMPARE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name), text);
+    }
+}
+
+void TestFrmAusgabe::werteFuerScreenreader_data()
+{
+    // Caption (accessible name) and shown value (accessible description) of
+    // the elements that carry a caption, for a record with every option on.
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("wert");
+    QTest::newRow("phone numbers") << "lblTnummer" << "Telefonnummern"
+        << "Telefonnummern:\nNr.  1:   0711 12\nNr.  2:   \nNr.  3:   \n\nNr.  4:   \nNr.  5:   \nNr.  6:   \n\n"
+           "Nr.  7:   \nNr.  8:   \nNr.  9:   0*0168123\n\nNr.  0:   110";
+    QTest::newRow("activation code") << "lblAktivierungscode" << "Codes" << "Aktivierungscode:\n[5]";
+    QTest::newRow("confirmation code") << "lblBestaetigungscode" << "Codes" << "Bestätigungscode:\n[gesperrt]";
+    QTest::newRow("loop texts") << "lblTextS" << "Schleifenspezifische Texte"
+        << "Text 1: \"Einbruch\"\nText 2: \"Notruf\"\nText 3: \"\"\n";
+    QTest::newRow("armed state") << "txtScharf" << "Scharfschaltung" << "Scharf";
+    QTest::newRow("pager message") << "lblScall" << "Funkruf- / Leitstellennachricht" << "Funkruf / Leitstelle:\n[12 * 34]";
+    QTest::newRow("main text") << "txtHauptText" << "Haupttext" << " Gerät meldet Einbruch";
+}
+
+void TestFrmAusgabe::werteFuerScreenreader()
+{
+    QFETCH(QString, element);
+    QFETCH(QString, name);
+    QFETCH(QString, wert);
+    test::setzen("Scharf=1; ScharfMeldung=1; Wahlwiederholung=1; Waehlpause=15; Nummernzuordnung=1; "
+                 "Rufnummer(1)=0711 12; Rufnummer(9)=0*0168123; Rufnummer(0)=110; Aktivierungscode=5; "
+                 "Bestaetigungscode=g; Schleifentext=14,21,0; Nachricht=12 * 34; "
+                 "Haupttext=12,13,14,255,255,255,255,255,255,255");
+    fenster->Update();
+    auto *w = fenster->findChild<QWidget *>(element);
+    QVERIFY(w);
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(a);
+    QCOMPARE(a->text(QAccessible::Name), name);
+    QCOMPARE(a->text(QAccessible::Description), wert);
+
+    // A change reaches the description with the next refresh.
+    test::setzen("Scharf=0; Rufnummer(1)=; Aktivierungscode=g; Schleifentext=0,0,0; Nachricht=; "
+                 "Haupttext=255,255,255,255,255,255,255,255,255,255");
+    QCOMPARE(a->text(QAccessible::Description), angezeigterText(w));
+
+    // Every other element that shows a text is named by it.
+    for (auto *l : fenster->findChildren<QLabel *>()) {
+        if (l->isHidden() || !l->accessibleName().isEmpty())
+            continue;
+        QCOMPARE(QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name), l->text());
     }
 }
 

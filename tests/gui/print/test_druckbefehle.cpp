@@ -3,6 +3,7 @@
 // printer and font choices, the progress window's Cancel, the picture.
 
 #include "fakedialoge.h"
+#include "testschrift.h"
 #include "pdfseiten.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QFontDatabase>
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -68,8 +68,7 @@ private slots:
         gIniPfad = m_ordner.filePath(QStringLiteral("tad-remote.ini"));
         qApp->installEventFilter(&m_zaehler);
         // Where pdftotext puts a word's top depends on the font.
-        m_schrift = QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans")) ? QStringLiteral("DejaVu Sans")
-                                                                             : QFontDatabase::families().value(0);
+        m_schrift = test::testSchrift();
         QVERIFY(!m_schrift.isEmpty());
     }
     void init()

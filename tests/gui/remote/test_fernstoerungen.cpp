@@ -8,6 +8,7 @@
 // the main window is unlocked and the port closed afterwards.
 
 #include "stoerungsmatrix.h"
+#include "core/link/zeitmass.h"
 #include "core/remote/fernprogrammierung.h"
 #include "gui/remote/frmfernsend.h"
 
@@ -61,7 +62,7 @@ private slots:
         const TADDaten vorher = Daten;
         const double dauer = fernTastenstring(Daten, 5, gWortHaupt, gWortSchleife).gesamtzeit();
         if (wegNachMs > 0)
-            QTimer::singleShot(wegNachMs, u.einheit.get(), [&u] { u.einheit->auflegen(); });
+            QTimer::singleShot(skaliert(wegNachMs), u.einheit.get(), [&u] { u.einheit->auflegen(); });
 
         // OK once every key is out; a failure closes the window itself.
         Abschluss<frmFernSend> fertig(

@@ -1,0 +1,250 @@
+#include "einstellungspruefung.h"
+#include "waehlfolge.h"
+#include "core/link/stufenwechsel.h"
+#include "core/model/feldanzeige.h"
+#include "core/model/stringtabelle.h"
+#include "core/remote/tastenfolge.h"
+
+
+#include <algorithm>
+#include <map>
+
+namespace tad {
+
+namespace {
+constexpr int kFehler = 9934, kWarnung = 9935, kHinweis = 9936;
+constexpr int kWird = 9948, kWerden = 9949, kIst = 9950, kSind = 9951;
+constexpr int kKeineNummer = 9952, kNachrichtLeer = 9953, kNieGewaehlt = 9954, kHoertNichts = 9955;
+constexpr int kLeerKeinText = 9956, kLeerMitWort = 9957, kNurPlatzhalter = 9958;
+constexpr int kAllesInaktiv = 9959, kWerkscodeNoch = 9960, kOhneBestaetigung = 9961, kStufeAnders = 9962;
+constexpr int kUnbenutzt = 255;
+
+FeldElement element(const Feld &f, int index) { return {&f, index}; }
+template <typename T>
+FeldElement element(T TADDaten::*m, int index = 0) { return element(feldVon(m), index); }
+
+QString text(int n) { return LadeText(n); }
+
+QList<int> schleifen() { return {1, 2, 3}; }
+
+QString modusText(const TADDaten &d, const Vokabular &v, int schleife)
+{
+    return feldAnzeige(d, element(&TADDaten::Schleifenmodus, schleife), v);
+}
+
+// The numbers some reporting loop dials.
+QList<int> erreichbar(const TADDaten &d)
+{
+    QList<int> out;
+    for (int s : schleifen())
+        if (schleifeMeldet(d, s))
+            for (int n : gewaehlt(d, s))
+                if (!out.contains(n))
+                    out << n;
+    return out;
+}
+
+bool personErreichbar(const TADDaten &d)
+{
+    const QList<int> n = erreichbar(d);
+    return std::any_of(n.begin(), n.end(), [&](int k) { return empfaenger(nummerTasten(d, k)) == Empfaenger::Person; });
+}
+
+// The unit dials the numbers in order until it meets an empty one (the
+// phone numbers dialog and its help): a reporting loop whose first number
+// is empty calls nobody.
+QList<Fund> keineNummer(const Pruefgegenstand &g)
+{
+    QList<Fund> out;
+    for (int s : schleifen())
+        if (schleifeMeldet(g.d, s) && gewaehlt(g.d, s).isEmpty()) {
+            const int leer = reihenfolge(g.d, s).first();
+            out << Fund{text(kKeineNummer).arg(s).arg(modusText(g.d, g.v, s)).arg(leer),
+                          element(&TADDaten::Rufnummer, leer)};
+        }
+    return out;
+}
+
+// A control centre (trailing "*") and a pager ("0168", "01681") receive the
+// numeric message instead of the spoken text (the pager and control-centre
+// message dialog): an empty message tells them nothing.
+QList<Fund> nachrichtLeer(const Pruefgegenstand &g)
+{
+    if (!nurTasten(g.d.Nachricht.str()).isEmpty())
+        return {};
+    QList<int> nummern;
+    for (int n : erreichbar(g.d))
+        if (empfaenger(nummerTasten(g.d, n)) != Empfaenger::Person)
+            nummern << n;
+    if (nummern.isEmpty())
+        return {};
+    return {{text(kNachrichtLeer).arg(aufzaehlung(nummern)), element(&TADDaten::Nachricht)}};
+}
+
+// Dialling stops at the first empty number: a number behind an empty one
+// in every order that holds it is never dialled, whatever the loops' modes.
+QList<Fund> nieGewaehlt(const Pruefgegenstand &g)
+{
+    std::map<QList<int>, QList<int>> nachSperre;   // the empty numbers in front -> the numbers they hide
+    QList<int> reihe;
+    for (int s : schleifen())
+        for (int n : reihenfolge(g.d, s))
+            if (!reihe.contains(n))
+                reihe << n;
+    for (int n : reihe) {
+        if (nummerLeer(g.d, n))
+            continue;
+        QList<int> sperre;
+        bool irgendwoGewaehlt = false;
+        for (int s : schleifen()) {
+            const QList<int> folge = reihenfolge(g.d, s);
+            if (!folge.contains(n))
+                continue;
+            if (gewaehlt(g.d, s).contains(n))
+                irgendwoGewaehlt = true;
+            else if (const int leer = ersteLeere(g.d, s); !sperre.contains(leer))
+                sperre << leer;
+        }
+        if (!irgendwoGewaehlt)
+            nachSperre[sperre] << n;
+    }
+    QList<Fund> out;
+    for (const auto &[sperre, nummern] : nachSperre)
+        out << Fund{text(kNieGewaehlt)
+                          .arg(aufzaehlung(nummern), text(nummern.size() == 1 ? kWird : kWerden),
+                               aufzaehlung(sperre), text(sperre.size() == 1 ? kIst : kSind)),
+                      element(&TADDaten::Rufnummer, sperre.first())};
+    return out;
+}
+
+// A person hears the main text up to its first gap, with the loop's word in
+// place of "*"; "kein Text" says nothing (the texts dialog and its help:
+// the loop word is spoken only where the main text holds "*").
+QList<Fund> hoertNichts(const Pruefgegenstand &g)
+{
+    QList<Fund> out;
+    for (int s : schleifen()) {
+        if (!schleifeMeldet(g.d, s) || !gesprochen(g.d, g.v, s).isEmpty())
+            continue;
+        QList<int> personen;
+        for (int n : gewaehlt(g.d, s))
+            if (empfaenger(nummerTasten(g.d, n)) == Empfaenger::Person)
+                personen << n;
+        if (personen.isEmpty())
+            continue;
+        const bool keinText = g.d.Schleifentext(s) == g.v.ns();
+        const int grund = g.d.Haupttext(1) != kUnbenutzt ? kNurPlatzhalter : keinText ? kLeerKeinText : kLeerMitWort;
+        const FeldElement feld = grund == kLeerMitWort ? element(&TADDaten::Haupttext, 1)
+                                                       : element(&TADDaten::Schleifentext, s);
+        out << Fund{text(kHoertNichts).arg(s).arg(aufzaehlung(personen), text(grund)), feld};
+    }
+    return out;
+}
+
+// Mode 0 ("Schleife inaktiv") reports nothing: an armed unit with three
+// inactive loops guards nothing. A disarmed one is left alone.
+QList<Fund> allesInaktiv(const Pruefgegenstand &g)
+{
+    const QList<int> s = schleifen();
+    if (g.d.Scharf == 0 || std::any_of(s.begin(), s.end(), [&](int k) { return schleifeMeldet(g.d, k); }))
+        return {};
+    return {{text(kAllesInaktiv), element(&TADDaten::Schleifenmodus, 1)}};
+}
+
+// The personal code protects programming; a fresh record carries the
+// delivered factory code (the program setting Werkscode).
+QList<Fund> werkscodeNoch(const Pruefgegenstand &g)
+{
+    if (g.werkscode.isEmpty() || g.d.CodeNeu.trimmed() != g.werkscode)
+        return {};
+    return {{text(kWerkscodeNoch), element(&TADDaten::CodeNeu)}};
+}
+
+// The acknowledge key lets a called person confirm the alarm; "g" switches
+// it off (the codes dialog and its help).
+QList<Fund> ohneBestaetigung(const Pruefgegenstand &g)
+{
+    if (g.d.Bestaetigungscode.str() != QLatin1String("g") || !personErreichbar(g.d))
+        return {};
+    return {{text(kOhneBestaetigung), element(&TADDaten::Bestaetigungscode)}};
+}
+
+// What the unit's level does not carry: the rows of the firmware warning's
+// level-change list.
+QList<Fund> stufeAnders(const Pruefgegenstand &g)
+{
+    if (!g.geraet || *g.geraet == g.stufe || *g.geraet == 0)
+        return {};
+    QList<Fund> out;
+    const Vokabular neu = vokabularFuer(*g.geraet, Stringtabelle::eingebaut(), 0);
+    for (const VergleichsZeile &z : stufenwechsel(g.d, g.stufe, g.v, *g.geraet, neu, true))
+        out << Fund{text(kStufeAnders).arg(*g.geraet).arg(z.feld, z.links, z.rechts), z.element};
+    return out;
+}
+
+constexpr const char *kLiestKeineNummer[] = {"Schleifenmodus", "Rufnummer", "Nummernzuordnung"};
+constexpr const char *kLiestNachricht[] = {"Nachricht", "Rufnummer", "Nummernzuordnung", "Schleifenmodus"};
+constexpr const char *kLiestNieGewaehlt[] = {"Rufnummer", "Nummernzuordnung"};
+constexpr const char *kLiestHoert[] = {"Haupttext", "Schleifentext", "Rufnummer", "Nummernzuordnung", "Schleifenmodus"};
+constexpr const char *kLiestInaktiv[] = {"Scharf", "Schleifenmodus"};
+constexpr const char *kLiestCode[] = {"CodeNeu"};
+constexpr const char *kLiestBestaetigung[] = {"Bestaetigungscode", "Rufnummer", "Nummernzuordnung", "Schleifenmodus"};
+
+} // namespace
+
+std::span<const PruefRegel> pruefRegeln()
+{
+    // The basis of each rule is written beside its function above.
+    static const PruefRegel regeln[] = {
+        {Schwere::Fehler, kLiestKeineNummer, keineNummer},
+        {Schwere::Fehler, kLiestNachricht, nachrichtLeer},
+        {Schwere::Warnung, kLiestNieGewaehlt, nieGewaehlt},
+        {Schwere::Warnung, kLiestHoert, hoertNichts},
+        {Schwere::Warnung, kLiestInaktiv, allesInaktiv},
+        {Schwere::Warnung, kLiestCode, werkscodeNoch},
+        {Schwere::Hinweis, kLiestBestaetigung, ohneBestaetigung},
+        {Schwere::Hinweis, {}, stufeAnders},   // reads every field of the level change
+    };
+    return regeln;
+}
+
+QList<Befund> einstellungenPruefen(const Pruefgegenstand &g)
+{
+    QList<Befund> out;
+    for (const PruefRegel &r : pruefRegeln())
+        for (const Fund &f : r.finden(g))
+            out << Befund{r.schwere, f.text, f.feld};
+    std::stable_sort(out.begin(), out.end(), [](const Befund &a, const Befund &b) { return a.schwere < b.schwere; });
+    return out;
+}
+
+bool hatFehler(const QList<Befund> &befunde)
+{
+    return std::any_of(befunde.begin(), befunde.end(), [](const Befund &b) { return b.schwere == Schwere::Fehler; });
+}
+
+bool vorDemSendenZeigen(const QList<Befund> &befunde)
+{
+    return std::any_of(befunde.begin(), befunde.end(), [](const Befund &b) { return b.schwere != Schwere::Hinweis; });
+}
+
+QString schwereText(Schwere s)
+{
+    switch (s) {
+    case Schwere::Fehler: return LadeText(kFehler);
+    case Schwere::Warnung: return LadeText(kWarnung);
+    case Schwere::Hinweis: break;
+    }
+    return LadeText(kHinweis);
+}
+
+QList<Befund> befundeZu(const QList<Befund> &befunde, const FeldElement &e)
+{
+    QList<Befund> out;
+    for (const Befund &b : befunde)
+        if (b.feld == e)
+            out << b;
+    return out;
+}
+
+} // namespace tad

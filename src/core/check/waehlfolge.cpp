@@ -1,0 +1,90 @@
+#include "waehlfolge.h"
+#include "core/model/stringtabelle.h"
+#include "core/remote/tastenfolge.h"
+
+namespace tad {
+
+namespace {
+constexpr int kUnbenutzt = 255;
+constexpr int kUnd = 9946, kKomma = 9947;
+} // namespace
+
+QString nummerTasten(const TADDaten &d, int n) { return nurTasten(d.Rufnummer(n).str()); }
+
+bool nummerLeer(const TADDaten &d, int n) { return nummerTasten(d, n).isEmpty(); }
+
+Empfaenger empfaenger(const QString &tasten)
+{
+    if (tasten.endsWith(QLatin1Char('*')))
+        return Empfaenger::Leitstelle;
+    if (tasten.startsWith(QLatin1String("01681")))
+        return Empfaenger::Scall;
+    if (tasten.startsWith(QLatin1String("0168")))
+        return Empfaenger::Cityruf;
+    return Empfaenger::Person;
+}
+
+bool schleifeMeldet(const TADDaten &d, int schleife) { return d.Schleifenmodus(schleife) != 0; }
+
+QList<int> reihenfolge(const TADDaten &d, int schleife)
+{
+    if (d.Nummernzuordnung == 1) {
+        const int erste = 3 * (schleife - 1) + 1;
+        return {erste, erste + 1, erste + 2, 0};
+    }
+    return {1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
+}
+
+QList<int> gewaehlt(const TADDaten &d, int schleife)
+{
+    QList<int> out;
+    for (int n : reihenfolge(d, schleife)) {
+        if (nummerLeer(d, n))
+            break;
+        out << n;
+    }
+    return out;
+}
+
+int ersteLeere(const TADDaten &d, int schleife)
+{
+    for (int n : reihenfolge(d, schleife))
+        if (nummerLeer(d, n))
+            return n;
+    return -1;
+}
+
+QStringList gesprochen(const TADDaten &d, const Vokabular &v, int schleife)
+{
+    QStringList out;
+    const int wortDerSchleife = d.Schleifentext(schleife);
+    for (int i = 1; i <= 10 && d.Haupttext(i) != kUnbenutzt; ++i) {
+        const int w = d.Haupttext(i);
+        if (w == v.nh()) {
+            // The placeholder "*" speaks the loop's word; the last loop word is "kein Text".
+            if (wortDerSchleife >= 1 && wortDerSchleife < v.ns())
+                out << v.schleife.at(wortDerSchleife - 1);
+        } else if (w >= 1 && w < v.nh()) {
+            out << v.haupt.at(w - 1);
+        }
+    }
+    return out;
+}
+
+QString nachrichtFuer(const TADDaten &d, int schleife)
+{
+    return nurTasten(d.Nachricht.str()).replace(QLatin1Char('*'), QString::number(schleife));
+}
+
+QString aufzaehlung(const QList<int> &nummern)
+{
+    QString out;
+    for (int i = 0; i < nummern.size(); ++i) {
+        if (i > 0)
+            out += LadeText(i == nummern.size() - 1 ? kUnd : kKomma);
+        out += QString::number(nummern.at(i));
+    }
+    return out;
+}
+
+} // namespace tad

@@ -1,0 +1,33 @@
+#include "servicekontakt.h"
+#include "stringtabelle.h"
+
+namespace tad {
+
+namespace {
+
+constexpr int kService = 9514, kTelefon = 9560, kInternet = 9561;
+
+// The value after the line's last ": "; empty when there is none or it is
+// still the placeholder the delivered sources carry.
+QString wert(const QString &zeile, const QString &platzhalter)
+{
+    const QString w = zeile.section(QStringLiteral(": "), -1).trimmed();
+    return w == zeile.trimmed() || w == platzhalter ? QString() : w;
+}
+
+} // namespace
+
+QString serviceNummer(const QString &telefonZeile) { return wert(telefonZeile, QStringLiteral("0800 000 0000")); }
+
+QString serviceText(const QString &telefonZeile, const QString &internetZeile)
+{
+    const QString werte[] = {serviceNummer(telefonZeile), wert(internetZeile, QStringLiteral("www.example.com"))};
+    const int bezeichnung[] = {kTelefon, kInternet};
+    QString text;
+    for (int i = 0; i < 2; ++i)
+        if (!werte[i].isEmpty())
+            text += kZeilenumbruch + LadeText(bezeichnung[i]) + werte[i];
+    return text.isEmpty() ? text : LadeText(kService) + text;
+}
+
+} // namespace tad
