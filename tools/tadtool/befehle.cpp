@@ -54,7 +54,7 @@ constexpr int kUngueltigeZahl = 9433;
 constexpr int kBlockNichtLesbar = 9434;
 constexpr int kKeinBefehl = 9915;
 constexpr int kHilfeCheck = 9982;
-constexpr int kUnbekannteOption = 9360, kHilfeVersion = 9376, kHilfeEndeOptionen = 9377;
+constexpr int kUnbekannteOption = 9360, kHilfeVersion = 9376, kHilfeEndeOptionen = 9377, kHilfeSicherung = 9378;
 // A saved block with anything before it; far more than a unit ever sends.
 constexpr qint64 kBlockHoechstens = 1 << 20;
 
@@ -86,6 +86,7 @@ constexpr Option kOptionen[] = {
     {QLatin1String("--com"), true},      {QLatin1String("--ini"), true},     {QLatin1String("--lesbar"), false},
     {QLatin1String("--yes"), false},     {QLatin1String("--help"), false},   {QLatin1String("-h"), false},
     {QLatin1String("--version"), false}, {QLatin1String("--json"), false},
+    {QLatin1String("--keine-sicherung"), false},
 };
 
 // An unknown option is a wrong call that names it. After "--" every
@@ -266,6 +267,7 @@ int ausfuehrenOderWerfen(const QStringList &aufruf, QTextStream &out, QTextStrea
     if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
         out << TexteZeilenweise(kHilfeVon, kDiffZeile) << LadeText(kLesbarZeile) << '\n'
             << TexteZeilenweise(kDiffZeile + 1, kHilfeQueryBis) << TexteZeilenweise(kHilfeTransferVon, kHilfeTransferBis)
+            << TexteZeilenweise(kHilfeSicherung, kHilfeSicherung)
             << TexteZeilenweise(kHilfeFernVon, kHilfeFernBis) << TexteZeilenweise(kHilfeQueryBis + 1, kHilfeQueryBis + 3)
             << TexteZeilenweise(kHilfeVersion, kHilfeEndeOptionen) << TexteZeilenweise(kHilfeQueryBis + 4, kHilfeBis)
             << TexteZeilenweise(kHilfeStapelVon, kHilfeStapelBis) << TexteZeilenweise(kHilfeCheck, kHilfeCheck);
