@@ -24,6 +24,7 @@ namespace {
 // unit, then the exit codes.
 constexpr int kHilfeVon = 9460, kHilfeOptionenBis = 9474, kHilfeEndeVon = 9475, kHilfeBis = 9476;
 constexpr int kHilfeFalsch = 9898, kHilfeDarin = 9916, kHilfeGesendet = 9917;
+constexpr int kHilfeLeitungVon = 9300, kHilfeLeitungBis = 9302;
 constexpr int kHilfeComVon = 9556, kHilfeComBis = 9557;
 constexpr int kHilfeFernVon = 9750, kHilfeFernBis = 9751, kHilfeVersion = 9374;
 constexpr int kAufruf = 9480, kUngueltig = 9481, kPtyFehler = 9482, kGetrennt = 9483, kProgrammiert = 9754;
@@ -83,6 +84,14 @@ Optionen zerlegen(const QCommandLineParser &p)
     if (gesetzt("auflegen-nach-gesendet"))
         o.s.auflegenNachGesendet = zahl(wert("auflegen-nach-gesendet"), 1, 1000000);
     o.s.einFeldFalsch = gesetzt("ein-feld-falsch");
+    for (const char *kippen : {"kippen", "kippen-einmal"}) {
+        if (gesetzt(kippen)) {
+            o.s.kippStelle = zahl(wert(kippen), 0, 1000);
+            o.s.kippNurErstes = QLatin1String(kippen) == QLatin1String("kippen-einmal");
+        }
+    }
+    if (gesetzt("rauschen-nach"))
+        o.s.rauschenNach = zahl(wert("rauschen-nach"), 1, 1000000);
     o.protokoll = gesetzt("protokoll");
     if (gesetzt("com"))
         o.com = zahl(wert("com"), 1, 4);
@@ -98,7 +107,8 @@ Optionen zerlegen(const QCommandLineParser &p)
 void optionenKennen(QCommandLineParser &p)
 {
     for (const char *mitWert : {"firmware", "code", "muell", "muell-darin", "version-falsch", "langsam",
-                                "auflegen-nach", "auflegen-nach-gesendet", "com", "ini", "fern", "zustand"})
+                                "auflegen-nach", "auflegen-nach-gesendet", "kippen", "kippen-einmal", "rauschen-nach",
+                                "com", "ini", "fern", "zustand"})
         p.addOption(QCommandLineOption(QString::fromLatin1(mitWert), QString(), QStringLiteral("x")));
     for (const char *schalter : {"stumm", "zeilenvorschub", "fruehes-g", "ein-feld-falsch", "protokoll"})
         p.addOption(QCommandLineOption(QString::fromLatin1(schalter)));
@@ -134,7 +144,7 @@ int main(int argc, char **argv)
     const AufrufErgebnis aufruf = aufrufZerlegen(parser, app.arguments(), LadeText(kAufruf));
     if (aufruf.art == AufrufArt::Hilfe) {
         out << TexteZeilenweise(kHilfeVon, kHilfeOptionenBis) << TexteZeilenweise(kHilfeFalsch, kHilfeFalsch)
-            << TexteZeilenweise(kHilfeDarin, kHilfeGesendet)
+            << TexteZeilenweise(kHilfeDarin, kHilfeGesendet) << TexteZeilenweise(kHilfeLeitungVon, kHilfeLeitungBis)
             << TexteZeilenweise(kHilfeComVon, kHilfeComBis) << TexteZeilenweise(kHilfeFernVon, kHilfeFernBis)
             << TexteZeilenweise(kHilfeVersion, kHilfeVersion) << TexteZeilenweise(kHilfeEndeVon, kHilfeBis);
         return 0;

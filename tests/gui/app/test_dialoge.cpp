@@ -5,6 +5,7 @@
 #include "testschrift.h"
 #include "gui/editors/editoren.h"
 #include "gui/editors/frmkundendaten.h"
+#include "core/model/einstellungsdatei.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
@@ -446,6 +447,41 @@ private slots:
         QVERIFY(geprueft);
         dlg.close();
         echte.hilfeSchliessen();
+        dialogeSetzen(&fake);
+    }
+
+    // A message shows a path or a customer field as it is: markup in it is
+    // neither rendered nor a link (the load error of a file named so).
+    void meldungAlsKlartext_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("markup in a path") << meldungUnbekanntesFormat(QStringLiteral("/tmp/<b>Programmierung erfolgreich.</b><!--.dat"));
+        QTest::newRow("a link") << QStringLiteral("<a href=\"file:///etc/passwd\">Hier klicken</a>");
+        QTest::newRow("an entity") << QStringLiteral("Kunde &amp; Sohn<br>");
+    }
+    void meldungAlsKlartext()
+    {
+        QFETCH(QString, text);
+        dialogeSetzen(nullptr);
+        QString gezeigt;
+        Qt::TextFormat format = Qt::RichText;
+        bool links = true;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            const auto *l = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(l);
+            gezeigt = l->text();
+            format = l->textFormat();
+            links = l->textInteractionFlags() & (Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+            box->button(QMessageBox::Ok)->click();
+        });
+        Meldung m;
+        m.text = text;
+        QCOMPARE(EchteDialoge().meldung(haupt.get(), m), Antwort::Ok);
+        QCOMPARE(gezeigt, text);
+        QCOMPARE(format, Qt::PlainText);
+        QVERIFY(!links);
         dialogeSetzen(&fake);
     }
 

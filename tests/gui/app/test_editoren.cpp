@@ -9,6 +9,7 @@
 #include "core/model/programmzustand.h"
 #include "gui/app/frmmditad.h"
 #include "gui/app/programmstart.h"
+#include "gui/editors/editoren.h"
 #include "gui/editors/editorfenster.h"
 #include "gui/editors/frmcodes.h"
 #include "gui/editors/frmscall.h"
@@ -89,6 +90,20 @@ private slots:
         fake.antwort = Antwort::Nein;
         haupt.reset();
         dialogeSetzen(nullptr);
+    }
+
+    // Every field a person sets has the one dialog that edits it (the check
+    // window and the overview's signs open it); the rest have none.
+    void editorJeFeld()
+    {
+        const QStringList ohne = {"Kennung", "Scharf", "FirmwareDatei", "Reserve1", "Reserve2"};
+        for (const Feld &f : felder())
+            QVERIFY2(editorFuer(f.name).has_value() == !ohne.contains(QString::fromLatin1(f.name)), f.name);
+        for (const EditorEintrag &e : editorTabelle())
+            for (const QString &name : e.felder)
+                QVERIFY2(feldNamens(name), qPrintable(name));
+        QCOMPARE(editorFuer("Nachricht"), std::optional<Editor>(Editor::Scall));
+        QCOMPARE(editorFuer("Ausloeseverz"), std::optional<Editor>(Editor::Zeiten));
     }
 
     void oeffnen_data()

@@ -8,6 +8,7 @@
 #include "core/model/programmzustand.h"
 #include "core/model/vokabular.h"
 #include "core/model/werkscode.h"
+#include "gui/overview/befundzeichen.h"
 #include "gui/overview/bild.h"
 #include "gui/overview/elementaktionen.h"
 #include "gui/overview/frmausgabe.h"
@@ -120,6 +121,8 @@ private slots:
     void langeTexteGanzSichtbar();
     void uebergrosseNummer();
     void bilderVorhanden();
+    void befundzeichen_data();
+    void befundzeichen();
 
 private:
     std::unique_ptr<frmAusgabe> fenster;
@@ -745,6 +748,61 @@ void TestFrmAusgabe::bilderVorhanden()
         QVERIFY2(!r.defaultSize().isEmpty(), qPrintable(b->bild()));
     }
     QVERIFY(bilder >= 40);
+}
+
+
+void TestFrmAusgabe::befundzeichen_data()
+{
+    QTest::addColumn<QString>("daten");
+    QTest::addColumn<QStringList>("zeichen");   // "element:Schwere" of every sign shown
+    QTest::addColumn<QString>("textTeil");      // in the description of the first sign
+    const QString gesund = QStringLiteral("Rufnummer(1)=0421 1; CodeNeu=9876; Haupttext=12,13,32,255; Schleifentext=4,4,4");
+    QTest::newRow("ohne Befund") << gesund << QStringList{} << "";
+    QTest::newRow("frischer Datensatz: keine Nummer, Werkscode")
+        << QString() << QStringList{"lblTnummer:Fehler"} << "Fehler: Schleife 1 meldet";
+    QTest::newRow("Leitstelle ohne Nachricht, gesperrte Bestätigung")
+        << gesund + "; Rufnummer(2)=0421 9*; Bestaetigungscode=g"
+        << QStringList{"lblBestaetigungscode:Hinweis", "lblScall:Fehler"} << "Hinweis: Der Bestätigungscode ist gesperrt";
+    QTest::newRow("scharf, alle Schleifen inaktiv") << gesund + "; Scharf=1; Schleifenmodus=0,0,0"
+                                                    << QStringList{"picSAlert_1:Warnung"} << "Warnung: Das Gerät wird scharf";
+    QTest::newRow("niemand hört etwas") << gesund + "; Schleifentext=32,32,32; Haupttext=32,255"
+                                        << QStringList{"lblTextS:Warnung"} << "Schleife 1";
+}
+
+// An element whose setting has a finding carries a small sign in the colour
+// of its most severe finding, the findings as quick-info and description;
+// a sign whose finding is gone hides again.
+void TestFrmAusgabe::befundzeichen()
+{
+    QFETCH(QString, daten);
+    QFETCH(QStringList, zeichen);
+    QFETCH(QString, textTeil);
+    test::setzen(daten);
+    fenster->Update();
+    QStringList gezeigt;
+    QString ersteBeschreibung;
+    QList<Befundzeichen *> alle = fenster->findChildren<Befundzeichen *>();
+    std::sort(alle.begin(), alle.end(), [](auto *a, auto *b) { return a->objectName() < b->objectName(); });
+    for (Befundzeichen *z : alle) {
+        if (z->isHidden())
+            continue;
+        gezeigt << z->objectName().mid(QStringLiteral("imgBefund_").size()) + ":" + schwereText(z->schwere());
+        if (ersteBeschreibung.isEmpty())
+            ersteBeschreibung = z->accessibleDescription();
+        QCOMPARE(quickInfoText(z), z->accessibleDescription());
+        QCOMPARE(z->accessibleName(), schwereText(z->schwere()));
+        // It sits at the corner of its element.
+        const QWidget *element = fenster->findChild<QWidget *>(z->objectName().mid(QStringLiteral("imgBefund_").size()));
+        QVERIFY(z->geometry().intersects(element->geometry()));
+    }
+    QCOMPARE(gezeigt, zeichen);
+    QVERIFY2(ersteBeschreibung.contains(textTeil), qPrintable(ersteBeschreibung));
+    // Mended, every sign goes.
+    test::setzen("Rufnummer(1)=0421 1; Rufnummer(2)=; CodeNeu=9876; Haupttext=12,13,32,255; Schleifentext=4,4,4; "
+                 "Bestaetigungscode=*; Scharf=0; Schleifenmodus=3,2,1");
+    fenster->Update();
+    for (Befundzeichen *z : fenster->findChildren<Befundzeichen *>())
+        QVERIFY2(z->isHidden(), qPrintable(z->objectName()));
 }
 
 QTEST_MAIN(TestFrmAusgabe)
