@@ -54,6 +54,13 @@ private slots:
             << 7 << S([](Stoerungen &s) { s.falscheVersion = 3; }) << 0 << ok << 7 << false;
         QTest::newRow("wrong version digit, level 1 (its block counts)")
             << 1 << S([](Stoerungen &s) { s.falscheVersion = 4; }) << 0 << ok << 4 << false;
+        // Only the level is read: from "V", or the digit of a level-2 block.
+        QTest::newRow("a bit flipped in every block, level 7 (not asked)")
+            << 7 << S([](Stoerungen &s) { s.kippStelle = 21; }) << 0 << ok << 7 << false;
+        QTest::newRow("a bit flipped in the block of a level-2 unit (its digit counts)")
+            << 2 << S([](Stoerungen &s) { s.kippStelle = 21; }) << 0 << ok << 2 << false;
+        QTest::newRow("noise during a key string (none sent)") << 7 << S([](Stoerungen &s) { s.rauschenNach = 1; })
+                                                               << 0 << ok << 7 << false;
         QTest::newRow("slow, in time") << 6 << S([](Stoerungen &s) { s.langsam = 200; }) << 0 << ok << 6 << false;
         QTest::newRow("slow, too late") << 7 << S([](Stoerungen &s) { s.langsam = 700; }) << 0 << keine << 0
                                         << false;

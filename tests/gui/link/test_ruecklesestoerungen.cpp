@@ -107,6 +107,8 @@ private slots:
                                                          << QList<int>{} << true;
         QTest::newRow("early G (no key string)") << S([](Stoerungen &s) { s.fruehesG = true; }) << 0
                                                  << QList<int>{} << true;
+        QTest::newRow("noise during a key string (none sent)") << S([](Stoerungen &s) { s.rauschenNach = 1; })
+                                                               << 0 << QList<int>{} << true;
         // Told, then taken: the layout is the level's.
         QTest::newRow("wrong version digit") << S([](Stoerungen &s) { s.falscheVersion = 6; }) << 0
                                              << QList<int>{0} << true;

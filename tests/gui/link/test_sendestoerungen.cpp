@@ -54,6 +54,8 @@ private slots:
         for (int n : {1, 10, 60})
             QTest::newRow(qPrintable(QStringLiteral("noise after %1 keys").arg(n)))
                 << 5 << S([n](Stoerungen &s) { s.rauschenNach = n; }) << 0 << QList<int>{tasten} << false;
+        QTest::newRow("a bit flipped in every block (not read)") << 5 << S([](Stoerungen &s) { s.kippStelle = 21; })
+                                                                 << 0 << QList<int>{} << true;
         QTest::newRow("wrong version digit (not read)") << 5 << S([](Stoerungen &s) { s.falscheVersion = 2; })
                                                         << 0 << QList<int>{} << true;
         QTest::newRow("slow, in time") << 5 << S([](Stoerungen &s) { s.langsam = 40; }) << 0 << QList<int>{}
