@@ -1,7 +1,9 @@
 // The firmware query against the simulated unit on a real pseudo-terminal,
 // through the program's serial code, for every fault a unit or a line may
 // show: the outcome is the level or one of the query's failures, within a
-// bounded time; no failure reports a level; the port is closed afterwards.
+// bounded time; no failure reports a level; a line that goes down with the
+// device is a lost connection, without a box asking whether to ignore it;
+// the port is closed afterwards.
 
 #include "core/link/zeitmass.h"
 #include "core/link/firmwareabfrage.h"
@@ -44,8 +46,8 @@ private slots:
         QTest::newRow("garbage inside answers") << 7 << S([](Stoerungen &s) { s.muellDarin = "?"; }) << 0 << keine
                                                 << 0 << false;
         QTest::newRow("line dropped after the unit's first G")
-            << 7 << S([](Stoerungen &s) { s.auflegenNachGesendet = 1; }) << 0 << AbfrageStatus::Abgebrochen << 0
-            << true;
+            << 7 << S([](Stoerungen &s) { s.auflegenNachGesendet = 1; }) << 0 << AbfrageStatus::Verloren << 0
+            << false;
         QTest::newRow("G with a line feed") << 7 << S([](Stoerungen &s) { s.zeilenvorschub = true; }) << 0 << keine
                                             << 0 << false;
         QTest::newRow("early G (only the key string)") << 7 << S([](Stoerungen &s) { s.fruehesG = true; }) << 0
@@ -67,9 +69,9 @@ private slots:
         for (int n : {1, 2, 3, 4})
             QTest::newRow(qPrintable(QStringLiteral("line dropped after %1 characters").arg(n)))
                 << (n == 4 ? 2 : 7) << S([n](Stoerungen &s) { s.auflegenNach = n; }) << 0
-                << AbfrageStatus::Abgebrochen << 0 << true;
-        QTest::newRow("device vanishes while waiting") << 7 << Stoerungen{} << 200 << AbfrageStatus::Abgebrochen
-                                                       << 0 << true;
+                << AbfrageStatus::Verloren << 0 << false;
+        QTest::newRow("device vanishes while waiting") << 7 << Stoerungen{} << 200 << AbfrageStatus::Verloren
+                                                       << 0 << false;
     }
     void matrix()
     {
@@ -100,7 +102,8 @@ private slots:
         QCOMPARE(!boxen.isEmpty(), box);
         if (box)
             QCOMPARE(boxen, QList<int>{8159});
-        QVERIFY(offeneDeskriptoren(geraet) <= vorher - (box ? 1 : 0));
+        // A vanished device took the simulated unit's own descriptor with it.
+        QVERIFY(offeneDeskriptoren(geraet) <= vorher - (status == AbfrageStatus::Verloren ? 1 : 0));
     }
 };
 
