@@ -10,6 +10,10 @@
 #include <cerrno>
 #include <cstring>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace tad {
 
 LadeErgebnis dateiInhaltPruefen(const QByteArray &inhalt)
@@ -103,7 +107,41 @@ void zumSpeichernVorbereiten(TADDaten &d, quint8 firmware)
         d.FirmwareDatei = firmware;
 }
 
-bool bytesSicherSchreiben(const QString &pfad, const QByteArray &bytes, QString *systemFehler)
+namespace {
+// Group and others off the umask for as long as it lives (when asked).
+class EngereUmask {
+public:
+    explicit EngereUmask(bool aktiv)
+    {
+#ifdef Q_OS_UNIX
+        if (aktiv) {
+            m_alt = ::umask(0077);
+            ::umask(m_alt | 0077);
+            m_aktiv = true;
+        }
+#else
+        Q_UNUSED(aktiv)
+#endif
+    }
+    ~EngereUmask()
+    {
+#ifdef Q_OS_UNIX
+        if (m_aktiv)
+            ::umask(m_alt);
+#endif
+    }
+    EngereUmask(const EngereUmask &) = delete;
+    EngereUmask &operator=(const EngereUmask &) = delete;
+
+private:
+#ifdef Q_OS_UNIX
+    mode_t m_alt = 0;
+    bool m_aktiv = false;
+#endif
+};
+} // namespace
+
+bool bytesSicherSchreiben(const QString &pfad, const QByteArray &bytes, QString *systemFehler, Zugriff zugriff)
 {
     QSaveFile f(pfad);
     // Never fall back to writing the old file in place: that is the very
@@ -113,7 +151,15 @@ bool bytesSicherSchreiben(const QString &pfad, const QByteArray &bytes, QString 
     // here: a buffered device reports a partial flush as success and
     // commit() would then replace the old file with a cut one.
     errno = 0;
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    bool offen = false;
+    {
+        // The temporary file that becomes the file is created with the
+        // umask's permissions; a later chmod would leave a moment in which
+        // another user could open it.
+        const EngereUmask eng(zugriff == Zugriff::NurBenutzer);
+        offen = f.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    if (!offen) {
         *systemFehler = dateiFehlerText(pfad, errno, f.errorString());
         return false;
     }

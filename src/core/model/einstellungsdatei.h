@@ -53,8 +53,13 @@ FirmwareAbgleich firmwareNachLaden(quint8 dateiFirmware, bool online, quint8 q);
 // Save steps 3 to 5: tag and level into the record, then the image written
 // through a temporary file in the same folder that replaces the old file
 // only once it is complete.
+// A new file gets the permissions the user's umask gives (an existing one
+// keeps its own), or with NurBenutzer those of the user alone, from its
+// creation on.
+enum class Zugriff { WieUmask, NurBenutzer };
 void zumSpeichernVorbereiten(TADDaten &d, quint8 firmware);
-bool bytesSicherSchreiben(const QString &pfad, const QByteArray &bytes, QString *systemFehler);
+bool bytesSicherSchreiben(const QString &pfad, const QByteArray &bytes, QString *systemFehler,
+                          Zugriff zugriff = Zugriff::WieUmask);
 
 // Messages, built from the string table; name = full path. ladeMeldung is
 // the one for any failed load (empty for Ok).

@@ -5,14 +5,22 @@
 #include "stringtabelle.h"
 
 #include <QDir>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <tuple>
 
 namespace tad {
 
 namespace {
 constexpr int kGesendet = 9892, kGelesen = 9893;
 const QString kZeitformat = QStringLiteral("yyyy-MM-dd_HH-mm-ss");
+constexpr QFile::Permissions kNurBenutzerDatei = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions kNurBenutzerOrdner = kNurBenutzerDatei | QFile::ExeOwner;
+constexpr QFile::Permissions kAndere = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                       | QFile::WriteOther | QFile::ExeOther;
 
 // The action's part of the file name is fixed, whatever the language.
 QString aktionsName(SicherungsAktion a)
@@ -20,11 +28,44 @@ QString aktionsName(SicherungsAktion a)
     return a == SicherungsAktion::Gesendet ? QStringLiteral("gesendet") : QStringLiteral("gelesen");
 }
 
-const QRegularExpression &namensMuster()
+// What a backup's file name tells.
+struct Eintrag {
+    QString datei;
+    qint64 nummer = 0;     // 0: an older name without one
+    int nachtrag = 1;      // older names: 2, 3, ... for more within one second
+    QDateTime zeit;
+    SicherungsAktion aktion = SicherungsAktion::Gesendet;
+    QString kundenteil;
+
+    // Made after o: by the number, which counts up whatever the clock
+    // says; the older names by their time and the count within a second.
+    bool neuerAls(const Eintrag &o) const
+    {
+        return std::tie(nummer, zeit, nachtrag, datei) > std::tie(o.nummer, o.zeit, o.nachtrag, o.datei);
+    }
+};
+
+std::optional<Eintrag> namenLesen(const QString &datei)
 {
-    static const QRegularExpression m(
-        QStringLiteral("^(\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d)_.*_(gesendet|gelesen)(-\\d+)?\\.dat$"));
-    return m;
+    static const QRegularExpression neu(
+        QStringLiteral("^(\\d{6,18})_(\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d)_(.*)_(gesendet|gelesen)\\.dat$"));
+    static const QRegularExpression alt(
+        QStringLiteral("^()(\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d)_(.*)_(gesendet|gelesen)(?:-(\\d{1,9}))?\\.dat$"));
+    QRegularExpressionMatch m = neu.match(datei);
+    if (!m.hasMatch())
+        m = alt.match(datei);
+    if (!m.hasMatch())
+        return std::nullopt;
+    Eintrag e;
+    e.datei = datei;
+    e.nummer = m.captured(1).toLongLong();
+    e.nachtrag = m.captured(5).isEmpty() ? 1 : m.captured(5).toInt();
+    e.zeit = QDateTime::fromString(m.captured(2), kZeitformat);
+    if (!e.zeit.isValid())
+        return std::nullopt;
+    e.kundenteil = m.captured(3);
+    e.aktion = m.captured(4) == QLatin1String("gesendet") ? SicherungsAktion::Gesendet : SicherungsAktion::Gelesen;
+    return e;
 }
 
 // The designation as a part of a file name: letters, digits, blank, "-".
@@ -36,17 +77,44 @@ QString namensteil(const QString &kunde)
     return out.left(40).isEmpty() ? QStringLiteral("_") : out.left(40);
 }
 
-std::optional<QDateTime> zeitAusNamen(const QString &name, SicherungsAktion *aktion = nullptr)
+// The user's alone: takes group and others off the folder and the backups
+// in it, also those made before the program restricted them.
+void einschraenken(const QDir &ordner, const QList<Eintrag> &eintraege)
 {
-    const QRegularExpressionMatch m = namensMuster().match(name);
-    if (!m.hasMatch())
-        return std::nullopt;
-    const QDateTime t = QDateTime::fromString(m.captured(1), kZeitformat);
-    if (!t.isValid())
-        return std::nullopt;
-    if (aktion)
-        *aktion = m.captured(2) == QLatin1String("gesendet") ? SicherungsAktion::Gesendet : SicherungsAktion::Gelesen;
-    return t;
+    const auto nurBenutzer = [](const QString &pfad, QFile::Permissions rechte) {
+        const QFileInfo info(pfad);
+        if (!info.isSymLink() && (info.permissions() & kAndere))
+            QFile::setPermissions(pfad, info.permissions() & rechte);
+    };
+    nurBenutzer(ordner.path(), kNurBenutzerOrdner);
+    for (const Eintrag &e : eintraege)
+        nurBenutzer(ordner.filePath(e.datei), kNurBenutzerDatei);
+}
+
+// The backups in the folder, newest first.
+QList<Eintrag> eintraege()
+{
+    const QDir ordner(sicherungsOrdner());
+    QList<Eintrag> out;
+    for (const QString &name : ordner.entryList({QStringLiteral("*.dat")}, QDir::Files))
+        if (std::optional<Eintrag> e = namenLesen(name))
+            out.append(std::move(*e));
+    std::sort(out.begin(), out.end(), [](const Eintrag &a, const Eintrag &b) { return a.neuerAls(b); });
+    if (ordner.exists())
+        einschraenken(ordner, out);
+    return out;
+}
+
+// The folder, made the user's alone when it is made.
+bool ordnerBereit(QString *fehler)
+{
+    const QString pfad = sicherungsOrdner();
+    if (!QFileInfo(pfad).isDir()
+        && !(QDir().mkpath(QFileInfo(pfad).path()) && QDir().mkdir(pfad, kNurBenutzerOrdner))) {
+        *fehler = pfad;
+        return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -62,22 +130,27 @@ QString sicherungsOrdner()
 std::optional<QString> sicherungAnlegen(const TADDaten &d, int stufe, SicherungsAktion aktion,
                                         const QDateTime &zeit, QString *fehler)
 {
-    const QDir ordner(sicherungsOrdner());
-    if (!QDir().mkpath(ordner.path())) {
-        *fehler = ordner.path();
+    if (!ordnerBereit(fehler))
         return std::nullopt;
-    }
-    const QString stamm = zeit.toString(kZeitformat) + QLatin1Char('_') + namensteil(d.KdBezeichnung.trimmed())
-                          + QLatin1Char('_') + aktionsName(aktion);
-    // Two backups within one second each get their own file.
-    QString pfad = ordner.filePath(stamm + QStringLiteral(".dat"));
-    for (int n = 2; QFileInfo::exists(pfad); ++n)
-        pfad = ordner.filePath(stamm + QStringLiteral("-%1.dat").arg(n));
+    const QDir ordner(sicherungsOrdner());
+    const QList<Eintrag> vorher = eintraege();
+    // A clock behind the last backup is wrong: that is no time to judge
+    // any backup's age by.
+    const bool uhrGlaubhaft = vorher.isEmpty() || vorher.first().zeit <= zeit;
+    qint64 nummer = vorher.isEmpty() ? 1 : vorher.first().nummer + 1;
+    const QString rest = QLatin1Char('_') + zeit.toString(kZeitformat) + QLatin1Char('_')
+                         + namensteil(d.KdBezeichnung.trimmed()) + QLatin1Char('_') + aktionsName(aktion)
+                         + QStringLiteral(".dat");
+    QString pfad;
+    do
+        pfad = ordner.filePath(QStringLiteral("%1").arg(nummer++, 6, 10, QLatin1Char('0')) + rest);
+    while (QFileInfo::exists(pfad));
     TADDaten kopie = d;
     zumSpeichernVorbereiten(kopie, quint8(stufe));
-    if (!bytesSicherSchreiben(pfad, datenZuBytes(kopie), fehler))
+    if (!bytesSicherSchreiben(pfad, datenZuBytes(kopie), fehler, Zugriff::NurBenutzer))
         return std::nullopt;
-    sicherungenAusduennen(zeit, sicherungstage());
+    if (uhrGlaubhaft)
+        sicherungenAusduennen(zeit, sicherungstage());
     return pfad;
 }
 
@@ -85,23 +158,18 @@ QList<Sicherung> sicherungen()
 {
     QList<Sicherung> out;
     const QDir ordner(sicherungsOrdner());
-    for (const QString &name : ordner.entryList({QStringLiteral("*.dat")}, QDir::Files)) {
+    for (const Eintrag &e : eintraege()) {
         Sicherung s;
-        const std::optional<QDateTime> zeit = zeitAusNamen(name, &s.aktion);
-        if (!zeit)
+        s.pfad = ordner.filePath(e.datei);
+        const LadeErgebnis l = dateiLesen(s.pfad);
+        if (l.status != LadeStatus::Ok)
             continue;
-        s.pfad = ordner.filePath(name);
-        const LadeErgebnis e = dateiLesen(s.pfad);
-        if (e.status != LadeStatus::Ok)
-            continue;
-        s.zeit = *zeit;
-        s.kunde = e.daten.KdBezeichnung.trimmed();
-        s.stufe = e.daten.FirmwareDatei;
+        s.zeit = e.zeit;
+        s.aktion = e.aktion;
+        s.kunde = l.daten.KdBezeichnung.trimmed();
+        s.stufe = l.daten.FirmwareDatei;
         out.append(s);
     }
-    std::sort(out.begin(), out.end(), [](const Sicherung &a, const Sicherung &b) {
-        return a.zeit != b.zeit ? a.zeit > b.zeit : a.pfad > b.pfad;
-    });
     return out;
 }
 
@@ -109,13 +177,27 @@ int sicherungenAusduennen(const QDateTime &jetzt, int tage)
 {
     if (tage <= 0)
         return 0;
-    const QDateTime grenze = jetzt.addDays(-tage);
+    const QList<Eintrag> alle = eintraege();
+    if (alle.isEmpty() || alle.first().zeit > jetzt)
+        return 0;
     QDir ordner(sicherungsOrdner());
+    // Designations that differ give different name parts: only a name part
+    // with more backups than are kept needs the designations read.
+    QHash<QString, QList<const Eintrag *>> nachTeil;
+    for (const Eintrag &e : alle)
+        nachTeil[e.kundenteil].append(&e);
+    const QDateTime grenze = jetzt.addDays(-tage);
     int entfernt = 0;
-    for (const QString &name : ordner.entryList({QStringLiteral("*.dat")}, QDir::Files)) {
-        const std::optional<QDateTime> zeit = zeitAusNamen(name);
-        if (zeit && *zeit < grenze && ordner.remove(name))
-            ++entfernt;
+    for (const QList<const Eintrag *> &gruppe : std::as_const(nachTeil)) {
+        if (gruppe.size() <= kSicherungenBehalten)
+            continue;
+        QHash<QString, int> gezaehlt;
+        for (const Eintrag *e : gruppe) {   // newest first
+            const LadeErgebnis l = dateiLesen(ordner.filePath(e->datei));
+            const QString kunde = l.status == LadeStatus::Ok ? l.daten.KdBezeichnung.trimmed() : e->kundenteil;
+            if (++gezaehlt[kunde] > kSicherungenBehalten && e->zeit < grenze && ordner.remove(e->datei))
+                ++entfernt;
+        }
     }
     return entfernt;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Automatic backups: every record sent to a unit or read back from one is
 // kept as a settings file in the per-user data folder, so a unit can be
-// returned to what it held before a visit.
+// returned to what it held before a visit. They hold the personal code:
+// the folder and its backups are the user's alone.
 
 #include "taddaten.h"
 
@@ -14,6 +15,10 @@
 namespace tad {
 
 enum class SicherungsAktion { Gesendet, Gelesen };
+
+// However old they are, the newest so many backups of each customer
+// designation are never removed.
+inline constexpr int kSicherungenBehalten = 10;
 
 struct Sicherung {
     QString pfad;
@@ -28,17 +33,23 @@ struct Sicherung {
 QString sicherungsOrdner();
 
 // Stores d, as a unit of level stufe holds it, under
-// "JJJJ-MM-TT_hh-mm-ss_Kunde_aktion.dat"; then removes the backups older
-// than sicherungstage(). The path, or nothing with the reason in fehler.
+// "NNNNNN_JJJJ-MM-TT_hh-mm-ss_Kunde_aktion.dat" (NNNNNN counts up with
+// every backup, whatever the clock says), readable by the user alone; then
+// prunes (sicherungenAusduennen with sicherungstage()). The path, or
+// nothing with the reason in fehler.
 std::optional<QString> sicherungAnlegen(const TADDaten &d, int stufe, SicherungsAktion aktion,
                                         const QDateTime &zeit, QString *fehler);
 
-// The backups found in the folder, newest first. Files of another name or
-// that are no settings file are left out.
+// The backups found in the folder, newest first: by their number, those of
+// the older names without one after them by their time. Files of another
+// name or that are no settings file are left out.
 QList<Sicherung> sicherungen();
 
 // Removes the backups whose time is more than tage days before jetzt
-// (tage 0: none); other files are never touched. The number removed.
+// (tage 0: none), except the kSicherungenBehalten newest of each customer
+// designation; a backup whose time is after jetzt is not old. When jetzt is
+// before the time of the newest backup the clock is wrong: nothing is
+// removed. Other files are never touched. The number removed.
 int sicherungenAusduennen(const QDateTime &jetzt, int tage);
 
 // The action as the list shows it.
