@@ -12,11 +12,13 @@
 #include "gui/editors/editorfenster.h"
 #include "gui/editors/frmcodes.h"
 #include "gui/editors/frmscall.h"
+#include "gui/editors/frmtelefonanschluss.h"
 #include "gui/overview/frmausgabe.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QJsonArray>
@@ -28,10 +30,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QtTest>
 
 using namespace tad;
@@ -228,6 +232,44 @@ private slots:
             QVERIFY2(!w->accessibleName().isEmpty() || qobject_cast<QPushButton *>(w), qPrintable(w->objectName()));
         }
         QCOMPARE(besucht.back()->objectName(), QStringLiteral("cmdHelp"));
+    }
+
+    // The telephone charges warning (the hint's last paragraph) is in sight
+    // as soon as it appears, whether the dialog opens with the repetition on
+    // or it is ticked, in the dialog's real size over the client area.
+    void wiederholungsWarnungSichtbar_data()
+    {
+        QTest::addColumn<bool>("angekreuzt");
+        QTest::newRow("opened with the repetition on") << false;
+        QTest::newRow("ticked with Alt+U") << true;
+    }
+    void wiederholungsWarnungSichtbar()
+    {
+        QFETCH(bool, angekreuzt);
+        if (angekreuzt)
+            zustand().aendern([](TADDaten &d) { d.Wahlwiederholung = 0; });
+        haupt->mnuTelefonanschluss->trigger();
+        auto *d = qobject_cast<frmTelefonanschluss *>(EditorFenster::offen());
+        QVERIFY(d);
+        haupt->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(haupt.get()));
+        if (angekreuzt)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
+        QTRY_VERIFY(d->chkRepeat->isChecked());
+        QPlainTextEdit *p = d->txtRepeat;
+        const QString text = p->toPlainText();
+        const int anfang = int(text.lastIndexOf(QStringLiteral("\n\n"), text.size() - 2)) + 2;
+        QVERIFY(text.mid(anfang).startsWith(QStringLiteral("!!!")));
+        const int ende = int(text.trimmed().size());
+        QTest::qWait(0);
+        for (const int pos : {anfang, ende}) {
+            QTextCursor c(p->document());
+            c.setPosition(pos);
+            const QRect r = p->cursorRect(c);
+            QVERIFY2(p->viewport()->rect().contains(r), qPrintable(QStringLiteral("%1: %2,%3 %4x%5 in %6 high")
+                                                                   .arg(pos).arg(r.x()).arg(r.y()).arg(r.width())
+                                                                   .arg(r.height()).arg(p->viewport()->height())));
+        }
     }
 
     // From outside: a settings file loaded, a time changed through the
