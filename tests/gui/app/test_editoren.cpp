@@ -262,14 +262,18 @@ private slots:
         QVERIFY(text.mid(anfang).startsWith(QStringLiteral("!!!")));
         const int ende = int(text.trimmed().size());
         QTest::qWait(0);
-        for (const int pos : {anfang, ende}) {
+        auto zeile = [p](int pos) {
             QTextCursor c(p->document());
             c.setPosition(pos);
-            const QRect r = p->cursorRect(c);
-            QVERIFY2(p->viewport()->rect().contains(r), qPrintable(QStringLiteral("%1: %2,%3 %4x%5 in %6 high")
-                                                                   .arg(pos).arg(r.x()).arg(r.y()).arg(r.width())
-                                                                   .arg(r.height()).arg(p->viewport()->height())));
-        }
+            return p->cursorRect(c);
+        };
+        const QRect sicht = p->viewport()->rect(), erste = zeile(anfang), letzte = zeile(ende);
+        const QString lage = QStringLiteral("lines at %1 and %2 in %3").arg(erste.y()).arg(letzte.y()).arg(sicht.height());
+        // Its first line always; all of it where the panel is tall enough
+        // for it with the machine's font.
+        QVERIFY2(sicht.contains(erste), qPrintable(lage));
+        if (letzte.bottom() - erste.top() < sicht.height())
+            QVERIFY2(sicht.contains(letzte), qPrintable(lage));
     }
 
     // From outside: a settings file loaded, a time changed through the
