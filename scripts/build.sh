@@ -10,8 +10,11 @@ scripts/deps.sh
 optionen=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@")
 if command -v ccache >/dev/null; then
   optionen+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  # Hits across clones and worktrees of the same sources.
+  # Hits across clones and worktrees of the same sources; the tests'
+  # precompiled headers need the sloppiness (no source uses __DATE__ or
+  # __TIME__, and none defines a macro before the header).
   export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+  export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 fi
 cmake -S . -B "$verzeichnis" "${optionen[@]}" >/dev/null
 cmake --build "$verzeichnis" -j"$(nproc)"

@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build needs, when they are missing.
 # "deps.sh fuzz" adds clang with its libFuzzer and sanitizer runtimes, which
-# the fuzz targets need (scripts/fuzz.sh).
+# the fuzz targets need (scripts/fuzz.sh). "deps.sh liste" only prints the
+# names, one a line (scripts/frisch.sh).
 set -euo pipefail
-pakete=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev
+# The fonts: Liberation is metric-compatible with Arial, the default printer
+# font; DejaVu covers the interface. ccache speeds up rebuilds.
+pakete=(cmake ninja-build g++ ccache qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev
         qt6-translations-l10n libgl-dev poppler-utils fonts-liberation2 fonts-dejavu-core)
 [ "${1:-}" = fuzz ] && pakete+=(clang libclang-rt-14-dev)
+if [ "${1:-}" = liste ]; then
+  printf '%s\n' "${pakete[@]}"
+  exit 0
+fi
 fehlt=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlt+=("$p")

@@ -8,8 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 sekunden="${1:-60}"
 scripts/deps.sh fuzz
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAD_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j"$(nproc)"
+CC=clang CXX=clang++ scripts/build.sh build-fuzz -DTAD_FUZZ=ON
 
 ziele=(einstellungsdatei datenblock profildatei tasten tadtool firmwareabfrage leitungswaechter)
 wurzel="$PWD"

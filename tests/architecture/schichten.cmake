@@ -2,12 +2,13 @@
 # Each rule: folder, then the include prefixes forbidden in it.
 set(regeln
     "core|gui/"
-    "gui/common|gui/app/;gui/overview/;gui/editors/;gui/link/;gui/remote/;gui/print/"
+    "gui/common|gui/app/;gui/overview/;gui/editors/;gui/link/;gui/remote/;gui/print/;gui/check/"
     "gui/overview|gui/app/"
     "gui/editors|gui/app/"
     "gui/link|gui/app/"
     "gui/remote|gui/app/"
     "gui/print|gui/app/"
+    "gui/check|gui/app/"
 )
 set(fehler "")
 foreach(regel IN LISTS regeln)

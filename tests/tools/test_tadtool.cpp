@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace tad;
 
@@ -40,6 +41,13 @@ private slots:
     void hostileInput_data();
     void hostileInput();
     void fileSizeLimitGivesMessage();
+    void outputsNeverOverwriteInputs_data();
+    void outputsNeverOverwriteInputs();
+    void failedPdfKeepsOldFile();
+    void controlCharactersEscaped_data();
+    void controlCharactersEscaped();
+    void namesThatAreNoUtf8_data();
+    void namesThatAreNoUtf8();
 
 private:
     Lauf run(const QStringList &args);
@@ -398,6 +406,167 @@ void TestTadtool::fileSizeLimitGivesMessage()
     const QString err = QString::fromUtf8(p.readAllStandardError());
     QVERIFY2(err.contains(LadeText(3120)) && err.contains(LadeText(9439)), qPrintable(err));
     QCOMPARE(readAll(f), QByteArray("alt"));
+}
+
+// An output that is an input (whatever link leads there) or that one call
+// would write twice is refused before anything is written.
+void TestTadtool::outputsNeverOverwriteInputs_data()
+{
+    QTest::addColumn<QStringList>("args");      // in the folder $D: A/x.dat, B/x.dat, a.dat, b.dat
+    QTest::addColumn<int>("message");
+    QTest::addColumn<QString>("nichtDa");       // an output that must not appear
+    QTest::newRow("PDF onto the settings file") << QStringList{"report", "--pdf", "$D/a.dat", "$D/a.dat"} << 9261
+                                               << QString();
+    QTest::newRow("PDF through a link to the input")
+        << QStringList{"report", "--pdf", "$D/link.dat", "$D/a.dat"} << 9261 << QString();
+    QTest::newRow("PDF onto a hard link of the input")
+        << QStringList{"report", "--pdf", "$D/hart.dat", "$D/a.dat"} << 9261 << QString();
+    QTest::newRow("PDFs of two files of one name")
+        << QStringList{"report", "--pdf-dir", "$D/P", "$D/A/x.dat", "$D/B/x.dat"} << 9262 << "P/x.pdf";
+    QTest::newRow("convert onto its input") << QStringList{"convert", "$D/a.dat", "$D/a.dat"} << 9261 << QString();
+    QTest::newRow("convert onto a link to its input")
+        << QStringList{"convert", "$D/a.dat", "$D/link.dat"} << 9261 << QString();
+    QTest::newRow("convert into the folder of an input")
+        << QStringList{"convert", "--out-dir", "$D/B", "$D/A/x.dat", "$D/B/x.dat"} << 9261 << QString();
+    QTest::newRow("convert into a folder by another path")
+        << QStringList{"convert", "--out-dir", "$D/A/../B", "$D/B/x.dat"} << 9261 << QString();
+    QTest::newRow("convert of two files of one name")
+        << QStringList{"convert", "--out-dir", "$D/C", "$D/A/x.dat", "$D/B/x.dat"} << 9262 << "C/x.dat";
+}
+
+void TestTadtool::outputsNeverOverwriteInputs()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, message);
+    QFETCH(QString, nichtDa);
+    QTemporaryDir d;
+    const QDir dir(d.path());
+    for (const char *ordner : {"A", "B", "C", "P"})
+        QVERIFY(dir.mkdir(QLatin1String(ordner)));
+    QVERIFY(run({"new", dir.filePath("a.dat")}).ende == 0);
+    QVERIFY(run({"new", dir.filePath("A/x.dat"), "--firmware", "5"}).ende == 0);
+    QVERIFY(run({"new", dir.filePath("B/x.dat"), "--firmware", "6"}).ende == 0);
+    QVERIFY(QFile::link(dir.filePath("a.dat"), dir.filePath("link.dat")));
+    QVERIFY(::link(QFile::encodeName(dir.filePath("a.dat")).constData(),
+                   QFile::encodeName(dir.filePath("hart.dat")).constData()) == 0);
+    QHash<QString, QByteArray> vorher;
+    for (const QString &f : {"a.dat", "A/x.dat", "B/x.dat"})
+        vorher.insert(f, readAll(dir.filePath(f)));
+    for (QString &a : args)
+        a.replace(QLatin1String("$D"), d.path());
+    const Lauf l = run(args);
+    QCOMPARE(l.ende, 1);
+    QVERIFY2(l.err.contains(LadeText(message)), qPrintable(l.err));
+    QVERIFY(l.out.isEmpty());
+    for (auto it = vorher.cbegin(); it != vorher.cend(); ++it)
+        QVERIFY2(readAll(dir.filePath(it.key())) == it.value(), qPrintable(it.key()));
+    if (!nichtDa.isEmpty())
+        QVERIFY(!QFileInfo::exists(dir.filePath(nichtDa)));
+}
+
+// The PDF goes through the safe write: a write that falls short keeps the
+// file that was there.
+void TestTadtool::failedPdfKeepsOldFile()
+{
+    const QString pdf = file(QStringLiteral("alt.pdf"), QByteArray("alt"));
+    QVERIFY(run({"new", path(QStringLiteral("bericht.dat"))}).ende == 0);
+    QProcess p;
+    p.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit klein{1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &klein);
+    });
+    p.start(QStringLiteral(TADTOOL_PFAD), {QStringLiteral("report"), path(QStringLiteral("bericht.dat")),
+                                           QStringLiteral("--pdf"), pdf});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY2(err.contains(LadeText(9797)) && err.contains(LadeText(9439)), qPrintable(err));
+    QCOMPARE(readAll(pdf), QByteArray("alt"));
+}
+
+// A file name or customer field with a line feed or an escape sequence
+// reaches the output escaped, never as the character itself.
+void TestTadtool::controlCharactersEscaped_data()
+{
+    QTest::addColumn<QStringList>("args");   // $N = a file with a line feed in its name, $K = one whose customer
+                                             // field holds an escape sequence, $A = a plain one
+    QTest::addColumn<QString>("erwartet");   // must be in stdout or stderr
+    QTest::newRow("keys of several files") << QStringList{"keys", "$A", "$N"} << "zeile\\nzwei.dat\t";
+    QTest::newRow("report") << QStringList{"report", "$K"} << "Kunde\\x1b[2J";
+    QTest::newRow("report, the file name") << QStringList{"report", "$N"} << "zeile\\nzwei.dat";
+    QTest::newRow("diff --lesbar") << QStringList{"diff", "--lesbar", "$A", "$K"} << "Kunde\\x1b[2J";
+    QTest::newRow("message about a bad file") << QStringList{"show", "$N"} << "zeile\\nzwei.dat";
+    QTest::newRow("check") << QStringList{"check", "$A", "$N"} << "zeile\\nzwei.dat: ";
+}
+
+void TestTadtool::controlCharactersEscaped()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, erwartet);
+    QTemporaryDir d;
+    const QString plain = QDir(d.path()).filePath(QStringLiteral("a.dat"));
+    const QString name = QDir(d.path()).filePath(QStringLiteral("zeile\nzwei.dat"));
+    const QString kunde = QDir(d.path()).filePath(QStringLiteral("k.dat"));
+    QVERIFY(run({"new", plain}).ende == 0);
+    ProgrammzustandStartwerte();
+    DatenStandard();
+    TADDaten k = Daten;
+    k.KdBezeichnung = QStringLiteral("Kunde\x1b[2J");
+    QFile f(kunde);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(datenZuBytes(k));
+    f.close();
+    const bool kaputt = QTest::currentDataTag() == QLatin1String("message about a bad file");
+    if (kaputt) {
+        QFile n(name);
+        QVERIFY(n.open(QIODevice::WriteOnly));
+        n.write("kaputt");
+    } else {
+        QVERIFY(QFile::copy(plain, name));
+    }
+    for (QString &a : args)
+        a.replace(QLatin1String("$A"), plain).replace(QLatin1String("$N"), name).replace(QLatin1String("$K"), kunde);
+    const Lauf l = run(args);
+    const QString alles = QString::fromUtf8(l.out) + l.err;
+    QVERIFY2(alles.contains(erwartet), qPrintable(alles));
+    QVERIFY(!alles.contains(QChar(0x1b)));
+    QVERIFY(!alles.contains(QStringLiteral("zeile\nzwei")));
+}
+
+// A name whose bytes are no UTF-8 cannot pass through Qt's file functions
+// unchanged: it is refused with its bytes shown, instead of being reported
+// missing or written under another name.
+void TestTadtool::namesThatAreNoUtf8_data()
+{
+    QTest::addColumn<QString>("befehl");   // $N = the name, from the shell as bytes
+    QTest::newRow("show an existing file") << "show $N";
+    QTest::newRow("new") << "new $N";
+    QTest::newRow("convert onto it") << "convert a.dat $N";
+}
+
+void TestTadtool::namesThatAreNoUtf8()
+{
+    QFETCH(QString, befehl);
+    QTemporaryDir d;
+    QVERIFY(run({"new", QDir(d.path()).filePath("a.dat")}).ende == 0);
+    // The shell passes the bytes as they are (QProcess would make UTF-8 of
+    // them), counts the files afterwards (Qt's listing skips such a name)
+    // and removes the one it made.
+    const QString name = QStringLiteral("\"$(printf 'x\\377.dat')\"");
+    const QString skript = QStringLiteral("cp a.dat %1; \"$0\" %2; r=$?; ls -A | wc -l; rm -f %1; exit $r")
+                               .arg(name, QString(befehl).replace(QLatin1String("$N"), name));
+    QProcess p;
+    p.setWorkingDirectory(d.path());
+    p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), skript, QStringLiteral(TADTOOL_PFAD)});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), 1);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY2(err.contains(LadeText(9260) + QStringLiteral("x\\xff.dat")), qPrintable(err));
+    // Nothing was written, under no name.
+    QCOMPARE(p.readAllStandardOutput().trimmed(), QByteArray("2"));
+    QCOMPARE(readAll(QDir(d.path()).filePath("a.dat")).size(), 1437);
 }
 
 QTEST_GUILESS_MAIN(TestTadtool)

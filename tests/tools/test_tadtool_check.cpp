@@ -116,6 +116,26 @@ private slots:
         QVERIFY(b.at(0).toObject().value("text").toString().contains("Nr. 1"));
     }
 
+    // The report closes with the section of the check only when asked.
+    void berichtMitPruefung()
+    {
+        const Lauf ohne = tadtool({"report", pfad("fehler.dat")});
+        QCOMPARE(ohne.ende, 0);
+        QVERIFY(!ohne.out.contains("Prüfung der Einstellungen"));
+        const Lauf mit = tadtool({"report", "--pruefung", pfad("fehler.dat")});
+        QCOMPARE(mit.ende, 0);
+        QVERIFY(mit.out.startsWith(ohne.out.section('\n', 0, 0).left(20)));
+        const QStringList z = mit.out.split('\n');
+        const int titel = int(z.indexOf("Prüfung der Einstellungen"));
+        QVERIFY2(titel > 0, qPrintable(mit.out));
+        QVERIFY(z.at(titel + 1).startsWith("Fehler: Die numerische Nachricht ist leer"));
+        // Broken like the main text: no line longer than 70 characters.
+        for (int i = titel; i < z.size(); ++i)
+            QVERIFY2(z.at(i).size() <= 70, qPrintable(z.at(i)));
+        const Lauf gut = tadtool({"report", "--pruefung", pfad("gut.dat")});
+        QVERIFY(gut.out.contains("Prüfung der Einstellungen\nKeine Auffälligkeiten\n"));
+    }
+
 private:
     QString pfad(const QString &name) const { return m_ordner.filePath(name); }
     QTemporaryDir m_ordner;

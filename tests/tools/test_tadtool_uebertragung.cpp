@@ -15,6 +15,10 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
 
 using namespace tad;
 
@@ -195,6 +199,58 @@ private slots:
         const int k = int(empfangen.size()) - 9;
         QVERIFY(k >= 20 && k < tasten.size());
         QCOMPARE(empfangen, QStringLiteral("PEVP1234") + tasten.left(k) + QStringLiteral("E"));
+    }
+
+    // Ctrl+C at the code prompt on a terminal: the echo is back, the call
+    // ends as cancelled (exit 1, not killed by the signal), nothing sent
+    // after the query and nothing written.
+    void strgCAmCodePrompt_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::newRow("program") << "program";
+        QTest::newRow("read") << "read";
+    }
+    void strgCAmCodePrompt()
+    {
+        QFETCH(QString, befehl);
+        Sim sim({QStringLiteral("--code"), QStringLiteral("1234")});
+        const QString a = datei(m_ordner, QStringLiteral("p.dat"), 7);
+        const QString ziel = m_ordner.filePath(QStringLiteral("p-gelesen.dat"));
+        const int master = posix_openpt(O_RDWR | O_NOCTTY);
+        QVERIFY(master >= 0);
+        QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
+        const QString terminal = QString::fromLatin1(ptsname(master));
+        const int slave = ::open(ptsname(master), O_RDWR | O_NOCTTY);
+        QVERIFY(slave >= 0);
+        const auto echo = [slave] {
+            termios t{};
+            return tcgetattr(slave, &t) == 0 && (t.c_lflag & ECHO);
+        };
+        QVERIFY(echo());
+
+        QProcess p;
+        p.setStandardInputFile(terminal);
+        p.setReadChannel(QProcess::StandardError);
+        p.start(QStringLiteral(TADTOOL), {befehl, befehl == QLatin1String("program") ? a : ziel,
+                                          QStringLiteral("--port"), sim.pfad()});
+        QString err;
+        while (!err.contains(LadeText(1810)) && p.waitForReadyRead(20000))
+            err += QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(err.contains(LadeText(1810)), qPrintable(err));
+        QTRY_VERIFY(!echo());
+        ::kill(pid_t(p.processId()), SIGINT);
+        QVERIFY(p.waitForFinished(20000));
+        err += QString::fromUtf8(p.readAllStandardError());
+        const bool echoDanach = echo();
+        ::close(slave);
+        ::close(master);
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY(echoDanach);
+        QVERIFY2(err.contains(LadeText(1951)), qPrintable(err));
+        QVERIFY(!QFile::exists(ziel));
+        QTest::qWait(50);
+        QVERIFY(!sim.protokoll().contains(QStringLiteral("*#*")));
     }
 
     // The unit hangs up halfway: the line error and the transfer error,

@@ -6,8 +6,14 @@
 #include "core/model/stringtabelle.h"
 
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
 
 class TestWerkzeuge : public QObject {
     Q_OBJECT
@@ -55,6 +61,8 @@ private slots:
             << QStringList{"--firmware", "4"} << int(ComProgramm) << 0 << "4\n";
         QTest::newRow("mute unit") << QStringList{"--stumm"} << int(Port) << 1 << "";
         QTest::newRow("G with line feed") << QStringList{"--zeilenvorschub"} << int(ComIni) << 1 << "";
+        // A level the program does not support is no answer to go by.
+        QTest::newRow("level 9") << QStringList{"--firmware", "9"} << int(Port) << 1 << "";
     }
     void abfrage()
     {
@@ -78,6 +86,39 @@ private slots:
         QCOMPARE(l.out, out);
         if (ende != 0)
             QVERIFY(l.err.contains(tad::LadeText(8001)));
+    }
+
+    // A peer that answers "V" with a stream of digits: no level 255.
+    void ziffernstromStattStufe()
+    {
+        int master = posix_openpt(O_RDWR | O_NOCTTY);
+        QVERIFY(master >= 0);
+        QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
+        const QByteArray name(ptsname(master));
+        // Kept open so the line is not dropped between the tool's opens.
+        const int slave = ::open(name.constData(), O_RDWR | O_NOCTTY);
+        QVERIFY(slave >= 0);
+        termios t{};
+        QVERIFY(tcgetattr(slave, &t) == 0);
+        cfmakeraw(&t);
+        QVERIFY(tcsetattr(slave, TCSANOW, &t) == 0);
+        QSocketNotifier n(master, QSocketNotifier::Read);
+        connect(&n, &QSocketNotifier::activated, this, [master] {
+            char c;
+            while (::read(master, &c, 1) == 1) {
+                const QByteArray antwort = c == 'P' ? QByteArray("G") : c == 'V' ? QByteArray(40, '7') : QByteArray();
+                [[maybe_unused]] const ssize_t w = ::write(master, antwort.constData(), size_t(antwort.size()));
+            }
+        });
+        ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+        QProcess p;
+        p.start(QStringLiteral(TADTOOL), {"query", "--port", QString::fromLatin1(name)});
+        QTRY_VERIFY_WITH_TIMEOUT(p.state() == QProcess::NotRunning, 20000);
+        ::close(slave);
+        ::close(master);
+        QCOMPARE(p.exitCode(), 1);
+        QCOMPARE(p.readAllStandardOutput(), QByteArray());
+        QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains(tad::LadeText(8001)));
     }
 
     void falscherAufruf_data()

@@ -23,6 +23,7 @@ namespace {
 // unit, then the exit codes.
 constexpr int kHilfeVon = 9460, kHilfeOptionenBis = 9474, kHilfeEndeVon = 9475, kHilfeBis = 9476;
 constexpr int kHilfeFalsch = 9898, kHilfeDarin = 9916, kHilfeGesendet = 9917;
+constexpr int kHilfeLeitungVon = 9300, kHilfeLeitungBis = 9302;
 constexpr int kHilfeComVon = 9556, kHilfeComBis = 9557;
 constexpr int kHilfeFernVon = 9750, kHilfeFernBis = 9751;
 constexpr int kAufruf = 9480, kUngueltig = 9481, kPtyFehler = 9482, kGetrennt = 9483, kProgrammiert = 9754;
@@ -89,6 +90,11 @@ Optionen zerlegen(const QStringList &args)
             o.s.auflegenNachGesendet = zahl(wert(), 1, 1000000);
         else if (a == QLatin1String("--ein-feld-falsch"))
             o.s.einFeldFalsch = true;
+        else if (a == QLatin1String("--kippen") || a == QLatin1String("--kippen-einmal")) {
+            o.s.kippStelle = zahl(wert(), 0, 1000);
+            o.s.kippNurErstes = a == QLatin1String("--kippen-einmal");
+        } else if (a == QLatin1String("--rauschen-nach"))
+            o.s.rauschenNach = zahl(wert(), 1, 1000000);
         else if (a == QLatin1String("--protokoll"))
             o.protokoll = true;
         else if (a == QLatin1String("--com"))
@@ -135,7 +141,7 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments().mid(1);
     if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
         out << TexteZeilenweise(kHilfeVon, kHilfeOptionenBis) << TexteZeilenweise(kHilfeFalsch, kHilfeFalsch)
-            << TexteZeilenweise(kHilfeDarin, kHilfeGesendet)
+            << TexteZeilenweise(kHilfeDarin, kHilfeGesendet) << TexteZeilenweise(kHilfeLeitungVon, kHilfeLeitungBis)
             << TexteZeilenweise(kHilfeComVon, kHilfeComBis) << TexteZeilenweise(kHilfeFernVon, kHilfeFernBis)
             << TexteZeilenweise(kHilfeEndeVon, kHilfeBis);
         return 0;

@@ -2,6 +2,7 @@
 #include "anschluss.h"
 #include "befehle.h"
 
+#include "core/link/datenblock.h"
 #include "core/link/firmware.h"
 #include "core/model/stringtabelle.h"
 
@@ -20,8 +21,12 @@ int abfrage(const QStringList &args, QTextStream &out, QTextStream &err)
     const int stufe = stufeErfragen(a, err);
     if (stufe == 0)
         return kEingabeFehler;
-    if (!firmwareUnterstuetzt(stufe))
-        err << meldungFirmwareNichtUnterstuetzt(stufe) << '\n';
+    // A level above the supported ones is no answer to go by, as in the
+    // program's windows: a stream of digits must not pass as level 255.
+    if (!firmwareUnterstuetzt(stufe)) {
+        err << LadeText(8000) << ": " << meldungKeineGueltigenDaten() << '\n';
+        return kEingabeFehler;
+    }
     out << stufe << '\n';
     return kErfolg;
 }

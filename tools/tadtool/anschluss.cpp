@@ -1,5 +1,6 @@
 #include "anschluss.h"
 #include "befehle.h"
+#include "unterbrechung.h"
 
 #include "core/link/datenblock.h"
 #include "core/link/firmware.h"
@@ -14,8 +15,6 @@
 #include "core/model/werkscode.h"
 
 #include <cstdio>
-#include <iostream>
-#include <string>
 #include <termios.h>
 #include <unistd.h>
 
@@ -113,27 +112,51 @@ int uebertragungsStufe(const Anschluss &a, QTextStream &err)
     return 0;
 }
 
-std::optional<QString> codeLesen(QTextStream &err)
+namespace {
+// Echo off while the code is typed, and back as it was however the prompt
+// ends: Enter, the end of input, Ctrl+C or an exception.
+class OhneEcho {
+public:
+    OhneEcho()
+    {
+        m_aktiv = tcgetattr(STDIN_FILENO, &m_alt) == 0;
+        termios still = m_alt;
+        still.c_lflag &= ~tcflag_t(ECHO);
+        if (m_aktiv)
+            tcsetattr(STDIN_FILENO, TCSAFLUSH, &still);
+    }
+    ~OhneEcho()
+    {
+        if (m_aktiv)
+            tcsetattr(STDIN_FILENO, TCSAFLUSH, &m_alt);
+    }
+    OhneEcho(const OhneEcho &) = delete;
+    OhneEcho &operator=(const OhneEcho &) = delete;
+
+private:
+    termios m_alt{};
+    bool m_aktiv = false;
+};
+} // namespace
+
+std::optional<QString> codeLesen(Unterbrechung &strgC, QTextStream &err)
 {
-    std::string zeile;
+    std::optional<QByteArray> zeile;
     if (isatty(STDIN_FILENO)) {
         err << LadeText(kCodeFrage) << ' ' << Qt::flush;
-        termios alt{};
-        tcgetattr(STDIN_FILENO, &alt);
-        termios still = alt;
-        still.c_lflag &= ~tcflag_t(ECHO);
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &still);
-        const bool ok = bool(std::getline(std::cin, zeile));
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &alt);
+        {
+            const OhneEcho still;
+            zeile = strgC.zeileLesen();
+        }
         err << '\n' << Qt::flush;
-        if (!ok)
-            return std::nullopt;
-    } else if (!std::getline(std::cin, zeile)) {
-        return std::nullopt;
+    } else {
+        zeile = strgC.zeileLesen();
     }
-    if (!zeile.empty() && zeile.back() == '\r')
-        zeile.pop_back();
-    return QString::fromStdString(zeile);
+    if (!zeile)
+        return std::nullopt;
+    if (zeile->endsWith('\r'))
+        zeile->chop(1);
+    return QString::fromUtf8(*zeile);
 }
 
 void fortschrittZeigen(QTextStream &err, const Taktauftrag &a, int n)

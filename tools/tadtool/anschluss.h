@@ -17,6 +17,8 @@ struct Taktauftrag;
 
 namespace tadtool {
 
+class Unterbrechung;
+
 struct Anschluss {
     QString geraet;
     int com = 0;   // 1..4 when given as --com
@@ -45,7 +47,9 @@ int uebertragungsStufe(const Anschluss &a, QTextStream &err);
 // The personal code: typed on the terminal without echo (asked on err),
 // or the first line of standard input when that is not a terminal. Never
 // an argument, so it is not seen in the process list or a shell history.
-std::optional<QString> codeLesen(QTextStream &err);
+// Nothing at the end of input or on Ctrl+C (strgC.eingetreten() then);
+// the terminal has its echo back either way.
+std::optional<QString> codeLesen(Unterbrechung &strgC, QTextStream &err);
 
 // The progress after n characters of a send: "n/total characters sent,
 // remaining time", redrawn in place on a terminal, plain lines otherwise.

@@ -1,9 +1,11 @@
 #include "befehle.h"
 #include "abfrage.h"
+#include "anzeige.h"
 #include "bericht.h"
 #include "fern.h"
 #include "programmieren.h"
 #include "ruecklesen.h"
+#include "ziele.h"
 
 #include "core/check/einstellungspruefung.h"
 #include "core/link/datenblock.h"
@@ -63,6 +65,7 @@ struct Aufruf {
     QHash<QString, QString> werte;   // --pdf, --pdf-dir, --out-dir
     bool lesbar = false;   // diff: the German table of labels and values
     bool json = false;     // check: one JSON line per file
+    bool pruefung = false; // report: with the findings of the check
 };
 
 class Fehler {
@@ -95,6 +98,8 @@ Aufruf zerlegen(const QStringList &args)
             a.lesbar = true;
         } else if (arg == QLatin1String("--json")) {
             a.json = true;
+        } else if (arg == QLatin1String("--pruefung")) {
+            a.pruefung = true;
         } else if (arg == QLatin1String("--pdf") || arg == QLatin1String("--pdf-dir") || arg == QLatin1String("--out-dir")) {
             if (i + 1 >= args.size())
                 throw Fehler(kAufrufFehler, LadeText(kAufruf));
@@ -144,7 +149,7 @@ void laden(const QString &pfad, std::optional<int> firmware, QTextStream &err)
     };
     const LadeErgebnis e = DateiLaden(pfad, ablauf);
     if (e.status != LadeStatus::Ok)
-        throw Fehler(kEingabeFehler, ladeMeldung(e, pfad));
+        throw Fehler(kEingabeFehler, ladeMeldung(e, steuerzeichenMaskiert(pfad)));
     if (!e.korrekturen.isEmpty())
         err << meldungKorrigiert(e.korrekturen) << '\n';
 }
@@ -153,7 +158,7 @@ void speichern(const QString &pfad)
 {
     QString fehler;
     if (!DateiSpeichern(pfad, &fehler))
-        throw Fehler(kEingabeFehler, meldungSchreibfehler(pfad, fehler));
+        throw Fehler(kEingabeFehler, meldungSchreibfehler(steuerzeichenMaskiert(pfad), fehler));
 }
 
 QByteArray json(const TADDaten &d) { return datenAlsJson(d, {{QStringLiteral("gFirmware"), int(gFirmware)}}); }
@@ -187,6 +192,13 @@ void dateienPruefen(const Aufruf &a, int anzahl)
 {
     if (a.dateien.size() != anzahl)
         throw Fehler(kAufrufFehler, LadeText(kAufruf));
+}
+
+// Before anything is written: no output overwrites an input or another output.
+void zielePruefen(const QStringList &eingaben, const QStringList &ausgaben)
+{
+    if (const std::optional<QString> konflikt = zieleKonflikt(eingaben, ausgaben))
+        throw Fehler(kEingabeFehler, *konflikt);
 }
 
 QString wertText(const QJsonValue &v)
@@ -223,7 +235,7 @@ int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream 
         out << TexteZeilenweise(kHilfeVon, kDiffZeile) << LadeText(kLesbarZeile) << '\n'
             << TexteZeilenweise(kDiffZeile + 1, kHilfeQueryBis) << TexteZeilenweise(kHilfeTransferVon, kHilfeTransferBis)
             << TexteZeilenweise(kHilfeFernVon, kHilfeFernBis) << TexteZeilenweise(kHilfeQueryBis + 1, kHilfeBis)
-            << TexteZeilenweise(kHilfeStapelVon, kHilfeStapelBis) << TexteZeilenweise(kHilfeCheck, kHilfeCheck);
+            << TexteZeilenweise(kHilfeStapelVon, kHilfeStapelBis) << TexteZeilenweise(kHilfeCheck, kHilfeCheck + 1);
         return kErfolg;
     }
     const Aufruf a = zerlegen(args);
@@ -249,7 +261,8 @@ int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream 
                 return;
             }
             for (const Befund &x : befunde)
-                out << pfad << ": " << schwereText(x.schwere) << ": " << x.text << '\n';
+                out << steuerzeichenMaskiert(pfad) << ": " << schwereText(x.schwere) << ": "
+                    << steuerzeichenMaskiert(x.text) << '\n';
         });
         return fehler ? kEingabeFehler : ende;
     } else if (b == QLatin1String("keys")) {
@@ -257,14 +270,19 @@ int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream 
         return jedeDatei(a.dateien, err, [&](const QString &pfad) {
             laden(pfad, a.firmware, err);
             if (mehrere)
-                out << pfad << '\t';
+                out << steuerzeichenMaskiert(pfad) << '\t';
             out << Tastenfolge() << '\n';
         });
     } else if (b == QLatin1String("report")) {
         const QString pdf = a.werte.value(QStringLiteral("--pdf"));
         if (!pdf.isEmpty() && a.dateien.size() != 1)
             throw Fehler(kAufrufFehler, LadeText(kAufruf));
-        Berichte berichte(pdf, a.werte.value(QStringLiteral("--pdf-dir")));
+        Berichte berichte(pdf, a.werte.value(QStringLiteral("--pdf-dir")), a.pruefung);
+        QStringList ziele;
+        for (const QString &pfad : a.dateien)
+            if (const QString ziel = berichte.ziel(pfad); !ziel.isEmpty())
+                ziele << ziel;
+        zielePruefen(a.dateien, ziele);
         return jedeDatei(a.dateien, err, [&](const QString &pfad) {
             laden(pfad, a.firmware, err);
             if (const std::optional<QString> fehler = berichte.ausgeben(pfad, out))
@@ -281,8 +299,8 @@ int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream 
             throw Fehler(kAufrufFehler, LadeText(kAufruf));
         const Dateiinhalt block = dateiEinlesen(a.dateien.at(0), kBlockHoechstens);
         if (!block.ok)
-            throw Fehler(kEingabeFehler,
-                         LadeText(kBlockNichtLesbar) + a.dateien.at(0) + QStringLiteral(": ") + block.fehler);
+            throw Fehler(kEingabeFehler, LadeText(kBlockNichtLesbar) + steuerzeichenMaskiert(a.dateien.at(0))
+                                             + QStringLiteral(": ") + block.fehler);
         const QByteArray &puffer = block.bytes;
         if (a.basis.isEmpty())
             starten(a.firmware);
@@ -297,12 +315,18 @@ int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream 
         out << QString::fromUtf8(json(e.daten));
     } else if (b == QLatin1String("convert") && a.werte.contains(QStringLiteral("--out-dir"))) {
         const QDir ordner(a.werte.value(QStringLiteral("--out-dir")));
+        const auto ziel = [&](const QString &pfad) { return ordner.filePath(QFileInfo(pfad).fileName()); };
+        QStringList ziele;
+        for (const QString &pfad : a.dateien)
+            ziele << ziel(pfad);
+        zielePruefen(a.dateien, ziele);
         return jedeDatei(a.dateien, err, [&](const QString &pfad) {
             laden(pfad, a.firmware, err);
-            speichern(ordner.filePath(QFileInfo(pfad).fileName()));
+            speichern(ziel(pfad));
         });
     } else if (b == QLatin1String("convert")) {
         dateienPruefen(a, 2);
+        zielePruefen({a.dateien.at(0)}, {a.dateien.at(1)});
         laden(a.dateien.at(0), a.firmware, err);
         speichern(a.dateien.at(1));
     } else if (b == QLatin1String("diff")) {
@@ -312,9 +336,14 @@ int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream 
         const Vokabular ersteWoerter = zustand().vokabular();
         laden(a.dateien.at(1), a.firmware, err);
         if (a.lesbar) {
-            const QList<VergleichsZeile> z = vergleichen(erste, ersteWoerter, Daten, zustand().vokabular());
+            QList<VergleichsZeile> z = vergleichen(erste, ersteWoerter, Daten, zustand().vokabular());
+            for (VergleichsZeile &zeile : z) {
+                zeile.links = steuerzeichenMaskiert(zeile.links);
+                zeile.rechts = steuerzeichenMaskiert(zeile.rechts);
+            }
             if (!gleich(z))
-                out << vergleichAlsText(z, a.dateien.at(0), a.dateien.at(1), true);
+                out << vergleichAlsText(z, steuerzeichenMaskiert(a.dateien.at(0)),
+                                        steuerzeichenMaskiert(a.dateien.at(1)), true);
             return gleich(z) ? kErfolg : kEingabeFehler;
         }
         const QList<FeldUnterschied> u = unterschiede(erste, Daten);

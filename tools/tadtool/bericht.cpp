@@ -1,4 +1,5 @@
 #include "bericht.h"
+#include "anzeige.h"
 
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
@@ -40,23 +41,36 @@ std::unique_ptr<QCoreApplication> anwendung(int &argc, char **argv)
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
+QString Berichte::ziel(const QString &pfad) const
+{
+    if (!m_ordner.isEmpty())
+        return QDir(m_ordner).filePath(QFileInfo(pfad).completeBaseName() + QStringLiteral(".pdf"));
+    return m_pdf;
+}
+
 std::optional<QString> Berichte::ausgeben(const QString &pfad, QTextStream &out)
 {
     // The status line shows the file as the program shows the one it loaded.
-    const QList<BerichtZeile> zeilen =
-        textBericht(Daten, gFirmware, zustand().vokabular(), {pfad, QDateTime::currentDateTime()});
-    QString ziel = m_pdf;
-    if (!m_ordner.isEmpty())
-        ziel = QDir(m_ordner).filePath(QFileInfo(pfad).completeBaseName() + QStringLiteral(".pdf"));
+    BerichtKopf kopf{pfad, QDateTime::currentDateTime()};
+    if (m_mitPruefung)
+        kopf.pruefung = EinstellungenPruefen();
+    QList<BerichtZeile> zeilen = textBericht(Daten, gFirmware, zustand().vokabular(), kopf);
+    const QString ziel = this->ziel(pfad);
     if (ziel.isEmpty()) {
         if (m_anzahl++ > 0)
             out << "\f\n";
+        // Customer fields and the file name reach a terminal here.
+        for (BerichtZeile &z : zeilen) {
+            for (BerichtStueck &s : z.stuecke)
+                s.text = steuerzeichenMaskiert(s.text);
+            z.rechts = steuerzeichenMaskiert(z.rechts);
+        }
         out << berichtAlsText(zeilen);
         return std::nullopt;
     }
     // tadtool has no printer settings: the program's default font.
     if (const std::optional<QString> fehler = berichtPdfSchreiben(ziel, zeilen, kPFontVorgabe))
-        return LadeText(kPdfNichtGeschrieben) + ziel + QStringLiteral(": ") + *fehler;
+        return LadeText(kPdfNichtGeschrieben) + steuerzeichenMaskiert(ziel) + QStringLiteral(": ") + *fehler;
     return std::nullopt;
 }
 

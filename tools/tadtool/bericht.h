@@ -21,14 +21,21 @@ public:
     // pdf: one PDF file; pdfOrdner: one PDF per file in that folder, named
     // after it; both empty: the reports as text, several separated by a
     // form feed line.
-    Berichte(QString pdf, QString pdfOrdner) : m_pdf(std::move(pdf)), m_ordner(std::move(pdfOrdner)) {}
+    // mitPruefung: the section "Prüfung der Einstellungen" closes each report.
+    Berichte(QString pdf, QString pdfOrdner, bool mitPruefung)
+        : m_pdf(std::move(pdf)), m_ordner(std::move(pdfOrdner)), m_mitPruefung(mitPruefung)
+    {
+    }
 
     // The report of the record just loaded from pfad; the message when its
     // PDF cannot be written.
     std::optional<QString> ausgeben(const QString &pfad, QTextStream &out);
+    // The PDF the report of pfad goes to; empty for a text report.
+    QString ziel(const QString &pfad) const;
 
 private:
     QString m_pdf, m_ordner;
+    bool m_mitPruefung;
     int m_anzahl = 0;
 };
 

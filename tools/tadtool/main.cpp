@@ -1,8 +1,11 @@
 // tadtool: the core of the program on the command line, for technicians
 // and scripts.
 
+#include "anzeige.h"
 #include "befehle.h"
 #include "bericht.h"
+
+#include "core/model/stringtabelle.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,7 +23,21 @@ int main(int argc, char **argv)
     QFile raw;
     if (!raw.open(stdout, QIODevice::WriteOnly))
         return tadtool::kEingabeFehler;
-    const int ende = tadtool::ausfuehren(app->arguments().mid(1), out, err, raw);
+    // The names as the system passed them: one that Qt's file functions
+    // would take for another (bytes that are no UTF-8) is refused before
+    // anything is read or written, instead of being reported as missing or
+    // written under a name nobody asked for.
+    QStringList args;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray roh(argv[i]);
+        const std::optional<QString> name = tadtool::dateinameLesen(roh);
+        if (!name) {
+            err << tad::LadeText(9260) << tadtool::rohnameAnzeige(roh) << '\n';
+            return tadtool::kEingabeFehler;
+        }
+        args << *name;
+    }
+    const int ende = tadtool::ausfuehren(args, out, err, raw);
     out.flush();
     err.flush();
     return ende;

@@ -16,6 +16,7 @@ using namespace tad;
 
 namespace {
 constexpr int kProgrammiert = 9711;
+constexpr int kAbbruchTitel = 1950, kAbbruch = 1951;
 } // namespace
 
 int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
@@ -38,7 +39,15 @@ int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
         return kEingabeFehler;
     }
 
-    const std::optional<QString> code = codeLesen(err);
+    // Ctrl+C is the send window's Cancel, from the code prompt on: at the
+    // prompt it ends the call, during the key string the unit gets its "E"
+    // instead of being left in programming mode.
+    Unterbrechung strgC;
+    const std::optional<QString> code = codeLesen(strgC, err);
+    if (strgC.eingetreten()) {
+        err << LadeText(kAbbruchTitel) << ": " << LadeText(kAbbruch) << '\n';
+        return kEingabeFehler;
+    }
     if (!code || CodePruefen(*code) != 0) {
         err << LadeText(kCodeFehlerTitel) << ": " << LadeText(8060) << '\n';
         return kEingabeFehler;
@@ -51,9 +60,6 @@ int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
         return kEingabeFehler;
     }
     Verbindung &v = austausch.verbindung();
-    // Ctrl+C is the send window's Cancel: the unit gets its "E" instead of
-    // being left in programming mode.
-    const Unterbrechung strgC;
     QObject::connect(&strgC, &Unterbrechung::unterbrochen, &v, [&] { taktAbbrechen(v); });
     const Taktauftrag tasten = lokalerTastenstring(Daten, gFirmware, gWortHaupt, gWortSchleife);
     const ProgrammierStatus s = programmieren(v, *code, tasten, {}, [&](const Taktauftrag &a) {

@@ -1,6 +1,7 @@
 #include "ruecklesen.h"
 #include "anschluss.h"
 #include "befehle.h"
+#include "unterbrechung.h"
 
 #include "core/link/austausch.h"
 #include "core/link/datenblock.h"
@@ -17,6 +18,7 @@ using namespace tad;
 namespace {
 constexpr int kGespeichert = 9712;
 constexpr int kZugriffsschutz = 2240;
+constexpr int kAbbruchTitel = 1950, kAbbruch = 1951;
 } // namespace
 
 int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
@@ -55,7 +57,7 @@ int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
         datenAnfordern(austausch.verbindung(), stufe);
         puffer = austausch.verbindung().puffer();
     }
-    const BlockErgebnis e = datenAuswerten(puffer, Daten, stufe, int(gWortHaupt.size()), int(gWortSchleife.size()));
+    const BlockErgebnis e = empfangAuswerten(puffer, Daten, stufe, int(gWortHaupt.size()), int(gWortSchleife.size()));
     if (e.status != BlockStatus::Ok) {
         err << LadeText(8000) << ": " << meldungKeineGueltigenDaten() << '\n';
         return kEingabeFehler;
@@ -63,7 +65,12 @@ int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
     if (e.versionAbweichend)
         err << meldungVersionAbweichend(stufe, e.version) << '\n';
 
-    const std::optional<QString> code = codeLesen(err);
+    Unterbrechung strgC;
+    const std::optional<QString> code = codeLesen(strgC, err);
+    if (strgC.eingetreten()) {
+        err << LadeText(kAbbruchTitel) << ": " << LadeText(kAbbruch) << '\n';
+        return kEingabeFehler;
+    }
     if (!code || !codePasst(*code, e.daten)) {
         err << LadeText(kZugriffsschutz) << ": " << LadeText(kZugriffsschutz + 1) << '\n';
         return kEingabeFehler;

@@ -2,18 +2,21 @@
 #include "waehlfolge.h"
 #include "core/link/stufenwechsel.h"
 #include "core/model/feldanzeige.h"
+#include "core/model/programmzustand.h"
+#include "core/model/werkscode.h"
 #include "core/model/stringtabelle.h"
 #include "core/remote/tastenfolge.h"
 
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace tad {
 
 namespace {
 constexpr int kFehler = 9934, kWarnung = 9935, kHinweis = 9936;
-constexpr int kWird = 9948, kWerden = 9949, kIst = 9950, kSind = 9951;
+constexpr int kWird = 9948, kWerden = 9949, kIst = 9950, kSind = 9951, kErhaelt = 9984, kErhalten = 9985;
 constexpr int kKeineNummer = 9952, kNachrichtLeer = 9953, kNieGewaehlt = 9954, kHoertNichts = 9955;
 constexpr int kLeerKeinText = 9956, kLeerMitWort = 9957, kNurPlatzhalter = 9958;
 constexpr int kAllesInaktiv = 9959, kWerkscodeNoch = 9960, kOhneBestaetigung = 9961, kStufeAnders = 9962;
@@ -78,7 +81,9 @@ QList<Fund> nachrichtLeer(const Pruefgegenstand &g)
             nummern << n;
     if (nummern.isEmpty())
         return {};
-    return {{text(kNachrichtLeer).arg(aufzaehlung(nummern)), element(&TADDaten::Nachricht)}};
+    const bool eine = nummern.size() == 1;
+    return {{text(kNachrichtLeer).arg(aufzaehlung(nummern), text(eine ? kWird : kWerden), text(eine ? kErhaelt : kErhalten)),
+             element(&TADDaten::Nachricht)}};
 }
 
 // Dialling stops at the first empty number: a number behind an empty one
@@ -122,7 +127,8 @@ QList<Fund> nieGewaehlt(const Pruefgegenstand &g)
 // the loop word is spoken only where the main text holds "*").
 QList<Fund> hoertNichts(const Pruefgegenstand &g)
 {
-    QList<Fund> out;
+    // Loops that fail alike are named in one finding.
+    std::map<std::tuple<int, int, QList<int>>, QList<int>> gleich;   // (reason, field index, persons) -> loops
     for (int s : schleifen()) {
         if (!schleifeMeldet(g.d, s) || !gesprochen(g.d, g.v, s).isEmpty())
             continue;
@@ -134,9 +140,13 @@ QList<Fund> hoertNichts(const Pruefgegenstand &g)
             continue;
         const bool keinText = g.d.Schleifentext(s) == g.v.ns();
         const int grund = g.d.Haupttext(1) != kUnbenutzt ? kNurPlatzhalter : keinText ? kLeerKeinText : kLeerMitWort;
-        const FeldElement feld = grund == kLeerMitWort ? element(&TADDaten::Haupttext, 1)
-                                                       : element(&TADDaten::Schleifentext, s);
-        out << Fund{text(kHoertNichts).arg(s).arg(aufzaehlung(personen), text(grund)), feld};
+        gleich[{grund, grund == kLeerMitWort ? 0 : s, personen}] << s;
+    }
+    QList<Fund> out;
+    for (const auto &[schluessel, schleifenListe] : gleich) {
+        const auto &[grund, index, personen] = schluessel;
+        const FeldElement feld = index == 0 ? element(&TADDaten::Haupttext, 1) : element(&TADDaten::Schleifentext, index);
+        out << Fund{text(kHoertNichts).arg(aufzaehlung(schleifenListe), aufzaehlung(personen), text(grund)), feld};
     }
     return out;
 }
@@ -216,6 +226,11 @@ QList<Befund> einstellungenPruefen(const Pruefgegenstand &g)
             out << Befund{r.schwere, f.text, f.feld};
     std::stable_sort(out.begin(), out.end(), [](const Befund &a, const Befund &b) { return a.schwere < b.schwere; });
     return out;
+}
+
+QList<Befund> EinstellungenPruefen()
+{
+    return einstellungenPruefen({Daten, zustand().vokabular(), gFirmware, Werkscode()});
 }
 
 bool hatFehler(const QList<Befund> &befunde)

@@ -57,6 +57,9 @@ std::span<const PruefRegel> pruefRegeln();
 // The findings of every rule, Fehler first, then Warnung, then Hinweis.
 QList<Befund> einstellungenPruefen(const Pruefgegenstand &g);
 
+// Over Daten, gFirmware, its vocabularies and the factory code.
+QList<Befund> EinstellungenPruefen();
+
 bool hatFehler(const QList<Befund> &befunde);
 // True when a finding should stop a send until it is confirmed.
 bool vorDemSendenZeigen(const QList<Befund> &befunde);

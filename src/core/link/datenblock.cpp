@@ -1,4 +1,5 @@
 #include "datenblock.h"
+#include "core/model/feldtabelle.h"
 #include "core/model/servicekontakt.h"
 #include "core/model/stringtabelle.h"
 
@@ -52,7 +53,42 @@ constexpr int kPlatzhalterWort = 117;
 
 int nummernPosition(int n) { return n == 0 ? 200 : 20 * n; }
 
-int dezimalziffer(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
+bool istZiffer(char c) { return c >= '0' && c <= '9'; }
+int dezimalziffer(char c) { return istZiffer(c) ? c - '0' : 0; }
+
+// What a text place of the block may hold: "1".."9", ":" (0), ";" (*), "<" (filler).
+bool textZeichen(char c) { return (c >= '1' && c <= ';') || c == '<'; }
+
+int hoechsterWert(const char *feld) { return feldNamens(QString::fromLatin1(feld))->info.max; }
+
+// Whether every place of the block holds a byte its field can hold (the
+// byte fields below "0" are caught as they are read).
+bool platzGueltig(const QByteArray &block, int firmware)
+{
+    auto texte = [&](int pos, int n) {
+        for (int i = pos; i < pos + n; ++i)
+            if (!textZeichen(block.at(i)))
+                return false;
+        return true;
+    };
+    // The message and the ten numbers fill the places up to the flags.
+    if (!texte(kNachricht, kFlagA - kNachricht) || !texte(kCode, 4) || !texte(kAktivierung, 2))
+        return false;
+    const int rufe = quint8(block.at(kRufannahme)) - 48;
+    if (rufe < 0 || rufe > hoechsterWert("RufannahmeRufe") + 1)
+        return false;
+    if (firmware >= 5)
+        for (int i = 0; i < 3; ++i) {
+            const char c = block.at(kSchleifenmodus + i);
+            if (!istZiffer(c) || c - '0' > hoechsterWert("Schleifenmodus"))
+                return false;
+        }
+    if (firmware >= 7)
+        for (int pos : {kImpuls, kReserve, kReserve + 1})
+            if (!istZiffer(block.at(pos)))
+                return false;
+    return true;
+}
 
 // Text characters of the block for a text: digits, "0" as ":", "*" as ";",
 // anything else ends the value; filled up with "<".
@@ -77,19 +113,19 @@ QByteArray zifferncodes(const QString &text, int breite)
 
 } // namespace
 
-int blockEnde(const QByteArray &puffer, int firmware)
+int blockEnde(const QByteArray &puffer, int firmware, int ab)
 {
     const int n = datenLaenge(firmware);
-    for (qsizetype p = puffer.indexOf("EOF"); p >= 0; p = puffer.indexOf("EOF", p + 1))
+    for (qsizetype p = puffer.indexOf("EOF", ab); p >= 0; p = puffer.indexOf("EOF", p + 1))
         if (p >= 2 && quint8(puffer.at(p - 2)) == n && puffer.at(p - 1) >= '0' && puffer.at(p - 1) <= '9')
             return int(p);
     return -1;
 }
 
-int codeAnfang(const QByteArray &puffer, int firmware)
+int codeAnfang(const QByteArray &puffer, int firmware, int ab)
 {
-    const int p = blockEnde(puffer, firmware);
-    return (p < 0 ? 0 : p - 2 - datenLaenge(firmware)) + kCode;
+    const int p = blockEnde(puffer, firmware, ab);
+    return (p < 0 ? ab : p - 2 - datenLaenge(firmware)) + kCode;
 }
 
 BlockErgebnis datenAuswerten(const QByteArray &puffer, const TADDaten &basis, int firmware, int nh, int ns)
@@ -204,7 +240,7 @@ BlockErgebnis datenAuswerten(const QByteArray &puffer, const TADDaten &basis, in
         t.Schleifentext(i) = quint8(qMin(s, ns));
     }
 
-    if (negativ) {
+    if (negativ || !platzGueltig(block, firmware)) {
         e.status = BlockStatus::Ungueltig;
         return e;
     }

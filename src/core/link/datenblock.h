@@ -24,17 +24,18 @@ bool BitGesetzt(int wert, int bit);
 // first one with the level's data length two characters before it and a
 // digit between. The block has no escaping, so settings whose characters
 // spell "EOF" (main-text words 21, 31, 22 in a row) do not end it. -1 when
-// there is none (yet).
-int blockEnde(const QByteArray &puffer, int firmware);
+// there is none (yet). ab: where to start looking.
+int blockEnde(const QByteArray &puffer, int firmware, int ab = 0);
 
 // Where the four characters of the personal code stand in a buffer:
-// position 222 of the block once its end has arrived, of the buffer before.
-int codeAnfang(const QByteArray &puffer, int firmware);
+// position 222 of the first block that ends from ab on once its end has
+// arrived, 222 from ab before.
+int codeAnfang(const QByteArray &puffer, int firmware, int ab = 0);
 
 enum class BlockStatus {
     Ok,
     KeinEOF,          // no "EOF": message 8001..8005, record unusable
-    Ungueltig,        // a byte field below "0" or data missing: same message
+    Ungueltig,        // a byte no field can hold, or data missing: same message
 };
 
 struct BlockErgebnis {
@@ -52,7 +53,12 @@ struct BlockErgebnis {
 // A byte field read as (code - 48) that comes out negative (a character
 // below "0": trigger delays, times, dial pause, loop texts) cannot be held
 // by the record; such a block is rejected as Ungueltig rather than wrapped
-// into a wrong value. So is a block whose data start before the buffer.
+// into a wrong value. So is a block whose data start before the buffer,
+// and one with a byte its place can never hold: anything but a digit
+// character or the filler "<" in the message, a number, the code or a key,
+// a ring count above the highest, a loop mode, pulse length or reserve
+// that is no digit (or a mode above the highest). The block carries no
+// checksum; a byte damaged on the line is caught so where it can be.
 BlockErgebnis datenAuswerten(const QByteArray &puffer, const TADDaten &basis, int firmware, int nh, int ns);
 
 // What a unit of this level sends after "S" for the record d: the data,

@@ -4,6 +4,10 @@
 
 namespace tad {
 
+namespace {
+constexpr int kStoerung = 9305;
+} // namespace
+
 Taktauftrag lokalerTastenstring(const TADDaten &d, int firmware, const QStringList &haupt, const QStringList &schleife)
 {
     Taktauftrag a = tastenstring("*#*", tastenfolge(d, firmware, haupt, schleife), "0");
@@ -26,9 +30,9 @@ ProgrammierStatus programmieren(Verbindung &v, const QString &code, const Taktau
         return ProgrammierStatus::KeineAntwort;
     zeigen(QString(code.size(), QLatin1Char('*')));
     if (!v.SendString(kLokalIntervall, code.toLatin1()))
-        return ProgrammierStatus::CodeAbgelehnt;
+        return v.stoerung() ? ProgrammierStatus::Stoerung : ProgrammierStatus::CodeAbgelehnt;
     const bool ok = tastenSenden ? tastenSenden(tasten) : taktSenden(v, tasten);
-    return ok ? ProgrammierStatus::Ok : ProgrammierStatus::Uebertragungsfehler;
+    return ok ? ProgrammierStatus::Ok : v.stoerung() ? ProgrammierStatus::Stoerung : ProgrammierStatus::Uebertragungsfehler;
 }
 
 int programmierTitel(ProgrammierStatus s)
@@ -45,6 +49,7 @@ QString programmierMeldung(ProgrammierStatus s)
     switch (s) {
     case ProgrammierStatus::KeineAntwort: return TexteZeilenweise(1931, 1934).chopped(kZeilenumbruch.size());
     case ProgrammierStatus::CodeAbgelehnt: return LadeText(1941);
+    case ProgrammierStatus::Stoerung: return LadeText(kStoerung);
     default: return LadeText(1951);
     }
 }

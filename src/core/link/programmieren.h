@@ -17,6 +17,7 @@ enum class ProgrammierStatus {
     KeineAntwort,        // no "G" after "P": message 1930/1931..1934
     CodeAbgelehnt,       // no "G" after the code: message 1940/1941
     Uebertragungsfehler, // no "G" after the key string, or cancelled: 1950/1951
+    Stoerung,            // a character that was no answer came during the code or the keys: 1950/9305
 };
 
 // The key string of local programming with the code positions hidden.

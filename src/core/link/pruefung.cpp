@@ -1,9 +1,17 @@
 #include "pruefung.h"
 #include "datenblock.h"
+#include "firmware.h"
 #include "ruecklesen.h"
+#include "stufenwechsel.h"
 #include "verbindung.h"
+#include "core/model/feldtabelle.h"
+#include "core/model/stringtabelle.h"
 
 namespace tad {
+
+namespace {
+constexpr int kFirmwarestand = 9306, kEntfaellt = 9877;
+} // namespace
 
 TADDaten geraeteBild(const TADDaten &d, int stufe, const Vokabular &v)
 {
@@ -17,12 +25,39 @@ QList<VergleichsZeile> pruefungsZeilen(const TADDaten &gesendet, const TADDaten 
     return vergleichen(geraeteBild(gesendet, stufe, v), v, gelesen, v, stufe);
 }
 
+QList<VergleichsZeile> geraetVergleich(const TADDaten &d, int stufe, const Vokabular &v, const Geraetestand &g,
+                                       const Vokabular &vg)
+{
+    // What sending would put into this unit: the record taken to its level.
+    TADDaten gesendet = d;
+    firmwareAbfrageNachbereiten(gesendet, g.stufe, true);
+    datenAngleichen(gesendet, v, vg, g.stufe);
+    const QList<VergleichsZeile> bild = vergleichen(geraeteBild(gesendet, g.stufe, vg), vg, g.daten, vg, g.stufe);
+    QList<VergleichsZeile> out;
+    const bool wechsel = stufe != g.stufe;
+    if (wechsel) {
+        const FeldElement stand{feldNamens(QStringLiteral("FirmwareDatei")), 0};
+        out.append({stand, LadeText(kFirmwarestand), QString::number(stufe), QString::number(g.stufe), false});
+    }
+    out += vergleichen(d, v, g.daten, vg, g.stufe);
+    for (qsizetype i = 0; i < bild.size(); ++i)
+        out[out.size() - bild.size() + i].gleich = bild.at(i).gleich;
+    if (!wechsel)
+        return out;
+    for (VergleichsZeile z : stufenwechsel(d, stufe, v, g.stufe, vg, true))
+        if (stufeHat(*z.element.feld, stufe) && !stufeHat(*z.element.feld, g.stufe)) {
+            z.rechts = LadeText(kEntfaellt);
+            out.append(z);
+        }
+    return out;
+}
+
 Pruefergebnis geraetPruefen(Verbindung &v, const TADDaten &gesendet, int stufe, const Vokabular &w)
 {
     datenAnfordern(v, stufe);
     const QByteArray puffer = v.puffer();
     v.puffer().clear();
-    const BlockErgebnis e = datenAuswerten(puffer, gesendet, stufe, w.nh(), w.ns());
+    const BlockErgebnis e = empfangAuswerten(puffer, gesendet, stufe, w.nh(), w.ns());
     Pruefergebnis p;
     if (e.status != BlockStatus::Ok)
         return p;

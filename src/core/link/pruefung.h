@@ -18,6 +18,23 @@ TADDaten geraeteBild(const TADDaten &d, int stufe, const Vokabular &v);
 QList<VergleichsZeile> pruefungsZeilen(const TADDaten &gesendet, const TADDaten &gelesen, int stufe,
                                        const Vokabular &v);
 
+// What a unit holds as it was read back, and its level.
+struct Geraetestand {
+    TADDaten daten{};
+    int stufe = 0;
+};
+
+// The compare with a unit: the record d as loaded (level stufe,
+// vocabularies v) against what the unit g holds (vocabularies vg). Only the
+// elements the unit's level carries; a row is equal when the record, taken
+// to the unit's level as sending would take it, puts the same into the
+// unit (numbers without blanks, ...); the values are shown as each side
+// holds them. When the levels differ, a first row gives both, and every
+// setting the record's level carries and the unit's does not follows, out
+// of the level-change list, as differing ("entfällt").
+QList<VergleichsZeile> geraetVergleich(const TADDaten &d, int stufe, const Vokabular &v, const Geraetestand &g,
+                                       const Vokabular &vg);
+
 struct Pruefergebnis {
     bool gelesen = false;             // a block came back (else message 8001..8005)
     bool versionAbweichend = false;   // its version digit differs (message 2280)

@@ -1,5 +1,4 @@
 #include "ruecklesen.h"
-#include "datenblock.h"
 #include "core/model/feldgrenzen.h"
 
 namespace tad {
@@ -9,6 +8,7 @@ constexpr int kUebernahmeKorrigiert = 9918, kVorDemSenden = 9919;
 constexpr int kZeile = 16;
 constexpr int kHaelfte = 8;
 constexpr int kCodeLaenge = 4;
+constexpr int kEOF = 3;
 
 QChar lesbar(char c)
 {
@@ -32,8 +32,32 @@ void datenAnfordern(Verbindung &v, int firmware)
 {
     v.empfangSetzen(true);
     v.puffer().clear();
-    v.senden('S');
-    v.stilleAbwarten(kRuecklesenStille, [&v, firmware] { return blockEnde(v.puffer(), firmware) >= 0; });
+    int ab = 0;
+    for (int mal = 0; mal < 2; ++mal) {
+        v.senden('S');
+        v.stilleAbwarten(kRuecklesenStille, [&v, firmware, &ab] { return blockEnde(v.puffer(), firmware, ab) >= 0; });
+        const int ende = blockEnde(v.puffer(), firmware, ab);
+        if (ende < 0)
+            return;
+        ab = ende + kEOF;
+    }
+}
+
+BlockErgebnis empfangAuswerten(const QByteArray &puffer, const TADDaten &basis, int firmware, int nh, int ns)
+{
+    const int erstes = blockEnde(puffer, firmware);
+    BlockErgebnis e = datenAuswerten(puffer.left(erstes < 0 ? puffer.size() : erstes + kEOF), basis, firmware, nh, ns);
+    if (e.status != BlockStatus::Ok)
+        return e;
+    const int zweites = blockEnde(puffer, firmware, erstes + kEOF);
+    const int n = datenLaenge(firmware) + 2 + kEOF; // data, length, version, "EOF"
+    // The second block stands wholly behind the first.
+    if (zweites < 0 || zweites + kEOF - n < erstes + kEOF
+        || puffer.mid(erstes + kEOF - n, n) != puffer.mid(zweites + kEOF - n, n)) {
+        e.status = BlockStatus::Ungueltig;
+        e.daten = basis;
+    }
+    return e;
 }
 
 bool codePasst(const QString &eingabe, const TADDaten &gelesen) { return eingabe == gelesen.CodeNeu.str(); }
@@ -56,10 +80,16 @@ QString meldungUebernahmeKorrigiert(const QStringList &korrekturen)
 QByteArray codeVerdeckt(const QByteArray &puffer, int firmware)
 {
     QByteArray b = puffer;
-    const int a = codeAnfang(puffer, firmware);
-    for (int i = a; i < a + kCodeLaenge && i < b.size(); ++i)
-        b[i] = '*';
-    return b;
+    for (int ab = 0;;) {
+        const int a = codeAnfang(puffer, firmware, ab);
+        const int ende = blockEnde(puffer, firmware, ab);
+        const int bis = ende < 0 ? int(b.size()) : a + kCodeLaenge;
+        for (int i = qMax(a, ab); i < bis; ++i)
+            b[i] = '*';
+        if (ende < 0)
+            return b;
+        ab = ende + kEOF;
+    }
 }
 
 QString empfangsText(const QByteArray &puffer)

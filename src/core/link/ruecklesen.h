@@ -1,9 +1,11 @@
 #pragma once
 // Reading the settings back from the unit on the serial cable: "S", then
 // collecting until the block has ended or the line has been silent for
-// 500 ms; the code check before the data are taken; the expert views of
-// the received characters with the personal code hidden.
+// 500 ms, and the same once more; the code check before the data are
+// taken; the expert views of the received characters with the personal
+// code hidden.
 
+#include "datenblock.h"
 #include "verbindung.h"
 #include "core/model/taddaten.h"
 
@@ -16,8 +18,17 @@ namespace tad {
 inline constexpr int kRuecklesenStille = 500;
 
 // Sends "S" and collects into the connection's buffer until blockEnde() finds the end of
-// a block of this level or the line was silent for kRuecklesenStille ms.
+// a block of this level or the line was silent for kRuecklesenStille ms;
+// after a block, asks once more and collects the second one behind it.
+// The block has no checksum: a unit answers every "S" with the same block,
+// so two that agree are what it holds (a byte damaged on the line makes
+// them differ).
 void datenAnfordern(Verbindung &v, int firmware);
+
+// What datenAnfordern collected, decoded as datenAuswerten does: Ok only
+// when the buffer holds two blocks of the level that agree byte for byte
+// and the first decodes; otherwise the status of the first, or Ungueltig.
+BlockErgebnis empfangAuswerten(const QByteArray &puffer, const TADDaten &basis, int firmware, int nh, int ns);
 
 // Whether the typed code is the one the unit sent (all four characters).
 bool codePasst(const QString &eingabe, const TADDaten &gelesen);
@@ -30,7 +41,10 @@ TADDaten uebernommen(TADDaten gelesen, QStringList *korrekturen = nullptr);
 // The notice of those corrections.
 QString meldungUebernahmeKorrigiert(const QStringList &korrekturen);
 
-// The buffer with the four code characters replaced by "*" (codeAnfang).
+// The buffer with the four code characters of every block in it replaced
+// by "*", each found by its place before the block's end. Where a block
+// has not ended yet, everything from its earliest code place on is "*":
+// characters that came before it would move the code further back.
 QByteArray codeVerdeckt(const QByteArray &puffer, int firmware);
 // The received text for the expert display: characters as Latin-1, control
 // characters other than line breaks as ".".

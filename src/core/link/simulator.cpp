@@ -72,6 +72,10 @@ QByteArray Simulator::befehl(char c)
         QByteArray block = datenblockErzeugen(m_daten, m_stufe, m_haupt);
         if (m_stoerungen.falscheVersion >= 0)
             block[block.size() - 4] = char('0' + m_stoerungen.falscheVersion % 10);
+        const int k = m_stoerungen.kippStelle;
+        if (k >= 0 && k < block.size() && (!m_stoerungen.kippNurErstes || m_bloecke == 0))
+            block[k] = char(block.at(k) ^ 1);
+        ++m_bloecke;
         return antwort(block);
     }
     default:
@@ -128,11 +132,13 @@ QByteArray Simulator::antwortAuf(char c)
         m_zustand = Zustand::Tasten;
         m_eingabe.clear();
         m_leser.emplace(m_stufe, m_daten, m_haupt, m_schleife);
+        m_tasten = 0;
         return m_stoerungen.fruehesG ? g() : QByteArray();
     case Zustand::Tasten: {
         const LeseStatus status = m_leser->weiter(c);
+        // A click on the line arrives as a stray byte; the unit itself stays silent.
         if (status == LeseStatus::Unvollstaendig)
-            return {};
+            return ++m_tasten == m_stoerungen.rauschenNach ? QByteArray("~") : QByteArray();
         m_zustand = status == LeseStatus::Fertig ? Zustand::Bereit : Zustand::Verworfen;
         if (status != LeseStatus::Fertig)
             return {};

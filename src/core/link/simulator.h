@@ -32,6 +32,9 @@ struct Stoerungen {
     int auflegenNach = 0;        // hang up after this many received characters (0 = never)
     int auflegenNachGesendet = 0; // hang up after sending this many characters (0 = never)
     bool einFeldFalsch = false;  // a programmed alarm duration is stored one second longer
+    int kippStelle = -1;         // the lowest bit of this data character flipped in every block (-1 = none)
+    bool kippNurErstes = false;  // ... in the first block only (a damage on the line)
+    int rauschenNach = 0;        // a stray byte on the line after this many characters of the key string (0 = none)
 };
 
 class Simulator {
@@ -80,6 +83,8 @@ private:
     int m_empfangen = 0;
     int m_gesendet = 0;
     int m_programmierungen = 0;
+    int m_bloecke = 0;          // data blocks sent
+    int m_tasten = 0;           // characters of the current key string
     std::unique_ptr<Simulator> m_ferne;
 };
 

@@ -33,13 +33,29 @@ void Verbindung::empfangen()
         verlaengern();
         break;
     case Art::Takt:
-        m_warten = false;
+        antwortImTakt();
         break;
     case Art::NurZeit:
     case Art::Keine:
         break;
     }
     pruefen();
+}
+
+// Only the last character is answered; the answer ends its wait, but not
+// before half an interval has passed.
+void Verbindung::antwortImTakt()
+{
+    if (!m_letztesZeichen) {
+        m_stoerung = true;
+        m_warten = false;
+        return;
+    }
+    const qint64 rest = m_halbesIntervall - m_seitZeichen.elapsed();
+    if (rest <= 0)
+        m_warten = false;
+    else
+        m_timer.start(int(rest));
 }
 
 // Restart without resetting the count: the window stays open while
@@ -118,6 +134,8 @@ bool Verbindung::SendString(int intervall, const QByteArray &text, Takt takt)
     const Art art = takt == Takt::AntwortEndetWarten ? Art::Takt : Art::NurZeit;
     intervall = skaliert(intervall);
     m_stop = false;
+    m_stoerung = false;
+    m_halbesIntervall = intervall / 2;
     // Each interval ends at its place in a fixed schedule, so the time the
     // event loop and a display take between two characters does not add
     // up over hundreds of them. A late interval is made up by at most half
@@ -134,16 +152,24 @@ bool Verbindung::SendString(int intervall, const QByteArray &text, Takt takt)
         // The unit answers the last character; before it, it is silent. A
         // "G" that came earlier is not that answer: the unit may still
         // refuse the rest.
-        if (i == text.size() - 1)
+        m_letztesZeichen = i == text.size() - 1;
+        if (m_letztesZeichen)
             stillBisZumLetzten = m_puffer.isEmpty();
         m_warten = true;
         m_art = art;
         ziel += intervall;
-        m_timer.start(int(qMax<qint64>(intervall / 2, ziel - uhr.elapsed())));
+        m_timer.start(int(qMax<qint64>(m_halbesIntervall, ziel - uhr.elapsed())));
         senden(text.at(i));
+        m_seitZeichen.start();
         emit zeichenGesendet(i);
         schleifeLaufen(art, {});
         m_timer.stop();
+        if (m_stoerung) {
+            m_art = Art::Keine;
+            senden('E');
+            m_puffer.clear();
+            return false;
+        }
         if (m_stop)
             return false;
         if (const qint64 jetzt = uhr.elapsed(); jetzt < ziel || jetzt > ziel + intervall)

@@ -56,8 +56,14 @@ public:
     // Sends text one character per intervall ms (on a fixed schedule that
     // an early answer restarts). True when exactly "G" came after the last
     // character and nothing before it; the buffer is emptied. False at
-    // once when stopped or the port closes.
+    // once when stopped or the port closes. With AntwortEndetWarten the
+    // unit answers the last character only: a character that arrives
+    // before it is no answer but a fault of the line, which stops the send
+    // there and sends "E" (stoerung() then holds). Whatever arrives, two
+    // characters never go out closer than half an interval.
     bool SendString(int intervall, const QByteArray &text, Takt takt = Takt::AntwortEndetWarten);
+    // The last SendString was stopped by a character that was no answer.
+    bool stoerung() const { return m_stoerung; }
 
     // Read-back: waits until stille ms passed without a character, or
     // fertig() holds (checked after each receive); at most kDehnung times
@@ -83,6 +89,7 @@ signals:
 private:
     enum class Art { Keine, Fenster, Takt, NurZeit, Stille };
     void empfangen();
+    void antwortImTakt();
     void tick();
     void pruefen();
     void verlaengern();
@@ -97,6 +104,10 @@ private:
     bool m_empfang = false;
     bool m_warten = false;   // mWarten
     bool m_stop = false;     // mStop
+    bool m_stoerung = false;
+    bool m_letztesZeichen = false; // a paced send waits after its last character
+    int m_halbesIntervall = 0;
+    QElapsedTimer m_seitZeichen;   // since the paced send's current character went out
     int m_tick = 10;
     int m_zaehler = 0;
     int m_grenze = 0;

@@ -133,15 +133,26 @@ bool EinstellungenSchreiben()
 
 bool PFontSchreiben() { return profilSchreiben(gIniPfad, kMain, QStringLiteral("PFont"), gPFont); }
 
-bool nachProgrammierenPruefen()
+namespace {
+// A switch of section "Main" that is on unless the file says "0".
+bool schalterAn(const QString &schluessel)
 {
-    return schalterWert(profilLesen(gIniPfad, kMain, QStringLiteral("Pruefen"), QString()), true);
+    return schalterWert(profilLesen(gIniPfad, kMain, schluessel, QString()), true);
 }
 
-bool nachProgrammierenPruefenSchreiben(bool an)
+bool schalterSchreiben(const QString &schluessel, bool an)
 {
-    return profilSchreiben(gIniPfad, kMain, QStringLiteral("Pruefen"), an ? QStringLiteral("-1") : QStringLiteral("0"));
+    return profilSchreiben(gIniPfad, kMain, schluessel, an ? QStringLiteral("-1") : QStringLiteral("0"));
 }
+} // namespace
+
+bool nachProgrammierenPruefen() { return schalterAn(QStringLiteral("Pruefen")); }
+
+bool nachProgrammierenPruefenSchreiben(bool an) { return schalterSchreiben(QStringLiteral("Pruefen"), an); }
+
+bool vorDemSendenPruefen() { return schalterAn(QStringLiteral("VorDemSendenPruefen")); }
+
+bool vorDemSendenPruefenSchreiben(bool an) { return schalterSchreiben(QStringLiteral("VorDemSendenPruefen"), an); }
 
 int sicherungstage()
 {

@@ -37,6 +37,11 @@ bool PFontSchreiben();
 // reading the unit back and comparing (on unless the file says "0").
 bool nachProgrammierenPruefen();
 bool nachProgrammierenPruefenSchreiben(bool an);
+// "VorDemSendenPruefen" of section "Main": whether the check of the whole
+// record is shown before a local or remote programming when it finds a
+// Fehler or a Warnung (on unless the file says "0").
+bool vorDemSendenPruefen();
+bool vorDemSendenPruefenSchreiben(bool an);
 // "Sicherungstage": backups older than this many days are removed
 // (default 365; 0 keeps them all; malformed values take the default).
 inline constexpr int kSicherungstageVorgabe = 365;

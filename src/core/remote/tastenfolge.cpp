@@ -31,6 +31,11 @@ bool vierZiffern(const FixText<4> &code)
 
 } // namespace
 
+QString codeNachProgrammierung(const TADDaten &d, const QString &bisher)
+{
+    return vierZiffern(d.CodeNeu) ? d.CodeNeu.str() : bisher;
+}
+
 QString nurTasten(const QString &text)
 {
     QString out;

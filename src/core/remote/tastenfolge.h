@@ -21,6 +21,10 @@ QString tastenfolge(const TADDaten &d, int firmware, const QStringList &haupt, c
 // Over Daten, gFirmware, gWortHaupt and gWortSchleife.
 QString Tastenfolge();
 
+// The personal code a unit holds once it took the sequence of d: the new
+// code when the sequence carries it, otherwise bisher (the code it had).
+QString codeNachProgrammierung(const TADDaten &d, const QString &bisher);
+
 // The keys of a stored text that a group may carry: its digits and "*".
 QString nurTasten(const QString &text);
 

@@ -1,4 +1,5 @@
 #include "bericht.h"
+#include "pruefabschnitt.h"
 #include "zeilenumbruch.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/stringtabelle.h"
@@ -202,7 +203,10 @@ QList<BerichtZeile> textBericht(const TADDaten &d, int firmware, const Vokabular
     const QString verdeckt(4, QLatin1Char('*'));
     z.zeile(LadeText(2930) + verdeckt);
     z.zeile(LadeText(2940) + verdeckt);
-    return z.zeilen();
+    QList<BerichtZeile> out = z.zeilen();
+    if (kopf.pruefung)
+        out << pruefungsAbschnitt(*kopf.pruefung);
+    return out;
 }
 
 QString berichtAlsText(const QList<BerichtZeile> &zeilen)

@@ -3,12 +3,15 @@
 // sentences, as lines with their print attributes. The printer, the print
 // preview, the PDF and tadtool all draw or write these same lines.
 
+#include "core/check/einstellungspruefung.h"
 #include "core/model/taddaten.h"
 #include "core/model/vokabular.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace tad {
 
@@ -31,6 +34,8 @@ struct BerichtZeile {
 struct BerichtKopf {
     QString status;     // the main window's status text: the file, or "keine Datei geladen"
     QDateTime zeit;     // printed in the title line
+    // When given, the section "Prüfung der Einstellungen" with these findings closes the report.
+    std::optional<QList<Befund>> pruefung = {};
 };
 
 // Page set-up of the printed report, in millimetres and points.

@@ -1,4 +1,5 @@
 #include "protokoll.h"
+#include "pruefabschnitt.h"
 #include "core/model/stringtabelle.h"
 
 #include "version.h"
@@ -35,7 +36,8 @@ BerichtZeile leer()
 } // namespace
 
 QList<BerichtZeile> inbetriebnahmeProtokoll(const TADDaten &d, int stufe, const QDateTime &zeit,
-                                            const QList<VergleichsZeile> &pruefung, const Vokabular &v)
+                                            const QList<VergleichsZeile> &pruefung, const Vokabular &v,
+                                            const QList<Befund> &befunde)
 {
     QList<BerichtZeile> out;
     BerichtZeile titel = zeile(fensterTitel(kTitel), true);
@@ -63,6 +65,7 @@ QList<BerichtZeile> inbetriebnahmeProtokoll(const TADDaten &d, int stufe, const 
             out << zeile(z.feld + QStringLiteral(": ") + LadeText(kPC) + QLatin1Char(' ') + z.links + QStringLiteral(", ")
                              + LadeText(kGeraet) + QLatin1Char(' ') + z.rechts,
                          false, 5);
+    out << pruefungsAbschnitt(befunde);
     out << leer() << leer() << leer();
     out << zeile(QString(60, QLatin1Char('_')));
     out << zeile(LadeText(kUnterschrift));

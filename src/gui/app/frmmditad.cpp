@@ -143,6 +143,9 @@ void frmMDITAD::resizeEvent(QResizeEvent *e)
 
 void frmMDITAD::DisableMain()
 {
+    // The bar itself too: a greyed menu would still take the focus by its
+    // access key, away from the dialog, and steal the dialog's own keys.
+    menuBar()->setEnabled(false);
     for (QMenu *m : {mnuDatei, mnuTAD, mnuDaten, mnuEinstell, mnuHelp})
         m->menuAction()->setEnabled(false);
     // Their shortcuts would otherwise still reach the commands.
@@ -157,6 +160,7 @@ void frmMDITAD::DisableMain()
 
 void frmMDITAD::EnableMain()
 {
+    menuBar()->setEnabled(true);
     for (QMenu *m : {mnuDatei, mnuTAD, mnuDaten, mnuEinstell, mnuHelp})
         m->menuAction()->setEnabled(true);
     for (QAction *a : {mnuKunden, mnuLoad, mnuSave, mnuHelpInh})

@@ -63,6 +63,7 @@ public:
     void mnuDruckText_Click();
     void mnuVorschauGrafik_Click();
     void mnuVorschauText_Click();
+    void mnuPruefen_Click();
     void mnuSend_Click();
     void mnuRemote_Click();
     void mnuReceive_Click();
@@ -76,7 +77,7 @@ public:
     QFrame *picMenu = nullptr;
     BildKnopf *picOpen = nullptr, *picSave = nullptr, *picPrint = nullptr, *picPrintGr = nullptr,
               *picExit = nullptr, *picP2A = nullptr, *picRemote = nullptr, *picA2P = nullptr,
-              *picKunde = nullptr;
+              *picKunde = nullptr, *picPruefen = nullptr;
     QLineEdit *txtBezeichnung = nullptr;
     QLabel *Image1 = nullptr;
     QMdiArea *MDIArea = nullptr;
@@ -96,7 +97,7 @@ public:
             *mnuCodes = nullptr, *mnuSend = nullptr, *mnuRemote = nullptr, *mnuReceive = nullptr,
             *mnuPort = nullptr, *mnuQuickInfo = nullptr, *mnuDeutsch = nullptr, *mnuEnglisch = nullptr,
             *mnuHolland = nullptr, *mnuHelpWin = nullptr, *mnuHelpInh = nullptr, *mnuHelpSeek = nullptr,
-            *mnuUeber = nullptr, *mnuVergleichen = nullptr, *mnuSicherungen = nullptr;
+            *mnuUeber = nullptr, *mnuVergleichen = nullptr, *mnuSicherungen = nullptr, *mnuPruefen = nullptr;
 
     QList<BildKnopf *> knoepfe() const { return m_knoepfe; }
 

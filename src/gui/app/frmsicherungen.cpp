@@ -64,7 +64,7 @@ frmSicherungen::frmSicherungen(QWidget *eltern) : QDialog(eltern), m_liste(siche
 
     connect(cmdLaden, &QPushButton::clicked, this, &frmSicherungen::laden);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdHelp, &QPushButton::clicked, this, [] { HilfeThema(kHilfeThema); });
+    hilfeAnbinden(this, kHilfeThema, cmdHelp);
     connect(grdSicherungen, &QTableWidget::cellDoubleClicked, this, &frmSicherungen::laden);
     DisableMain();
 }

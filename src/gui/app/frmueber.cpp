@@ -18,6 +18,10 @@
 
 namespace tad::ui {
 
+namespace {
+constexpr int kHilfeThema = 9321;
+} // namespace
+
 QString versionText(int major, int minor, int revision)
 {
     return QStringLiteral("V%1.%2.%3").arg(major).arg(minor).arg(revision);
@@ -58,6 +62,7 @@ frmueber::frmueber(QWidget *hauptfenster, std::function<void()> neuAufbauen)
     cmdCancel->setDefault(true);
     cmdCancel->installEventFilter(this);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::accept);
+    hilfeAnbinden(this, kHilfeThema);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));

@@ -22,7 +22,7 @@ constexpr int kHilfe = 40, kHilfeThema = 9850;
 } // namespace
 
 frmVergleich::frmVergleich(QWidget *eltern, std::function<std::optional<QString>()> dateiWaehlen,
-                           std::function<std::optional<TADDaten>()> geraetLesen)
+                           std::function<std::optional<Geraetestand>()> geraetLesen)
     : QDialog(eltern), m_dateiWaehlen(std::move(dateiWaehlen)), m_geraetLesen(std::move(geraetLesen))
 {
     setObjectName(QStringLiteral("frmVergleich"));
@@ -49,7 +49,7 @@ frmVergleich::frmVergleich(QWidget *eltern, std::function<std::optional<QString>
     lay->addLayout(unten);
 
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdHelp, &QPushButton::clicked, this, [] { HilfeThema(kHilfeThema); });
+    hilfeAnbinden(this, kHilfeThema, cmdHelp);
     connect(cmdDatei, &QPushButton::clicked, this, [this] {
         if (const std::optional<QString> pfad = m_dateiWaehlen())
             mitDatei(*pfad);
@@ -58,7 +58,7 @@ frmVergleich::frmVergleich(QWidget *eltern, std::function<std::optional<QString>
         // The query and the read-back window lock the main window and unlock
         // it when they end; afterwards this window holds the lock again.
         EnableMain();
-        const std::optional<TADDaten> d = m_geraetLesen();
+        const std::optional<Geraetestand> d = m_geraetLesen();
         DisableMain();
         if (d)
             mitGeraet(*d);
@@ -83,11 +83,11 @@ void frmVergleich::mitDatei(const QString &pfad)
                     QFileInfo(pfad).fileName());
 }
 
-void frmVergleich::mitGeraet(const TADDaten &gelesen)
+void frmVergleich::mitGeraet(const Geraetestand &gelesen)
 {
-    // Only what a unit of the level holds can differ from it.
-    tabelle->zeigen(vergleichen(Daten, zustand().vokabular(), gelesen, zustand().vokabular(), gFirmware),
-                    LadeText(kPC), LadeText(kGeraet));
+    const Vokabular woerter = vokabularFuer(gelesen.stufe, Stringtabelle::eingebaut(), gSprache);
+    tabelle->zeigen(geraetVergleich(Daten, gFirmware, zustand().vokabular(), gelesen, woerter), LadeText(kPC),
+                    LadeText(kGeraet));
 }
 
 } // namespace tad::ui

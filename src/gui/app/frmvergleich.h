@@ -2,6 +2,7 @@
 // frmVergleich: the loaded record against a settings file or against the
 // connected unit, side by side. Neither replaces the record.
 
+#include "core/link/pruefung.h"
 #include "core/model/taddaten.h"
 
 #include <QDialog>
@@ -21,18 +22,18 @@ public:
     // dateiWaehlen asks for the file; geraetLesen reads the unit without
     // taking its record (nothing when it failed; its messages are its own).
     frmVergleich(QWidget *eltern, std::function<std::optional<QString>()> dateiWaehlen,
-                 std::function<std::optional<TADDaten>()> geraetLesen);
+                 std::function<std::optional<Geraetestand>()> geraetLesen);
     ~frmVergleich() override;
 
     void mitDatei(const QString &pfad);
-    void mitGeraet(const TADDaten &gelesen);
+    void mitGeraet(const Geraetestand &gelesen);
 
     QPushButton *cmdDatei = nullptr, *cmdGeraet = nullptr, *cmdOk = nullptr, *cmdHelp = nullptr;
     Vergleichstabelle *tabelle = nullptr;
 
 private:
     std::function<std::optional<QString>()> m_dateiWaehlen;
-    std::function<std::optional<TADDaten>()> m_geraetLesen;
+    std::function<std::optional<Geraetestand>()> m_geraetLesen;
 };
 
 } // namespace tad::ui

@@ -7,6 +7,7 @@
 #include "frmsicherungen.h"
 #include "frmueber.h"
 #include "frmvergleich.h"
+#include "gui/check/frmeinstellungenpruefen.h"
 #include "gui/common/quickinfo.h"
 #include "gui/link/frmreceive.h"
 #include "gui/link/frmsend.h"
@@ -128,19 +129,28 @@ void frmMDITAD::mitSchnittstelle(const std::function<void()> &arbeit)
     EnableMain();
 }
 
+void frmMDITAD::mnuPruefen_Click()
+{
+    TipAus();
+    frmEinstellungenPruefen::zeigen();
+}
+
 void frmMDITAD::mnuSend_Click()
 {
     mitSchnittstelle([] {
         // A differing level is only reported: the user reviews the settings
-        // and sends again.
-        if (firmwareVorSenden())
+        // and sends again. What can never work is shown before anything goes out.
+        if (firmwareVorSenden() && frmEinstellungenPruefen::vorDemSenden())
             ProgrammierenLokal();
     });
 }
 
 void frmMDITAD::mnuRemote_Click()
 {
-    mitSchnittstelle(FernProgrammieren);
+    mitSchnittstelle([] {
+        if (frmEinstellungenPruefen::vorDemSenden())
+            FernProgrammieren();
+    });
 }
 
 void frmMDITAD::mnuReceive_Click()

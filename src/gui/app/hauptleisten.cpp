@@ -133,7 +133,8 @@ void frmMDITAD::werkzeugleisteAnlegen()
         {&picP2A, "picP2A", "picP2A", 310, [this] { mnuSend_Click(); }, false},
         {&picRemote, "picRemote", "picRemote", 320, [this] { mnuRemote_Click(); }, false},
         {&picA2P, "picA2P", "picA2P", 330, [this] { mnuReceive_Click(); }, true},
-        {&picKunde, "picKunde", "picKunde", 60, [this] { mnuKunden->trigger(); }, true},
+        {&picKunde, "picKunde", "picKunde", 60, [this] { mnuKunden->trigger(); }, false},
+        {&picPruefen, "picPruefen", "picPruefen", 9930, [this] { mnuPruefen_Click(); }, true},
         {&picExit, "picExit", "picExit", 90, [this] { close(); }, false},
     };
     for (const Eintrag &e : eintraege) {
@@ -258,6 +259,8 @@ void frmMDITAD::menuesAnlegen()
     mnuTexte = eintrag(mnuMeldungen, 260, editor(Editor::Texte));
     mnuScall = eintrag(mnuMeldungen, 270, editor(Editor::Scall));
     mnuCodes = eintrag(mnuTAD, 280, editor(Editor::Codes));
+    mnuTAD->addSeparator();
+    mnuPruefen = eintrag(mnuTAD, 9930, [this] { mnuPruefen_Click(); });
 
     mnuDaten = menue(nullptr, 300);
     mnuSend = eintrag(mnuDaten, 310, [this] { mnuSend_Click(); });
@@ -302,7 +305,8 @@ void frmMDITAD::Language_Update()
                      {mnuRelais, 144}, {mnuZeiten, 145}, {mnuAlarmschleifen, 146}, {mnuTexte, 148},
                      {mnuScall, 149}, {mnuCodes, 150}, {mnuSend, 161}, {mnuRemote, 162},
                      {mnuReceive, 163}, {mnuPort, 181}, {mnuQuickInfo, 182}, {mnuDeutsch, 184},
-                     {mnuEnglisch, 185}, {mnuHolland, 186}, {mnuUeber, 210}, {mnuVergleichen, 9887}, {mnuSicherungen, 9888}};
+                     {mnuEnglisch, 185}, {mnuHolland, 186}, {mnuUeber, 210}, {mnuVergleichen, 9887}, {mnuSicherungen, 9888},
+                     {mnuPruefen, 9931}};
     for (const auto &e : eintraege)
         e.a->setText(LadeText(e.n));
     mnuPFont->setText(LadeText(9540));
@@ -313,7 +317,7 @@ void frmMDITAD::Language_Update()
         QWidget *w;
         int n;
     } tipps[] = {{picOpen, 500}, {picSave, 510}, {picPrint, 520}, {picPrintGr, 530}, {picExit, 540},
-                 {picP2A, 550}, {picRemote, 560}, {picA2P, 570}, {picKunde, 580}, {Image1, 580},
+                 {picP2A, 550}, {picRemote, 560}, {picA2P, 570}, {picKunde, 580}, {Image1, 580}, {picPruefen, 9932},
                  {txtCOM, 582}, {imgPhone, 584}, {imgNoPhone, 584}};
     for (const auto &t : tipps)
         quickInfoSetzen(t.w, LadeText(t.n));

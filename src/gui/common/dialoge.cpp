@@ -2,6 +2,9 @@
 #include "echtedialoge.h"
 #include "core/model/stringtabelle.h"
 
+#include <QAbstractButton>
+#include <QShortcut>
+
 namespace tad::ui {
 
 namespace {
@@ -21,5 +24,16 @@ QString programmTitel() { return LadeText(9500); }
 Antwort meldung(QWidget *eltern, const Meldung &m) { return dialoge().meldung(eltern, m); }
 void piep() { dialoge().piep(); }
 void HilfeThema(int thema) { dialoge().hilfeThema(thema); }
+
+void hilfeAnbinden(QWidget *fenster, int thema, QAbstractButton *knopf)
+{
+    // Bound to the window and its children, so it also holds in a settings
+    // dialog inside the main window (whose own F1 is off while it is locked).
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), fenster);
+    f1->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(f1, &QShortcut::activated, fenster, [thema] { HilfeThema(thema); });
+    if (knopf)
+        QObject::connect(knopf, &QAbstractButton::clicked, fenster, [thema] { HilfeThema(thema); });
+}
 
 } // namespace tad::ui

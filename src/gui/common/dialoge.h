@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class QAbstractButton;
 class QWidget;
 class QPrinter;
 
@@ -70,5 +71,8 @@ QString programmTitel();
 Antwort meldung(QWidget *eltern, const Meldung &m);
 void piep();
 void HilfeThema(int thema);
+// F1 anywhere in fenster (and a click on its help button, if it has one)
+// opens help at thema.
+void hilfeAnbinden(QWidget *fenster, int thema, QAbstractButton *knopf = nullptr);
 
 } // namespace tad::ui

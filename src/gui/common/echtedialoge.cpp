@@ -42,7 +42,12 @@ QString qtFilter(const QString &filter)
 
 Antwort EchteDialoge::meldung(QWidget *eltern, const Meldung &m)
 {
-    QMessageBox box(symbol(m.symbol), m.titel, m.text, QMessageBox::NoButton, eltern);
+    QMessageBox box(symbol(m.symbol), m.titel, QString(), QMessageBox::NoButton, eltern);
+    // Messages carry paths, file contents and customer fields: shown as
+    // they are, never as markup, and nothing in them is a link.
+    box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.setText(m.text);
     switch (m.knoepfe) {
     case Knoepfe::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case Knoepfe::OkAbbrechen: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
@@ -55,7 +60,7 @@ Antwort EchteDialoge::meldung(QWidget *eltern, const Meldung &m)
         // Help opens beside the message, which stays open for the answer.
         QPushButton *hilfe = box.addButton(QMessageBox::Help);
         QObject::disconnect(hilfe, &QAbstractButton::clicked, nullptr, nullptr);
-        QObject::connect(hilfe, &QAbstractButton::clicked, &box, [this, &m] { hilfeThema(m.hilfeThema); });
+        hilfeAnbinden(&box, m.hilfeThema, hilfe);
     }
     // With a help button beside it, a lone OK would not be taken as Esc.
     if (m.knoepfe == Knoepfe::Ok)

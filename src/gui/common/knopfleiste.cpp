@@ -16,7 +16,7 @@ Knopfleiste knopfleiste(QWidget *dialog, int hilfeThema)
     };
     Knopfleiste l{knopf("cmdOk", 10), knopf("cmdCancel", 20), knopf("cmdHelp", 40), new QHBoxLayout};
     l.cmdOk->setDefault(true);
-    QObject::connect(l.cmdHelp, &QPushButton::clicked, dialog, [hilfeThema] { HilfeThema(hilfeThema); });
+    hilfeAnbinden(dialog, hilfeThema, l.cmdHelp);
     l.zeile->addStretch();
     for (QPushButton *k : {l.cmdOk, l.cmdCancel, l.cmdHelp})
         l.zeile->addWidget(k);

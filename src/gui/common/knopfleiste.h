@@ -1,7 +1,8 @@
 #pragma once
 // The row at the bottom right of a dialog: "&Fertig" (cmdOk, the default
 // button), "&Abbruch" (cmdCancel) and "&Hilfe" (cmdHelp, opening the help
-// topic). The dialog connects OK and Cancel itself.
+// topic, as F1 anywhere in the dialog does). The dialog connects OK and
+// Cancel itself.
 
 class QHBoxLayout;
 class QPushButton;

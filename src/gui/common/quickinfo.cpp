@@ -33,6 +33,8 @@ public:
         lay->setContentsMargins(1, 1, 1, 1);
         Label1 = new QLabel(this);
         Label1->setObjectName(QStringLiteral("Label1"));
+        // A tip may repeat what the overview shows of the record.
+        Label1->setTextFormat(Qt::PlainText);
         Label1->setStyleSheet(QStringLiteral(
             "QLabel { background: #ffffe1; color: black; border: 1px solid #767676; padding: 1px 6px 1px 0px; }"));
         lay->addWidget(Label1);

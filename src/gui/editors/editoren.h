@@ -8,6 +8,9 @@
 // editoren.cpp.
 
 #include <QList>
+#include <QStringList>
+
+#include <optional>
 
 namespace tad::ui {
 
@@ -18,6 +21,7 @@ enum class Editor {
 struct EditorEintrag {
     Editor art;
     void (*zeigen)();     // opens the dialog
+    QStringList felder;   // the record's fields it edits (names of the field table)
 };
 
 const QList<EditorEintrag> &editorTabelle();
@@ -25,5 +29,9 @@ const QList<EditorEintrag> &editorTabelle();
 // Shows the dialog modeless over the overview (it locks the main window
 // itself). Nothing while a dialog has no row function yet.
 void EditorZeigen(Editor e);
+
+// The dialog that edits the field of that name (the armed state has none:
+// the status bar switches it).
+std::optional<Editor> editorFuer(const char *feld);
 
 } // namespace tad::ui

@@ -81,7 +81,7 @@ void EditorFenster::fertigstellen()
         k->setProperty("tadOhnePruefung", true);
     connect(cmdOk, &QPushButton::clicked, this, &EditorFenster::okKlick);
     connect(cmdCancel, &QPushButton::clicked, this, &EditorFenster::schliessen);
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { HilfeThema(m_hilfe); });
+    hilfeAnbinden(this, m_hilfe, cmdHelp);
     auto *knoepfe = new QHBoxLayout;
     knoepfe->addStretch();
     for (QPushButton *k : {cmdOk, cmdCancel, cmdHelp})

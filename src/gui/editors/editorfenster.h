@@ -1,7 +1,7 @@
 #pragma once
 // The frame of every settings dialog: it covers the main window's client
 // area in front of the overview, locks the main window while open, has the
-// buttons cmdOk (Enter), cmdCancel (Esc) and cmdHelp, and writes the record
+// buttons cmdOk (Enter), cmdCancel (Esc) and cmdHelp (F1), and writes the record
 // only on OK, only after the dialog's checks passed.
 //
 // A dialog declares its controls and its own rules only:

@@ -8,6 +8,7 @@
 #include "core/model/stringtabelle.h"
 #include "gui/common/dialoge.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -25,6 +26,7 @@ namespace {
 constexpr int kTitel = 1700;
 constexpr int kHilfe = 280;
 constexpr int kVierZiffern = 8060;
+constexpr int kCodesZeigen = 9320, kWiederholung = 9321, kWiederholungFalsch = 9322;
 
 QPlainTextEdit *hinweis(const char *name, int von, QWidget *eltern)
 {
@@ -48,7 +50,7 @@ QLineEdit *codeFeld(const char *name, const QString &code, QLabel *beschriftung,
 {
     auto *t = new QLineEdit(eltern);
     t->setObjectName(QString::fromLatin1(name));
-    // A personal code is never shown in clear.
+    // Out of sight of bystanders unless "Codes anzeigen" is ticked.
     t->setEchoMode(QLineEdit::Password);
     t->setText(code);
     // After the stored code is in: it is shown as it is.
@@ -56,6 +58,18 @@ QLineEdit *codeFeld(const char *name, const QString &code, QLabel *beschriftung,
     beschriften(t, beschriftung->text());
     beschriftung->setBuddy(t);
     return t;
+}
+
+// A code typed in a box must be four digits, as the unit takes them: 0 or
+// the message that refuses it.
+int codeFehler(const QString &code)
+{
+    const int fehler = CodePruefen(code);
+    // Four characters the box would not take (a code from a foreign file)
+    // are refused alike.
+    if (!fehler && gefiltert(QString(), code, codeZeichen) != code)
+        return kVierZiffern;
+    return fehler;
 }
 
 } // namespace
@@ -81,21 +95,46 @@ frmCodes::frmCodes() : EditorFenster(QStringLiteral("frmCodes"), kTitel, kHilfe)
     Label2 = new QLabel(LadeText(1737), Frame10);
     txtPinAlt = codeFeld("txtPinAlt", Daten.CodeAlt.trimmed(), Label1, Frame10);
     txtPIN = codeFeld("txtPIN", Daten.CodeNeu.trimmed(), Label2, Frame10);
+    Label3 = new QLabel(LadeText(kWiederholung), Frame10);
+    txtPINWiederholung = codeFeld("txtPINWiederholung", QString(), Label3, Frame10);
+    chkCodesZeigen = new QCheckBox(LadeText(kCodesZeigen), Frame10);
+    chkCodesZeigen->setObjectName(QStringLiteral("chkCodesZeigen"));
+    beschriften(chkCodesZeigen, chkCodesZeigen->text());
     Text7 = hinweis("Text7", 1731, Frame10);
     auto *p = new QGridLayout(Frame10);
     p->addWidget(Label1, 0, 0);
     p->addWidget(txtPinAlt, 0, 1);
     p->addWidget(Label2, 1, 0);
     p->addWidget(txtPIN, 1, 1);
-    p->addWidget(Text7, 2, 0, 1, 2);
+    p->addWidget(Label3, 2, 0);
+    p->addWidget(txtPINWiederholung, 2, 1);
+    p->addWidget(chkCodesZeigen, 3, 1);
+    p->addWidget(Text7, 4, 0, 1, 2);
+    connect(chkCodesZeigen, &QCheckBox::toggled, this, [this](bool klar) {
+        for (QLineEdit *t : {txtPinAlt, txtPIN, txtPINWiederholung})
+            t->setEchoMode(klar ? QLineEdit::Normal : QLineEdit::Password);
+    });
+    connect(txtPIN, &QLineEdit::textChanged, this, &frmCodes::wiederholungAnpassen);
+    wiederholungAnpassen();
 
     auto *oben = new QHBoxLayout;
     oben->addWidget(Frame8);
     oben->addWidget(Frame9);
     inhalt()->addLayout(oben);
     inhalt()->addWidget(Frame10);
-    for (QLineEdit *t : {txtPinAlt, txtPIN})
+    for (QLineEdit *t : {txtPinAlt, txtPIN, txtPINWiederholung})
         t->installEventFilter(this);
+}
+
+void frmCodes::wiederholungAnpassen()
+{
+    // The stored code needs no repetition; a changed one does, so that a
+    // typing error cannot lock the installer out of the unit.
+    const bool geaendert = txtPIN->text() != Daten.CodeNeu.trimmed();
+    if (!geaendert)
+        txtPINWiederholung->clear();
+    txtPINWiederholung->setEnabled(geaendert);
+    Label3->setEnabled(geaendert);
 }
 
 bool frmCodes::eventFilter(QObject *o, QEvent *e)
@@ -116,19 +155,22 @@ bool frmCodes::eventFilter(QObject *o, QEvent *e)
 
 bool frmCodes::pruefen()
 {
-    // The current code is not checked: it may be unknown and left empty.
-    const QString neu = txtPIN->text();
-    int fehler = CodePruefen(neu);
-    // Four characters the box would not take (a code from a foreign file)
-    // are refused alike: the unit takes digits only.
-    if (!fehler && gefiltert(QString(), neu, codeZeichen) != neu)
-        fehler = kVierZiffern;
-    if (!fehler)
-        return true;
-    piep();
-    meldung(this, {Symbol::Ausrufezeichen, LadeText(kCodeFehlerTitel), LadeText(fehler)});
-    txtPIN->setFocus();
-    return false;
+    const auto abweisen = [this](QLineEdit *feld, int text) {
+        piep();
+        meldung(this, {Symbol::Ausrufezeichen, LadeText(kCodeFehlerTitel), LadeText(text)});
+        feld->setFocus();
+        return false;
+    };
+    if (const int fehler = codeFehler(txtPIN->text()))
+        return abweisen(txtPIN, fehler);
+    if (txtPINWiederholung->isEnabled() && txtPINWiederholung->text() != txtPIN->text())
+        return abweisen(txtPINWiederholung, kWiederholungFalsch);
+    // The current code may be unknown and left empty; one typed in must be
+    // a code the unit can have. Left untouched, the stored one is kept.
+    if (txtPinAlt->isModified() && !txtPinAlt->text().isEmpty())
+        if (const int fehler = codeFehler(txtPinAlt->text()))
+            return abweisen(txtPinAlt, fehler);
+    return true;
 }
 
 void frmCodes::schreiben(TADDaten &d) const
@@ -136,7 +178,8 @@ void frmCodes::schreiben(TADDaten &d) const
     d.Aktivierungscode = cboAktivierungsCode->currentText().left(1);
     d.Bestaetigungscode = cboBestaetigungsCode->currentText().left(1);
     d.CodeNeu = txtPIN->text();
-    d.CodeAlt = txtPinAlt->text();   // a shorter one padded with blanks
+    if (txtPinAlt->isModified())
+        d.CodeAlt = txtPinAlt->text();   // empty: padded with blanks
 }
 
 } // namespace tad::ui

@@ -4,6 +4,7 @@
 
 #include "editorfenster.h"
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -22,13 +23,17 @@ public:
     QGroupBox *Frame8 = nullptr, *Frame9 = nullptr, *Frame10 = nullptr;
     QComboBox *cboAktivierungsCode = nullptr, *cboBestaetigungsCode = nullptr;
     QPlainTextEdit *Text6 = nullptr, *Text5 = nullptr, *Text7 = nullptr;
-    QLabel *Label1 = nullptr, *Label2 = nullptr;
-    QLineEdit *txtPinAlt = nullptr, *txtPIN = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;
+    // The new code a second time, asked while it differs from the stored one.
+    QLineEdit *txtPinAlt = nullptr, *txtPIN = nullptr, *txtPINWiederholung = nullptr;
+    // Shows the codes in clear while ticked; unticked at every opening.
+    QCheckBox *chkCodesZeigen = nullptr;
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    void wiederholungAnpassen();
     bool pruefen() override;
     void schreiben(TADDaten &d) const override;
 };

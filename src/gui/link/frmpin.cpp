@@ -21,6 +21,7 @@ namespace tad::ui {
 namespace {
 
 constexpr int kLaenge = 4;
+constexpr int kHilfeThema = 9320;
 
 // Every character of the code shows as "*", whatever the platform's
 // password character is.
@@ -87,6 +88,7 @@ frmPin::frmPin(QWidget *eltern) : QDialog(eltern)
     lay->addWidget(Label1);
     lay->addWidget(txtPin);
     lay->addLayout(knoepfe);
+    hilfeAnbinden(this, kHilfeThema);
     setFixedSize(twipsZuPixel(this, 5940), qMax(twipsZuPixel(this, 2115), sizeHint().height()));
     txtPin->setFocus();
 }

@@ -1,6 +1,7 @@
 #include "frmpruefung.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/werkscode.h"
 #include "core/report/protokoll.h"
 #include "gui/common/dialoge.h"
 #include "gui/common/textknopf.h"
@@ -53,7 +54,7 @@ frmPruefung::frmPruefung(const TADDaten &gesendet, int stufe, const QList<Vergle
     lay->addLayout(knoepfe);
 
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdHelp, &QPushButton::clicked, this, [] { HilfeThema(kHilfeThema); });
+    hilfeAnbinden(this, kHilfeThema, cmdHelp);
     connect(cmdProtokoll, &QPushButton::clicked, this, [this] { zeilenDrucken(this, protokoll()); });
     if (!ok)
         piep();
@@ -62,7 +63,9 @@ frmPruefung::frmPruefung(const TADDaten &gesendet, int stufe, const QList<Vergle
 
 QList<BerichtZeile> frmPruefung::protokoll() const
 {
-    return inbetriebnahmeProtokoll(m_gesendet, m_stufe, m_zeit, m_zeilen, zustand().vokabular());
+    const Vokabular &v = zustand().vokabular();
+    return inbetriebnahmeProtokoll(m_gesendet, m_stufe, m_zeit, m_zeilen, v,
+                                   einstellungenPruefen({m_gesendet, v, m_stufe, Werkscode()}));
 }
 
 } // namespace tad::ui

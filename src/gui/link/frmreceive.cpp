@@ -37,9 +37,11 @@ QPushButton *knopf(const QString &name, int text, QWidget *e)
 }
 } // namespace
 
-frmReceive::frmReceive(QWidget *e, bool uebernehmen)
+frmReceive::frmReceive(QWidget *e, bool uebernehmen, quint8 stufe)
     : Uebertragungsfenster(e), m_bild(new Uebertragungsbild(this)), m_austausch(leitungsFehlerBox),
-      m_uebernehmen(uebernehmen)
+      m_uebernehmen(uebernehmen), m_stufe(stufe != 0 ? stufe : gFirmware),
+      m_vokabular(m_stufe == gFirmware ? zustand().vokabular()
+                                       : vokabularFuer(m_stufe, Stringtabelle::eingebaut(), gSprache))
 {
     setObjectName(QStringLiteral("frmReceive"));
     setWindowTitle(LadeText(2200));
@@ -102,7 +104,7 @@ void frmReceive::schritt()
 void frmReceive::anzeigen()
 {
     if (m_empfang && txtInput->isVisible())
-        txtInput->setPlainText(empfangsText(codeVerdeckt(m_austausch.verbindung().puffer(), gFirmware)));
+        txtInput->setPlainText(empfangsText(codeVerdeckt(m_austausch.verbindung().puffer(), m_stufe)));
 }
 
 void frmReceive::ablauf()
@@ -113,7 +115,7 @@ void frmReceive::ablauf()
         return;
     }
     setCursor(Qt::BusyCursor);
-    datenAnfordern(m_austausch.verbindung(), gFirmware);
+    datenAnfordern(m_austausch.verbindung(), m_stufe);
     if (!m_empfang)
         return;
     unsetCursor();
@@ -132,12 +134,12 @@ void frmReceive::cmdOk_Click()
     v.stop();
     const QByteArray puffer = v.puffer();
     v.puffer().clear();
-    const BlockErgebnis e = datenAuswerten(puffer, Daten, gFirmware, int(gWortHaupt.size()), int(gWortSchleife.size()));
+    const BlockErgebnis e = empfangAuswerten(puffer, Daten, m_stufe, m_vokabular.nh(), m_vokabular.ns());
     if (e.status != BlockStatus::Ok) {
         linkMeldung(Symbol::Stop, LadeText(8000), meldungKeineGueltigenDaten());
     } else {
         if (e.versionAbweichend)
-            linkMeldung(Symbol::Stop, programmTitel(), meldungVersionAbweichend(gFirmware, e.version));
+            linkMeldung(Symbol::Stop, programmTitel(), meldungVersionAbweichend(m_stufe, e.version));
         const std::optional<QString> code = frmPin::abfragen();
         if (code && codePasst(*code, e.daten)) {
             QStringList korrekturen;
@@ -155,7 +157,7 @@ void frmReceive::cmdOk_Click()
 void frmReceive::datenNehmen(const TADDaten &d)
 {
     QString fehler;
-    if (!sicherungAnlegen(d, gFirmware, SicherungsAktion::Gelesen, QDateTime::currentDateTime(), &fehler))
+    if (!sicherungAnlegen(d, m_stufe, SicherungsAktion::Gelesen, QDateTime::currentDateTime(), &fehler))
         linkMeldung(Symbol::Ausrufezeichen, programmTitel(), LadeText(kSicherungFehlt) + fehler);
     if (m_uebernehmen)
         zustand().datenErsetzen(d);
@@ -164,7 +166,7 @@ void frmReceive::datenNehmen(const TADDaten &d)
 
 void frmReceive::cmdHex_Click()
 {
-    txtInput->setPlainText(hexAnsicht(codeVerdeckt(m_austausch.verbindung().puffer(), gFirmware)));
+    txtInput->setPlainText(hexAnsicht(codeVerdeckt(m_austausch.verbindung().puffer(), m_stufe)));
 }
 
 void frmReceive::reject()
@@ -181,12 +183,12 @@ void frmReceive::zeigen()
     modalZeigen(dlg);
 }
 
-std::optional<TADDaten> frmReceive::lesen()
+std::optional<TADDaten> frmReceive::lesen(quint8 stufe)
 {
     DisableMain();
     std::optional<TADDaten> d;
     {
-        frmReceive dlg(eltern(), false);
+        frmReceive dlg(eltern(), false, stufe);
         ueberHauptfensterMitte(dlg);
         dlg.exec();
         d = dlg.gelesen();
@@ -197,15 +199,17 @@ std::optional<TADDaten> frmReceive::lesen()
 
 void RuecklesenLokal() { frmReceive::zeigen(); }
 
-std::optional<TADDaten> geraetLesenOhneUebernahme()
+std::optional<Geraetestand> geraetLesenOhneUebernahme()
 {
     TipAus();
     DisableMain();
-    std::optional<TADDaten> d;
-    if (portOnlinePruefen() && firmwareVorRuecklesen())
-        d = frmReceive::lesen();
+    std::optional<Geraetestand> g;
+    if (portOnlinePruefen())
+        if (const std::optional<quint8> q = firmwareVorVergleich())
+            if (const std::optional<TADDaten> d = frmReceive::lesen(*q))
+                g = Geraetestand{*d, *q};
     EnableMain();
-    return d;
+    return g;
 }
 
 } // namespace tad::ui

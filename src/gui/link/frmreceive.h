@@ -5,7 +5,9 @@
 // the record with it.
 
 #include "core/link/austausch.h"
+#include "core/link/pruefung.h"
 #include "core/model/taddaten.h"
+#include "core/model/vokabular.h"
 
 #include "uebertragungsfenster.h"
 
@@ -25,13 +27,16 @@ class frmReceive : public Uebertragungsfenster {
     Q_OBJECT
 public:
     // uebernehmen: the record read replaces Daten; otherwise it is only
-    // handed back (gelesen()), as the compare window wants it.
-    explicit frmReceive(QWidget *eltern = nullptr, bool uebernehmen = true);
+    // handed back (gelesen()), as the compare window wants it, read from a
+    // unit of level stufe (0: the program's level) without touching the
+    // program's level.
+    explicit frmReceive(QWidget *eltern = nullptr, bool uebernehmen = true, quint8 stufe = 0);
 
     // Shows the window modally over the main window, which stays locked.
     static void zeigen();
-    // The same, giving the record read (nothing when none was taken).
-    static std::optional<TADDaten> lesen();
+    // The same, giving the record read (nothing when none was taken); its
+    // word numbers count in the vocabularies of stufe.
+    static std::optional<TADDaten> lesen(quint8 stufe = 0);
     const std::optional<TADDaten> &gelesen() const { return m_gelesen; }
 
     QPushButton *cmdOk, *cmdCancel, *cmdHex;
@@ -60,13 +65,16 @@ private:
     bool m_portFehler = false;
     bool m_empfang = false;
     bool m_uebernehmen;
+    quint8 m_stufe;          // the level the unit is read with
+    Vokabular m_vokabular;   // and its vocabularies
     std::optional<TADDaten> m_gelesen;
 };
 
 // The command of the main window after the level check.
 void RuecklesenLokal();
-// The compare window's read-back: the port and level checks of the
-// read-back, then the window; Daten stays as it is.
-std::optional<TADDaten> geraetLesenOhneUebernahme();
+// The compare window's read-back: the port check and the unit's level,
+// then the window; Daten and the program's level stay as they are, also
+// when the read fails or is cancelled.
+std::optional<Geraetestand> geraetLesenOhneUebernahme();
 
 } // namespace tad::ui

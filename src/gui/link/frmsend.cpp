@@ -10,6 +10,7 @@
 #include "core/model/programmzustand.h"
 #include "core/model/sicherungen.h"
 #include "core/model/stringtabelle.h"
+#include "core/remote/tastenfolge.h"
 #include "gui/common/dialoge.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/quickinfo.h"
@@ -77,6 +78,11 @@ void frmSend::ablauf()
         [this, &v](const Taktauftrag &a) { return m_anzeige->senden(v, a); });
     m_laeuft = false;
     if (s == ProgrammierStatus::Ok && !m_abbruch) {
+        // The unit confirmed: from now on it opens with the code it took
+        // (the code entry of the next transfer presets it).
+        const QString code = codeNachProgrammierung(m_gesendet, m_code);
+        m_gesendet.CodeAlt = code;
+        zustand().aendern([&code](TADDaten &d) { d.CodeAlt = code; });
         nachDemSenden();
         cmdOk->show();
         cmdCancel->hide();

@@ -190,6 +190,12 @@ bool firmwareVorRuecklesen()
     return q != 0;
 }
 
+std::optional<quint8> firmwareVorVergleich()
+{
+    const std::optional<quint8> q = stufeErfragen();
+    return q.value_or(0) != 0 ? q : std::nullopt;
+}
+
 LadeAblauf firmwareLadeAblauf()
 {
     LadeAblauf a;

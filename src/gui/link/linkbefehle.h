@@ -7,6 +7,8 @@
 
 #include <QtGlobal>
 
+#include <optional>
+
 class QWidget;
 
 namespace tad::ui {
@@ -38,6 +40,9 @@ void firmwareBeimEditor();
 bool firmwareVorSenden();
 // Before reading back: gFirmware = the unit's level; false when it is 0.
 bool firmwareVorRuecklesen();
+// Before the compare's read-back: the unit's level, asked without changing
+// the record or the program's level; nothing when none was obtained.
+std::optional<quint8> firmwareVorVergleich();
 // The load rules of the file commands with the query and the warning 1980
 // of this window side.
 LadeAblauf firmwareLadeAblauf();

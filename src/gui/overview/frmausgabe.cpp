@@ -14,6 +14,7 @@
 
 #include <QEvent>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -121,6 +122,7 @@ void frmAusgabe::Update()
         h->sanduhr(true);
     m_txtStatus1->setPlainText(tastenfolgeMaskiert(Daten, gFirmware, gWortHaupt, gWortSchleife));
     OverViewUpDate();
+    wertBeschreibungenSetzen();
     if (!h)
         return;
     h->scharfSetzen(Daten.Scharf);
@@ -129,6 +131,21 @@ void frmAusgabe::Update()
         h->firmwareSetzen(LadeText(kTxtFirmware) + zahlText(gFirmware), false);
     else
         h->firmwareSetzen(LadeText(kTxtFirmware) + LadeText(kTxtUnbekannt), true);
+}
+
+void frmAusgabe::wertBeschreibungenSetzen()
+{
+    // The caption is the accessible name of an element (as its quick-info);
+    // the text it shows is its accessible description, so screen readers
+    // read both. Elements without a caption are named by their text.
+    for (QWidget *w : m_zeichnung->findChildren<QWidget *>()) {
+        if (w->accessibleName().isEmpty())
+            continue;
+        if (auto *l = qobject_cast<QLabel *>(w))
+            w->setAccessibleDescription(l->text());
+        else if (auto *t = qobject_cast<QPlainTextEdit *>(w))
+            w->setAccessibleDescription(t->toPlainText());
+    }
 }
 
 void frmAusgabe::scharfUmschalten()

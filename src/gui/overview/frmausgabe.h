@@ -50,6 +50,7 @@ protected:
 
 private:
     void modusAnwenden();
+    void wertBeschreibungenSetzen();
     void unterfensterAnbinden();
     QWidget *element(const QString &name) const;
 

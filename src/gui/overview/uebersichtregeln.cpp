@@ -1,6 +1,7 @@
 // The refresh rules of the overview: every element from Daten, in the
 // order the rules build on each other.
 
+#include "befundzeichen.h"
 #include "bild.h"
 #include "elemente.h"
 #include "frmausgabe.h"
@@ -129,6 +130,7 @@ void frmAusgabe::OverViewUpDate()
         h->telefonSetzen(d.ScharfMeldung == 1);
 
     m_zeichnung->textePassen();
+    befundeZeigen(m_zeichnung, EinstellungenPruefen());
 }
 
 } // namespace tad::ui

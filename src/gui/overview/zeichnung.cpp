@@ -74,6 +74,14 @@ void Zeichnung::platzieren(QWidget *w, const QRect &ort, int schriftPixel, bool 
     anwenden(m_plaetze.last());
 }
 
+QRect Zeichnung::ort(const QString &name) const
+{
+    for (const Platz &p : m_plaetze)
+        if (p.w->objectName() == name)
+            return p.ort;
+    return {};
+}
+
 QRect Zeichnung::abgebildet(const QRect &ort) const
 {
     const auto x = [this](int v) { return int(std::lround(v * m_massstab)); };

@@ -28,6 +28,8 @@ public:
     // The element with that objectName (nullptr if there is none).
     QWidget *element(const QString &name) const { return m_namen.value(name); }
     const QHash<QString, QWidget *> &elemente() const { return m_namen; }
+    // Where the element of that name lies in drawing coordinates (empty if none).
+    QRect ort(const QString &name) const;
 
     // The rectangle of a drawing rectangle at the current size.
     QRect abgebildet(const QRect &ort) const;

@@ -1,14 +1,12 @@
 #include "berichtseiten.h"
-#include "core/model/dateifehler.h"
+#include "core/model/einstellungsdatei.h"
 #include "core/model/stringtabelle.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-
-#include <cerrno>
 
 namespace tad {
 
@@ -83,19 +81,22 @@ void berichtZeichnen(QPainter &painter, QPagedPaintDevice &seiten, const Bericht
 std::optional<QString> berichtPdfSchreiben(const QString &pfad, const QList<BerichtZeile> &zeilen,
                                            const QString &schrift)
 {
-    QFile datei(pfad);
-    errno = 0;
-    if (!datei.open(QIODevice::WriteOnly))
-        return dateiFehlerText(pfad, errno, datei.errorString());
-    QPdfWriter pdf(&datei);
-    pdf.setCreator(LadeText(9500));
-    const std::optional<BerichtSatz> satz = berichtSetzen(pdf, zeilen, schrift);
-    QPainter painter(&pdf);
-    berichtZeichnen(painter, pdf, *satz);
-    painter.end();
-    datei.close();
-    if (datei.error() != QFileDevice::NoError)
-        return dateiFehlerText(pfad, 0, datei.errorString());
+    // Laid out in memory and written as a settings file is: a failed write
+    // keeps the file that was there.
+    QByteArray inhalt;
+    {
+        QBuffer puffer(&inhalt);
+        puffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&puffer);
+        pdf.setCreator(LadeText(9500));
+        const std::optional<BerichtSatz> satz = berichtSetzen(pdf, zeilen, schrift);
+        QPainter painter(&pdf);
+        berichtZeichnen(painter, pdf, *satz);
+        painter.end();
+    }
+    QString fehler;
+    if (!bytesSicherSchreiben(pfad, inhalt, &fehler))
+        return fehler;
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "core/remote/fernprogrammierung.h"
+#include "core/remote/tastenfolge.h"
 #include "gui/common/dialoge.h"
 #include "gui/common/quickinfo.h"
 #include "gui/link/linkbefehle.h"
@@ -66,6 +67,8 @@ void frmFernSend::Send()
         reject();
         return;
     }
+    // Every key went out: the distant unit now opens with the code it took.
+    zustand().aendern([](TADDaten &d) { d.CodeAlt = codeNachProgrammierung(d, d.CodeAlt.str()); });
     m_cmdOk->setEnabled(true);
     m_cmdCancel->setEnabled(false);
     m_cmdOk->setDefault(true);

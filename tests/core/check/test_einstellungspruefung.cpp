@@ -90,6 +90,9 @@ private slots:
                                                   << QStringList{} << QStringList{"Fehler Nachricht"} << "";
         QTest::newRow("Scall 01681 ohne Nachricht") << "Rufnummer(1)=01681 234567"
                                                     << QStringList{"Fehler Nachricht"} << QStringList{} << "";
+        QTest::newRow("zwei ohne Nachricht") << "Rufnummer(2)=0421 9*; Rufnummer(3)=01681 2"
+                                             << QStringList{"Fehler Nachricht"} << QStringList{}
+                                             << "Nr. 2 und 3 werden gewählt und erhalten statt";
         QTest::newRow("Cityruf mit Leerzeichen in der Vorwahl") << "Rufnummer(1)=0 168 234567"
                                                                 << QStringList{"Fehler Nachricht"} << QStringList{} << "";
         QTest::newRow("Pager hinter der Lücke: nicht erreichbar")
@@ -102,7 +105,9 @@ private slots:
             << QStringList{} << "„kein Text“";
         QTest::newRow("Haupttext leer, aber ein Schleifenwort: strengere Lesart")
             << "Haupttext=255" << QStringList{"Warnung Haupttext(1)"} << QStringList{"Warnung Schleifentext(1)"}
-            << "strengere Lesart";
+            << "Bei einem Alarm von Schleife 1, 2 und 3 hört, wer über Nr. 1 angerufen wird, nichts: der Haupttext ist "
+               "leer, und das Wort der Schleife spricht das Gerät nur an der Stelle eines „*“ im Haupttext (ob es ohne "
+               "Haupttext gesprochen wird, ist nicht beschrieben: geprüft wird die strengere Lesart).";
         QTest::newRow("Haupttext nur *, kein Text") << QStringLiteral("Haupttext=%1,255; ").arg(nh) + keinText
                                                     << QStringList{"Warnung Schleifentext(2)"} << QStringList{} << "außer";
         QTest::newRow("Haupttext mit Wörtern, kein Text: hört den Haupttext")

@@ -159,6 +159,7 @@ void TestDatenblock::rejectedBlocks_data()
     const Level l7(7), l6(6), l5(5), l4(4);
     const QByteArray b7 = l7.block(l7.defaults());
     const QByteArray b6 = l6.block(l6.defaults());
+    const QByteArray b5 = l5.block(l5.defaults());
     const QByteArray b4 = l4.block(l4.defaults());
     QTest::newRow("empty") << 7 << QByteArray() << BlockStatus::KeinEOF;
     QTest::newRow("no EOF") << 7 << b7.chopped(1) << BlockStatus::KeinEOF;
@@ -175,7 +176,23 @@ void TestDatenblock::rejectedBlocks_data()
     QTest::newRow("dial pause not read at 5") << 5 << with(l5.block(l5.defaults()), 232, "/") << BlockStatus::Ok;
     QTest::newRow("flag bytes wrap") << 7 << with(b7, 220, "//") << BlockStatus::Ok;
     QTest::newRow("main text wraps") << 7 << with(b7, 242, "/") << BlockStatus::Ok;
-    QTest::newRow("answering below 0") << 7 << with(b7, 226, "/") << BlockStatus::Ok;
+    // A byte its place can never hold: the block has no checksum, so a
+    // byte damaged on the line is caught here ("110" with one bit flipped
+    // would read as "1").
+    QTest::newRow("answering below 0") << 7 << with(b7, 226, "/") << BlockStatus::Ungueltig;
+    QTest::newRow("answering after 11 rings") << 7 << with(b7, 226, ";") << BlockStatus::Ungueltig;
+    QTest::newRow("a real 0 inside a number") << 7 << with(b7, 20, "110") << BlockStatus::Ungueltig;
+    QTest::newRow("number 0 starting with a blank") << 7 << with(b7, 200, " 12") << BlockStatus::Ungueltig;
+    QTest::newRow("letter in the message") << 7 << with(b7, 5, "A") << BlockStatus::Ungueltig;
+    QTest::newRow("letter in the code") << 7 << with(b7, 224, "x") << BlockStatus::Ungueltig;
+    QTest::newRow("blank as acknowledge key") << 7 << with(b7, 228, " ") << BlockStatus::Ungueltig;
+    QTest::newRow("loop mode no digit") << 7 << with(b7, 238, "x") << BlockStatus::Ungueltig;
+    QTest::newRow("loop mode above the highest") << 5 << with(b5, 236, "6") << BlockStatus::Ungueltig;
+    QTest::newRow("pulse length no digit") << 7 << with(b7, 239, "A") << BlockStatus::Ungueltig;
+    QTest::newRow("reserve no digit") << 7 << with(b7, 241, "/") << BlockStatus::Ungueltig;
+    // Below 5 the loop modes are bits of a flag byte, and 236 is main text.
+    QTest::newRow("main text at 236 at level 4") << 4 << with(l4.block(l4.defaults()), 236, "x") << BlockStatus::Ok;
+    QTest::newRow("filler inside a number") << 7 << with(b7, 40, "1<2") << BlockStatus::Ok;
 }
 
 void TestDatenblock::rejectedBlocks()
@@ -204,23 +221,20 @@ void TestDatenblock::singlePositions_data()
     row("number 1 at 20", 20, ":12;<", "Rufnummer", "1:012*");
     row("number 9 at 180", 180, "9", "Rufnummer", "9:9");
     row("number 0 at 200", 200, "1:", "Rufnummer", "0:10");
-    row("number starting with a blank", 40, " 12", "Rufnummer", "2:");
     row("message at 0", 0, ";1:", "Nachricht", "*10");
     row("code positions", 222, "1:;9", "CodeNeu", "10*9");
     row("code cut by filler", 222, "12<4", "CodeAlt", "124");
     row("answer after 10 rings", 226, ":", "Rufannahme", "1 9");
     row("answer after 1 ring", 226, "1", "Rufannahme", "1 0");
     row("no answering", 226, "0", "Rufannahme", "0 0");
-    row("answering 11 is none", 226, ";", "Rufannahme", "0 0");
     row("activation blocked", 227, "<", "Aktivierungscode", "g");
     row("activation any key", 227, ";", "Aktivierungscode", "*");
     row("acknowledge 0", 228, ":", "Bestaetigungscode", "0");
     row("trigger delays", 229, "0:\xF7", "Ausloeseverz", "0 10 199");
     row("alarm duration", 233, "D", "Alarmdauer", "20");
     row("highest byte value", 235, "\xFF", "Netzausfallverz", "207");
-    row("loop modes as digits", 236, "50x", "Schleifenmodus", "5 0 0");
+    row("loop modes as digits", 236, "502", "Schleifenmodus", "5 0 2");
     row("pulse length digit", 239, "9", "ImpulsdauerR2", "9");
-    row("pulse length not a digit", 239, "A", "ImpulsdauerR2", "0");
     row("loop text above vocabulary", 252, "5\x7F" "4", "Schleifentext", "5 32 4");
 }
 

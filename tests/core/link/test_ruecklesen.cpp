@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace tad;
 
 namespace {
@@ -81,29 +83,83 @@ private slots:
     void codeVerdecken_data()
     {
         QTest::addColumn<QByteArray>("vorn");
-        QTest::addColumn<bool>("ganz");
-        QTest::newRow("whole block") << QByteArray() << true;
-        QTest::newRow("whole block after leftovers") << QByteArray("G7") << true;
-        QTest::newRow("block still arriving") << QByteArray() << false;
+        QTest::addColumn<int>("bloecke");
+        QTest::addColumn<bool>("ganz");     // the last block has ended
+        QTest::newRow("whole block") << QByteArray() << 1 << true;
+        QTest::newRow("whole block after leftovers") << QByteArray("G7") << 1 << true;
+        QTest::newRow("block still arriving") << QByteArray() << 1 << false;
+        QTest::newRow("block still arriving after leftovers") << QByteArray("G7~~") << 1 << false;
+        QTest::newRow("two blocks") << QByteArray("G7") << 2 << true;
+        QTest::newRow("second block still arriving") << QByteArray() << 2 << false;
     }
-    // The four code characters are hidden: counted from the block once it
-    // has ended, from the buffer's start before.
+    // The four code characters of every block are hidden, each counted
+    // from its block's end; before a block has ended, everything from its
+    // earliest code place on. Nothing else changes.
     void codeVerdecken()
     {
         QFETCH(QByteArray, vorn);
+        QFETCH(int, bloecke);
         QFETCH(bool, ganz);
         const Stufe l(7);
         TADDaten d = l.daten();
         d.CodeNeu = QStringLiteral("4729");
-        const QByteArray b = vorn + l.block(d);
-        const QByteArray puffer = ganz ? b : b.left(240);
+        const QByteArray block = l.block(d);
+        QByteArray b = vorn + block;
+        if (bloecke == 2)
+            b += block;
+        const QByteArray puffer = ganz ? b : b.chopped(20);
         const QByteArray v = codeVerdeckt(puffer, 7);
         QCOMPARE(v.size(), puffer.size());
         QVERIFY(!v.contains("4729"));
-        QCOMPARE(v.mid(vorn.size() + 222, 4), QByteArray("****"));
-        QCOMPARE(v.left(vorn.size() + 222), puffer.left(vorn.size() + 222));
         QVERIFY(!hexAnsicht(v).contains(QStringLiteral("34 37 32 39")));
         QVERIFY(!empfangsText(v).contains(QStringLiteral("4729")));
+        QList<int> codes{int(vorn.size()) + 222};
+        if (bloecke == 2)
+            codes << int(vorn.size() + block.size()) + 222;
+        for (int c : codes)
+            QCOMPARE(v.mid(c, 4), QByteArray("****"));
+        // Unchanged: everything but the code places of ended blocks, and
+        // what stands before the earliest code place of the one arriving
+        // (222 after the end of the last block, or the buffer's start).
+        const int offen = ganz ? int(v.size()) : (bloecke == 1 ? 0 : int(vorn.size() + block.size())) + 222;
+        for (int i = 0; i < offen; ++i)
+            if (!std::any_of(codes.begin(), codes.end(), [i](int c) { return i >= c && i < c + 4; }))
+                QVERIFY2(v.at(i) == puffer.at(i), qPrintable(QString::number(i)));
+    }
+
+    void zweiBloecke_data()
+    {
+        QTest::addColumn<QByteArray>("puffer");
+        QTest::addColumn<BlockStatus>("status");
+        const Stufe l(7);
+        TADDaten d = l.daten();
+        d.Alarmdauer = 99;
+        const QByteArray b = l.block(d);
+        QByteArray anders = b;
+        anders[233] = char(anders.at(233) ^ 1);   // 98 s: a byte that is still a value
+        QTest::newRow("two that agree") << b + b << BlockStatus::Ok;
+        QTest::newRow("leftovers before each") << "G" + b + "7" + b << BlockStatus::Ok;
+        QTest::newRow("only one block") << b << BlockStatus::Ungueltig;
+        QTest::newRow("the second cut off") << b + b.chopped(4) << BlockStatus::Ungueltig;
+        QTest::newRow("one byte differs in the first") << anders + b << BlockStatus::Ungueltig;
+        QTest::newRow("one byte differs in the second") << b + anders << BlockStatus::Ungueltig;
+        QTest::newRow("nothing") << QByteArray() << BlockStatus::KeinEOF;
+    }
+    // The unit answers every "S" with the same block: the read-back takes
+    // its data only from two that agree, decoded from the first.
+    void zweiBloecke()
+    {
+        QFETCH(QByteArray, puffer);
+        QFETCH(BlockStatus, status);
+        const Stufe l(7);
+        TADDaten basis = l.daten();
+        basis.KdName = QStringLiteral("Basis");
+        const BlockErgebnis e = empfangAuswerten(puffer, basis, 7, l.v.nh(), l.v.ns());
+        QCOMPARE(e.status, status);
+        if (status == BlockStatus::Ok)
+            QCOMPARE(e.daten.Alarmdauer, quint8(99));
+        else
+            QVERIFY(e.daten == basis);
     }
 
     // The layout of the hex view: a line break first, " - " after the 8th

@@ -86,10 +86,11 @@ private slots:
     void takt_data()
     {
         QTest::addColumn<bool>("antwortEndet");
-        QTest::newRow("an answer ends the wait") << true;
+        QTest::newRow("an echo stops the send") << true;
         QTest::newRow("only the timer paces") << false;
     }
-    // A unit that echoes every character shortens the local pacing; the
+    // A unit that echoes every character stops the local send at its first
+    // echo (with "E"): no answer comes before the last character. The
     // remote pacing holds regardless. Each character is reported once, in
     // order, after it went out.
     void takt()
@@ -113,28 +114,31 @@ private slots:
         }));
         const qint64 ms = uhr.elapsed();
         QVERIFY2(antwortEndet ? ms < 300 : ms >= 5 * 120 - 5, qPrintable(QString::number(ms)));
-        QCOMPARE(gemeldet, (QList<int>{1, 2, 3, 4, 5}));
-        QCOMPARE(beimMelden, QByteArray("12345"));
+        QCOMPARE(gemeldet, antwortEndet ? QList<int>({1}) : QList<int>({1, 2, 3, 4, 5}));
+        QCOMPARE(beimMelden, antwortEndet ? QByteArray("1") : QByteArray("12345"));
+        QCOMPARE(port.geschrieben, antwortEndet ? QByteArray("1E") : QByteArray("12345"));
+        QCOMPARE(v.stoerung(), antwortEndet);
     }
 
     void fruehesG_data()
     {
         QTest::addColumn<QByteArray>("antworten");
         QTest::addColumn<bool>("ergebnis");
-        // The unit answers the last key: an early "G" and then silence may
-        // be a unit that refused the rest.
-        QTest::newRow("one early G only") << QByteArray("G..") << false;
-        QTest::newRow("an early and a final G") << QByteArray("G.G") << false;
-        QTest::newRow("only the final G") << QByteArray("..G") << true;
+        QTest::addColumn<QByteArray>("gesendet");
+        // The unit answers the last key: an early "G" is no answer, and the
+        // unit may refuse the rest; the send stops there with "E".
+        QTest::newRow("one early G only") << QByteArray("G..") << false << QByteArray("*#*E");
+        QTest::newRow("an early and a final G") << QByteArray("G.G") << false << QByteArray("*#*E");
+        QTest::newRow("only the final G") << QByteArray("..G") << true << QByteArray("*#*123450");
     }
-    // A "G" before the last character ends only that wait: every character
-    // still goes out, and the send counts as done only when one "G" came
-    // after the last character and nothing before it. antworten: what the
-    // unit sends after the 3rd, 6th and last character ("." nothing).
+    // The send counts as done only when one "G" came after the last
+    // character and nothing before it. antworten: what the unit sends
+    // after the 3rd, 6th and last character ("." nothing).
     void fruehesG()
     {
         QFETCH(QByteArray, antworten);
         QFETCH(bool, ergebnis);
+        QFETCH(QByteArray, gesendet);
         FakePort port;
         int n = 0;
         port.gegenstelle = [&](char) {
@@ -148,7 +152,7 @@ private slots:
         a.text = "*#*123450";
         a.intervall = 40;
         QCOMPARE(taktSenden(v, a), ergebnis);
-        QCOMPARE(port.geschrieben, a.text);
+        QCOMPARE(port.geschrieben, gesendet);
         QVERIFY(v.puffer().isEmpty());
     }
 

@@ -107,22 +107,27 @@ private slots:
     void senden_data()
     {
         QTest::addColumn<QByteArray>("antwort");
-        QTest::addColumn<int>("nachZeichen");
+        QTest::addColumn<int>("nachZeichen");   // the unit answers the n-th character
         QTest::addColumn<bool>("ergebnis");
-        QTest::newRow("exactly G") << QByteArray("G") << 9 << true;
-        QTest::newRow("G and line feed") << QByteArray("G\n") << 9 << false;
-        QTest::newRow("no answer") << QByteArray() << 0 << false;
-        QTest::newRow("something before G") << QByteArray("xG") << 9 << false;
-        QTest::newRow("G before the last character, then silence") << QByteArray("G") << 3 << false;
+        QTest::addColumn<QByteArray>("gesendet");
+        const QByteArray alle("*#*123456");
+        QTest::newRow("exactly G") << QByteArray("G") << 9 << true << alle;
+        QTest::newRow("G and line feed") << QByteArray("G\n") << 9 << false << alle;
+        QTest::newRow("no answer") << QByteArray() << 0 << false << alle;
+        QTest::newRow("something before G") << QByteArray("xG") << 9 << false << alle;
+        // Before the last character the unit is silent: what comes then is
+        // a fault of the line; the send stops there and ends with "E".
+        QTest::newRow("G before the last character") << QByteArray("G") << 3 << false << QByteArray("*#*E");
+        QTest::newRow("noise inside the string") << QByteArray("~") << 7 << false << QByteArray("*#*1234E");
     }
-    // Every character goes out, one per interval; the result is whether
-    // exactly "G" came after the last character; the buffer is empty
-    // afterwards.
+    // One character per interval; the result is whether exactly "G" came
+    // after the last character; the buffer is empty afterwards.
     void senden()
     {
         QFETCH(QByteArray, antwort);
         QFETCH(int, nachZeichen);
         QFETCH(bool, ergebnis);
+        QFETCH(QByteArray, gesendet);
         FakePort port;
         Verbindung v(&port);
         v.empfangSetzen(true);
@@ -132,23 +137,38 @@ private slots:
         uhr.start();
         QCOMPARE(v.SendString(20, "*#*123456"), ergebnis);
         QVERIFY(uhr.elapsed() >= 9 * 20 - 5 || !antwort.isEmpty());
-        QCOMPARE(port.geschrieben, QByteArray("*#*123456"));
+        QCOMPARE(port.geschrieben, gesendet);
+        QCOMPARE(v.stoerung(), gesendet.endsWith('E'));
         QVERIFY(v.puffer().isEmpty());
     }
 
-    // An answer ends the current interval at once: a unit that echoes each
-    // character makes the send much faster than the pacing.
-    void antwortKuerztIntervall()
+    // A unit that echoes each character does not speed the send up: its
+    // first echo stops it.
+    void echoStopptSenden()
     {
         FakePort port;
         Verbindung v(&port);
         v.empfangSetzen(true);
         connect(&v, &Verbindung::zeichenGesendet, &port, [&](int) { port.ankommen("."); });
+        QVERIFY(!v.SendString(200, "12345"));
+        QCOMPARE(port.geschrieben, QByteArray("1E"));
+        QVERIFY(v.stoerung());
+    }
+
+    // The answer to the last character ends its wait, but never before half
+    // an interval: the next send's first character keeps that distance.
+    void antwortFruehestensNachHalbemIntervall()
+    {
+        FakePort port;
+        port.gegenstelle = [](char) { return QByteArray("G"); };
+        Verbindung v(&port);
+        v.empfangSetzen(true);
         QElapsedTimer uhr;
         uhr.start();
-        QVERIFY(!v.SendString(200, "12345"));
-        QVERIFY(uhr.elapsed() < 500);
-        QCOMPARE(port.geschrieben, QByteArray("12345"));
+        QVERIFY(v.SendString(200, "P"));
+        const qint64 ms = uhr.elapsed();
+        QVERIFY2(ms >= 99, qPrintable(QString::number(ms)));
+        QVERIFY(!v.stoerung());
     }
 
     // Closing the port (Cancel on an error box) ends a paced send at once.

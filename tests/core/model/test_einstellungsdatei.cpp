@@ -21,6 +21,8 @@ class TestEinstellungsdatei : public QObject {
     Q_OBJECT
 private slots:
     void init();
+    void savedFileKeepsUsersPermissions_data();
+    void savedFileKeepsUsersPermissions();
     void versionCheck_data();
     void versionCheck();
     void unreadablePaths();
@@ -481,6 +483,41 @@ void TestEinstellungsdatei::messages()
              QStringLiteral("Das Laden der Datei /x/y.dat verursachte folgenden Fehler:\n\"kaputt\""));
     QCOMPARE(meldungSchreibfehler(name, QStringLiteral("voll")),
              QStringLiteral("Das Schreiben der Datei /x/y.dat verursachte folgenden Fehler:\n\"voll\""));
+}
+
+// A settings file the user saves gets what the user's umask gives, an
+// existing one keeps its own: never more than the user chose.
+void TestEinstellungsdatei::savedFileKeepsUsersPermissions_data()
+{
+    QTest::addColumn<int>("umaske");
+    QTest::addColumn<int>("vorher");   // -1: no file yet
+    QTest::addColumn<int>("danach");
+    QTest::newRow("new, umask 027") << 0027 << -1 << 0640;
+    QTest::newRow("new, umask 077") << 0077 << -1 << 0600;
+    QTest::newRow("existing 0600, umask 022") << 0022 << 0600 << 0600;
+    QTest::newRow("existing 0644, umask 077") << 0077 << 0644 << 0644;
+}
+
+void TestEinstellungsdatei::savedFileKeepsUsersPermissions()
+{
+    QFETCH(int, umaske);
+    QFETCH(int, vorher);
+    QFETCH(int, danach);
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("a.dat"));
+    const QByteArray name = QFile::encodeName(pfad);
+    QString fehler;
+    if (vorher >= 0) {
+        QVERIFY(bytesSicherSchreiben(pfad, "alt", &fehler));
+        QVERIFY(::chmod(name.constData(), mode_t(vorher)) == 0);
+    }
+    const mode_t alt = ::umask(mode_t(umaske));
+    const bool ok = DateiSpeichern(pfad, &fehler);
+    ::umask(alt);
+    QVERIFY2(ok, qPrintable(fehler));
+    struct stat st {};
+    QVERIFY(::stat(name.constData(), &st) == 0);
+    QCOMPARE(int(st.st_mode & 07777), danach);
 }
 
 QTEST_GUILESS_MAIN(TestEinstellungsdatei)

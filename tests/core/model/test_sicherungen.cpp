@@ -174,6 +174,7 @@ private slots:
     // The pruning on its own: a clock before the newest backup removes nothing.
     void ausduennenMitUhrDavor()
     {
+        QVERIFY(profilSchreiben(gIniPfad, "Main", "Sicherungstage", "0"));
         QString fehler;
         for (int t : {-900, -800, -700, -600, -500, -400, -300, -200, -100, -50, -40, -30})
             QVERIFY(sicherungAnlegen(record("A"), 7, SicherungsAktion::Gesendet, jetzt.addDays(t), &fehler));

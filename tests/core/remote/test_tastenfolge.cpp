@@ -25,6 +25,8 @@ private slots:
     void zeichenEntfernen_data();
     void zeichenEntfernen();
     void maskedCode();
+    void codeAfterProgramming_data();
+    void codeAfterProgramming();
 };
 
 namespace {
@@ -229,6 +231,34 @@ void TestTastenfolge::maskedCode()
     const QString plain = tastenfolge(d, 7, v.haupt, v.schleife);
     const QString masked = tastenfolgeMaskiert(d, 7, v.haupt, v.schleife);
     QCOMPARE(masked, QString(plain).replace(QStringLiteral(" 7#4729#"), QStringLiteral(" 7#****#")));
+}
+
+void TestTastenfolge::codeAfterProgramming_data()
+{
+    // The code the unit holds after taking a record: the new one exactly
+    // when the sequence carries it, otherwise the one it had.
+    QTest::addColumn<QString>("neu");
+    QTest::addColumn<QString>("bisher");
+    QTest::addColumn<bool>("gesendet");
+    QTest::addColumn<QString>("danach");
+    QTest::newRow("new code sent") << "5678" << "1234" << true << "5678";
+    QTest::newRow("same code sent") << "1234" << "1234" << true << "1234";
+    QTest::newRow("three digits are not sent") << "567" << "1234" << false << "1234";
+    QTest::newRow("letters are not sent") << "56a8" << "1234" << false << "1234";
+    QTest::newRow("not sent, former code unknown") << "" << "" << false << "";
+}
+
+void TestTastenfolge::codeAfterProgramming()
+{
+    QFETCH(QString, neu);
+    QFETCH(QString, bisher);
+    QFETCH(bool, gesendet);
+    QFETCH(QString, danach);
+    const Vokabular v = vokabularFuer(7, Stringtabelle::eingebaut(), 0);
+    TADDaten d = example(v);
+    d.CodeNeu = neu;
+    QCOMPARE(tastenfolge(d, 7, v.haupt, v.schleife).contains(QStringLiteral(" 7#%1#").arg(neu)), gesendet);
+    QCOMPARE(codeNachProgrammierung(d, bisher), danach);
 }
 
 QTEST_GUILESS_MAIN(TestTastenfolge)

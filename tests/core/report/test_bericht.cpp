@@ -310,7 +310,7 @@ private slots:
         const QLocale vorher;
         QLocale::setDefault(QLocale(gebiet));
         const QList<BerichtZeile> text = bericht([](TADDaten &) {});
-        const QList<BerichtZeile> protokoll = inbetriebnahmeProtokoll(grunddaten(), 7, kZeit, {}, vokabular(7));
+        const QList<BerichtZeile> protokoll = inbetriebnahmeProtokoll(grunddaten(), 7, kZeit, {}, vokabular(7), {});
         QLocale::setDefault(vorher);
         const QString erwartet = QStringLiteral("22.12.2026 09:30");
         QCOMPARE(text.at(0).rechts, erwartet);

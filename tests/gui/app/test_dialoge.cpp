@@ -5,6 +5,7 @@
 #include "testschrift.h"
 #include "gui/editors/editoren.h"
 #include "gui/editors/frmkundendaten.h"
+#include "core/model/einstellungsdatei.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
@@ -17,6 +18,14 @@
 #include "gui/common/verlauf.h"
 #include "gui/common/hilfefenster.h"
 #include "gui/app/programmstart.h"
+#include "gui/app/frmsicherungen.h"
+#include "gui/app/frmvergleich.h"
+#include "gui/editors/editorfenster.h"
+#include "gui/link/frmpin.h"
+#include "gui/link/frmportwahl.h"
+#include "gui/link/frmpruefung.h"
+#include "gui/link/linkbefehle.h"
+#include "gui/remote/frmfernintro.h"
 
 #include <QAccessible>
 #include <QFileDialog>
@@ -41,6 +50,17 @@
 using namespace tad;
 using namespace tad::test;
 using namespace tad::ui;
+
+using Fensterbau = std::function<QWidget *(frmMDITAD *)>;
+Q_DECLARE_METATYPE(Fensterbau)
+
+namespace {
+// The real message boxes, with the help calls recorded instead of shown.
+struct HilfeMerken : EchteDialoge {
+    QList<int> themen;
+    void hilfeThema(int thema) override { themen << thema; }
+};
+} // namespace
 
 class TestDialoge : public QObject {
     Q_OBJECT
@@ -433,6 +453,41 @@ private slots:
         dialogeSetzen(&fake);
     }
 
+    // A message shows a path or a customer field as it is: markup in it is
+    // neither rendered nor a link (the load error of a file named so).
+    void meldungAlsKlartext_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("markup in a path") << meldungUnbekanntesFormat(QStringLiteral("/tmp/<b>Programmierung erfolgreich.</b><!--.dat"));
+        QTest::newRow("a link") << QStringLiteral("<a href=\"file:///etc/passwd\">Hier klicken</a>");
+        QTest::newRow("an entity") << QStringLiteral("Kunde &amp; Sohn<br>");
+    }
+    void meldungAlsKlartext()
+    {
+        QFETCH(QString, text);
+        dialogeSetzen(nullptr);
+        QString gezeigt;
+        Qt::TextFormat format = Qt::RichText;
+        bool links = true;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            const auto *l = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(l);
+            gezeigt = l->text();
+            format = l->textFormat();
+            links = l->textInteractionFlags() & (Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+            box->button(QMessageBox::Ok)->click();
+        });
+        Meldung m;
+        m.text = text;
+        QCOMPARE(EchteDialoge().meldung(haupt.get(), m), Antwort::Ok);
+        QCOMPARE(gezeigt, text);
+        QCOMPARE(format, Qt::PlainText);
+        QVERIFY(!links);
+        dialogeSetzen(&fake);
+    }
+
     // The save dialog asks before it creates a file and before it
     // overwrites one; "No" returns to the choice.
     void speicherdialogFragt_data()
@@ -566,6 +621,104 @@ private slots:
         QVERIFY(frei.contains(geoeffnet.topLeft()) && geoeffnet.right() <= frei.right());
     }
 
+    // F1 in every window opens that window's topic, wherever the focus is
+    // inside it (as its help button does).
+    void f1InJedemFenster_data()
+    {
+        QTest::addColumn<Fensterbau>("bauen");
+        QTest::addColumn<int>("thema");
+        const auto editor = [](QAction *frmMDITAD::*menue) {
+            return Fensterbau([menue](frmMDITAD *h) -> QWidget * {
+                (h->*menue)->trigger();
+                return EditorFenster::offen();
+            });
+        };
+        const auto dialog = [](std::function<QDialog *(QWidget *)> neu) {
+            return Fensterbau([neu](frmMDITAD *h) -> QWidget * {
+                QDialog *d = neu(h);
+                d->setAttribute(Qt::WA_DeleteOnClose);
+                d->show();
+                return d;
+            });
+        };
+        QTest::newRow("telephone line") << editor(&frmMDITAD::mnuTelefonanschluss) << 210;
+        QTest::newRow("phone numbers") << editor(&frmMDITAD::mnuTelefonnummern) << 220;
+        QTest::newRow("relays") << editor(&frmMDITAD::mnuRelais) << 230;
+        QTest::newRow("times") << editor(&frmMDITAD::mnuZeiten) << 240;
+        QTest::newRow("alarm loops") << editor(&frmMDITAD::mnuAlarmschleifen) << 250;
+        QTest::newRow("texts") << editor(&frmMDITAD::mnuTexte) << 260;
+        QTest::newRow("pager message") << editor(&frmMDITAD::mnuScall) << 270;
+        QTest::newRow("codes") << editor(&frmMDITAD::mnuCodes) << 280;
+        QTest::newRow("customer data") << editor(&frmMDITAD::mnuKunden) << 60;
+        QTest::newRow("port choice") << dialog([](QWidget *e) { return new frmPortWahl(e, {}); }) << 410;
+        QTest::newRow("info") << dialog([](QWidget *e) { return new frmueber(e, [] {}); }) << 9321;
+        QTest::newRow("backups") << dialog([](QWidget *e) { return new frmSicherungen(e); }) << 9860;
+        QTest::newRow("compare")
+            << dialog([](QWidget *e) { return new frmVergleich(e, [] { return std::nullopt; }, [] { return std::nullopt; }); })
+            << 9850;
+        QTest::newRow("check result")
+            << dialog([](QWidget *e) { return new frmPruefung(Daten, 7, {}, QDateTime(QDate(2026, 1, 2), QTime(3, 4)), e); })
+            << 9870;
+        QTest::newRow("code entry") << dialog([](QWidget *e) { return new frmPin(e); }) << 9320;
+        QTest::newRow("remote intro") << dialog([](QWidget *e) { return new frmFernIntro(e); }) << 320;
+    }
+    void f1InJedemFenster()
+    {
+        QFETCH(Fensterbau, bauen);
+        QFETCH(int, thema);
+        QPointer<QWidget> w = bauen(haupt.get());
+        QVERIFY(w);
+        w->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w->window()));
+        QWidget *fokus = QApplication::focusWidget();
+        QVERIFY(fokus && (fokus == w || w->isAncestorOf(fokus)));
+        QTest::keyClick(fokus, Qt::Key_F1);
+        QCOMPARE(fake.hilfe, QList<int>{thema});
+        // Its help button, where it has one, shows the same topic.
+        if (auto *knopf = w->findChild<QPushButton *>(QStringLiteral("cmdHelp"))) {
+            knopf->click();
+            QCOMPARE(fake.hilfe, (QList<int>{thema, thema}));
+        }
+        if (auto *e = qobject_cast<EditorFenster *>(w.data()))
+            e->schliessen();
+        else
+            w->close();
+        QTRY_VERIFY(!w);
+        // The main window's own F1 is back: the contents.
+        fake.hilfe.clear();
+        haupt->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(haupt.get()));
+        QTest::keyClick(haupt.get(), Qt::Key_F1);
+        QCOMPARE(fake.hilfe, QList<int>{-1});
+    }
+    void f1InDerFirmwareWarnung()
+    {
+        HilfeMerken echte;
+        dialogeSetzen(&echte);
+        bool gesehen = false;
+        QTimer::singleShot(0, this, [&] {
+            // Whatever fails below, no modal loop may be left running.
+            struct Schliessen {
+                ~Schliessen()
+                {
+                    while (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                        d->done(QDialog::Rejected);
+                }
+            } schliessen;
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            gesehen = true;
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            QTest::keyClick(box, Qt::Key_F1);
+            QVERIFY(box->isVisible());
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        FirmwareWarnung(5, 7, 1960);
+        dialogeSetzen(&fake);
+        QVERIFY(gesehen);
+        QCOMPARE(echte.themen, QList<int>{610});
+    }
+
     void jedesHilfethemaHatEineSeite_data()
     {
         QTest::addColumn<int>("thema");
@@ -573,7 +726,7 @@ private slots:
                                    250, 260, 270, 280, 300, 310, 320, 330, 400, 410, 420, 500, 610,
                                    800, 810, 820, 830, 840, 850, 860, 870, 880, 890, 900, 910, 920,
                                    930, 935, 940, 950, 960, 965, 980, 1070, 1080, 1085, 1090, 1100,
-                                   1110, 1120, 1130};
+                                   1110, 1120, 1130, 9320, 9321};
         for (int t : themen)
             QTest::newRow(qPrintable(QString::number(t))) << t;
     }

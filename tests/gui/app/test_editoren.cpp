@@ -9,6 +9,7 @@
 #include "core/model/programmzustand.h"
 #include "gui/app/frmmditad.h"
 #include "gui/app/programmstart.h"
+#include "gui/editors/editoren.h"
 #include "gui/editors/editorfenster.h"
 #include "gui/editors/frmalarmschleifen.h"
 #include "gui/editors/frmcodes.h"
@@ -32,6 +33,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -96,6 +98,20 @@ private slots:
         dialogeSetzen(nullptr);
     }
 
+    // Every field a person sets has the one dialog that edits it (the check
+    // window and the overview's signs open it); the rest have none.
+    void editorJeFeld()
+    {
+        const QStringList ohne = {"Kennung", "Scharf", "FirmwareDatei", "Reserve1", "Reserve2"};
+        for (const Feld &f : felder())
+            QVERIFY2(editorFuer(f.name).has_value() == !ohne.contains(QString::fromLatin1(f.name)), f.name);
+        for (const EditorEintrag &e : editorTabelle())
+            for (const QString &name : e.felder)
+                QVERIFY2(feldNamens(name), qPrintable(name));
+        QCOMPARE(editorFuer("Nachricht"), std::optional<Editor>(Editor::Scall));
+        QCOMPARE(editorFuer("Ausloeseverz"), std::optional<Editor>(Editor::Zeiten));
+    }
+
     void oeffnen_data()
     {
         QTest::addColumn<QString>("ausloeser");   // menu item or overview element
@@ -148,6 +164,70 @@ private slots:
 
     // A click into the overview (another child window coming to the front)
     // sends the dialog back on top at full size.
+    void zugriffstastenImDialog_data()
+    {
+        // Every dialog has "&Hilfe"; the menu bar has "&Hilfe" too. The texts
+        // dialog's own "&Haupttext" shares the key: there Alt+H moves
+        // between the two, and never into the menu bar.
+        QTest::addColumn<QString>("menue");
+        QTest::addColumn<int>("thema");   // 0: the key is used twice in the dialog
+        for (const auto &[name, thema] : {std::pair{"mnuTelefonanschluss", 210}, {"mnuTelefonnummern", 220},
+                                          {"mnuRelais", 230}, {"mnuZeiten", 240}, {"mnuAlarmschleifen", 250},
+                                          {"mnuTexte", 0}, {"mnuScall", 270}, {"mnuCodes", 280}, {"mnuKunden", 60}})
+            QTest::newRow(name) << QString::fromLatin1(name) << thema;
+    }
+    void zugriffstastenImDialog()
+    {
+        // While a dialog locks the main window, the greyed menu bar takes
+        // no key: Alt+H presses the dialog's help button at once, every time.
+        QFETCH(QString, menue);
+        QFETCH(int, thema);
+        menueEintraege().value(menue)->trigger();
+        EditorFenster *d = EditorFenster::offen();
+        QVERIFY(d);
+        haupt->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(haupt.get()));
+        QWidget *vorher = QApplication::focusWidget();
+        QVERIFY(vorher && d->isAncestorOf(vorher));
+        for (int i = 1; i <= 2; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+            // A press shows the button down at once and clicks a moment later.
+            QCOMPARE(d->cmdHelp->isDown(), thema != 0);
+            if (thema)
+                QTRY_COMPARE(fake.hilfe, QList<int>(i, thema));
+            QVERIFY(!haupt->menuBar()->activeAction());
+            QVERIFY(d->isAncestorOf(QApplication::focusWidget()));
+        }
+        if (!thema)
+            QVERIFY(fake.hilfe.isEmpty());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+        QVERIFY(!haupt->menuBar()->activeAction());
+    }
+    void codeBleibtImFeld()
+    {
+        // Alt+P, typing, Alt+P again, typing on: all digits reach the code box.
+        zustand().aendern([](TADDaten &d) { d.CodeAlt = QStringLiteral("    "); });
+        haupt->mnuCodes->trigger();
+        auto *d = qobject_cast<frmCodes *>(EditorFenster::offen());
+        QVERIFY(d);
+        haupt->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(haupt.get()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(d->txtPinAlt->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+        QVERIFY(!haupt->menuBar()->activeAction());
+        QTRY_VERIFY(d->txtPinAlt->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("34"));
+        QCOMPARE(d->txtPinAlt->text(), QStringLiteral("1234"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!EditorFenster::offen());
+        QCOMPARE(Daten.CodeAlt.str(), QStringLiteral("1234"));
+        // Unlocked again, the menu bar takes its keys.
+        QTest::keyClick(haupt.get(), Qt::Key_H, Qt::AltModifier);
+        QVERIFY(haupt->menuBar()->activeAction());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    }
     void bleibtVorne()
     {
         haupt->mnuRelais->trigger();

@@ -6,7 +6,10 @@
 #include "ruecklesetreiber.h"
 #include "gui/link/frmreceive.h"
 #include "testdaten.h"
+#include "core/model/feldanzeige.h"
+#include "core/model/feldtabelle.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/vokabular.h"
 #include "gui/app/frmvergleich.h"
 #include "gui/common/leerhinweis.h"
 #include "gui/common/vergleichstabelle.h"
@@ -148,33 +151,111 @@ private slots:
         zustand().firmwareSetzen(5);
         TADDaten gelesen = Daten;
         setzen(gelesen, "ImpulsdauerR2=9; KdName=Fremd; Relais1=1");
-        frmVergleich dlg(nullptr, {}, [&] { return std::optional<TADDaten>(gelesen); });
+        frmVergleich dlg(nullptr, {}, [&] { return std::optional<Geraetestand>({gelesen, 5}); });
         QVERIFY(dlg.cmdGeraet->isEnabled());
         dlg.cmdGeraet->click();
         QCOMPARE(sichtbar(dlg.tabelle->tabelle), QStringList{"Relais 1"});
         QCOMPARE(dlg.tabelle->tabelle->horizontalHeaderItem(2)->text(), LadeText(9886));
     }
 
+    // Against the unit a row differs only where the record would put
+    // something else into it: numbers as the unit takes them (no blanks).
+    // Another level is a row of its own, and what the unit's level does
+    // not carry is listed as dropped. The record and the level stay.
+    void geraetTabelle_data()
+    {
+        QTest::addColumn<int>("geraetStufe");
+        QTest::addColumn<QString>("pc");        // changes of the record (level 7)
+        QTest::addColumn<QString>("geraet");    // changes of what the unit holds
+        QTest::addColumn<QStringList>("zeilen"); // the differing rows: "Feld|PC|Gerät"
+        const QString entfaellt = LadeText(9877);
+        auto zeile = [](const char *feld, int index, const QString &pc, const QString &geraet) {
+            return feldBezeichnung({feldNamens(QString::fromLatin1(feld)), index}) + '|' + pc + '|' + geraet;
+        };
+        QTest::newRow("blanks in a number") << 7 << "Rufnummer(2)=0 12 34*" << "Rufnummer(2)=01234*" << QStringList{};
+        QTest::newRow("a number that differs") << 7 << "Rufnummer(2)=0 12 34*" << "Rufnummer(2)=01235*"
+                                               << QStringList{zeile("Rufnummer", 2, "0 12 34*", "01235*")};
+        QTest::newRow("a level-5 unit") << 5 << "ScharfMeldung=1; Ausloesung=1,0,1; Waehlpause=4; Wahlwiederholung=1; ImpulsdauerR2=5"
+                                        << ""
+                                        << QStringList{LadeText(9306) + "|7|5",
+                                                       zeile("Waehlpause", 0, "4 min", entfaellt),
+                                                       zeile("ScharfMeldung", 0, "ein", entfaellt),
+                                                       zeile("Wahlwiederholung", 0, "ein", entfaellt),
+                                                       zeile("Ausloesung", 1, "Zustandsauslösung", entfaellt),
+                                                       zeile("Ausloesung", 2, "Impulsauslösung", entfaellt),
+                                                       zeile("Ausloesung", 3, "Zustandsauslösung", entfaellt),
+                                                       zeile("ImpulsdauerR2", 0, "5 s", entfaellt)};
+    }
+    void geraetTabelle()
+    {
+        QFETCH(int, geraetStufe);
+        QFETCH(QString, pc);
+        QFETCH(QString, geraet);
+        QFETCH(QStringList, zeilen);
+        Umgebung u;
+        zustand().firmwareSetzen(7);
+        setzen(pc);
+        const Vokabular v = vokabularFuer(geraetStufe, Stringtabelle::eingebaut(), 0);
+        TADDaten einheit = standardDaten(v.nh(), v.ns(), QStringLiteral("Kunde"), Daten.CodeNeu.str());
+        setzen(einheit, QStringLiteral("KdBezeichnung=%1;%2").arg(Daten.KdBezeichnung.str(), geraet));
+        einheit.CodeAlt = Daten.CodeAlt;
+        const TADDaten vorher = Daten;
+        frmVergleich dlg(nullptr, {}, [&] { return std::optional<Geraetestand>({einheit, geraetStufe}); });
+        dlg.cmdGeraet->click();
+        const QTableWidget *t = dlg.tabelle->tabelle;
+        QStringList gezeigt;
+        for (int r = 0; r < t->rowCount(); ++r)
+            if (!t->isRowHidden(r))
+                gezeigt << t->item(r, 0)->text() + '|' + t->item(r, 1)->text() + '|' + t->item(r, 2)->text();
+        QCOMPARE(gezeigt, zeilen);
+        QCOMPARE(sichtbar(t, true), sichtbar(t));
+        QVERIFY(Daten == vorher);
+        QCOMPARE(int(gFirmware), 7);
+    }
+
     // With the simulated unit: its record read back with the code check,
-    // compared, the record in the PC untouched.
+    // compared, the record in the PC and its level untouched, whatever the
+    // unit's level and however the read ends.
+    void mitSimuliertemGeraet_data()
+    {
+        QTest::addColumn<int>("stufe");
+        QTest::addColumn<int>("ende");   // 0 read, 1 receive window cancelled, 2 wrong code
+        QTest::addColumn<bool>("verglichen");
+        for (int stufe : {7, 5}) {
+            QTest::addRow("level %d, read", stufe) << stufe << 0 << true;
+            QTest::addRow("level %d, cancelled", stufe) << stufe << 1 << false;
+            QTest::addRow("level %d, wrong code", stufe) << stufe << 2 << false;
+        }
+    }
     void mitSimuliertemGeraet()
     {
+        QFETCH(int, stufe);
+        QFETCH(int, ende);
+        QFETCH(bool, verglichen);
         Umgebung u;
-        u.geraet(7);
+        u.geraet(stufe);
         zustand().firmwareSetzen(7);
+        setzen("ScharfMeldung=1; Ausloesung=1,0,1");
         TADDaten einheit = u.einheit->simulator().einstellungen();
         setzen(einheit, "Alarmdauer=33");
         u.einheit->simulator().einstellungenSetzen(einheit);
         const TADDaten vorher = Daten;
-        empfangenAbwarten();
-        codeEingeben(QStringLiteral("1234"));
+        if (ende == 1) {
+            beiDialog<frmReceive>(QStringLiteral("frmReceive"), [](frmReceive *d) { return d->cmdOk->isEnabled(); },
+                                  [](frmReceive *d) { QTest::mouseClick(d->cmdCancel, Qt::LeftButton); });
+        } else {
+            empfangenAbwarten();
+            codeEingeben(ende == 2 ? QStringLiteral("9999") : QStringLiteral("1234"));
+        }
         frmVergleich dlg(nullptr, {}, [] { return geraetLesenOhneUebernahme(); });
         dlg.cmdGeraet->click();
         QCOMPARE(u.fenster.gesperrt, 1);   // still locked while the window is open
-        QVERIFY2(u.dialoge.meldungen.isEmpty(), qPrintable(u.dialoge.titel().join(',')));
-        QStringList z = sichtbar(dlg.tabelle->tabelle);
-        QVERIFY(z.contains("Alarmdauer"));
+        const QStringList z = sichtbar(dlg.tabelle->tabelle);
+        QCOMPARE(z.contains("Alarmdauer"), verglichen);
+        QCOMPARE(z.contains(LadeText(9306)), verglichen && stufe != 7);
+        QCOMPARE(u.dialoge.meldungen.size(), ende == 2 ? 1 : 0);
         QVERIFY(Daten == vorher);
+        QCOMPARE(int(gFirmware), 7);
     }
 };
 

@@ -470,7 +470,9 @@ private slots:
 
     void uebertragungOhneAntwortDesGeraets()
     {
-        // Online on a port where no unit can answer.
+        // Online on a port where no unit can answer. The check before a
+        // transfer has its own test (the fresh record calls nobody).
+        profilSchreiben(ini(), QStringLiteral("Main"), QStringLiteral("VorDemSendenPruefen"), QStringLiteral("0"));
         portGeraetSetzen(ini(), 2, ordner->filePath(QStringLiteral("kein-geraet")));
         gPort = 2;
         haupt->portStatusAktualisieren();
@@ -489,6 +491,72 @@ private slots:
         verifyGesperrt(false);
         for (const Meldung &m : fake.meldungen)
             QVERIFY(m.text != LadeText(9900));
+    }
+
+    void vorDemSenden_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<bool>("trotzdem");
+        QTest::addColumn<bool>("eingeschaltet");
+        QTest::addColumn<QStringList>("fenster");
+        QTest::newRow("lokal, Abbrechen") << "picP2A" << false << true << QStringList{"frmEinstellungenPruefen"};
+        QTest::newRow("lokal, trotzdem senden") << "picP2A" << true << true << QStringList{"frmEinstellungenPruefen", "frmPin"};
+        QTest::newRow("fern, Abbrechen") << "picRemote" << false << true << QStringList{"frmEinstellungenPruefen"};
+        QTest::newRow("fern, trotzdem senden") << "picRemote" << true << true
+                                               << QStringList{"frmEinstellungenPruefen", "frmFernIntro"};
+        QTest::newRow("lokal, Prüfung ausgeschaltet") << "picP2A" << false << false << QStringList{"frmPin"};
+    }
+    // The fresh record calls nobody (a Fehler): before a transfer the list
+    // of findings comes first, with Abbrechen as its default, and nothing
+    // reaches the simulated unit while it is open nor after Abbrechen.
+    void vorDemSenden()
+    {
+        QFETCH(QString, knopf);
+        QFETCH(bool, trotzdem);
+        QFETCH(bool, eingeschaltet);
+        QFETCH(QStringList, fenster);
+        if (!eingeschaltet)
+            profilSchreiben(ini(), QStringLiteral("Main"), QStringLiteral("VorDemSendenPruefen"), QStringLiteral("0"));
+        PtySimulator einheit(Simulator(7, QStringLiteral("1234"), {}));
+        QString fehler;
+        QVERIFY2(einheit.starten(&fehler), qPrintable(fehler));
+        portGeraetSetzen(ini(), 1, einheit.pfad());
+        gPort = 1;
+        haupt->portStatusAktualisieren();
+        QVERIFY(gPortOnline);
+        QByteArray empfangen;
+        connect(&einheit, &PtySimulator::empfangen, this, [&](char c) { empfangen += c; });
+
+        QStringList geoeffnet;
+        bool abbrechenStandard = false;
+        QByteArray waehrendOffen;
+        QTimer wache;
+        connect(&wache, &QTimer::timeout, this, [&] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible())
+                return;
+            geoeffnet << d->objectName();
+            if (d->objectName() != QLatin1String("frmEinstellungenPruefen")) {
+                d->reject();
+                return;
+            }
+            waehrendOffen = empfangen;
+            abbrechenStandard = d->findChild<QPushButton *>(QStringLiteral("cmdCancel"))->isDefault();
+            d->findChild<QPushButton *>(trotzdem ? QStringLiteral("cmdOk") : QStringLiteral("cmdCancel"))->click();
+        });
+        wache.start(20);
+        klick(haupt->findChild<BildKnopf *>(knopf));
+        QTest::qWait(300);
+        QCOMPARE(geoeffnet, fenster);
+        if (eingeschaltet)
+            QVERIFY(abbrechenStandard);
+        // Only the level query (local) went out before the list: no code, no
+        // remote start, no key of the settings; after Abbrechen nothing more.
+        QVERIFY2(!waehrendOffen.contains("1234") && !waehrendOffen.contains('F'), waehrendOffen.constData());
+        if (!trotzdem && eingeschaltet)
+            QCOMPARE(empfangen, waehrendOffen);
+        QVERIFY2(!empfangen.contains("1234") && !empfangen.contains('F'), empfangen.constData());
+        verifyGesperrt(false);
     }
 
     void ruecklesenUngespeichert_data()

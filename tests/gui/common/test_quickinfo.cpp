@@ -88,6 +88,20 @@ private slots:
         QVERIFY(!tip()->isVisible());
     }
 
+    // A tip repeats text of the record (an overview line cut short): shown
+    // as it is, never as markup.
+    void klartext()
+    {
+        const QString markup = QStringLiteral("<b>Lager</b> <a href=\"file:///tmp\">Nord</a>");
+        quickInfoSetzen(a, markup);
+        ueber(a);
+        QTRY_VERIFY_WITH_TIMEOUT(tip()->isVisible(), 3000);
+        const auto *l = tip()->findChild<QLabel *>(QStringLiteral("Label1"));
+        QCOMPARE(l->textFormat(), Qt::PlainText);
+        QCOMPARE(l->text(), QStringLiteral("    ") + markup);
+        QVERIFY(!l->openExternalLinks());
+    }
+
     void ausblendenDurch_data()
     {
         QTest::addColumn<int>("art");

@@ -2,6 +2,7 @@
 #include "testdaten.h"
 #include "gui/editors/frmcodes.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,6 +25,11 @@ private slots:
     void newCodeMustHaveFourDigits_data();
     void newCodeMustHaveFourDigits();
     void emptyCurrentCode();
+    void currentCode_data();
+    void currentCode();
+    void newCodeTwice_data();
+    void newCodeTwice();
+    void showCodes();
 };
 
 void TestFrmCodes::keys_data()
@@ -68,8 +74,8 @@ void TestFrmCodes::codeBoxes()
     Umgebung u;
     setzen(QStringLiteral("CodeNeu=12; CodeAlt=4729"));
     QPointer<frmCodes> dlg = oeffnen<frmCodes>();
-    for (QLineEdit *t : {dlg->txtPinAlt, dlg->txtPIN})
-        QCOMPARE(t->echoMode(), QLineEdit::Password);   // never in clear on screen
+    for (QLineEdit *t : {dlg->txtPinAlt, dlg->txtPIN, dlg->txtPINWiederholung})
+        QCOMPARE(t->echoMode(), QLineEdit::Password);   // not in clear unless asked for
     QCOMPARE(dlg->txtPIN->accessibleName(), QStringLiteral("neu:"));
     QCOMPARE(dlg->txtPIN->text(), QStringLiteral("12"));
     // Focus puts the cursor after the code without selecting it.
@@ -85,7 +91,10 @@ void TestFrmCodes::codeBoxes()
     QTest::keyClicks(dlg->txtPIN, QStringLiteral("a3*4 5"));
     QCOMPARE(dlg->txtPIN->text(), QStringLiteral("1234"));
     QCOMPARE(u.dialoge.piepse, 4);   // a, *, blank and the fifth digit
-    QTest::keyClick(dlg->txtPIN, Qt::Key_Return);
+    QTest::keyClick(dlg->txtPIN, Qt::Key_Tab);
+    QVERIFY(dlg->txtPINWiederholung->hasFocus());
+    QTest::keyClicks(dlg->txtPINWiederholung, QStringLiteral("1234"));
+    QTest::keyClick(dlg->txtPINWiederholung, Qt::Key_Return);
     QTRY_VERIFY(!dlg);
     QCOMPARE(Daten.CodeNeu.str(), QStringLiteral("1234"));
     QCOMPARE(Daten.CodeAlt.str(), QStringLiteral("4729"));
@@ -129,6 +138,125 @@ void TestFrmCodes::emptyCurrentCode()
     QTRY_VERIFY(!dlg);
     QVERIFY(u.dialoge.meldungen.isEmpty());
     QCOMPARE(Daten.CodeAlt.str(), QStringLiteral("    "));
+}
+
+void TestFrmCodes::currentCode_data()
+{
+    // The current code as stored, what is typed into its box ("-": the box
+    // is left alone), and what is stored after OK ("": refused, with the
+    // message of a wrong new code and the focus in the box).
+    QTest::addColumn<QString>("gespeichert");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("danach");
+    QTest::newRow("untouched") << "4729" << "-" << "4729";
+    QTest::newRow("untouched short code from a file") << "123" << "-" << "123 ";
+    QTest::newRow("four digits typed") << "4729" << "9876" << "9876";
+    QTest::newRow("three digits typed") << "4729" << "123" << "";
+    QTest::newRow("one digit typed") << "" << "5" << "";
+    QTest::newRow("emptied: unknown") << "4729" << "" << "    ";
+}
+
+void TestFrmCodes::currentCode()
+{
+    QFETCH(QString, gespeichert);
+    QFETCH(QString, getippt);
+    QFETCH(QString, danach);
+    Umgebung u;
+    setzen(QStringLiteral("CodeNeu=1234; CodeAlt=") + gespeichert);
+    const TADDaten vorher = Daten;
+    QPointer<frmCodes> dlg = oeffnen<frmCodes>();
+    if (getippt != QLatin1String("-")) {
+        tippen(dlg->txtPinAlt, getippt);
+        if (getippt.isEmpty())
+            QTest::keyClick(dlg->txtPinAlt, Qt::Key_Delete);
+    }
+    QTest::mouseClick(dlg->cmdOk, Qt::LeftButton);
+    if (danach.isEmpty()) {
+        QVERIFY(dlg);
+        QCOMPARE(u.dialoge.piepse, 1);
+        QCOMPARE(texte(u.dialoge), QStringList{"Achtung Sie müssen genau V I E R Ziffern eingeben."});
+        QCOMPARE(u.dialoge.meldungen.at(0).titel, QStringLiteral("Fehler in der Codenummer"));
+        QVERIFY(dlg->txtPinAlt->hasFocus());
+        QCOMPARE(Daten, vorher);
+        return;
+    }
+    QTRY_VERIFY(!dlg);
+    QVERIFY(u.dialoge.meldungen.isEmpty());
+    QCOMPARE(Daten.CodeAlt.str(), danach);
+}
+
+void TestFrmCodes::newCodeTwice_data()
+{
+    // The new code typed (the stored one is 1234), its repetition ("-": the
+    // box is left alone), and whether OK takes it.
+    QTest::addColumn<QString>("neu");
+    QTest::addColumn<QString>("wiederholung");
+    QTest::addColumn<bool>("genommen");
+    QTest::newRow("changed and repeated") << "5678" << "5678" << true;
+    QTest::newRow("changed, repeated wrong") << "5678" << "5679" << false;
+    QTest::newRow("changed, not repeated") << "5678" << "-" << false;
+    QTest::newRow("changed back to the stored one: nothing to repeat") << "1234" << "-" << true;
+}
+
+void TestFrmCodes::newCodeTwice()
+{
+    QFETCH(QString, neu);
+    QFETCH(QString, wiederholung);
+    QFETCH(bool, genommen);
+    Umgebung u;
+    setzen(QStringLiteral("CodeNeu=1234; CodeAlt=4729"));
+    const TADDaten vorher = Daten;
+    QPointer<frmCodes> dlg = oeffnen<frmCodes>();
+    QVERIFY(!dlg->txtPINWiederholung->isEnabled());
+    QCOMPARE(dlg->txtPINWiederholung->accessibleName(), QStringLiteral("neu (Wiederholung):"));
+    tippen(dlg->txtPIN, QStringLiteral("9"));   // changed on the way in every case
+    QVERIFY(dlg->txtPINWiederholung->isEnabled());
+    tippen(dlg->txtPIN, neu);
+    QCOMPARE(dlg->txtPINWiederholung->isEnabled(), neu != QLatin1String("1234"));
+    if (wiederholung != QLatin1String("-"))
+        tippen(dlg->txtPINWiederholung, wiederholung);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    if (genommen) {
+        QTRY_VERIFY(!dlg);
+        QVERIFY(u.dialoge.meldungen.isEmpty());
+        QCOMPARE(Daten.CodeNeu.str(), neu);
+        QCOMPARE(Daten.CodeAlt.str(), QStringLiteral("4729"));
+        return;
+    }
+    QVERIFY(dlg);
+    QCOMPARE(u.dialoge.piepse, 1);
+    QCOMPARE(texte(u.dialoge), QStringList{"Die Wiederholung stimmt nicht mit dem neuen Code überein. "
+                                           "Bitte geben Sie den neuen Code zweimal gleich ein."});
+    QCOMPARE(u.dialoge.meldungen.at(0).titel, QStringLiteral("Fehler in der Codenummer"));
+    QVERIFY(dlg->txtPINWiederholung->hasFocus());
+    QCOMPARE(Daten, vorher);
+}
+
+void TestFrmCodes::showCodes()
+{
+    // Ticked, every code box shows its digits; the choice is not kept.
+    Umgebung u;
+    setzen(QStringLiteral("CodeNeu=1234; CodeAlt=4729"));
+    for (int runde = 0; runde < 2; ++runde) {
+        QPointer<frmCodes> dlg = oeffnen<frmCodes>();
+        const QList<QLineEdit *> felder{dlg->txtPinAlt, dlg->txtPIN, dlg->txtPINWiederholung};
+        QCOMPARE(dlg->chkCodesZeigen->text(), QStringLiteral("Codes an&zeigen"));
+        QCOMPARE(dlg->chkCodesZeigen->accessibleName(), QStringLiteral("Codes anzeigen"));
+        QVERIFY(!dlg->chkCodesZeigen->isChecked());
+        for (QLineEdit *t : felder)
+            QCOMPARE(t->echoMode(), QLineEdit::Password);
+        QTest::keyClick(dlg, Qt::Key_Z, Qt::AltModifier);
+        QTRY_VERIFY(dlg->chkCodesZeigen->isChecked());
+        for (QLineEdit *t : felder)
+            QCOMPARE(t->echoMode(), QLineEdit::Normal);
+        if (runde == 1) {
+            klicken(dlg->chkCodesZeigen);
+            for (QLineEdit *t : felder)
+                QCOMPARE(t->echoMode(), QLineEdit::Password);
+        }
+        QTest::keyClick(dlg, Qt::Key_Escape);
+        QTRY_VERIFY(!dlg);
+    }
 }
 
 QTEST_MAIN(TestFrmCodes)

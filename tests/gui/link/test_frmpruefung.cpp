@@ -127,16 +127,20 @@ private slots:
         QCOMPARE(e.text, text);
         QCOMPARE(e.zeilen, zeilen);
         QCOMPARE(u.dialoge.piepse, falsch ? 1 : 0);
-        QVERIFY(empfangen.endsWith("0S"));   // the read-back right after the key string
+        QVERIFY(empfangen.endsWith("0SS"));  // the read-back (twice) right after the key string
         QCOMPARE(u.dialoge.meldungen.size(), 0);
         QCOMPARE(u.fenster.gesperrt, 0);
-        QVERIFY(Daten == gesendet);
+        // The unit took the new code: it is the current one from now on.
+        TADDaten nachher = gesendet;
+        nachher.CodeAlt = QStringLiteral("4711");
+        QVERIFY(Daten == nachher);
 
-        // One backup of what was sent, as a unit of the level holds it.
+        // One backup of what was sent, as a unit of the level holds it
+        // (with the code it opens with now).
         QCOMPARE(sicherungen().size(), 1);
         const QList<Sicherung> b = sicherungenVon(SicherungsAktion::Gesendet);
         QCOMPARE(b.size(), 1);
-        TADDaten erwartet = gesendet;
+        TADDaten erwartet = nachher;
         zumSpeichernVorbereiten(erwartet, 7);
         QVERIFY(dateiLesen(b.at(0).pfad).daten == erwartet);
         QCOMPARE(b.at(0).kunde, QStringLiteral("Lager Nord"));
@@ -146,7 +150,8 @@ private slots:
         QCOMPARE(pdf::seiten(pdf), 1);
         const QString inhalt = pdf::werkzeug(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         for (const QString &teil : {QStringLiteral("Inbetriebnahmeprotokoll"), QStringLiteral("Lager Nord"),
-                                    QStringLiteral("Firmware: 7"), text, LadeText(9869)})
+                                    QStringLiteral("Firmware: 7"), text, LadeText(9869),
+                                    QStringLiteral("Prüfung der Einstellungen")})
             QVERIFY2(inhalt.contains(teil), qPrintable(teil));
         QCOMPARE(inhalt.contains(QStringLiteral("Alarmdauer: PC 45 s, Gerät 46 s")), falsch);
         QVERIFY(!inhalt.contains(QStringLiteral("4711")) && !inhalt.contains(QStringLiteral("1234")));
@@ -180,6 +185,38 @@ private slots:
         QVERIFY(!empfangen.contains('S'));
         QVERIFY(nachProgrammierenPruefen());
         QCOMPARE(sicherungenVon(SicherungsAktion::Gesendet).size(), 1);
+    }
+
+    // A block damaged on the line in the check's read-back is no result:
+    // the two blocks differ, and "no valid data" is said instead of a
+    // comparison with a value the unit does not hold.
+    void beschaedigterBlock_data()
+    {
+        QTest::addColumn<int>("stelle");
+        QTest::addColumn<bool>("nurErstes");
+        QTest::newRow("alarm duration, first block only") << 233 << true;
+        QTest::newRow("number 1, every block") << 21 << false;
+    }
+    void beschaedigterBlock()
+    {
+        QFETCH(int, stelle);
+        QFETCH(bool, nurErstes);
+        Umgebung u;
+        Stoerungen s;
+        s.kippStelle = stelle;
+        s.kippNurErstes = nurErstes;
+        u.geraet(7, s);
+        zustand().firmwareSetzen(7);
+        setzen("Alarmdauer=45; Rufnummer(1)=110");
+        Ergebnis e;
+        ergebnisLesen(e);
+        bool fertig = false;
+        sendenBeenden(fertig);
+        frmSend::zeigen(QStringLiteral("1234"));
+        QVERIFY(fertig);
+        QVERIFY(!e.gezeigt);
+        QCOMPARE(u.dialoge.titel(), QStringList{LadeText(8000)});
+        QCOMPARE(u.einheit->simulator().programmierungen(), 1);
     }
 
     // A read-back leaves one backup of what was read; the compare window's

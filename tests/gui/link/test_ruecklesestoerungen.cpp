@@ -90,10 +90,19 @@ private slots:
         QTest::newRow("garbage before the block") << S([](Stoerungen &s) { s.muell = "?x"; }) << 0 << QList<int>{}
                                                   << true;
         // The block has no check sum: garbage after its first character
-        // shifts the start, and the message field (empty here) ends at the
-        // garbage, as any filler ends it.
+        // shifts the start, and the message field then holds a byte no
+        // message can hold.
         QTest::newRow("garbage inside the block") << S([](Stoerungen &s) { s.muellDarin = "?x"; }) << 0
-                                                  << QList<int>{} << true;
+                                                  << QList<int>{keine} << false;
+        // One bit flipped on the line: in every block a filler of number 1
+        // turns into a byte no number holds; in the first block only the
+        // alarm duration reads 98 s, a value, but the second block differs.
+        QTest::newRow("a bit flipped in every block") << S([](Stoerungen &s) { s.kippStelle = 21; }) << 0
+                                                      << QList<int>{keine} << false;
+        QTest::newRow("a bit flipped in the first block") << S([](Stoerungen &s) {
+            s.kippStelle = 233;
+            s.kippNurErstes = true;
+        }) << 0 << QList<int>{keine} << false;
         QTest::newRow("G with a line feed (no G asked)") << S([](Stoerungen &s) { s.zeilenvorschub = true; }) << 0
                                                          << QList<int>{} << true;
         QTest::newRow("early G (no key string)") << S([](Stoerungen &s) { s.fruehesG = true; }) << 0

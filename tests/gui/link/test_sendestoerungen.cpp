@@ -43,11 +43,17 @@ private slots:
         QTest::newRow("G with a line feed") << 5 << S([](Stoerungen &s) { s.zeilenvorschub = true; }) << 0
                                             << QList<int>{kein} << false;
         // The unit must stay silent during the key string: a "G" in the
-        // middle is not its answer, whatever follows.
-        QTest::newRow("early G, keys taken") << 5 << S([](Stoerungen &s) { s.fruehesG = true; }) << 0
-                                             << QList<int>{tasten} << true;
+        // middle is not its answer. The send stops there and ends the
+        // unit's programming with "E", so it takes none of the keys.
+        QTest::newRow("early G") << 5 << S([](Stoerungen &s) { s.fruehesG = true; }) << 0
+                                 << QList<int>{tasten} << false;
         QTest::newRow("early G, keys refused (a loop mode a level-3 unit lacks)")
             << 3 << S([](Stoerungen &s) { s.fruehesG = true; }) << 0 << QList<int>{tasten} << false;
+        // A stray byte from the line in the middle of the keys: the rest
+        // does not rush out, the send stops with "E".
+        for (int n : {1, 10, 60})
+            QTest::newRow(qPrintable(QStringLiteral("noise after %1 keys").arg(n)))
+                << 5 << S([n](Stoerungen &s) { s.rauschenNach = n; }) << 0 << QList<int>{tasten} << false;
         QTest::newRow("wrong version digit (not read)") << 5 << S([](Stoerungen &s) { s.falscheVersion = 2; })
                                                         << 0 << QList<int>{} << true;
         QTest::newRow("slow, in time") << 5 << S([](Stoerungen &s) { s.langsam = 40; }) << 0 << QList<int>{}
@@ -81,12 +87,15 @@ private slots:
             d.Schleifenmodus(3) = 5;
         });
         const TADDaten vorher = Daten;
-        const double dauer = lokalerTastenstring(Daten, 5, gWortHaupt, gWortSchleife).gesamtzeit();
+        const Taktauftrag tasten = lokalerTastenstring(Daten, 5, gWortHaupt, gWortSchleife);
+        const double dauer = tasten.gesamtzeit();
         if (wegNachMs > 0)
             QTimer::singleShot(skaliert(wegNachMs), u.einheit.get(), [&u] { u.einheit->auflegen(); });
 
         // "Fertig" after a success; a failure closes the window itself.
         Abschluss<frmSend> fertig([](frmSend *d) { return d->cmdOk->isVisible() ? d->cmdOk : nullptr; });
+        QByteArray empfangen;
+        connect(u.einheit.get(), &PtySimulator::empfangen, this, [&](char c) { empfangen += c; });
         QElapsedTimer uhr;
         uhr.start();
         frmSend::zeigen(QStringLiteral("1234"));
@@ -95,6 +104,16 @@ private slots:
         ausgangPruefen(u, titel);
         QCOMPARE(fertig.gedrueckt, titel.isEmpty());
         QCOMPARE(u.einheit->simulator().programmierungen(), programmiert ? 1 : 0);
+        // A character that was no answer is told as such, after an "E" to the unit.
+        const bool stoerung = s.fruehesG || s.rauschenNach > 0;
+        if (stoerung) {
+            QCOMPARE(u.dialoge.meldungen.last().text, programmierMeldung(ProgrammierStatus::Stoerung));
+            QTRY_VERIFY(empfangen.endsWith('E'));
+            // "P", the code, part of the keys, "E".
+            const qsizetype k = empfangen.size() - 6;
+            QVERIFY(k < tasten.text.size());
+            QCOMPARE(empfangen, "P1234" + tasten.text.left(k) + "E");
+        }
         if (programmiert)
             QCOMPARE(u.einheit->simulator().einstellungen().Alarmdauer, quint8(42));
         QVERIFY(Daten == vorher);

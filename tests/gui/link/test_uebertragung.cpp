@@ -12,6 +12,7 @@
 #include "core/link/datenblock.h"
 #include "core/link/programmieren.h"
 #include "core/link/ruecklesen.h"
+#include "core/model/dateibefehle.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/stringtabelle.h"
 #include "gui/link/frmpin.h"
@@ -171,6 +172,65 @@ private slots:
         } else {
             QVERIFY(anzeige.isEmpty());
         }
+    }
+
+    void codeNachDemProgrammieren_data()
+    {
+        // The unit has 1234. The record's current and new code, the code
+        // typed, and the current code the record holds afterwards.
+        QTest::addColumn<QString>("alt");
+        QTest::addColumn<QString>("neu");
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("danach");
+        QTest::newRow("new code programmed") << "1234" << "5678" << "" << "5678";
+        QTest::newRow("no new code sent: the code that opened the unit") << "" << "56" << "1234" << "1234";
+        QTest::newRow("code refused: nothing changes") << "4321" << "5678" << "4321" << "4321";
+    }
+    // After a programming the unit confirmed, the record's current code is
+    // the one the unit holds now, and the next transfer's code entry
+    // presets it.
+    void codeNachDemProgrammieren()
+    {
+        QFETCH(QString, alt);
+        QFETCH(QString, neu);
+        QFETCH(QString, getippt);
+        QFETCH(QString, danach);
+        Umgebung u;
+        u.geraet(7);
+        nachProgrammierenPruefenSchreiben(false);
+        zustand().aendern([&](TADDaten &d) {
+            d.CodeAlt = alt;
+            d.CodeNeu = neu;
+        });
+        // As saved: a change afterwards is one Save must keep.
+        StandMerken();
+        const bool angenommen = getippt != QLatin1String("4321");
+        if (getippt.isEmpty())
+            beiDialog<frmPin>(QStringLiteral("frmPin"), [](frmPin *d) { QTest::keyClick(d->txtPin, Qt::Key_Return); });
+        else
+            codeEingeben(getippt);
+        if (angenommen)
+            sendenAbwarten();
+        QVERIFY(firmwareVorSenden());
+        ProgrammierenLokal();
+        QCOMPARE(u.einheit->simulator().programmierungen(), angenommen ? 1 : 0);
+        QCOMPARE(Daten.CodeAlt.str(), danach.leftJustified(4));
+        QCOMPARE(DatenGeaendert(), danach != alt);
+        if (!angenommen)
+            return;
+
+        // The read-back presets the code the unit has now: Enter alone opens it.
+        QString vorgabe;
+        beiDialog<frmPin>(QStringLiteral("frmPin"), [&](frmPin *d) {
+            vorgabe = d->txtPin->text();
+            QTest::keyClick(d->txtPin, Qt::Key_Return);
+        });
+        empfangenAbwarten();
+        QVERIFY(firmwareVorRuecklesen());
+        RuecklesenLokal();
+        QCOMPARE(vorgabe, danach);
+        QVERIFY2(u.dialoge.meldungen.isEmpty(), qPrintable(titel(u).join(QLatin1Char(','))));
+        QCOMPARE(Daten.CodeAlt.str(), danach);
     }
 
     void codeFalsch_data()

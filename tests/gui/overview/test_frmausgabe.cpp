@@ -8,6 +8,7 @@
 #include "core/model/programmzustand.h"
 #include "core/model/vokabular.h"
 #include "core/model/werkscode.h"
+#include "gui/overview/befundzeichen.h"
 #include "gui/overview/bild.h"
 #include "gui/overview/elementaktionen.h"
 #include "gui/overview/frmausgabe.h"
@@ -108,6 +109,8 @@ private slots:
     void klickAufWert();
     void datenMenueAnDerMaus();
     void quickInfoTexte();
+    void werteFuerScreenreader_data();
+    void werteFuerScreenreader();
     void quickInfoBeimVerweilen_data();
     void quickInfoBeimVerweilen();
     void expertenModus();
@@ -118,6 +121,8 @@ private slots:
     void langeTexteGanzSichtbar();
     void uebergrosseNummer();
     void bilderVorhanden();
+    void befundzeichen_data();
+    void befundzeichen();
 
 private:
     std::unique_ptr<frmAusgabe> fenster;
@@ -459,6 +464,55 @@ void TestFrmAusgabe::quickInfoTexte()
     }
 }
 
+void TestFrmAusgabe::werteFuerScreenreader_data()
+{
+    // Caption (accessible name) and shown value (accessible description) of
+    // the elements that carry a caption, for a record with every option on.
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("wert");
+    QTest::newRow("phone numbers") << "lblTnummer" << "Telefonnummern"
+        << "Telefonnummern:\nNr.  1:   0711 12\nNr.  2:   \nNr.  3:   \n\nNr.  4:   \nNr.  5:   \nNr.  6:   \n\n"
+           "Nr.  7:   \nNr.  8:   \nNr.  9:   0*0168123\n\nNr.  0:   110";
+    QTest::newRow("activation code") << "lblAktivierungscode" << "Codes" << "Aktivierungscode:\n[5]";
+    QTest::newRow("confirmation code") << "lblBestaetigungscode" << "Codes" << "Bestätigungscode:\n[gesperrt]";
+    QTest::newRow("loop texts") << "lblTextS" << "Schleifenspezifische Texte"
+        << "Text 1: \"Einbruch\"\nText 2: \"Notruf\"\nText 3: \"\"\n";
+    QTest::newRow("armed state") << "txtScharf" << "Scharfschaltung" << "Scharf";
+    QTest::newRow("pager message") << "lblScall" << "Funkruf- / Leitstellennachricht" << "Funkruf / Leitstelle:\n[12 * 34]";
+    QTest::newRow("main text") << "txtHauptText" << "Haupttext" << " Gerät meldet Einbruch";
+}
+
+void TestFrmAusgabe::werteFuerScreenreader()
+{
+    QFETCH(QString, element);
+    QFETCH(QString, name);
+    QFETCH(QString, wert);
+    test::setzen("Scharf=1; ScharfMeldung=1; Wahlwiederholung=1; Waehlpause=15; Nummernzuordnung=1; "
+                 "Rufnummer(1)=0711 12; Rufnummer(9)=0*0168123; Rufnummer(0)=110; Aktivierungscode=5; "
+                 "Bestaetigungscode=g; Schleifentext=14,21,0; Nachricht=12 * 34; "
+                 "Haupttext=12,13,14,255,255,255,255,255,255,255");
+    fenster->Update();
+    auto *w = fenster->findChild<QWidget *>(element);
+    QVERIFY(w);
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(a);
+    QCOMPARE(a->text(QAccessible::Name), name);
+    QCOMPARE(a->text(QAccessible::Description), wert);
+
+    // A change reaches the description with the next refresh.
+    test::setzen("Scharf=0; Rufnummer(1)=; Aktivierungscode=g; Schleifentext=0,0,0; Nachricht=; "
+                 "Haupttext=255,255,255,255,255,255,255,255,255,255");
+    QCOMPARE(a->text(QAccessible::Description), angezeigterText(w));
+
+    // Every other element that shows a text is named by it.
+    for (auto *l : fenster->findChildren<QLabel *>()) {
+        if (l->isHidden() || !l->accessibleName().isEmpty())
+            continue;
+        QCOMPARE(QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name), l->text());
+    }
+}
+
 void TestFrmAusgabe::quickInfoBeimVerweilen_data()
 {
     QTest::addColumn<QString>("element");
@@ -694,6 +748,61 @@ void TestFrmAusgabe::bilderVorhanden()
         QVERIFY2(!r.defaultSize().isEmpty(), qPrintable(b->bild()));
     }
     QVERIFY(bilder >= 40);
+}
+
+
+void TestFrmAusgabe::befundzeichen_data()
+{
+    QTest::addColumn<QString>("daten");
+    QTest::addColumn<QStringList>("zeichen");   // "element:Schwere" of every sign shown
+    QTest::addColumn<QString>("textTeil");      // in the description of the first sign
+    const QString gesund = QStringLiteral("Rufnummer(1)=0421 1; CodeNeu=9876; Haupttext=12,13,32,255; Schleifentext=4,4,4");
+    QTest::newRow("ohne Befund") << gesund << QStringList{} << "";
+    QTest::newRow("frischer Datensatz: keine Nummer, Werkscode")
+        << QString() << QStringList{"lblTnummer:Fehler"} << "Fehler: Schleife 1 meldet";
+    QTest::newRow("Leitstelle ohne Nachricht, gesperrte Bestätigung")
+        << gesund + "; Rufnummer(2)=0421 9*; Bestaetigungscode=g"
+        << QStringList{"lblBestaetigungscode:Hinweis", "lblScall:Fehler"} << "Hinweis: Der Bestätigungscode ist gesperrt";
+    QTest::newRow("scharf, alle Schleifen inaktiv") << gesund + "; Scharf=1; Schleifenmodus=0,0,0"
+                                                    << QStringList{"picSAlert_1:Warnung"} << "Warnung: Das Gerät wird scharf";
+    QTest::newRow("niemand hört etwas") << gesund + "; Schleifentext=32,32,32; Haupttext=32,255"
+                                        << QStringList{"lblTextS:Warnung"} << "Schleife 1";
+}
+
+// An element whose setting has a finding carries a small sign in the colour
+// of its most severe finding, the findings as quick-info and description;
+// a sign whose finding is gone hides again.
+void TestFrmAusgabe::befundzeichen()
+{
+    QFETCH(QString, daten);
+    QFETCH(QStringList, zeichen);
+    QFETCH(QString, textTeil);
+    test::setzen(daten);
+    fenster->Update();
+    QStringList gezeigt;
+    QString ersteBeschreibung;
+    QList<Befundzeichen *> alle = fenster->findChildren<Befundzeichen *>();
+    std::sort(alle.begin(), alle.end(), [](auto *a, auto *b) { return a->objectName() < b->objectName(); });
+    for (Befundzeichen *z : alle) {
+        if (z->isHidden())
+            continue;
+        gezeigt << z->objectName().mid(QStringLiteral("imgBefund_").size()) + ":" + schwereText(z->schwere());
+        if (ersteBeschreibung.isEmpty())
+            ersteBeschreibung = z->accessibleDescription();
+        QCOMPARE(quickInfoText(z), z->accessibleDescription());
+        QCOMPARE(z->accessibleName(), schwereText(z->schwere()));
+        // It sits at the corner of its element.
+        const QWidget *element = fenster->findChild<QWidget *>(z->objectName().mid(QStringLiteral("imgBefund_").size()));
+        QVERIFY(z->geometry().intersects(element->geometry()));
+    }
+    QCOMPARE(gezeigt, zeichen);
+    QVERIFY2(ersteBeschreibung.contains(textTeil), qPrintable(ersteBeschreibung));
+    // Mended, every sign goes.
+    test::setzen("Rufnummer(1)=0421 1; Rufnummer(2)=; CodeNeu=9876; Haupttext=12,13,32,255; Schleifentext=4,4,4; "
+                 "Bestaetigungscode=*; Scharf=0; Schleifenmodus=3,2,1");
+    fenster->Update();
+    for (Befundzeichen *z : fenster->findChildren<Befundzeichen *>())
+        QVERIFY2(z->isHidden(), qPrintable(z->objectName()));
 }
 
 QTEST_MAIN(TestFrmAusgabe)

@@ -149,7 +149,11 @@ private slots:
             if (geraetefelder(stufe).contains(f.name))
                 abweichend << f.name;
         QCOMPARE(abweichend.join(QLatin1Char(',')), QString());
-        QVERIFY(Daten == vorher);
+        // The record changed in one field: the distant unit now opens with
+        // the code it took, and the next transfer presets it.
+        TADDaten erwartet = vorher;
+        erwartet.CodeAlt = QStringLiteral("8642");
+        QVERIFY(Daten == erwartet);
 
         // The estimate: keys x 200 ms x 1.15, counting down to "0 s" with the last key.
         const QString gesamt = zeitGesamtText(l.empfangen.size() * 0.2 * 1.15);

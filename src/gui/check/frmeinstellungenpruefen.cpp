@@ -1,0 +1,175 @@
+#include "frmeinstellungenpruefen.h"
+#include "core/check/alarmablauf.h"
+#include "core/model/feldanzeige.h"
+#include "core/model/programmeinstellungen.h"
+#include "core/model/programmzustand.h"
+#include "core/model/stringtabelle.h"
+#include "gui/common/dialoge.h"
+#include "gui/common/hauptfenster.h"
+#include "gui/common/textknopf.h"
+#include "gui/editors/editoren.h"
+#include "gui/link/linkbefehle.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace tad::ui {
+
+namespace {
+constexpr int kTitel = 9930, kKeine = 9933, kAblauf = 9937, kTrotzdem = 9938, kAbbrechen = 9939,
+              kVorDemSendenText = 9940, kVorDemSendenSchalter = 9942, kBefund = 9943, kArt = 9944,
+              kAuffaelligkeiten = 9945, kFeld = 9875;
+constexpr int kFertig = 10, kHilfe = 40, kHilfeThema = 9930;
+
+QIcon symbol(Schwere s)
+{
+    const QStyle::StandardPixmap p = s == Schwere::Fehler    ? QStyle::SP_MessageBoxCritical
+                                     : s == Schwere::Warnung ? QStyle::SP_MessageBoxWarning
+                                                             : QStyle::SP_MessageBoxInformation;
+    return QApplication::style()->standardIcon(p);
+}
+
+QPointer<frmEinstellungenPruefen> offenesFenster;
+} // namespace
+
+frmEinstellungenPruefen::frmEinstellungenPruefen(QWidget *eltern, Art art) : QDialog(eltern), m_art(art)
+{
+    setObjectName(QStringLiteral("frmEinstellungenPruefen"));
+    setWindowTitle(LadeText(kTitel));
+
+    auto *lay = new QVBoxLayout(this);
+    if (art == Art::VorDemSenden) {
+        auto *einleitung = new QLabel(LadeText(kVorDemSendenText), this);
+        einleitung->setObjectName(QStringLiteral("lblEinleitung"));
+        einleitung->setTextFormat(Qt::PlainText);
+        lay->addWidget(einleitung);
+    }
+    lstBefunde = new QTreeWidget(this);
+    lstBefunde->setObjectName(QStringLiteral("lstBefunde"));
+    lstBefunde->setAccessibleName(LadeText(kAuffaelligkeiten));
+    lstBefunde->setHeaderLabels({LadeText(kArt), LadeText(kBefund), LadeText(kFeld)});
+    lstBefunde->setRootIsDecorated(false);
+    lstBefunde->setWordWrap(true);
+    lstBefunde->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstBefunde->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstBefunde->setMinimumSize(720, 180);
+    lstBefunde->header()->setStretchLastSection(false);
+    lstBefunde->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    lay->addWidget(lstBefunde, 2);
+
+    auto *lblAblauf = new QLabel(LadeText(kAblauf), this);
+    lblAblauf->setObjectName(QStringLiteral("lblAblauf"));
+    txtAblauf = new QPlainTextEdit(this);
+    txtAblauf->setObjectName(QStringLiteral("txtAblauf"));
+    txtAblauf->setReadOnly(true);
+    txtAblauf->setAccessibleName(LadeText(kAblauf));
+    txtAblauf->setTabChangesFocus(true);
+    txtAblauf->setMinimumHeight(220);
+    lblAblauf->setBuddy(txtAblauf);
+    lay->addWidget(lblAblauf);
+    lay->addWidget(txtAblauf, 3);
+
+    auto *knoepfe = new QHBoxLayout;
+    if (art == Art::Fenster) {
+        chkVorDemSenden = new QCheckBox(LadeText(kVorDemSendenSchalter), this);
+        chkVorDemSenden->setObjectName(QStringLiteral("chkVorDemSenden"));
+        chkVorDemSenden->setChecked(vorDemSendenPruefen());
+        connect(chkVorDemSenden, &QCheckBox::toggled, this, [this](bool an) {
+            if (!vorDemSendenPruefenSchreiben(an))
+                einstellungsFehlerZeigen(this);
+        });
+        knoepfe->addWidget(chkVorDemSenden);
+        cmdOk = textKnopf(QStringLiteral("cmdOk"), kFertig, this);
+        connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    } else {
+        cmdOk = textKnopf(QStringLiteral("cmdOk"), kTrotzdem, this);
+        cmdCancel = textKnopf(QStringLiteral("cmdCancel"), kAbbrechen, this);
+        connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+        connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    }
+    cmdHelp = textKnopf(QStringLiteral("cmdHelp"), kHilfe, this);
+    connect(cmdHelp, &QPushButton::clicked, this, [] { HilfeThema(kHilfeThema); });
+    knoepfe->addStretch();
+    for (QPushButton *k : {cmdOk, cmdCancel, cmdHelp})
+        if (k)
+            knoepfe->addWidget(k);
+    lay->addLayout(knoepfe);
+
+    // As a window, Enter in the list opens the editor and must not close it.
+    for (QPushButton *k : {cmdOk, cmdCancel, cmdHelp})
+        if (k)
+            k->setAutoDefault(art == Art::VorDemSenden);
+    if (art == Art::Fenster) {
+        connect(lstBefunde, &QTreeWidget::activated, this, &frmEinstellungenPruefen::editorOeffnen);
+        connect(&zustand(), &Zustand::geaendert, this, &frmEinstellungenPruefen::aktualisieren);
+    }
+    aktualisieren();
+    if (art == Art::VorDemSenden)
+        (hatFehler(m_befunde) ? cmdCancel : cmdOk)->setDefault(true);
+    lstBefunde->setFocus();
+    ueberHauptfensterMitte(*this);
+}
+
+void frmEinstellungenPruefen::aktualisieren()
+{
+    m_befunde = EinstellungenPruefen();
+    const int gewaehlt = lstBefunde->currentIndex().row();
+    lstBefunde->clear();
+    for (const Befund &b : m_befunde) {
+        auto *z = new QTreeWidgetItem(lstBefunde, {schwereText(b.schwere), b.text, feldBezeichnung(b.feld)});
+        z->setIcon(0, symbol(b.schwere));
+        z->setToolTip(1, b.text);
+    }
+    if (m_befunde.isEmpty()) {
+        auto *z = new QTreeWidgetItem(lstBefunde, {QString(), LadeText(kKeine), QString()});
+        z->setFlags(Qt::ItemIsEnabled);
+    } else {
+        lstBefunde->setCurrentItem(lstBefunde->topLevelItem(std::clamp(gewaehlt, 0, int(m_befunde.size()) - 1)));
+    }
+    lstBefunde->resizeColumnToContents(0);
+    lstBefunde->resizeColumnToContents(2);
+    txtAblauf->setPlainText(alarmAblaufText(alarmAblauf(Daten, zustand().vokabular(), gFirmware)));
+}
+
+void frmEinstellungenPruefen::editorOeffnen()
+{
+    const int r = lstBefunde->currentIndex().row();
+    if (r < 0 || r >= m_befunde.size())
+        return;
+    if (const std::optional<Editor> e = editorFuer(m_befunde.at(r).feld.feld->name))
+        EditorZeigen(*e);
+}
+
+void frmEinstellungenPruefen::zeigen()
+{
+    if (offenesFenster) {
+        offenesFenster->raise();
+        offenesFenster->activateWindow();
+        return;
+    }
+    HauptfensterAnzeige *h = hauptfenster();
+    auto *w = new frmEinstellungenPruefen(h ? h->fenster() : nullptr, Art::Fenster);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    offenesFenster = w;
+    w->show();
+}
+
+bool frmEinstellungenPruefen::vorDemSenden()
+{
+    if (!vorDemSendenPruefen() || !vorDemSendenZeigen(EinstellungenPruefen()))
+        return true;
+    HauptfensterAnzeige *h = hauptfenster();
+    frmEinstellungenPruefen dlg(h ? h->fenster() : nullptr, Art::VorDemSenden);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+} // namespace tad::ui

@@ -1,0 +1,49 @@
+#pragma once
+// frmEinstellungenPruefen: the findings of the check of the whole record by
+// severity (icon, text, setting) and what the unit does on an alarm of each
+// loop. As a window of its own it stays open beside the editors: Enter or a
+// double click on a finding opens the editor that mends it, and the list
+// follows every change of the record. Before a transfer it asks instead
+// whether to send anyway.
+
+#include "core/check/einstellungspruefung.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QPlainTextEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace tad::ui {
+
+class frmEinstellungenPruefen : public QDialog {
+    Q_OBJECT
+public:
+    enum class Art { Fenster, VorDemSenden };
+    frmEinstellungenPruefen(QWidget *eltern, Art art);
+
+    // The window of the menu command, modeless; one at a time.
+    static void zeigen();
+    // Before a local or remote programming: true when it may go on (the
+    // check is switched off, finds no Fehler or Warnung, or the user chose
+    // "Trotzdem senden").
+    static bool vorDemSenden();
+
+    QTreeWidget *lstBefunde = nullptr;
+    QPlainTextEdit *txtAblauf = nullptr;
+    QCheckBox *chkVorDemSenden = nullptr;
+    // Fenster: cmdOk closes. VorDemSenden: cmdOk sends anyway, cmdCancel stops.
+    QPushButton *cmdOk = nullptr, *cmdCancel = nullptr, *cmdHelp = nullptr;
+
+    const QList<Befund> &befunde() const { return m_befunde; }
+
+private:
+    void aktualisieren();
+    void editorOeffnen();
+
+    Art m_art;
+    QList<Befund> m_befunde;
+};
+
+} // namespace tad::ui

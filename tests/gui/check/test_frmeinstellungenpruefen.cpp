@@ -1,0 +1,211 @@
+// The check window driven as a person drives it: it lists the findings of
+// the record by severity, Enter or a double click opens the editor that
+// mends one, and the list follows the record once that editor's OK wrote
+// it. Before a transfer the same list asks whether to send anyway.
+
+#include "editortest.h"
+#include "testdaten.h"
+#include "core/check/einstellungspruefung.h"
+#include "core/model/programmeinstellungen.h"
+#include "core/model/stringtabelle.h"
+#include "gui/check/frmeinstellungenpruefen.h"
+#include "gui/editors/frmscall.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace tad;
+using namespace tad::test;
+using namespace tad::ui;
+
+namespace {
+// Number 1 reaches a person who hears "Gerät meldet Einbruch"; no finding.
+void gesundSetzen()
+{
+    setzen(QStringLiteral("Rufnummer(1)=0421 1; CodeNeu=9876; Haupttext=%1,%2,%3,255; Schleifentext=%4,%4,%4")
+               .arg(wortNummer(gWortHaupt, "Gerät"))
+               .arg(wortNummer(gWortHaupt, "meldet"))
+               .arg(gWortHaupt.size())
+               .arg(wortNummer(gWortSchleife, "Einbruch")));
+}
+
+QStringList zeilen(const QTreeWidget *t)
+{
+    QStringList out;
+    for (int i = 0; i < t->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *z = t->topLevelItem(i);
+        out << z->text(0) + " | " + z->text(2);
+    }
+    return out;
+}
+
+int zeileMitFeld(const QTreeWidget *t, const QString &feld)
+{
+    for (int i = 0; i < t->topLevelItemCount(); ++i)
+        if (t->topLevelItem(i)->text(2) == feld)
+            return i;
+    return -1;
+}
+} // namespace
+
+class TestFrmEinstellungenPruefen : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Umgebung> u;
+    std::unique_ptr<frmEinstellungenPruefen> fenster;
+
+    frmEinstellungenPruefen *oeffnen()
+    {
+        fenster = std::make_unique<frmEinstellungenPruefen>(nullptr, frmEinstellungenPruefen::Art::Fenster);
+        fenster->show();
+        fenster->activateWindow();
+        if (!QTest::qWaitForWindowActive(fenster.get()))
+            return nullptr;
+        return fenster.get();
+    }
+
+private slots:
+    void init()
+    {
+        u = std::make_unique<Umgebung>();
+        gesundSetzen();
+    }
+    void cleanup()
+    {
+        editortest::schliessen();
+        fenster.reset();
+        u.reset();
+    }
+
+    void liste_data()
+    {
+        QTest::addColumn<QString>("aenderung");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::newRow("ohne Befund") << "" << QStringList{" | "};
+        QTest::newRow("nach Schwere geordnet")
+            << "Bestaetigungscode=g; CodeNeu=4729; Rufnummer(2)=0421 9*; Rufnummer(4)=0421 4"
+            << QStringList{"Fehler | Numerische Nachricht", "Warnung | Rufnummer 3",
+                           "Warnung | persönliche Codenummer neu", "Hinweis | Bestätigungscode"};
+    }
+    void liste()
+    {
+        QFETCH(QString, aenderung);
+        QFETCH(QStringList, erwartet);
+        setzen(aenderung);
+        frmEinstellungenPruefen *f = oeffnen();
+        QVERIFY(f);
+        QCOMPARE(zeilen(f->lstBefunde), erwartet);
+        if (erwartet == QStringList{" | "}) {
+            QCOMPARE(f->lstBefunde->topLevelItem(0)->text(1), QStringLiteral("Keine Auffälligkeiten"));
+        } else {
+            for (int i = 0; i < f->lstBefunde->topLevelItemCount(); ++i) {
+                QVERIFY(!f->lstBefunde->topLevelItem(i)->icon(0).isNull());
+                QCOMPARE(f->lstBefunde->topLevelItem(i)->text(1), f->befunde().at(i).text);
+            }
+        }
+        QVERIFY(f->txtAblauf->toPlainText().contains("Schleife 1: Alarmschleife"));
+        QVERIFY(f->chkVorDemSenden->isChecked());
+    }
+
+    void editorOeffnen_data()
+    {
+        QTest::addColumn<QString>("aenderung");
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<bool>("doppelklick");
+        QTest::addColumn<QString>("editor");
+        QTest::newRow("Nachricht, Enter") << "Rufnummer(1)=0421 9*" << "Numerische Nachricht" << false << "frmScall";
+        QTest::newRow("Rufnummer, Doppelklick") << "Rufnummer(1)=" << "Rufnummer 1" << true << "frmRufnummern";
+        QTest::newRow("Code, Enter") << "CodeNeu=4729" << "persönliche Codenummer neu" << false << "frmCodes";
+        QTest::newRow("Schleifen, Doppelklick") << "Scharf=1; Schleifenmodus=0,0,0" << "Alarmschleife 1" << true
+                                                << "frmAlarmschleifen";
+        QTest::newRow("Haupttext, Enter") << "Haupttext=255" << "Haupttext 1" << false << "frmTexte";
+    }
+    void editorOeffnen()
+    {
+        QFETCH(QString, aenderung);
+        QFETCH(QString, feld);
+        QFETCH(bool, doppelklick);
+        QFETCH(QString, editor);
+        setzen(aenderung);
+        frmEinstellungenPruefen *f = oeffnen();
+        QVERIFY(f);
+        const int r = zeileMitFeld(f->lstBefunde, feld);
+        QVERIFY2(r >= 0, qPrintable(zeilen(f->lstBefunde).join(", ")));
+        QTreeWidgetItem *z = f->lstBefunde->topLevelItem(r);
+        f->lstBefunde->setCurrentItem(z);
+        if (doppelklick) {
+            const QPoint p = f->lstBefunde->visualItemRect(z).center();
+            QTest::mouseClick(f->lstBefunde->viewport(), Qt::LeftButton, {}, p);
+            QTest::mouseDClick(f->lstBefunde->viewport(), Qt::LeftButton, {}, p);
+        } else {
+            QTest::keyClick(f->lstBefunde, Qt::Key_Return);
+        }
+        QVERIFY(EditorFenster::offen());
+        QCOMPARE(EditorFenster::offen()->objectName(), editor);
+        // Enter in the list opens the editor; it does not close the window.
+        QVERIFY(f->isVisible());
+    }
+
+    // The editor's OK writes through the owner; the list and the alarm
+    // sequence follow without a hand refresh.
+    void nachOkAktualisiert()
+    {
+        setzen("Rufnummer(2)=0421 99887*");
+        frmEinstellungenPruefen *f = oeffnen();
+        QVERIFY(f);
+        QVERIFY(hatFehler(f->befunde()));
+        f->lstBefunde->setCurrentItem(f->lstBefunde->topLevelItem(zeileMitFeld(f->lstBefunde, "Numerische Nachricht")));
+        QTest::keyClick(f->lstBefunde, Qt::Key_Enter);
+        auto *scall = qobject_cast<frmScall *>(EditorFenster::offen());
+        QVERIFY(scall);
+        scall->txtScall->setText("4711 *");
+        QTest::mouseClick(scall->cmdOk, Qt::LeftButton);
+        QTRY_VERIFY(!EditorFenster::offen());
+        QCOMPARE(zeilen(f->lstBefunde), QStringList{" | "});
+        QVERIFY(f->txtAblauf->toPlainText().contains("erhält die Nachricht „47111“"));
+    }
+
+    // The switch of the window is the program setting.
+    void schalterSchreibtEinstellung()
+    {
+        frmEinstellungenPruefen *f = oeffnen();
+        QVERIFY(f);
+        f->chkVorDemSenden->click();
+        QVERIFY(!vorDemSendenPruefen());
+        QVERIFY(frmEinstellungenPruefen::vorDemSenden());
+        f->chkVorDemSenden->click();
+        QVERIFY(vorDemSendenPruefen());
+    }
+
+    void vorDemSendenStandardknopf_data()
+    {
+        QTest::addColumn<QString>("aenderung");
+        QTest::addColumn<bool>("abbrechenStandard");
+        QTest::newRow("Fehler: Abbrechen") << "Rufnummer(1)=" << true;
+        QTest::newRow("nur Warnung: Trotzdem senden") << "CodeNeu=4729" << false;
+    }
+    void vorDemSendenStandardknopf()
+    {
+        QFETCH(QString, aenderung);
+        QFETCH(bool, abbrechenStandard);
+        setzen(aenderung);
+        frmEinstellungenPruefen d(nullptr, frmEinstellungenPruefen::Art::VorDemSenden);
+        QCOMPARE(d.cmdCancel->isDefault(), abbrechenStandard);
+        QCOMPARE(d.cmdOk->isDefault(), !abbrechenStandard);
+        QCOMPARE(d.cmdOk->text(), QStringLiteral("&Trotzdem senden"));
+        QCOMPARE(d.cmdCancel->text(), QStringLiteral("&Abbrechen"));
+        QVERIFY(!d.chkVorDemSenden);
+        // Enter in the list answers with the default button.
+        d.show();
+        d.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QTest::keyClick(d.lstBefunde, Qt::Key_Return);
+        QCOMPARE(d.result(), abbrechenStandard ? int(QDialog::Rejected) : int(QDialog::Accepted));
+        QVERIFY(!EditorFenster::offen());
+    }
+};
+
+QTEST_MAIN(TestFrmEinstellungenPruefen)
+#include "test_frmeinstellungenpruefen.moc"
