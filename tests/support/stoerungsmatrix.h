@@ -1,8 +1,8 @@
 #pragma once
 // What every row of a fault matrix of the transfer windows checks at its
-// end: the messages in the order they came, by their titles (the line-error
-// box also by its text), the main window unlocked again, and no descriptor
-// of the program left on the device.
+// end: the messages in the order they came, by their titles (the message of
+// a lost connection by its whole text), the main window unlocked again, and
+// no descriptor of the program left on the device.
 
 #include "deskriptoren.h"
 #include "umgebung.h"
@@ -19,8 +19,14 @@
 
 namespace tad::test {
 
-// The line-error box a broken line brings up first: title 8190, text 8159.
-inline constexpr int kLeitungsfehler = 8190;
+// A line that goes down with the device (the simulated unit's end of the
+// pseudo-terminal closes, as an adapter pulled out): one message, title
+// 9380, whose text says what the unit holds now. A row names it by that
+// text's second part.
+inline constexpr int kVerlorenNichtsGesendet = 9383, kVerlorenTeilweise = 9382, kVerlorenFern = 9384,
+                     kVerlorenNichtsGelesen = 9385;
+
+inline bool istVerloren(int t) { return t >= 9382 && t <= 9385; }
 
 // Presses the button that ends a transfer window ("Fertig", OK) once it is
 // offered: knopf(d) gives it, or nullptr while it is not. Lives as long as
@@ -52,11 +58,13 @@ inline void ausgangPruefen(const Umgebung &u, const QList<int> &titel)
 {
     QStringList erwartet, gezeigt;
     for (int t : titel)
-        erwartet << LadeText(t);
+        erwartet << (istVerloren(t) ? LadeText(9380) + QLatin1Char('|') + LadeText(9381) + QLatin1Char('\n') + LadeText(t)
+                                    : LadeText(t));
     for (const ui::Meldung &m : u.dialoge.meldungen) {
-        gezeigt << m.titel;
-        if (m.titel == LadeText(kLeitungsfehler))
-            QCOMPARE(m.text, LadeText(8159));
+        gezeigt << (m.titel == LadeText(9380) ? m.titel + QLatin1Char('|') + m.text : m.titel);
+        // The box that asks whether to ignore an unknown error never stands
+        // for a vanished device.
+        QVERIFY2(m.text != LadeText(8159), qPrintable(m.text));
     }
     QCOMPARE(gezeigt, erwartet);
     QCOMPARE(u.fenster.gesperrt, 0);

@@ -3,7 +3,10 @@
 // refused or mistyped code, another level, a silent unit, Ctrl+C during
 // the key string, a dropped line.
 
+#include "ohnerechte.h"
 #include "uebertragungsdaten.h"
+#include "core/link/leitungsereignis.h"
+#include "core/link/portzugriff.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
@@ -57,10 +60,13 @@ private:
 };
 
 // Runs tadtool with stdin; when abbrechenBei is set, Ctrl+C once stderr
-// shows it.
-Lauf tadtool(const QStringList &args, const QByteArray &eingabe, const QString &abbrechenBei = {})
+// shows it. ohneRechte: as a user without rights on the device.
+Lauf tadtool(const QStringList &args, const QByteArray &eingabe, const QString &abbrechenBei = {},
+             bool ohneRechte = false)
 {
     QProcess p;
+    if (ohneRechte)
+        p.setChildProcessModifier(&test::OhneGeraeterechte::kindProzess);
     p.setReadChannel(QProcess::StandardError);
     p.start(QStringLiteral(TADTOOL), args);
     p.waitForStarted();
@@ -253,15 +259,55 @@ private slots:
         QVERIFY(!sim.protokoll().contains(QStringLiteral("*#*")));
     }
 
-    // The unit hangs up halfway: the line error and the transfer error,
-    // exit 1, no hang.
+    // The line goes down with the device halfway through the keys (the
+    // adapter pulled out): one message that the connection was lost and
+    // the unit may be partly programmed, never the window's "OK or Cancel"
+    // question; exit 1, no hang. The same for a read-back.
+    void auflegen_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::addColumn<QString>("wann");   // tad-sim's option and count (the query's "PEV" come first)
+        QTest::addColumn<int>("folge");
+        QTest::newRow("program, inside the keys") << "program" << "--auflegen-nach=40"
+                                                  << int(Verlustfolge::TeilweiseProgrammiert);
+        QTest::newRow("program, inside the code") << "program" << "--auflegen-nach=6"
+                                                  << int(Verlustfolge::NichtsGesendet);
+        QTest::newRow("read, inside the block") << "read" << "--auflegen-nach-gesendet=100"
+                                                << int(Verlustfolge::NichtsGelesen);
+    }
     void auflegen()
     {
-        Sim sim({QStringLiteral("--code"), QStringLiteral("1234"), QStringLiteral("--auflegen-nach"), QStringLiteral("40")});
+        QFETCH(QString, befehl);
+        QFETCH(QString, wann);
+        QFETCH(int, folge);
+        Sim sim({QStringLiteral("--code"), QStringLiteral("1234"), wann.section(QLatin1Char('='), 0, 0),
+                 wann.section(QLatin1Char('='), 1)});
         const QString a = datei(m_ordner, QStringLiteral("d.dat"), 7);
-        const Lauf l = tadtool({QStringLiteral("program"), a, QStringLiteral("--port"), sim.pfad()}, "1234\n");
+        const QStringList args = befehl == QLatin1String("program")
+                                     ? QStringList{befehl, a, QStringLiteral("--port"), sim.pfad()}
+                                     : QStringList{befehl, m_ordner.filePath(QStringLiteral("neu.dat")),
+                                                   QStringLiteral("--port"), sim.pfad()};
+        const Lauf l = tadtool(args, "1234\n");
         QCOMPARE(l.ende, 1);
-        QVERIFY2(l.err.contains(LadeText(1951)), qPrintable(l.err));
+        const QString meldung = LadeText(9380) + QStringLiteral(": ") + meldungVerbindungVerloren(Verlustfolge(folge));
+        QVERIFY2(l.err.contains(meldung), qPrintable(l.err));
+        QVERIFY2(l.err.count(LadeText(9381)) == 1, qPrintable(l.err));
+        for (int nie : {8190, 8159, 1951})
+            QVERIFY2(!l.err.contains(LadeText(nie)), qPrintable(l.err));
+        QVERIFY(!QFile::exists(m_ordner.filePath(QStringLiteral("neu.dat"))));
+    }
+
+    // A device the user may not open: the message names it, the group that
+    // owns it and how to join that group.
+    void keinZugriff()
+    {
+        Sim sim({QStringLiteral("--code"), QStringLiteral("1234")});
+        const QString gruppe = geraeteGruppe(sim.pfad());
+        const test::OhneGeraeterechte ohne(sim.pfad(), false);
+        const Lauf l = tadtool({QStringLiteral("query"), QStringLiteral("--port"), sim.pfad()}, {}, {}, true);
+        QCOMPARE(l.ende, 1);
+        QVERIFY2(l.err.contains(meldungKeinZugriff(sim.pfad())), qPrintable(l.err));
+        QVERIFY2(l.err.contains(QStringLiteral("sudo usermod -aG %1 $USER").arg(gruppe)), qPrintable(l.err));
     }
 };
 

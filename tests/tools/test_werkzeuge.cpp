@@ -140,6 +140,25 @@ private slots:
         QVERIFY(!l.err.isEmpty());
     }
 
+    // A settings file to look the COM option up in that is not there is an
+    // error naming it, not the default device.
+    void einstellungsdateiFehlt_data()
+    {
+        QTest::addColumn<bool>("mitIni");
+        QTest::newRow("--ini") << true;
+        QTest::newRow("the program's own settings file") << false;
+    }
+    void einstellungsdateiFehlt()
+    {
+        QFETCH(bool, mitIni);
+        QTemporaryDir ordner;
+        const QString ini = ordner.filePath(mitIni ? QStringLiteral("vertippt.ini") : QStringLiteral("tad-remote.ini"));
+        const Lauf l = mitIni ? tadtool({"query", "--com", "1", "--ini", ini}) : tadtool({"query", "--com", "1"}, ordner.path());
+        QCOMPARE(l.ende, 1);
+        QCOMPARE(l.err, tad::LadeText(9393).arg(ini) + QLatin1Char('\n'));
+        QVERIFY(!QFile::exists(ini));
+    }
+
     // tad-sim --com N enters its device into the program settings, and the
     // program's own query then finds the simulated unit on COM N.
     void simTraegtSichEin_data()

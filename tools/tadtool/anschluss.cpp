@@ -5,6 +5,7 @@
 #include "core/link/datenblock.h"
 #include "core/link/firmware.h"
 #include "core/link/firmwareabfrage.h"
+#include "core/link/leitungsereignis.h"
 #include "core/link/taktsenden.h"
 #include "core/link/schnittstelle.h"
 #include "core/model/dateibefehle.h"
@@ -27,6 +28,7 @@ constexpr int kAufruf = 9430;
 constexpr int kUngueltigeSchnittstelle = 9490;
 constexpr int kCodeFrage = 1810;
 constexpr int kFortschritt = 9710;
+constexpr int kLeitungsfehler = 9386;
 // Without a terminal, a line every so many characters (and the last).
 constexpr int kZeilenAbstand = 20;
 const bool kTerminal = isatty(STDERR_FILENO);
@@ -74,6 +76,10 @@ int anschlussLesen(const QStringList &args, Anschluss &a, QStringList &rest, QTe
         ProgrammPfadeFuerWerkzeug();
         ini = gIniPfad;
     }
+    if (const QString fehlt = meldungEinstellungsdateiFehlt(ini); !fehlt.isEmpty()) {
+        err << fehlt << '\n';
+        return kEingabeFehler;
+    }
     a.geraet = portGeraet(ini, a.com);
     return kErfolg;
 }
@@ -86,8 +92,15 @@ QString oeffnungsfehler(const Anschluss &a, const QString &systemFehler, int tex
 
 bool leitungsfehler(QTextStream &err, int textNr)
 {
-    err << LadeText(8190) << ' ' << LadeText(textNr) << '\n';
+    // The window's "OK or Cancel" question has no place here: nobody answers it.
+    err << LadeText(kLeitungsfehler).arg(LadeText(textNr)) << '\n';
     return true;
+}
+
+void verbindungVerloren(QTextStream &err, Verlustfolge f)
+{
+    fortschrittAbschliessen(err);
+    err << LadeText(verlorenTitel()) << ": " << meldungVerbindungVerloren(f) << '\n';
 }
 
 int stufeErfragen(const Anschluss &a, QTextStream &err)
@@ -95,6 +108,10 @@ int stufeErfragen(const Anschluss &a, QTextStream &err)
     const AbfrageErgebnis e = firmwareAbfragenAm(a.geraet, [&](int textNr) { return leitungsfehler(err, textNr); });
     if (e.status == AbfrageStatus::PortFehler) {
         err << oeffnungsfehler(a, e.systemFehler) << '\n';
+        return 0;
+    }
+    if (e.status == AbfrageStatus::Verloren) {
+        verbindungVerloren(err, Verlustfolge::NichtsGelesen);
         return 0;
     }
     if (e.status == AbfrageStatus::Ok && e.stufe > 0)

@@ -11,6 +11,7 @@
 #include <optional>
 
 namespace tad {
+enum class Verlustfolge;
 class Leitungswaechter;
 struct Taktauftrag;
 }
@@ -38,6 +39,8 @@ QString oeffnungsfehler(const Anschluss &a, const QString &systemFehler, int tex
 // Not interactive: a line error is reported and ends the exchange as
 // Cancel would.
 bool leitungsfehler(QTextStream &err, int textNr);
+// The message of a connection lost in the middle (the device vanished).
+void verbindungVerloren(QTextStream &err, tad::Verlustfolge f);
 
 // The firmware query; 0 after its message on err when no level came.
 int stufeErfragen(const Anschluss &a, QTextStream &err);

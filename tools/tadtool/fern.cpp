@@ -66,6 +66,10 @@ int fernProgrammieren(const QStringList &args, QTextStream &out, QTextStream &er
     const bool ok = fernSenden(v, tasten, [&](const Taktauftrag &a) {
         taktSenden(v, a, [&](int i) { fortschrittZeigen(err, a, i); });
     });
+    if (!ok && austausch.geraetVerloren()) {
+        verbindungVerloren(err, Verlustfolge::FernTeilweise);
+        return kEingabeFehler;
+    }
     if (!ok)
         return abgebrochen();
     out << LadeText(kProgrammiert) << '\n';

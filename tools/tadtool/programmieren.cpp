@@ -65,6 +65,11 @@ int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
     const ProgrammierStatus s = programmieren(v, *code, tasten, {}, [&](const Taktauftrag &a) {
         return taktSenden(v, a, [&](int i) { fortschrittZeigen(err, a, i); });
     });
+    if (s != ProgrammierStatus::Ok && austausch.geraetVerloren()) {
+        verbindungVerloren(err, s == ProgrammierStatus::Uebertragungsfehler ? Verlustfolge::TeilweiseProgrammiert
+                                                                            : Verlustfolge::NichtsGesendet);
+        return kEingabeFehler;
+    }
     if (s != ProgrammierStatus::Ok) {
         fortschrittAbschliessen(err);
         err << LadeText(programmierTitel(s)) << ": " << programmierMeldung(s) << '\n';

@@ -56,6 +56,10 @@ int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
         }
         datenAnfordern(austausch.verbindung(), stufe);
         puffer = austausch.verbindung().puffer();
+        if (austausch.geraetVerloren()) {
+            verbindungVerloren(err, Verlustfolge::NichtsGelesen);
+            return kEingabeFehler;
+        }
     }
     const BlockErgebnis e = empfangAuswerten(puffer, Daten, stufe, int(gWortHaupt.size()), int(gWortSchleife.size()));
     if (e.status != BlockStatus::Ok) {

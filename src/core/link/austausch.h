@@ -25,6 +25,8 @@ public:
     Verbindung &verbindung() { return m_verbindung; }
     // The user chose Cancel on an error box (the port is closed then).
     bool abgebrochen() const { return m_waechter.abgebrochen(); }
+    // The device went away during the exchange (the port is closed then).
+    bool geraetVerloren() const { return m_waechter.geraetVerloren(); }
 
 private:
     QSerialPort m_port;

@@ -73,7 +73,10 @@ AbfrageErgebnis firmwareAbfragenAm(const QString &geraet, const std::function<bo
         e.status = AbfrageStatus::PortFehler;
         return e;
     }
-    return firmwareAbfragen(a.verbindung());
+    e = firmwareAbfragen(a.verbindung());
+    if (a.geraetVerloren())
+        e = {AbfrageStatus::Verloren, 0, {}};
+    return e;
 }
 
 } // namespace tad

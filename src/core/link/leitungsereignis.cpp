@@ -1,4 +1,5 @@
 #include "leitungsereignis.h"
+#include "core/model/stringtabelle.h"
 
 #include <QFileInfo>
 #include <QList>
@@ -34,6 +35,24 @@ std::optional<Leitungsereignis> ereignisAusFehler(QSerialPort::SerialPortError f
     }
 }
 
+namespace {
+constexpr int kVerlorenTitel = 9380, kVerlorenUrsache = 9381;
+} // namespace
+
+int verlorenTitel() { return kVerlorenTitel; }
+
+QString meldungVerbindungVerloren(Verlustfolge f)
+{
+    int folge = 9385;
+    switch (f) {
+    case Verlustfolge::TeilweiseProgrammiert: folge = 9382; break;
+    case Verlustfolge::NichtsGesendet: folge = 9383; break;
+    case Verlustfolge::FernTeilweise: folge = 9384; break;
+    case Verlustfolge::NichtsGelesen: break;
+    }
+    return LadeText(kVerlorenUrsache) + kZeilenumbruch + LadeText(folge);
+}
+
 Leitungswaechter::Leitungswaechter(QSerialPort *port, Fehlerbox box, QObject *eltern)
     : QObject(eltern), m_port(port), m_box(std::move(box))
 {
@@ -42,8 +61,9 @@ Leitungswaechter::Leitungswaechter(QSerialPort *port, Fehlerbox box, QObject *el
             return;
         if (const auto e = ereignisAusFehler(f)) {
             m_port->clearError();
-            const bool lesefehler = f == QSerialPort::ResourceError || f == QSerialPort::ReadError;
-            melden(*e, lesefehler && !m_geraet.isEmpty() && !QFileInfo::exists(m_geraet));
+            const bool ioFehler = f == QSerialPort::ResourceError || f == QSerialPort::ReadError
+                                  || f == QSerialPort::WriteError;
+            melden(*e, ioFehler && !m_geraet.isEmpty() && !QFileInfo::exists(m_geraet));
         }
     });
 }
@@ -53,9 +73,12 @@ void Leitungswaechter::melden(Leitungsereignis e, bool geraetWeg)
     const int text = fehlerText(e);
     if (text == 0 || !m_port->isOpen() || (m_boxOffen && !geraetWeg))
         return;
-    if (geraetWeg)
+    if (geraetWeg) {
         m_port->close();
-    if (m_boxOffen || m_gezeigt.contains(e))
+        m_verloren = true;
+        return;
+    }
+    if (m_gezeigt.contains(e))
         return;
     m_gezeigt << e;
     m_boxOffen = true;

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QSerialPort>
+#include <QString>
 #include <QList>
 #include <functional>
 #include <optional>
@@ -33,15 +34,30 @@ int fehlerText(Leitungsereignis e);
 // NotOpenError (the exchange notices the closed port itself) give nothing.
 std::optional<Leitungsereignis> ereignisAusFehler(QSerialPort::SerialPortError fehler);
 
+// What the unit may hold when the connection was lost in the middle.
+enum class Verlustfolge {
+    NichtsGesendet,        // before the key string: the unit is as it was
+    TeilweiseProgrammiert, // inside the key string of local programming
+    FernTeilweise,         // inside the keys of remote programming
+    NichtsGelesen,         // a query or a read-back: nothing was taken over
+};
+
+// Title and text of the one message for a lost connection: the cause
+// ("adapter removed?") and what the unit and the record hold now.
+int verlorenTitel();
+QString meldungVerbindungVerloren(Verlustfolge f);
+
 // The one handler of a port's reports during an exchange: every error-box
 // kind goes to the box; when the box answers "cancel", the port is closed,
 // which ends the waiting exchange as failed.
 //
 // A failing line repeats its report for every notification: while the box
 // is open and after OK, repeats of a kind already shown are dropped, so the
-// user gets one box per kind and exchange. A vanished device (a read that
-// fails while the device is no longer there) cannot go on: the port is
-// closed at once, so the failing reads stop, and the box only tells.
+// user gets one box per kind and exchange. A vanished device (a read or
+// write that fails while the device is no longer there) cannot go on: the
+// port is closed at once, so the failing calls stop, no box asks whether to
+// ignore it, and the exchange tells it as a lost connection instead of its
+// own failure (geraetVerloren).
 class Leitungswaechter : public QObject {
     Q_OBJECT
 public:
@@ -54,12 +70,14 @@ public:
     // The device path of the open port, to tell a vanished device.
     void geraetSetzen(const QString &geraet) { m_geraet = geraet; }
     bool abgebrochen() const { return m_abgebrochen; }
+    bool geraetVerloren() const { return m_verloren; }
 
 private:
     QSerialPort *m_port;
     Fehlerbox m_box;
     bool m_abgebrochen = false;
     bool m_boxOffen = false;
+    bool m_verloren = false;
     QList<Leitungsereignis> m_gezeigt;
     QString m_geraet;
 };

@@ -1,34 +1,35 @@
 #include "schnittstelle.h"
+#include "portzugriff.h"
 #include "core/model/profildatei.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 
-#include <QFileInfo>
 
 namespace tad {
 
 namespace {
 constexpr int kNichtVorhanden = 9550;
 constexpr int kBelegt = 9551;
-constexpr int kNichtErlaubt = 9552;
 constexpr int kSchonOffen = 9553;
 constexpr int kEinstellungen = 9554;
-constexpr int kUnbekannt = 9555;
+constexpr int kEinAusgabe = 9387;
+constexpr int kSonstiger = 9388;
 } // namespace
 
-QString schnittstellenFehlerText(QSerialPort::SerialPortError fehler, const QString &geraet)
+QString schnittstellenFehlerText(QSerialPort::SerialPortError fehler, const QString &geraet, const QString &systemText)
 {
     switch (fehler) {
     case QSerialPort::DeviceNotFoundError: return LadeText(kNichtVorhanden);
-    case QSerialPort::PermissionError: {
+    case QSerialPort::PermissionError:
         // A busy device and a forbidden one give the same error; a device
         // that may be opened is held by another program.
-        const QFileInfo f(geraet);
-        return LadeText(f.isReadable() && f.isWritable() ? kBelegt : kNichtErlaubt);
-    }
+        return portZugriff(geraet) == Portzugriff::Erlaubt ? LadeText(kBelegt) : meldungKeinZugriff(geraet);
     case QSerialPort::OpenError: return LadeText(kSchonOffen);
     case QSerialPort::UnsupportedOperationError: return LadeText(kEinstellungen);
-    default: return LadeText(kUnbekannt) + zahlText(int(fehler));
+    case QSerialPort::ReadError:
+    case QSerialPort::WriteError:
+    case QSerialPort::ResourceError: return LadeText(kEinAusgabe).arg(geraet);
+    default: return LadeText(kSonstiger).arg(geraet, systemText);
     }
 }
 
@@ -39,7 +40,7 @@ bool schnittstelleOeffnen(QSerialPort &port, const QString &geraet, QString *sys
     port.setPortName(geraet);
     if (!port.open(QIODevice::ReadWrite)) {
         if (systemFehler)
-            *systemFehler = schnittstellenFehlerText(port.error(), geraet);
+            *systemFehler = schnittstellenFehlerText(port.error(), geraet, port.errorString());
         return false;
     }
     // Settings after opening: some drivers only take them on an open device.
@@ -48,7 +49,7 @@ bool schnittstelleOeffnen(QSerialPort &port, const QString &geraet, QString *sys
                     && port.setFlowControl(QSerialPort::NoFlowControl);
     if (!ok) {
         if (systemFehler)
-            *systemFehler = schnittstellenFehlerText(port.error(), geraet);
+            *systemFehler = schnittstellenFehlerText(port.error(), geraet, port.errorString());
         port.close();
         return false;
     }

@@ -14,9 +14,12 @@ QString geraetFuerPort(int com);
 // Opens port on geraet; false with the reason in German.
 bool schnittstelleOeffnen(QSerialPort &port, const QString &geraet, QString *systemFehler);
 
-// Why the port on geraet failed, in German from the string table (missing,
-// held by another program, not permitted, ...).
-QString schnittstellenFehlerText(QSerialPort::SerialPortError fehler, const QString &geraet);
+// Why the port on geraet failed, as a sentence from the string table
+// (missing, held by another program, not permitted and how to get the
+// right, an input/output error, ...); systemText is the system's own words
+// for a cause the program does not tell apart.
+QString schnittstellenFehlerText(QSerialPort::SerialPortError fehler, const QString &geraet,
+                                 const QString &systemText = {});
 
 // The open-error message: "Das Öffnen der Schnittstelle COM", " n",
 // " verursachte folgenden Fehler:", a line break and the system's text in

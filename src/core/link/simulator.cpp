@@ -65,6 +65,7 @@ QByteArray Simulator::befehl(char c)
         if (!m_ferne)
             return {};
         m_zustand = Zustand::Fern;
+        m_tasten = 0;
         m_ferne->vonHandFreigeben();
         return {};
     case 'S': {
@@ -81,6 +82,13 @@ QByteArray Simulator::befehl(char c)
     default:
         return {};
     }
+}
+
+// A click on the line during a key string arrives as a stray byte; the
+// unit itself stays silent.
+QByteArray Simulator::rauschen()
+{
+    return ++m_tasten == m_stoerungen.rauschenNach ? QByteArray("~") : QByteArray();
 }
 
 QByteArray Simulator::empfangen(char c)
@@ -108,7 +116,7 @@ QByteArray Simulator::antwortAuf(char c)
     case Zustand::Fern:
         // The distant unit's acknowledge tones stay on the telephone line.
         m_ferne->empfangen(c);
-        return {};
+        return rauschen();
     case Zustand::Bereit:
     case Zustand::Verworfen:
         return befehl(c);
@@ -136,9 +144,8 @@ QByteArray Simulator::antwortAuf(char c)
         return m_stoerungen.fruehesG ? g() : QByteArray();
     case Zustand::Tasten: {
         const LeseStatus status = m_leser->weiter(c);
-        // A click on the line arrives as a stray byte; the unit itself stays silent.
         if (status == LeseStatus::Unvollstaendig)
-            return ++m_tasten == m_stoerungen.rauschenNach ? QByteArray("~") : QByteArray();
+            return rauschen();
         m_zustand = status == LeseStatus::Fertig ? Zustand::Bereit : Zustand::Verworfen;
         if (status != LeseStatus::Fertig)
             return {};

@@ -34,7 +34,7 @@ struct Stoerungen {
     bool einFeldFalsch = false;  // a programmed alarm duration is stored one second longer
     int kippStelle = -1;         // the lowest bit of this data character flipped in every block (-1 = none)
     bool kippNurErstes = false;  // ... in the first block only (a damage on the line)
-    int rauschenNach = 0;        // a stray byte on the line after this many characters of the key string (0 = none)
+    int rauschenNach = 0;        // a stray byte on the line after this many keys of a local or remote key string (0 = none)
 };
 
 class Simulator {
@@ -70,6 +70,7 @@ private:
     QByteArray g() const { return antwort(m_stoerungen.zeilenvorschub ? "G\n" : "G"); }
     QByteArray befehl(char c);
     QByteArray antwortAuf(char c);
+    QByteArray rauschen();
     // The distant unit's side: unlocked by the code typed on the telephone.
     void vonHandFreigeben();
 

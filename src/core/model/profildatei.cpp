@@ -2,6 +2,9 @@
 #include "dateieinlesen.h"
 #include "einstellungsdatei.h"
 
+#include "stringtabelle.h"
+
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <cerrno>
@@ -167,6 +170,12 @@ QString portGeraet(const QString &iniPfad, int com)
 {
     const QString g = profilLesen(iniPfad, QStringLiteral("Ports"), QStringLiteral("COM%1").arg(com), QString());
     return g.isEmpty() ? portGeraetVorgabe(com) : g;
+}
+
+QString meldungEinstellungsdateiFehlt(const QString &iniPfad)
+{
+    constexpr int kFehlt = 9393;
+    return QFileInfo(iniPfad).isFile() ? QString() : LadeText(kFehlt).arg(iniPfad);
 }
 
 bool portGeraetSetzen(const QString &iniPfad, int com, const QString &geraet)

@@ -36,6 +36,10 @@ bool profilSchreiben(const QString &pfad, const QString &abschnitt, const QStrin
 // defaults "COMn" on Windows, "/dev/ttyS(n-1)" elsewhere.
 QString portGeraetVorgabe(int com);
 QString portGeraet(const QString &iniPfad, int com);
+// A settings file named to look a device up in that is not there: its
+// message (the lookup would give the default device without a word);
+// empty when the file exists.
+QString meldungEinstellungsdateiFehlt(const QString &iniPfad);
 bool portGeraetSetzen(const QString &iniPfad, int com, const QString &geraet);
 
 } // namespace tad

@@ -6,6 +6,7 @@
 #include "gui/common/dialoge.h"
 #include "gui/common/fensterposition.h"
 #include "gui/common/quickinfo.h"
+#include "core/link/schnittstelle.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -35,6 +37,17 @@ void textFarbe(QLineEdit *f, bool rot)
     QPalette pal = f->palette();
     pal.setColor(QPalette::Text, rot ? QColor(255, 0, 0) : QApplication::palette().color(QPalette::Text));
     f->setPalette(pal);
+}
+
+// The device as the status bar has room for it: the node the name stands
+// for, without "/dev/" ("ttyUSB0", "pts/3").
+QString geraetKurz(const QString &geraet)
+{
+    const QString echt = QFileInfo(geraet).canonicalFilePath();
+    QString kurz = echt.isEmpty() ? geraet : echt;
+    if (kurz.startsWith(QLatin1String("/dev/")))
+        kurz.remove(0, 5);
+    return kurz;
 }
 
 } // namespace
@@ -213,7 +226,12 @@ void frmMDITAD::datenMenueZeigen(const QPoint &global) { mnuDaten->popup(global)
 void frmMDITAD::portStatusAktualisieren()
 {
     gPortOnline = gPort != kPortOffline;
-    txtCOM->setText(LadeText(620) + (gPortOnline ? QString::number(gPort) : LadeText(2320)));
+    const QString geraet = gPortOnline ? geraetFuerPort(gPort) : QString();
+    txtCOM->setText(LadeText(620)
+                    + (gPortOnline ? QString::number(gPort) + QStringLiteral(" (") + geraetKurz(geraet) + QLatin1Char(')')
+                                   : LadeText(2320)));
+    // The whole name (a by-id link) for a screen reader.
+    txtCOM->setAccessibleDescription(geraet);
     textFarbe(txtCOM, !gPortOnline);
 }
 

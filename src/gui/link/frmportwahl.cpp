@@ -1,5 +1,6 @@
 #include "frmportwahl.h"
 #include "linkbefehle.h"
+#include "core/link/portzugriff.h"
 #include "core/model/profildatei.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
@@ -9,13 +10,12 @@
 #include "gui/common/knopfleiste.h"
 
 #include <QComboBox>
-#include <QFileInfo>
+#include <QAbstractItemView>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSerialPortInfo>
 #include <QVBoxLayout>
 
 namespace tad::ui {
@@ -23,30 +23,11 @@ namespace tad::ui {
 namespace {
 constexpr int kComAnzahl = 4;
 constexpr int kHilfePortwahl = 410;
-constexpr int kVorhanden = 9451, kNichtVorhanden = 9452;
+constexpr int kNichtVorhanden = 9452, kErlaubt = 9390, kVerboten = 9391, kGeraetFuer = 9389;
+constexpr int kMindestZeichen = 28;   // a by-id name is longer: the list shows it whole
 } // namespace
 
-QStringList frmPortWahl::geraeteListe()
-{
-    QStringList l;
-    for (const QSerialPortInfo &p : QSerialPortInfo::availablePorts())
-        l << p.systemLocation();
-    return l;
-}
-
-bool frmPortWahl::vorhanden(const QString &geraet)
-{
-    // A link such as /dev/serial/by-id/... names the port it points to.
-    const QString echt = QFileInfo(geraet).canonicalFilePath();
-    for (const QSerialPortInfo &p : QSerialPortInfo::availablePorts())
-        if (p.systemLocation() == geraet || p.portName() == geraet || (!echt.isEmpty() && p.systemLocation() == echt))
-            return true;
-    // Pseudo-terminals (a unit simulator) are not listed as serial ports;
-    // a device node of a port without hardware is not present.
-    return echt.startsWith(QLatin1String("/dev/pts/"));
-}
-
-frmPortWahl::frmPortWahl(QWidget *eltern, QStringList vorhandene) : QDialog(eltern)
+frmPortWahl::frmPortWahl(QWidget *eltern, QList<SeriellerPort> ports) : QDialog(eltern), m_ports(std::move(ports))
 {
     setObjectName(QStringLiteral("frmPortWahl"));
     setWindowTitle(LadeText(2300));
@@ -57,24 +38,40 @@ frmPortWahl::frmPortWahl(QWidget *eltern, QStringList vorhandene) : QDialog(elte
         const bool offline = i == kComAnzahl;
         auto *opt = new QRadioButton(LadeText(620) + (offline ? LadeText(2320) : QString::number(i + 1)), rahmen);
         opt->setObjectName(QStringLiteral("optPort%1").arg(i));
-        raster->addWidget(opt, i, 0);
+        raster->addWidget(opt, 2 * i, 0);
         m_opt << opt;
         if (offline)
             continue;
         auto *cbo = new QComboBox(rahmen);
         cbo->setObjectName(QStringLiteral("cboGeraet%1").arg(i));
+        cbo->setAccessibleName(LadeText(kGeraetFuer).arg(i + 1));
+        // A device the system does not list (an adapter of its own kind,
+        // a pseudo-terminal) is typed.
+        cbo->setEditable(true);
+        cbo->setInsertPolicy(QComboBox::NoInsert);
+        cbo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        cbo->setMinimumContentsLength(kMindestZeichen);
         const QString zugeordnet = portGeraet(gIniPfad, i + 1);
         cbo->addItem(zugeordnet);
-        for (const QString &g : vorhandene)
-            if (g != zugeordnet)
-                cbo->addItem(g);
+        for (const SeriellerPort &p : std::as_const(m_ports))
+            if (p.geraet != zugeordnet)
+                cbo->addItem(p.geraet);
+        cbo->view()->setMinimumWidth(cbo->view()->sizeHintForColumn(0));
         auto *status = new QLabel(rahmen);
         status->setObjectName(QStringLiteral("lblGeraet%1").arg(i));
-        raster->addWidget(cbo, i, 1);
-        raster->addWidget(status, i, 2);
+        auto *angaben = new QLabel(rahmen);
+        angaben->setObjectName(QStringLiteral("lblAngaben%1").arg(i));
+        for (QLabel *l : {status, angaben}) {
+            l->setTextFormat(Qt::PlainText);
+            l->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        }
+        raster->addWidget(cbo, 2 * i, 1);
+        raster->addWidget(status, 2 * i, 2);
+        raster->addWidget(angaben, 2 * i + 1, 1, 1, 2);
         m_geraet << cbo;
         m_status << status;
-        connect(cbo, &QComboBox::currentIndexChanged, this, [this, i] { statusZeigen(i); });
+        m_angaben << angaben;
+        connect(cbo, &QComboBox::currentTextChanged, this, [this, i] { statusZeigen(i); });
         statusZeigen(i);
     }
     raster->setColumnStretch(1, 1);
@@ -86,13 +83,25 @@ frmPortWahl::frmPortWahl(QWidget *eltern, QStringList vorhandene) : QDialog(elte
     auto *haupt = new QVBoxLayout(this);
     haupt->addWidget(rahmen);
     haupt->addLayout(knoepfe.zeile);
-    // 7575 x 3600 twips at 15 twips per pixel.
-    resize(505, 240);
+    // 7575 x 3600 twips at 15 twips per pixel, or what the contents need.
+    resize(sizeHint().expandedTo(QSize(505, 240)));
 }
 
 void frmPortWahl::statusZeigen(int i)
 {
-    m_status.at(i)->setText(LadeText(vorhanden(m_geraet.at(i)->currentText()) ? kVorhanden : kNichtVorhanden));
+    const QString geraet = m_geraet.at(i)->currentText().trimmed();
+    QString status = LadeText(kNichtVorhanden);
+    if (portVorhanden(geraet, m_ports)) {
+        status = portZugriff(geraet) == Portzugriff::Verboten ? LadeText(kVerboten).arg(geraeteGruppe(geraet))
+                                                              : LadeText(kErlaubt);
+    }
+    m_status.at(i)->setText(status);
+    const SeriellerPort *p = portZu(geraet, m_ports);
+    m_angaben.at(i)->setText(p ? portAngaben(*p) : QString());
+    // What the labels beside it say, read with the list.
+    m_geraet.at(i)->setAccessibleDescription(m_angaben.at(i)->text().isEmpty()
+                                                 ? status
+                                                 : status + QStringLiteral(", ") + m_angaben.at(i)->text());
 }
 
 void frmPortWahl::cmdOk_Click()
@@ -105,12 +114,15 @@ void frmPortWahl::cmdOk_Click()
     gPortOnline = gPort != kPortOffline;
     if (!gPortOnline)
         zustand().firmwareSetzen(0);
+    bool ok = EinstellungenSchreiben();
+    for (int i = 0; i < m_geraet.size(); ++i) {
+        const QString geraet = m_geraet.at(i)->currentText().trimmed();
+        if (!geraet.isEmpty() && geraet != portGeraet(gIniPfad, i + 1))
+            ok = portGeraetSetzen(gIniPfad, i + 1, geraet) && ok;
+    }
+    // After the devices are stored: the status bar names the device too.
     if (hauptfenster())
         hauptfenster()->portStatusAktualisieren();
-    bool ok = EinstellungenSchreiben();
-    for (int i = 0; i < m_geraet.size(); ++i)
-        if (m_geraet.at(i)->currentText() != portGeraet(gIniPfad, i + 1))
-            ok = portGeraetSetzen(gIniPfad, i + 1, m_geraet.at(i)->currentText()) && ok;
     if (!ok)
         einstellungsFehlerZeigen(this);
     accept();

@@ -119,6 +119,13 @@ void frmReceive::ablauf()
     if (!m_empfang)
         return;
     unsetCursor();
+    if (m_austausch.geraetVerloren()) {
+        m_empfang = false;
+        m_timer3.stop();
+        linkMeldung(Symbol::Stop, LadeText(verlorenTitel()), meldungVerbindungVerloren(Verlustfolge::NichtsGelesen));
+        QDialog::reject();
+        return;
+    }
     m_timer3.stop();
     m_bild->BubbleMove(0, kAnzahl);
     m_bild->lampeZeigen(true);

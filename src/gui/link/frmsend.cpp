@@ -90,7 +90,13 @@ void frmSend::ablauf()
         cmdOk->setFocus();
         return;
     }
-    linkMeldung(Symbol::Ausrufezeichen, LadeText(programmierTitel(s)), programmierMeldung(s));
+    if (m_austausch.geraetVerloren())
+        linkMeldung(Symbol::Stop, LadeText(verlorenTitel()),
+                    meldungVerbindungVerloren(s == ProgrammierStatus::Uebertragungsfehler
+                                                  ? Verlustfolge::TeilweiseProgrammiert
+                                                  : Verlustfolge::NichtsGesendet));
+    else
+        linkMeldung(Symbol::Ausrufezeichen, LadeText(programmierTitel(s)), programmierMeldung(s));
     QDialog::reject();
 }
 
@@ -106,6 +112,10 @@ void frmSend::nachDemSenden()
     setCursor(Qt::BusyCursor);
     const Pruefergebnis p = geraetPruefen(m_austausch.verbindung(), m_gesendet, gFirmware, zustand().vokabular());
     unsetCursor();
+    if (!p.gelesen && m_austausch.geraetVerloren()) {
+        linkMeldung(Symbol::Stop, LadeText(verlorenTitel()), meldungVerbindungVerloren(Verlustfolge::NichtsGelesen));
+        return;
+    }
     if (!p.gelesen) {
         linkMeldung(Symbol::Stop, LadeText(8000), meldungKeineGueltigenDaten());
         return;

@@ -1,6 +1,7 @@
 #include "linkbefehle.h"
 #include "core/link/firmware.h"
 #include "core/link/firmwareabfrage.h"
+#include "core/link/leitungsereignis.h"
 #include "core/link/stufenwechsel.h"
 #include "frmhinweis1.h"
 #include "frmportwahl.h"
@@ -88,6 +89,8 @@ std::optional<quint8> stufeErfragen()
     hinweis.hide();
     if (e.status == AbfrageStatus::PortFehler)
         zeigen(Symbol::Stop, programmTitel(), meldungOeffnungsfehler(gPort, e.systemFehler));
+    else if (e.status == AbfrageStatus::Verloren)
+        zeigen(Symbol::Stop, LadeText(verlorenTitel()), meldungVerbindungVerloren(Verlustfolge::NichtsGelesen));
     else if (e.status != AbfrageStatus::Ok)
         zeigen(Symbol::Stop, LadeText(8000), meldungKeineGueltigenDaten());
     EnableMain();

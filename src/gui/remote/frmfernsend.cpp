@@ -62,6 +62,11 @@ void frmFernSend::Send()
     m_gesendet = fernSenden(v, m_auftrag, [&](const Taktauftrag &a) { m_anzeige->senden(v, a); });
     if (m_abbruch)
         return;
+    if (!m_gesendet && m_austausch.geraetVerloren()) {
+        linkMeldung(Symbol::Stop, LadeText(verlorenTitel()), meldungVerbindungVerloren(Verlustfolge::FernTeilweise));
+        reject();
+        return;
+    }
     if (!m_gesendet) {
         linkMeldung(Symbol::Stop, LadeText(kUebertragungTitel), LadeText(kUebertragungFehler));
         reject();

@@ -1,7 +1,9 @@
 // The firmware query against the simulated unit on a real pseudo-terminal,
 // through the program's serial code, for every fault a unit or a line may
 // show: the outcome is the level or one of the query's failures, within a
-// bounded time; no failure reports a level; the port is closed afterwards.
+// bounded time; no failure reports a level; a line that goes down with the
+// device is a lost connection, without a box asking whether to ignore it;
+// the port is closed afterwards.
 
 #include "core/link/zeitmass.h"
 #include "core/link/firmwareabfrage.h"
@@ -44,8 +46,8 @@ private slots:
         QTest::newRow("garbage inside answers") << 7 << S([](Stoerungen &s) { s.muellDarin = "?"; }) << 0 << keine
                                                 << 0 << false;
         QTest::newRow("line dropped after the unit's first G")
-            << 7 << S([](Stoerungen &s) { s.auflegenNachGesendet = 1; }) << 0 << AbfrageStatus::Abgebrochen << 0
-            << true;
+            << 7 << S([](Stoerungen &s) { s.auflegenNachGesendet = 1; }) << 0 << AbfrageStatus::Verloren << 0
+            << false;
         QTest::newRow("G with a line feed") << 7 << S([](Stoerungen &s) { s.zeilenvorschub = true; }) << 0 << keine
                                             << 0 << false;
         QTest::newRow("early G (only the key string)") << 7 << S([](Stoerungen &s) { s.fruehesG = true; }) << 0
@@ -54,15 +56,22 @@ private slots:
             << 7 << S([](Stoerungen &s) { s.falscheVersion = 3; }) << 0 << ok << 7 << false;
         QTest::newRow("wrong version digit, level 1 (its block counts)")
             << 1 << S([](Stoerungen &s) { s.falscheVersion = 4; }) << 0 << ok << 4 << false;
+        // Only the level is read: from "V", or the digit of a level-2 block.
+        QTest::newRow("a bit flipped in every block, level 7 (not asked)")
+            << 7 << S([](Stoerungen &s) { s.kippStelle = 21; }) << 0 << ok << 7 << false;
+        QTest::newRow("a bit flipped in the block of a level-2 unit (its digit counts)")
+            << 2 << S([](Stoerungen &s) { s.kippStelle = 21; }) << 0 << ok << 2 << false;
+        QTest::newRow("noise during a key string (none sent)") << 7 << S([](Stoerungen &s) { s.rauschenNach = 1; })
+                                                               << 0 << ok << 7 << false;
         QTest::newRow("slow, in time") << 6 << S([](Stoerungen &s) { s.langsam = 200; }) << 0 << ok << 6 << false;
         QTest::newRow("slow, too late") << 7 << S([](Stoerungen &s) { s.langsam = 700; }) << 0 << keine << 0
                                         << false;
         for (int n : {1, 2, 3, 4})
             QTest::newRow(qPrintable(QStringLiteral("line dropped after %1 characters").arg(n)))
                 << (n == 4 ? 2 : 7) << S([n](Stoerungen &s) { s.auflegenNach = n; }) << 0
-                << AbfrageStatus::Abgebrochen << 0 << true;
-        QTest::newRow("device vanishes while waiting") << 7 << Stoerungen{} << 200 << AbfrageStatus::Abgebrochen
-                                                       << 0 << true;
+                << AbfrageStatus::Verloren << 0 << false;
+        QTest::newRow("device vanishes while waiting") << 7 << Stoerungen{} << 200 << AbfrageStatus::Verloren
+                                                       << 0 << false;
     }
     void matrix()
     {
@@ -93,7 +102,8 @@ private slots:
         QCOMPARE(!boxen.isEmpty(), box);
         if (box)
             QCOMPARE(boxen, QList<int>{8159});
-        QVERIFY(offeneDeskriptoren(geraet) <= vorher - (box ? 1 : 0));
+        // A vanished device took the simulated unit's own descriptor with it.
+        QVERIFY(offeneDeskriptoren(geraet) <= vorher - (status == AbfrageStatus::Verloren ? 1 : 0));
     }
 };
 

@@ -22,6 +22,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -143,7 +144,8 @@ private slots:
         haupt.reset();
         profilSchreiben(ini(), QStringLiteral("Main"), QStringLiteral("Port"), QStringLiteral("2"));
         starten();
-        QCOMPARE(haupt->txtCOM->text(), QStringLiteral("COM: 2"));
+        QCOMPARE(haupt->txtCOM->text(), QStringLiteral("COM: 2 (%1)").arg(QFileInfo(portGeraetVorgabe(2)).fileName()));
+        QCOMPARE(haupt->txtCOM->accessibleDescription(), portGeraetVorgabe(2));
         QCOMPARE(haupt->txtCOM->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
         QVERIFY(gPortOnline);
         // No unit answers: the level is whatever the query returned.

@@ -228,9 +228,9 @@ private slots:
         QTest::newRow("Cancel") << Antwort::Abbrechen;
         QTest::newRow("OK") << Antwort::Ok;
     }
-    // The unit drops the line in the middle of the query: one error box
-    // (the device is gone, so even OK cannot go on), then the query's own
-    // failure message; nothing hangs.
+    // The unit drops the line in the middle of the query, the device goes
+    // with it: one message that the connection was lost, no box that asks
+    // whether to ignore it (whatever it would be answered); nothing hangs.
     void leitungGetrennt()
     {
         QFETCH(Antwort, antwort);
@@ -243,9 +243,9 @@ private slots:
         uhr.start();
         QCOMPARE(int(FirmwareAbfrage()), 0);
         QVERIFY(uhr.elapsed() < 3000);
-        QCOMPARE(u.dialoge.titel(), QStringList({LadeText(8190), LadeText(8000)}));
-        QCOMPARE(u.dialoge.meldungen.at(0).knoepfe, Knoepfe::OkAbbrechen);
-        QCOMPARE(u.dialoge.piepse, 1);
+        QCOMPARE(u.dialoge.titel(), QStringList({LadeText(9380)}));
+        QCOMPARE(u.dialoge.meldungen.at(0).text, meldungVerbindungVerloren(Verlustfolge::NichtsGelesen));
+        QCOMPARE(u.dialoge.meldungen.at(0).knoepfe, Knoepfe::Ok);
         QCOMPARE(u.fenster.gesperrt, 0);
     }
 

@@ -152,7 +152,7 @@ private slots:
             QCOMPARE(d.optPort(3)->text(), QStringLiteral("COM: 4"));
             QCOMPARE(d.optPort(4)->text(), QStringLiteral("COM: Offline"));
             QCOMPARE(d.cboGeraet(0)->currentText(), u.einheit->pfad());
-            QCOMPARE(d.lblGeraet(0)->text(), LadeText(9451));
+            QCOMPARE(d.lblGeraet(0)->text(), LadeText(9390));
             QCOMPARE(d.lblGeraet(1)->text(), LadeText(9452));
         }
         frmPortWahl d(nullptr, {});
@@ -165,11 +165,11 @@ private slots:
     {
         Umgebung u;
         u.geraet(7);
-        frmPortWahl d(nullptr, {u.einheit->pfad()});
+        frmPortWahl d(nullptr, {SeriellerPort{u.einheit->pfad(), u.einheit->pfad(), {}, {}, {}}});
         QComboBox *cbo = d.cboGeraet(1);
         QCOMPARE(d.lblGeraet(1)->text(), LadeText(9452));
         cbo->setCurrentIndex(cbo->findText(u.einheit->pfad()));
-        QCOMPARE(d.lblGeraet(1)->text(), LadeText(9451));
+        QCOMPARE(d.lblGeraet(1)->text(), LadeText(9390));
         d.optPort(1)->setChecked(true);
         QTest::mouseClick(knopf(&d, "cmdOk"), Qt::LeftButton);
         QCOMPARE(portGeraet(gIniPfad, 2), u.einheit->pfad());

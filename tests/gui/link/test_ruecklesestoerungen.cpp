@@ -83,7 +83,7 @@ private slots:
             aendern(s);
             return s;
         };
-        const int keine = 8000, linie = kLeitungsfehler;
+        const int keine = 8000;
         QTest::newRow("no fault") << Stoerungen{} << 0 << QList<int>{} << true;
         QTest::newRow("silence") << S([](Stoerungen &s) { s.stumm = true; }) << 0 << QList<int>{keine} << false;
         // The block is found by its end: what comes before it is not read.
@@ -107,6 +107,8 @@ private slots:
                                                          << QList<int>{} << true;
         QTest::newRow("early G (no key string)") << S([](Stoerungen &s) { s.fruehesG = true; }) << 0
                                                  << QList<int>{} << true;
+        QTest::newRow("noise during a key string (none sent)") << S([](Stoerungen &s) { s.rauschenNach = 1; })
+                                                               << 0 << QList<int>{} << true;
         // Told, then taken: the layout is the level's.
         QTest::newRow("wrong version digit") << S([](Stoerungen &s) { s.falscheVersion = 6; }) << 0
                                              << QList<int>{0} << true;
@@ -114,12 +116,12 @@ private slots:
         QTest::newRow("slow, too late") << S([](Stoerungen &s) { s.langsam = 800; }) << 0 << QList<int>{keine}
                                         << false;
         QTest::newRow("line dropped after S") << S([](Stoerungen &s) { s.auflegenNach = 1; }) << 0
-                                              << QList<int>{linie, keine} << false;
+                                              << QList<int>{kVerlorenNichtsGelesen} << false;
         for (int n : {1, 100, 256})
             QTest::newRow(qPrintable(QStringLiteral("line dropped after %1 characters of the block").arg(n)))
-                << S([n](Stoerungen &s) { s.auflegenNachGesendet = n; }) << 0 << QList<int>{linie, keine} << false;
+                << S([n](Stoerungen &s) { s.auflegenNachGesendet = n; }) << 0 << QList<int>{kVerlorenNichtsGelesen} << false;
         QTest::newRow("device vanishes while waiting") << S([](Stoerungen &s) { s.stumm = true; }) << 200
-                                                       << QList<int>{linie, keine} << false;
+                                                       << QList<int>{kVerlorenNichtsGelesen} << false;
     }
     void matrix()
     {

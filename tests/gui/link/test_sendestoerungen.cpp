@@ -1,8 +1,9 @@
 // Programming the unit through the send window against the simulated unit
 // on a real pseudo-terminal, for every fault a unit or a line may show:
 // success only when the unit took the settings, otherwise the message of
-// the step that failed ("P", the code, the key string), after the
-// line-error box where the line broke. Nothing waits longer than the key
+// the step that failed ("P", the code, the key string), or, where the line
+// went down with the device, the one message of a lost connection that says
+// whether the unit may be partly programmed. Nothing waits longer than the key
 // string takes, the record stays as it was, the main window is unlocked
 // and the port closed afterwards.
 
@@ -33,7 +34,7 @@ private slots:
             aendern(s);
             return s;
         };
-        const int kein = 1930, code = 1940, tasten = 1950, linie = kLeitungsfehler;
+        const int kein = 1930, tasten = 1950;
         QTest::newRow("no fault") << 5 << Stoerungen{} << 0 << QList<int>{} << true;
         QTest::newRow("silence") << 5 << S([](Stoerungen &s) { s.stumm = true; }) << 0 << QList<int>{kein} << false;
         QTest::newRow("garbage before answers") << 5 << S([](Stoerungen &s) { s.muell = "?"; }) << 0
@@ -54,6 +55,8 @@ private slots:
         for (int n : {1, 10, 60})
             QTest::newRow(qPrintable(QStringLiteral("noise after %1 keys").arg(n)))
                 << 5 << S([n](Stoerungen &s) { s.rauschenNach = n; }) << 0 << QList<int>{tasten} << false;
+        QTest::newRow("a bit flipped in every block (not read)") << 5 << S([](Stoerungen &s) { s.kippStelle = 21; })
+                                                                 << 0 << QList<int>{} << true;
         QTest::newRow("wrong version digit (not read)") << 5 << S([](Stoerungen &s) { s.falscheVersion = 2; })
                                                         << 0 << QList<int>{} << true;
         QTest::newRow("slow, in time") << 5 << S([](Stoerungen &s) { s.langsam = 40; }) << 0 << QList<int>{}
@@ -62,12 +65,12 @@ private slots:
                                         << QList<int>{kein} << false;
         // The unit's "G" to "P" goes down with the line.
         QTest::newRow("line dropped after P") << 5 << S([](Stoerungen &s) { s.auflegenNach = 1; }) << 0
-                                              << QList<int>{linie, kein} << false;
+                                              << QList<int>{kVerlorenNichtsGesendet} << false;
         QTest::newRow("line dropped inside the code") << 5 << S([](Stoerungen &s) { s.auflegenNach = 3; }) << 0
-                                                      << QList<int>{linie, code} << false;
+                                                      << QList<int>{kVerlorenNichtsGesendet} << false;
         QTest::newRow("line dropped inside the keys") << 5 << S([](Stoerungen &s) { s.auflegenNach = 25; })
-                                                      << 0 << QList<int>{linie, tasten} << false;
-        QTest::newRow("device vanishes during the keys") << 5 << Stoerungen{} << 1500 << QList<int>{linie, tasten}
+                                                      << 0 << QList<int>{kVerlorenTeilweise} << false;
+        QTest::newRow("device vanishes during the keys") << 5 << Stoerungen{} << 1500 << QList<int>{kVerlorenTeilweise}
                                                          << false;
     }
     void matrix()

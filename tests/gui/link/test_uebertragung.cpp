@@ -329,8 +329,9 @@ private slots:
         QCOMPARE(u.einheit->simulator().programmierungen(), 0);
     }
 
-    // The unit hangs up halfway: the line error, then the transfer error;
-    // nothing hangs and the window is gone.
+    // The unit hangs up halfway through the keys, the device goes with it:
+    // one message that the connection was lost and the unit may be partly
+    // programmed; nothing hangs and the window is gone.
     void auflegenMittendrin()
     {
         Umgebung u;
@@ -338,8 +339,8 @@ private slots:
         s.auflegenNach = 30;
         u.geraet(7, s);
         frmSend::zeigen(QStringLiteral("1234"));
-        QVERIFY(!u.dialoge.meldungen.isEmpty());
-        QCOMPARE(u.dialoge.meldungen.last().titel, LadeText(1950));
+        QCOMPARE(u.dialoge.titel(), QStringList{LadeText(9380)});
+        QCOMPARE(u.dialoge.meldungen.last().text, meldungVerbindungVerloren(Verlustfolge::TeilweiseProgrammiert));
         QCOMPARE(u.fenster.gesperrt, 0);
     }
 

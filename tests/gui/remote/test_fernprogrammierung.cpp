@@ -239,8 +239,9 @@ private slots:
         QTest::newRow("the line drops") << true;
     }
     // The port closes under the running send: the transfer ends at once as
-    // failed, with the transfer-error message after the line-error box,
-    // never as done.
+    // failed, never as done: with the transfer-error message after the
+    // line-error box, or, when the device went, with the message of a lost
+    // connection.
     void portGeschlossen()
     {
         QFETCH(bool, aufgelegt);
@@ -266,8 +267,10 @@ private slots:
         });
         QVERIFY(!okFrei);
         QStringList titel = u.dialoge.titel();
-        QCOMPARE(titel, QStringList({LadeText(8190), LadeText(1950)}));
-        QCOMPARE(u.dialoge.meldungen.last().text, LadeText(1951));
+        // A line that goes down with the device is one message of its own.
+        QCOMPARE(titel, aufgelegt ? QStringList{LadeText(9380)} : QStringList({LadeText(8190), LadeText(1950)}));
+        QCOMPARE(u.dialoge.meldungen.last().text,
+                 aufgelegt ? meldungVerbindungVerloren(Verlustfolge::FernTeilweise) : LadeText(1951));
         QVERIFY(l.empfangen.size() < l.auftrag.text.size());
         if (u.einheit->simulator().ferne())
             QCOMPARE(u.einheit->simulator().ferne()->programmierungen(), 0);

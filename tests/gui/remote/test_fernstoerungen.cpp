@@ -32,7 +32,7 @@ private slots:
             aendern(s);
             return s;
         };
-        const QList<int> abbruch{kLeitungsfehler, 1950};
+        const QList<int> abbruch{kVerlorenFern};
         QTest::newRow("no fault") << Stoerungen{} << 0 << QList<int>{};
         QTest::newRow("silence") << S([](Stoerungen &s) { s.stumm = true; }) << 0 << QList<int>{};
         QTest::newRow("garbage before and inside, G with a line feed, early G, wrong version digit, slow")
@@ -44,6 +44,12 @@ private slots:
                    s.langsam = 300;
                })
             << 0 << QList<int>{};
+        // Nothing is read during a remote send: a stray byte on the line and
+        // a damaged block change nothing.
+        QTest::newRow("noise on the line, a bit flipped in every block") << S([](Stoerungen &s) {
+            s.rauschenNach = 10;
+            s.kippStelle = 21;
+        }) << 0 << QList<int>{};
         QTest::newRow("line dropped after F") << S([](Stoerungen &s) { s.auflegenNach = 1; }) << 0 << abbruch;
         QTest::newRow("line dropped inside the keys") << S([](Stoerungen &s) { s.auflegenNach = 30; }) << 0
                                                       << abbruch;
