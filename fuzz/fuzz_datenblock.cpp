@@ -89,6 +89,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const Vokabular v = fuzz::vokabular(stufe);
 
     const BlockErgebnis e = datenAuswerten(puffer, basis, stufe, v.nh(), v.ns());
+    // The read-back asks twice: the same answer again gives the same
+    // record, a single one none.
+    const QByteArray eins = puffer.left(blockEnde(puffer, stufe) + 3);
+    TAD_PRUEFEN(empfangAuswerten(eins, basis, stufe, v.nh(), v.ns()).status != BlockStatus::Ok);
+    if (e.status == BlockStatus::Ok) {
+        const BlockErgebnis zwei = empfangAuswerten(eins + eins, basis, stufe, v.nh(), v.ns());
+        TAD_PRUEFEN(zwei.status == BlockStatus::Ok && zwei.daten == e.daten);
+    }
     if (e.status != BlockStatus::Ok) {
         TAD_PRUEFEN(e.daten == basis);
     } else {

@@ -66,7 +66,8 @@ TADDaten uebernommen(TADDaten gelesen, QStringList *korrekturen)
 {
     gelesen.CodeAlt = gelesen.CodeNeu;
     // The code was compared with the one typed, so it is four digits.
-    const Grenzpruefung g = grenzenAnwenden(gelesen);
+    // Named as the editors name them: the installer looks for them there.
+    const Grenzpruefung g = grenzenAnwenden(gelesen, Benennung::Bezeichnung);
     if (korrekturen)
         *korrekturen = g.korrekturen;
     return gelesen;

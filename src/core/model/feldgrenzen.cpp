@@ -1,4 +1,5 @@
 #include "feldgrenzen.h"
+#include "feldanzeige.h"
 #include "feldtabelle.h"
 #include "stringtabelle.h"
 
@@ -115,15 +116,17 @@ QString wertText(const Feld &f, const QByteArray &wert)
     return QLatin1Char('"') + QString::fromLatin1(wert).trimmed() + QLatin1Char('"');
 }
 
-QString elementName(const Feld &f, int k)
+QString elementName(const Feld &f, int k, Benennung benennung)
 {
+    if (benennung == Benennung::Bezeichnung)
+        return feldBezeichnung({&f, f.basis + k});
     const QString name = QString::fromLatin1(f.name);
     return f.anzahl == 1 ? name : name + QStringLiteral("(%1)").arg(f.basis + k);
 }
 
 } // namespace
 
-Grenzpruefung grenzenAnwenden(TADDaten &d)
+Grenzpruefung grenzenAnwenden(TADDaten &d, Benennung benennung)
 {
     Grenzpruefung p;
     TADDaten neu = d;
@@ -147,7 +150,7 @@ Grenzpruefung grenzenAnwenden(TADDaten &d)
             if (wert == alt)
                 continue;
             std::memcpy(p0, wert.constData(), size_t(f->breite));
-            p.korrekturen << elementName(*f, k) + QStringLiteral(": ") + wertText(*f, alt) + LadeText(kWirdZu)
+            p.korrekturen << elementName(*f, k, benennung) + QStringLiteral(": ") + wertText(*f, alt) + LadeText(kWirdZu)
                                  + wertText(*f, wert);
         }
     }

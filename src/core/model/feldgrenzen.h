@@ -19,8 +19,13 @@ struct Grenzpruefung {
     QStringList korrekturen;  // one line per corrected element
 };
 
+// How a line of korrekturen names its element: by the field name of the
+// file layout ("Ausloeseverz(1)"), or by the label installers know from the
+// editors ("Auslöseverzögerung Schleife 1", feldanzeige.h).
+enum class Benennung { Feldname, Bezeichnung };
+
 // Corrects d in place; when refused, d is left as it was.
-Grenzpruefung grenzenAnwenden(TADDaten &d);
+Grenzpruefung grenzenAnwenden(TADDaten &d, Benennung benennung = Benennung::Feldname);
 
 // The notice after a load that corrected values (lines of korrekturen);
 // with other first and last lines (string numbers) for other sources.

@@ -127,14 +127,14 @@ void feldByteSetzen(TADDaten &d, const Feld &f, int index, int wert)
 QString feldText(const TADDaten &d, const Feld &f, int index)
 {
     Q_ASSERT(f.typ == FeldTyp::Text && index >= f.basis && index < f.basis + f.anzahl);
-    return QString::fromLatin1(basisZeiger(d) + f.offset + (index - f.basis) * f.breite, f.breite);
+    return ansiText(basisZeiger(d) + f.offset + (index - f.basis) * f.breite, f.breite);
 }
 
 void feldTextSetzen(TADDaten &d, const Feld &f, int index, const QString &text)
 {
     Q_ASSERT(f.typ == FeldTyp::Text && index >= f.basis && index < f.basis + f.anzahl);
     char *p = basisZeiger(d) + f.offset + (index - f.basis) * f.breite;
-    const QByteArray b = latin1OrQuestionMark(text).left(f.breite);
+    const QByteArray b = ansiOrQuestionMark(text).left(f.breite);
     std::memset(p, ' ', f.breite);
     std::memcpy(p, b.constData(), b.size());
 }
@@ -194,7 +194,7 @@ QJsonValue feldWert(const TADDaten &d, const Feld &f)
     const char *p = basisZeiger(d) + f.offset;
     auto element = [&](int k) -> QJsonValue {
         if (f.typ == FeldTyp::Text)
-            return QString::fromLatin1(p + k * f.breite, f.breite);
+            return ansiText(p + k * f.breite, f.breite);
         return int(quint8(p[k]));
     };
     if (f.anzahl == 1)
@@ -232,15 +232,6 @@ QList<FeldUnterschied> unterschiede(const TADDaten &a, const TADDaten &b)
     for (const Feld &f : kFelder)
         if (feldBytes(a, f) != feldBytes(b, f))
             out.append({QLatin1String(f.name), feldWert(a, f), feldWert(b, f)});
-    return out;
-}
-
-QByteArray latin1OrQuestionMark(const QString &text)
-{
-    QByteArray out;
-    out.reserve(text.size());
-    for (char32_t ch : text.toUcs4())
-        out.append(ch <= 0xFF ? char(ch) : '?');
     return out;
 }
 

@@ -119,7 +119,7 @@ void feldTextSetzen(TADDaten &d, const Feld &f, int index, const QString &text);
 // The bytes of one field (all elements) within a record.
 QByteArray feldBytes(const TADDaten &d, const Feld &f);
 
-// A field's value for display and JSON: text (Latin-1 decoded, padding kept)
+// A field's value for display and JSON: text (code page decoded, padding kept)
 // or integer; arrays as lists, lowest index first.
 QJsonValue feldWert(const TADDaten &d, const Feld &f);
 // One JSON object with every field in storage order (keys in table order are

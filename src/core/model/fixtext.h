@@ -1,15 +1,14 @@
 #pragma once
 // Fixed-width text and 1-based arrays as the record stores them.
 
+#include "ansitext.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
 #include <cstring>
 
 namespace tad {
-
-// Latin-1 bytes of a text; a character outside Latin-1 becomes "?".
-QByteArray latin1OrQuestionMark(const QString &text);
 
 // Blanks (0x20 only, not tabs or line ends) removed at both ends.
 inline QString ohneRandBlanks(const QString &text)
@@ -22,12 +21,13 @@ inline QString ohneRandBlanks(const QString &text)
     return text.mid(a, e - a);
 }
 
-// String*N: exactly N Latin-1 characters, padded with blanks, cut at N.
+// String*N: exactly N characters of the ANSI code page (ansitext.h), padded
+// with blanks, cut at N.
 template <int N>
 struct FixText {
     char c[N];
 
-    void set(const QString &text) { setBytes(latin1OrQuestionMark(text)); }
+    void set(const QString &text) { setBytes(ansiOrQuestionMark(text)); }
     void setBytes(const QByteArray &bytes)
     {
         const int n = qMin<int>(N, bytes.size());
@@ -37,7 +37,7 @@ struct FixText {
     FixText &operator=(const QString &text) { set(text); return *this; }
 
     // The stored characters exactly, padding included.
-    QString str() const { return QString::fromLatin1(c, N); }
+    QString str() const { return ansiText(c, N); }
     QByteArray bytes() const { return QByteArray(c, N); }
     // Stored text with blanks at both ends removed, as the windows show it.
     QString trimmed() const { return ohneRandBlanks(str()); }

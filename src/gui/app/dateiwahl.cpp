@@ -8,6 +8,10 @@
 
 namespace tad::ui {
 
+namespace {
+constexpr int kNameOhneKunde = 9263;
+} // namespace
+
 std::optional<QString> Dateiwahl::laden(QWidget *eltern)
 {
     DateiDialog d;
@@ -42,6 +46,22 @@ std::optional<QString> Dateiwahl::speichern(QWidget *eltern)
 }
 
 void Dateiwahl::gewaehlt(const QString &pfad) { m_name = QFileInfo(pfad).absoluteFilePath(); }
+
+void Dateiwahl::neuVorschlagen(const QString &kunde)
+{
+    // What no file system takes, and a separator, become "_".
+    static const QString verboten = QStringLiteral("/\\:*?\"<>|");
+    QString stamm;
+    for (const QChar c : kunde.trimmed())
+        stamm += c.isPrint() && !verboten.contains(c) ? c : QLatin1Char('_');
+    if (stamm.isEmpty() || stamm.startsWith(QLatin1Char('.')))
+        stamm.prepend(LadeText(kNameOhneKunde));
+    const QDir ordner(startOrdner());
+    QString pfad = ordner.filePath(stamm + QStringLiteral(".dat"));
+    for (int n = 2; QFileInfo::exists(pfad); ++n)
+        pfad = ordner.filePath(QStringLiteral("%1 (%2).dat").arg(stamm).arg(n));
+    m_name = pfad;
+}
 
 QString Dateiwahl::startOrdner() const
 {

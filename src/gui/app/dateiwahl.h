@@ -17,6 +17,10 @@ public:
     std::optional<QString> speichern(QWidget *eltern);
     // A file loaded another way (the command line) counts as chosen.
     void gewaehlt(const QString &pfad);
+    // After a record that has no file of its own (a backup) was loaded:
+    // Save offers a new file named after the customer designation in the
+    // folder used last, never a file that exists (that of another record).
+    void neuVorschlagen(const QString &kunde);
     // The folder of the file chosen last while it exists; else the program
     // folder when it holds settings files and can be written; else home.
     QString startOrdner() const;

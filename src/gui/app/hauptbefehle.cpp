@@ -87,10 +87,14 @@ void frmMDITAD::mnuSicherungen_Click()
     }
     if (!ungespeichertePruefen())
         return;
-    // Loaded as Load does, but Save does not offer to overwrite the backup.
+    // Loaded as Load does, but Save offers neither the backup nor the file
+    // loaded before (another customer's, perhaps): a new one named after
+    // the backup's customer.
     const Dateiwahl vorher = m_dateiwahl;
-    dateiLaden(pfad);
+    const bool geladen = dateiLaden(pfad);
     m_dateiwahl = vorher;
+    if (geladen)
+        m_dateiwahl.neuVorschlagen(Daten.KdBezeichnung.trimmed());
 }
 
 void frmMDITAD::mnuSave_Click()

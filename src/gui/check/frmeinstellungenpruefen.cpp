@@ -19,7 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
-#include <QTreeWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace tad::ui {
@@ -53,17 +53,23 @@ frmEinstellungenPruefen::frmEinstellungenPruefen(QWidget *eltern, Art art) : QDi
         einleitung->setTextFormat(Qt::PlainText);
         lay->addWidget(einleitung);
     }
-    lstBefunde = new QTreeWidget(this);
+    lstBefunde = new QTableWidget(0, 3, this);
     lstBefunde->setObjectName(QStringLiteral("lstBefunde"));
     lstBefunde->setAccessibleName(LadeText(kAuffaelligkeiten));
-    lstBefunde->setHeaderLabels({LadeText(kArt), LadeText(kBefund), LadeText(kFeld)});
-    lstBefunde->setRootIsDecorated(false);
+    lstBefunde->setHorizontalHeaderLabels({LadeText(kArt), LadeText(kBefund), LadeText(kFeld)});
+    lstBefunde->verticalHeader()->hide();
+    lstBefunde->setShowGrid(false);
+    // Whole sentences: a finding cut short would hide which number it names.
     lstBefunde->setWordWrap(true);
+    lstBefunde->setTextElideMode(Qt::ElideNone);
     lstBefunde->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstBefunde->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstBefunde->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstBefunde->setTabKeyNavigation(false);
     lstBefunde->setMinimumSize(720, 180);
-    lstBefunde->header()->setStretchLastSection(false);
-    lstBefunde->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    lstBefunde->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    lstBefunde->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    lstBefunde->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     lay->addWidget(lstBefunde, 2);
 
     auto *lblAblauf = new QLabel(LadeText(kAblauf), this);
@@ -109,40 +115,61 @@ frmEinstellungenPruefen::frmEinstellungenPruefen(QWidget *eltern, Art art) : QDi
         if (k)
             k->setAutoDefault(art == Art::VorDemSenden);
     if (art == Art::Fenster) {
-        connect(lstBefunde, &QTreeWidget::activated, this, &frmEinstellungenPruefen::editorOeffnen);
+        connect(lstBefunde, &QTableWidget::activated, this, &frmEinstellungenPruefen::editorOeffnen);
         connect(&zustand(), &Zustand::geaendert, this, &frmEinstellungenPruefen::aktualisieren);
     }
     aktualisieren();
     if (art == Art::VorDemSenden)
         (hatFehler(m_befunde) ? cmdCancel : cmdOk)->setDefault(true);
     lstBefunde->setFocus();
+    resize(960, 680);
     ueberHauptfensterMitte(*this);
 }
 
 void frmEinstellungenPruefen::aktualisieren()
 {
     m_befunde = EinstellungenPruefen();
-    const int gewaehlt = lstBefunde->currentIndex().row();
-    lstBefunde->clear();
+    const int gewaehlt = lstBefunde->currentRow();
+    lstBefunde->setRowCount(0);
+    const auto zeile = [this](const QString &art, const QString &text, const QString &feld) {
+        const int r = lstBefunde->rowCount();
+        lstBefunde->insertRow(r);
+        const QString werte[3] = {art, text, feld};
+        for (int c = 0; c < 3; ++c)
+            lstBefunde->setItem(r, c, new QTableWidgetItem(werte[c]));
+        return r;
+    };
     for (const Befund &b : m_befunde) {
-        auto *z = new QTreeWidgetItem(lstBefunde, {schwereText(b.schwere), b.text, feldBezeichnung(b.feld)});
-        z->setIcon(0, symbol(b.schwere));
-        z->setToolTip(1, b.text);
+        const int r = zeile(schwereText(b.schwere), b.text, feldBezeichnung(b.feld));
+        lstBefunde->item(r, 0)->setIcon(symbol(b.schwere));
     }
     if (m_befunde.isEmpty()) {
-        auto *z = new QTreeWidgetItem(lstBefunde, {QString(), LadeText(kKeine), QString()});
-        z->setFlags(Qt::ItemIsEnabled);
+        const int r = zeile(QString(), LadeText(kKeine), QString());
+        for (int c = 0; c < 3; ++c)
+            lstBefunde->item(r, c)->setFlags(Qt::ItemIsEnabled);
     } else {
-        lstBefunde->setCurrentItem(lstBefunde->topLevelItem(std::clamp(gewaehlt, 0, int(m_befunde.size()) - 1)));
+        lstBefunde->selectRow(std::clamp(gewaehlt, 0, int(m_befunde.size()) - 1));
     }
-    lstBefunde->resizeColumnToContents(0);
-    lstBefunde->resizeColumnToContents(2);
+    lstBefunde->resizeRowsToContents();
     txtAblauf->setPlainText(alarmAblaufText(alarmAblauf(Daten, zustand().vokabular(), gFirmware)));
+}
+
+// Row heights follow the width the findings' column finally has.
+void frmEinstellungenPruefen::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    lstBefunde->resizeRowsToContents();
+}
+
+void frmEinstellungenPruefen::resizeEvent(QResizeEvent *e)
+{
+    QDialog::resizeEvent(e);
+    lstBefunde->resizeRowsToContents();
 }
 
 void frmEinstellungenPruefen::editorOeffnen()
 {
-    const int r = lstBefunde->currentIndex().row();
+    const int r = lstBefunde->currentRow();
     if (r < 0 || r >= m_befunde.size())
         return;
     if (const std::optional<Editor> e = editorFuer(m_befunde.at(r).feld.feld->name))

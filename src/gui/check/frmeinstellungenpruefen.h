@@ -13,7 +13,7 @@
 class QCheckBox;
 class QPlainTextEdit;
 class QPushButton;
-class QTreeWidget;
+class QTableWidget;
 
 namespace tad::ui {
 
@@ -30,13 +30,17 @@ public:
     // "Trotzdem senden").
     static bool vorDemSenden();
 
-    QTreeWidget *lstBefunde = nullptr;
+    QTableWidget *lstBefunde = nullptr;
     QPlainTextEdit *txtAblauf = nullptr;
     QCheckBox *chkVorDemSenden = nullptr;
     // Fenster: cmdOk closes. VorDemSenden: cmdOk sends anyway, cmdCancel stops.
     QPushButton *cmdOk = nullptr, *cmdCancel = nullptr, *cmdHelp = nullptr;
 
     const QList<Befund> &befunde() const { return m_befunde; }
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
     void aktualisieren();

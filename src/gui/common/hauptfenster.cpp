@@ -23,7 +23,14 @@ void ueberHauptfensterMitte(QWidget &w)
         bezug = aktuell->fenster()->frameGeometry();
     else if (QGuiApplication::primaryScreen())
         bezug = QGuiApplication::primaryScreen()->geometry();
-    w.move(bezug.center() - w.rect().center());
+    QPoint ziel = bezug.center() - w.rect().center();
+    // A dialog larger than the main window must not start off the screen.
+    if (const QScreen *s = w.screen()) {
+        const QRect frei = s->availableGeometry();
+        ziel.setX(std::max(frei.left(), std::min(ziel.x(), frei.right() + 1 - w.width())));
+        ziel.setY(std::max(frei.top(), std::min(ziel.y(), frei.bottom() + 1 - w.height())));
+    }
+    w.move(ziel);
 }
 
 void DisableMain()

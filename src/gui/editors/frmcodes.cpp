@@ -106,10 +106,10 @@ frmCodes::frmCodes() : EditorFenster(QStringLiteral("frmCodes"), kTitel, kHilfe)
     p->addWidget(txtPinAlt, 0, 1);
     p->addWidget(Label2, 1, 0);
     p->addWidget(txtPIN, 1, 1);
+    p->addWidget(chkCodesZeigen, 1, 2);
     p->addWidget(Label3, 2, 0);
     p->addWidget(txtPINWiederholung, 2, 1);
-    p->addWidget(chkCodesZeigen, 3, 1);
-    p->addWidget(Text7, 4, 0, 1, 2);
+    p->addWidget(Text7, 3, 0, 1, 3);
     connect(chkCodesZeigen, &QCheckBox::toggled, this, [this](bool klar) {
         for (QLineEdit *t : {txtPinAlt, txtPIN, txtPINWiederholung})
             t->setEchoMode(klar ? QLineEdit::Normal : QLineEdit::Password);
@@ -120,8 +120,9 @@ frmCodes::frmCodes() : EditorFenster(QStringLiteral("frmCodes"), kTitel, kHilfe)
     auto *oben = new QHBoxLayout;
     oben->addWidget(Frame8);
     oben->addWidget(Frame9);
-    inhalt()->addLayout(oben);
-    inhalt()->addWidget(Frame10);
+    // The keys' hints are the longer texts: they get the larger share.
+    inhalt()->addLayout(oben, 3);
+    inhalt()->addWidget(Frame10, 2);
     for (QLineEdit *t : {txtPinAlt, txtPIN, txtPINWiederholung})
         t->installEventFilter(this);
 }

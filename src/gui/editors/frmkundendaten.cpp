@@ -1,6 +1,7 @@
 #include "frmkundendaten.h"
 #include "editorhelfer.h"
 #include "core/editors/zeichenfilter.h"
+#include "core/model/ansitext.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
@@ -31,9 +32,10 @@ frmKundenDaten::frmKundenDaten() : EditorFenster(QStringLiteral("frmKundenDaten"
         txtkunden[i] = new QLineEdit(this);
         txtkunden[i]->setObjectName(QStringLiteral("txtkunden_%1").arg(i));
         txtkunden[i]->setMaxLength(f.breite);
-        // The file keeps one Latin-1 byte per character; anything else would
-        // be saved as "?", so it is not taken in the first place.
-        zeichenFiltern(txtkunden[i], [](const QString &, QChar c) { return c.unicode() <= 0xFF; });
+        // The file keeps one byte of the ANSI code page per character;
+        // anything else would be saved as "?", so it is refused (with the
+        // beep) as typed, pasted or dropped.
+        zeichenFiltern(txtkunden[i], [](const QString &, QChar c) { return ansiZeichen(c); });
         auswahlBeiFokus(txtkunden[i]);
         Label1[i]->setBuddy(txtkunden[i]);
         beschriften(txtkunden[i], Label1[i]->text());

@@ -25,7 +25,6 @@ constexpr int kBreite = 7365, kHoehe = 2000, kBreiteExperte = 9384, kHoeheExpert
 constexpr int kAnzahl = 255;      // the animation's scale
 constexpr int kSchritt = 100;     // ms per animation step
 constexpr int kZugriffsschutz = 2240;
-constexpr int kSicherungFehlt = 9894;
 
 QWidget *eltern() { return hauptfenster() ? hauptfenster()->fenster() : nullptr; }
 
@@ -163,9 +162,7 @@ void frmReceive::cmdOk_Click()
 
 void frmReceive::datenNehmen(const TADDaten &d)
 {
-    QString fehler;
-    if (!sicherungAnlegen(d, m_stufe, SicherungsAktion::Gelesen, QDateTime::currentDateTime(), &fehler))
-        linkMeldung(Symbol::Ausrufezeichen, programmTitel(), LadeText(kSicherungFehlt) + fehler);
+    sicherungBehalten(d, m_stufe, SicherungsAktion::Gelesen);
     if (m_uebernehmen)
         zustand().datenErsetzen(d);
     m_gelesen = d;

@@ -25,7 +25,7 @@ namespace tad::ui {
 
 namespace {
 constexpr int kBreite = 6705, kHoehe = 2000, kHoeheExperte = 3675; // twips
-constexpr int kPruefen = 9897, kSicherungFehlt = 9894;
+constexpr int kPruefen = 9897;
 
 QWidget *eltern() { return hauptfenster() ? hauptfenster()->fenster() : nullptr; }
 } // namespace
@@ -103,9 +103,7 @@ void frmSend::ablauf()
 void frmSend::nachDemSenden()
 {
     const QDateTime jetzt = QDateTime::currentDateTime();
-    QString fehler;
-    if (!sicherungAnlegen(m_gesendet, gFirmware, SicherungsAktion::Gesendet, jetzt, &fehler))
-        linkMeldung(Symbol::Ausrufezeichen, programmTitel(), LadeText(kSicherungFehlt) + fehler);
+    sicherungBehalten(m_gesendet, gFirmware, SicherungsAktion::Gesendet, jetzt);
     if (!chkPruefen->isChecked())
         return;
     chkPruefen->setEnabled(false);

@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kVorBeendenSpeichern = 9450;
 constexpr int kEinstellungenNichtGeschrieben = 9454;
+constexpr int kSicherungFehlt = 9894;
 
 QWidget *eltern() { return hauptfenster() ? hauptfenster()->fenster() : nullptr; }
 
@@ -225,6 +226,13 @@ bool leitungsFehlerBox(int textNr)
 }
 
 void linkMeldung(Symbol s, const QString &titel, const QString &text) { zeigen(s, titel, text); }
+
+void sicherungBehalten(const TADDaten &d, int stufe, SicherungsAktion aktion, const QDateTime &zeit)
+{
+    QString fehler;
+    if (!sicherungAnlegen(d, stufe, aktion, zeit, &fehler))
+        linkMeldung(Symbol::Ausrufezeichen, programmTitel(), LadeText(kSicherungFehlt) + fehler);
+}
 
 void einstellungsFehlerZeigen(QWidget *w)
 {

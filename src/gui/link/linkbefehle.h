@@ -3,8 +3,10 @@
 // without spinning.
 
 #include "core/model/dateibefehle.h"
+#include "core/model/sicherungen.h"
 #include "gui/common/dialoge.h"
 
+#include <QDateTime>
 #include <QtGlobal>
 
 #include <optional>
@@ -54,6 +56,11 @@ bool portOnlinePruefen();
 // A message of the link windows over the main window (normal pointer over
 // it even while the query's hourglass is up).
 void linkMeldung(Symbol s, const QString &titel, const QString &text);
+
+// Keeps d, as a unit of level stufe holds it, as an automatic backup made
+// at zeit; a backup that cannot be stored is reported, the transfer stands.
+void sicherungBehalten(const TADDaten &d, int stufe, SicherungsAktion aktion,
+                       const QDateTime &zeit = QDateTime::currentDateTime());
 
 // The error box of a line error (string textNr): beep, OK and Cancel.
 // True when the user chose Cancel (the caller closes the port).

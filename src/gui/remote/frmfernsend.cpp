@@ -72,8 +72,10 @@ void frmFernSend::Send()
         reject();
         return;
     }
-    // Every key went out: the distant unit now opens with the code it took.
+    // Every key went out: the distant unit now opens with the code it took,
+    // and what it was sent is kept, as after a local programming.
     zustand().aendern([](TADDaten &d) { d.CodeAlt = codeNachProgrammierung(d, d.CodeAlt.str()); });
+    sicherungBehalten(Daten, gFirmware, SicherungsAktion::Gesendet);
     m_cmdOk->setEnabled(true);
     m_cmdCancel->setEnabled(false);
     m_cmdOk->setDefault(true);

@@ -116,8 +116,10 @@ void TestRecord::fixedWidthText_data()
     QTest::newRow("padded on the right") << QStringLiteral(" x") << QByteArray(" x").leftJustified(40, ' ');
     QTest::newRow("Latin-1 umlauts as single bytes")
         << QStringLiteral("Straße Öl") << QByteArray("Stra\xDF" "e \xD6l").leftJustified(40, ' ');
-    QTest::newRow("outside Latin-1 becomes ?")
-        << QStringLiteral("€ \U0001F600 x") << QByteArray("? ? x").leftJustified(40, ' ');
+    QTest::newRow("euro and dash of the Windows code page as single bytes")
+        << QStringLiteral("€ – x") << QByteArray("\x80 \x96 x").leftJustified(40, ' ');
+    QTest::newRow("outside the code page becomes ?")
+        << QStringLiteral("Ł \U0001F600 x") << QByteArray("? ? x").leftJustified(40, ' ');
 }
 
 void TestRecord::fixedWidthText()

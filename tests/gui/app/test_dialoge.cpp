@@ -28,7 +28,9 @@
 #include "gui/remote/frmfernintro.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QFileDialog>
+#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -228,12 +230,13 @@ private slots:
         // Pasted text longer than the field is cut as well.
         dlg->txtkunden[11]->setText(QString(600, QLatin1Char('k')));
         dlg->txtkunden[5]->setText(QStringLiteral("  Hauptstraße 1 "));
-        // Only what the file can hold is taken: no "?" in place of a letter.
+        // Only what the file can hold is taken: no "?" in place of a letter
+        // ("€" and "–" are in the file's code page, "Ł" is not).
         fake.ablauf.clear();
         for (QChar c : QStringLiteral("Łuk€a–sz"))
             QTest::sendKeyEvent(QTest::Click, dlg->txtkunden[4], Qt::Key_unknown, QString(c), Qt::NoModifier);
         // Each refused character beeps; the full field above did not.
-        QCOMPARE(fake.ablauf, QStringList(3, QStringLiteral("piep")));
+        QCOMPARE(fake.ablauf, QStringList(1, QStringLiteral("piep")));
         QTest::mouseClick(dlg->cmdOk, Qt::LeftButton);
         QTRY_VERIFY(!haupt->findChild<frmKundenDaten *>());
         QCOMPARE(Daten.KdBezeichnung.str(), QStringLiteral("Lager Nord").leftJustified(40));
@@ -241,8 +244,68 @@ private slots:
         QCOMPARE(Daten.KdKommentar.str(), QString(512, QLatin1Char('k')));
         QCOMPARE(Daten.KdStrasse.trimmed(), QStringLiteral("Hauptstraße 1"));
         QCOMPARE(Daten.KdOrt.trimmed(), QStringLiteral("Bremen"));
-        QCOMPARE(Daten.KdVorname.trimmed(), QStringLiteral("ukasz"));
+        QCOMPARE(Daten.KdVorname.trimmed(), QStringLiteral("uk€a–sz"));
         QVERIFY(haupt->picMenu->isEnabled());
+    }
+
+    // What the file's code page holds is stored, the rest refused with a
+    // beep, whichever way the text comes in.
+    void kundendatenZeichen_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("gespeichert");
+        QTest::addColumn<int>("piepse");
+        const QString preis = QStringLiteral("Preis 50 € – Łódź");
+        for (const char *weg : {"typing", "paste", "drop"}) {
+            QTest::addRow("%s, euro, dash and letters not in the code page", weg)
+                << weg << preis << "Preis 50 € – ód" << (QLatin1String(weg) == QLatin1String("typing") ? 2 : 1);
+            QTest::addRow("%s, quotes and letters of the code page", weg)
+                << weg << "„Žába“ ‚Œuvre‘ … ™" << "„Žába“ ‚Œuvre‘ … ™" << 0;
+        }
+    }
+    void kundendatenZeichen()
+    {
+        QFETCH(QString, weg);
+        QFETCH(QString, text);
+        QFETCH(QString, gespeichert);
+        QFETCH(int, piepse);
+        zustand().datenErsetzen(leereDaten());
+        EditorZeigen(Editor::Kundendaten);
+        auto *dlg = haupt->findChild<frmKundenDaten *>();
+        QVERIFY(dlg);
+        QLineEdit *feld = dlg->txtkunden[11];
+        fake.piepse = 0;
+        if (weg == QLatin1String("typing")) {
+            for (QChar c : text)
+                QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        } else if (weg == QLatin1String("paste")) {
+            QApplication::clipboard()->setText(text);
+            feld->setFocus();
+            feld->paste();
+        } else {
+            auto *mime = new QMimeData;
+            mime->setText(text);
+            const QPoint stelle = feld->rect().center();
+            QDragEnterEvent hinein(stelle, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(feld, &hinein);
+            QDragMoveEvent ueber(stelle, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(feld, &ueber);
+            QDropEvent ab(stelle, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(feld, &ab);
+            delete mime;
+        }
+        QCOMPARE(feld->text(), gespeichert);
+        QCOMPARE(fake.piepse, piepse);
+        QTest::mouseClick(dlg->cmdOk, Qt::LeftButton);
+        QTRY_VERIFY(!haupt->findChild<frmKundenDaten *>());
+        QCOMPARE(Daten.KdKommentar.trimmed(), gespeichert);
+        // One byte of the code page each: "€" is 0x80, "–" 0x96.
+        const QByteArray bytes = Daten.KdKommentar.bytes().trimmed();
+        QCOMPARE(bytes.size(), gespeichert.size());
+        QVERIFY(!bytes.contains('?'));
+        if (gespeichert.contains(QChar(0x20AC)))
+            QVERIFY(bytes.contains("\x80 \x96"));
     }
 
     void kundendatenTasten_data()

@@ -100,6 +100,54 @@ private slots:
         QVERIFY(fake.dateiDialoge.at(0).name != QFileInfo(pfade.at(1)).absoluteFilePath());
     }
 
+    // After customer A's file, a backup of another customer is loaded:
+    // Save offers a new file named after the backup's customer in A's
+    // folder, never A's file nor any file that is there.
+    void speichernNachSicherung_data()
+    {
+        QTest::addColumn<QStringList>("vorhanden");   // files in A's folder besides A's own
+        QTest::addColumn<QString>("kunde");           // designation of the backup loaded
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("nothing of that name") << QStringList{} << "Mitte" << "Mitte.dat";
+        QTest::newRow("a file of that name") << QStringList{"Mitte.dat"} << "Mitte" << "Mitte (2).dat";
+        QTest::newRow("two of them") << QStringList{"Mitte.dat", "Mitte (2).dat"} << "Mitte" << "Mitte (3).dat";
+        QTest::newRow("separators and markup") << QStringList{} << "a/b:<c>" << "a_b__c_.dat";
+        QTest::newRow("no designation") << QStringList{} << "" << "Sicherung.dat";
+        QTest::newRow("designation of A's file") << QStringList{} << "kunde-A" << "kunde-A (2).dat";
+    }
+    void speichernNachSicherung()
+    {
+        QFETCH(QStringList, vorhanden);
+        QFETCH(QString, kunde);
+        QFETCH(QString, erwartet);
+        QTemporaryDir anlagen;
+        const QDir dir(anlagen.path());
+        setzen(QStringLiteral("KdBezeichnung=A"));
+        const QString a = dir.filePath(QStringLiteral("kunde-A.dat"));
+        QString fehler;
+        QVERIFY(DateiSpeichern(a, &fehler));
+        for (const QString &v : vorhanden)
+            QVERIFY(QFile::copy(a, dir.filePath(v)));
+        TADDaten b = Daten;
+        setzen(b, QStringLiteral("KdBezeichnung=%1; Alarmdauer=33").arg(kunde));
+        const QString sicherung =
+            *sicherungAnlegen(b, 7, SicherungsAktion::Gelesen, QDateTime(QDate(2026, 12, 5), QTime(9, 0)), &fehler);
+        fake.dateiAntwort = a;
+        haupt->mnuLoad->trigger();
+        QCOMPARE(haupt->txtStatus->text(), a);
+        imDialog([](frmSicherungen *d) { QTest::keyClick(d->grdSicherungen, Qt::Key_Return); });
+        haupt->mnuSicherungen->trigger();
+        QCOMPARE(haupt->txtStatus->text(), sicherung);
+        QCOMPARE(int(Daten.Alarmdauer), 33);
+
+        fake.dateiDialoge.clear();
+        fake.dateiAntwort = std::nullopt;
+        haupt->mnuSave->trigger();
+        QCOMPARE(fake.dateiDialoge.size(), 1);
+        QCOMPARE(fake.dateiDialoge.at(0).name, dir.filePath(erwartet));
+        QCOMPARE(fake.dateiDialoge.at(0).ordner, dir.path());
+    }
+
     // Without any backup the list says so, to the eye and to assistive
     // tools, and there is nothing to load.
     void leereListe()

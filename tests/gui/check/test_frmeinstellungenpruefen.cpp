@@ -11,10 +11,12 @@
 #include "gui/check/frmeinstellungenpruefen.h"
 #include "gui/editors/frmscall.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTableWidget>
 #include <QtTest>
 
 using namespace tad;
@@ -32,20 +34,18 @@ void gesundSetzen()
                .arg(wortNummer(gWortSchleife, "Einbruch")));
 }
 
-QStringList zeilen(const QTreeWidget *t)
+QStringList zeilen(const QTableWidget *t)
 {
     QStringList out;
-    for (int i = 0; i < t->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem *z = t->topLevelItem(i);
-        out << z->text(0) + " | " + z->text(2);
-    }
+    for (int i = 0; i < t->rowCount(); ++i)
+        out << t->item(i, 0)->text() + " | " + t->item(i, 2)->text();
     return out;
 }
 
-int zeileMitFeld(const QTreeWidget *t, const QString &feld)
+int zeileMitFeld(const QTableWidget *t, const QString &feld)
 {
-    for (int i = 0; i < t->topLevelItemCount(); ++i)
-        if (t->topLevelItem(i)->text(2) == feld)
+    for (int i = 0; i < t->rowCount(); ++i)
+        if (t->item(i, 2)->text() == feld)
             return i;
     return -1;
 }
@@ -98,11 +98,11 @@ private slots:
         QVERIFY(f);
         QCOMPARE(zeilen(f->lstBefunde), erwartet);
         if (erwartet == QStringList{" | "}) {
-            QCOMPARE(f->lstBefunde->topLevelItem(0)->text(1), QStringLiteral("Keine Auffälligkeiten"));
+            QCOMPARE(f->lstBefunde->item(0, 1)->text(), QStringLiteral("Keine Auffälligkeiten"));
         } else {
-            for (int i = 0; i < f->lstBefunde->topLevelItemCount(); ++i) {
-                QVERIFY(!f->lstBefunde->topLevelItem(i)->icon(0).isNull());
-                QCOMPARE(f->lstBefunde->topLevelItem(i)->text(1), f->befunde().at(i).text);
+            for (int i = 0; i < f->lstBefunde->rowCount(); ++i) {
+                QVERIFY(!f->lstBefunde->item(i, 0)->icon().isNull());
+                QCOMPARE(f->lstBefunde->item(i, 1)->text(), f->befunde().at(i).text);
             }
         }
         QVERIFY(f->txtAblauf->toPlainText().contains("Schleife 1: Alarmschleife"));
@@ -133,7 +133,7 @@ private slots:
         QVERIFY(f);
         const int r = zeileMitFeld(f->lstBefunde, feld);
         QVERIFY2(r >= 0, qPrintable(zeilen(f->lstBefunde).join(", ")));
-        QTreeWidgetItem *z = f->lstBefunde->topLevelItem(r);
+        QTableWidgetItem *z = f->lstBefunde->item(r, 1);
         f->lstBefunde->setCurrentItem(z);
         if (doppelklick) {
             const QPoint p = f->lstBefunde->visualItemRect(z).center();
@@ -156,7 +156,7 @@ private slots:
         frmEinstellungenPruefen *f = oeffnen();
         QVERIFY(f);
         QVERIFY(hatFehler(f->befunde()));
-        f->lstBefunde->setCurrentItem(f->lstBefunde->topLevelItem(zeileMitFeld(f->lstBefunde, "Numerische Nachricht")));
+        f->lstBefunde->setCurrentCell(zeileMitFeld(f->lstBefunde, "Numerische Nachricht"), 1);
         QTest::keyClick(f->lstBefunde, Qt::Key_Enter);
         auto *scall = qobject_cast<frmScall *>(EditorFenster::offen());
         QVERIFY(scall);
@@ -177,6 +177,23 @@ private slots:
         QVERIFY(frmEinstellungenPruefen::vorDemSenden());
         f->chkVorDemSenden->click();
         QVERIFY(vorDemSendenPruefen());
+    }
+
+    // Larger than a main window in the screen's corner, it still opens on the screen.
+    void ganzAufDemBildschirm()
+    {
+        QWidget haupt;
+        haupt.setGeometry(0, 0, 300, 200);
+        haupt.show();
+        u->fenster.widget = &haupt;
+        frmEinstellungenPruefen::zeigen();
+        auto *f = haupt.findChild<frmEinstellungenPruefen *>();
+        QVERIFY(f);
+        const QRect frei = f->screen()->availableGeometry();
+        QVERIFY2(frei.contains(f->geometry().topLeft()), qPrintable(QStringLiteral("%1,%2").arg(f->x()).arg(f->y())));
+        f->close();
+        QTRY_VERIFY(!haupt.findChild<frmEinstellungenPruefen *>());
+        u->fenster.widget = nullptr;
     }
 
     void vorDemSendenStandardknopf_data()

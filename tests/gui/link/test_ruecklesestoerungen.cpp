@@ -148,16 +148,22 @@ private slots:
     }
 
     // A value the unit holds but the program does not is brought into range
-    // when the data are taken, and the user is told which.
+    // when the data are taken, and the user is told which, by the labels
+    // the editors give them.
     void werteAusserhalb()
     {
         Umgebung u;
-        lesen(u, Stoerungen{}, 0, [](TADDaten &e) { e.Scharfschaltverz = 207; });
+        lesen(u, Stoerungen{}, 0, [](TADDaten &e) {
+            e.Scharfschaltverz = 207;
+            e.Ausloeseverz(1) = 205;
+        });
         QCOMPARE(u.dialoge.meldungen.size(), 1);
+        const QString wirdZu = LadeText(9911);
         QCOMPARE(u.dialoge.meldungen.at(0).text,
-                 meldungUebernahmeKorrigiert({QStringLiteral("Scharfschaltverz: 207") + LadeText(9911)
-                                              + QStringLiteral("199")}));
+                 meldungUebernahmeKorrigiert({QStringLiteral("Auslöseverzögerung Schleife 1: 205") + wirdZu + QStringLiteral("199"),
+                                              QStringLiteral("Scharfschaltverzögerung: 207") + wirdZu + QStringLiteral("199")}));
         QCOMPARE(Daten.Scharfschaltverz, quint8(199));
+        QCOMPARE(Daten.Ausloeseverz(1), quint8(199));
         QCOMPARE(Daten.Alarmdauer, quint8(99));
     }
 };

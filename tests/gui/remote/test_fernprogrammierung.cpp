@@ -5,7 +5,9 @@
 #include "geraetefelder.h"
 #include "deskriptoren.h"
 #include "umgebung.h"
+#include "core/model/einstellungsdatei.h"
 #include "core/model/feldtabelle.h"
+#include "core/model/sicherungen.h"
 #include "core/model/stringtabelle.h"
 #include "core/remote/tastenfolge.h"
 #include "gui/link/sendeanzeige.h"
@@ -154,6 +156,17 @@ private slots:
         TADDaten erwartet = vorher;
         erwartet.CodeAlt = QStringLiteral("8642");
         QVERIFY(Daten == erwartet);
+        // What was sent is kept as a backup, as after a local programming.
+        const QList<Sicherung> gesichert = sicherungen();
+        QCOMPARE(gesichert.size(), 1);
+        QCOMPARE(gesichert.at(0).aktion, SicherungsAktion::Gesendet);
+        QCOMPARE(gesichert.at(0).stufe, stufe);
+        const LadeErgebnis sicherung = dateiLesen(gesichert.at(0).pfad);
+        QCOMPARE(sicherung.status, LadeStatus::Ok);
+        // Stored as a unit of the record's level holds it.
+        TADDaten gesichertSoll = erwartet;
+        gesichertSoll.FirmwareDatei = quint8(stufe);
+        QVERIFY(sicherung.daten == gesichertSoll);
 
         // The estimate: keys x 200 ms x 1.15, counting down to "0 s" with the last key.
         const QString gesamt = zeitGesamtText(l.empfangen.size() * 0.2 * 1.15);
@@ -214,6 +227,8 @@ private slots:
         QCOMPARE(u.einheit->simulator().ferne()->programmierungen(), 0);
         QVERIFY(!u.einheit->simulator().fernVerbunden());
         QCOMPARE(offeneDeskriptoren(u.einheit->pfad()), 1);
+        // A transfer stopped short is no state of the unit worth keeping.
+        QVERIFY(sicherungen().isEmpty());
     }
 
     // Cancelling the instructions opens nothing else and leaves the port
@@ -274,6 +289,7 @@ private slots:
         QVERIFY(l.empfangen.size() < l.auftrag.text.size());
         if (u.einheit->simulator().ferne())
             QCOMPARE(u.einheit->simulator().ferne()->programmierungen(), 0);
+        QVERIFY(sicherungen().isEmpty());
     }
 
     // A port that cannot be opened: the open error (2060, 2061) and the
