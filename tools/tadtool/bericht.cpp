@@ -1,5 +1,6 @@
 #include "bericht.h"
 #include "anzeige.h"
+#include "standardkanaele.h"
 
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
@@ -73,7 +74,7 @@ std::optional<QString> Berichte::ausgeben(const QString &pfad, QTextStream &out)
     // installed family that stands in for it.
     const QString familie = druckFamilie(kPFontVorgabe);
     if (const std::optional<QString> fehler =
-            berichtPdfSchreiben(ziel, zeilen, familie.isEmpty() ? kPFontVorgabe : familie, druckTitel(Daten)))
+            berichtPdfSchreiben(schreibPfad(ziel), zeilen, familie.isEmpty() ? kPFontVorgabe : familie, druckTitel(Daten)))
         return LadeText(kPdfNichtGeschrieben) + steuerzeichenMaskiert(ziel) + QStringLiteral(": ") + *fehler;
     return std::nullopt;
 }
