@@ -5,8 +5,10 @@
 
 #include "ohnerechte.h"
 #include "uebertragungsdaten.h"
+#include "core/link/datenblock.h"
 #include "core/link/leitungsereignis.h"
 #include "core/link/portzugriff.h"
+#include "core/link/programmieren.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
@@ -278,26 +280,34 @@ private slots:
         QVERIFY2(abfrage.ende == 0, qPrintable(abfrage.err));
     }
 
-    // Ctrl+C at the code prompt on a terminal: the echo is back, the call
-    // ends as cancelled (exit 1, not killed by the signal), nothing sent
-    // after the query and nothing written.
+    // Ctrl+C (or SIGHUP, SIGTERM) at the code prompt on a terminal: the
+    // echo is back, the call ends as cancelled (exit 1, not killed by the
+    // signal), nothing sent after the query and nothing written. A terminal
+    // that closes under the prompt ends it the same way, without a code.
     void strgCAmCodePrompt_data()
     {
         QTest::addColumn<QString>("befehl");
-        QTest::newRow("program") << "program";
-        QTest::newRow("read") << "read";
+        QTest::addColumn<int>("signal");   // 0: the terminal closes
+        for (const char *befehl : {"program", "read"}) {
+            QTest::addRow("%s, Ctrl+C", befehl) << befehl << int(SIGINT);
+            QTest::addRow("%s, SIGHUP", befehl) << befehl << int(SIGHUP);
+            QTest::addRow("%s, SIGTERM", befehl) << befehl << int(SIGTERM);
+            QTest::addRow("%s, terminal closed", befehl) << befehl << 0;
+        }
     }
     void strgCAmCodePrompt()
     {
         QFETCH(QString, befehl);
+        QFETCH(int, signal);
         Sim sim({QStringLiteral("--code"), QStringLiteral("1234")});
         const QString a = datei(m_ordner, QStringLiteral("p.dat"), 7);
         const QString ziel = m_ordner.filePath(QStringLiteral("p-gelesen.dat"));
-        const int master = posix_openpt(O_RDWR | O_NOCTTY);
+        // Not inherited by tadtool, so closing it here hangs the terminal up.
+        const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
         QVERIFY(master >= 0);
         QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
         const QString terminal = QString::fromLatin1(ptsname(master));
-        const int slave = ::open(ptsname(master), O_RDWR | O_NOCTTY);
+        const int slave = ::open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
         QVERIFY(slave >= 0);
         const auto echo = [slave] {
             termios t{};
@@ -315,16 +325,23 @@ private slots:
             err += QString::fromUtf8(p.readAllStandardError());
         QVERIFY2(err.contains(LadeText(1810)), qPrintable(err));
         QTRY_VERIFY(!echo());
-        ::kill(pid_t(p.processId()), SIGINT);
+        if (signal == 0) {
+            ::close(slave);
+            ::close(master);
+        } else {
+            ::kill(pid_t(p.processId()), signal);
+        }
         QVERIFY(p.waitForFinished(20000));
         err += QString::fromUtf8(p.readAllStandardError());
-        const bool echoDanach = echo();
-        ::close(slave);
-        ::close(master);
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 1);
-        QVERIFY(echoDanach);
-        QVERIFY2(err.contains(LadeText(1951)), qPrintable(err));
+        if (signal != 0) {
+            const bool echoDanach = echo();
+            ::close(slave);
+            ::close(master);
+            QVERIFY(echoDanach);
+            QVERIFY2(err.contains(LadeText(1951)), qPrintable(err));
+        }
         QVERIFY(!QFile::exists(ziel));
         QTest::qWait(50);
         QVERIFY(!sim.protokoll().contains(QStringLiteral("*#*")));
@@ -366,6 +383,39 @@ private slots:
         for (int nie : {8190, 8159, 1951})
             QVERIFY2(!l.err.contains(LadeText(nie)), qPrintable(l.err));
         QVERIFY(!QFile::exists(m_ordner.filePath(QStringLiteral("neu.dat"))));
+    }
+
+    // A damaged line: a stray byte during the keys stops programming with
+    // "E" and its own message; a block damaged in one of the two reads is
+    // no valid data, and nothing is written.
+    void leitungsstoerung_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::addColumn<QStringList>("stoerung");   // tad-sim's option
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("program, noise inside the keys")
+            << "program" << QStringList{"--rauschen-nach", "10"}
+            << LadeText(1950) + ": " + programmierMeldung(ProgrammierStatus::Stoerung);
+        QTest::newRow("read, a bit flipped in the first block")
+            << "read" << QStringList{"--kippen-einmal", "233"} << LadeText(8000) + ": " + meldungKeineGueltigenDaten();
+        QTest::newRow("read, a bit flipped in every block")
+            << "read" << QStringList{"--kippen", "21"} << LadeText(8000) + ": " + meldungKeineGueltigenDaten();
+    }
+    void leitungsstoerung()
+    {
+        QFETCH(QString, befehl);
+        QFETCH(QStringList, stoerung);
+        QFETCH(QString, meldung);
+        Sim sim(QStringList{QStringLiteral("--code"), QStringLiteral("1234")} + stoerung);
+        const QString a = datei(m_ordner, QStringLiteral("d.dat"), 7);
+        const QString neu = m_ordner.filePath(QStringLiteral("neu.dat"));
+        const Lauf l = tadtool({befehl, befehl == QLatin1String("program") ? a : neu, QStringLiteral("--port"), sim.pfad()},
+                               "1234\n");
+        QCOMPARE(l.ende, 1);
+        QVERIFY2(l.err.contains(meldung), qPrintable(l.err));
+        QVERIFY(!QFile::exists(neu));
+        if (befehl == QLatin1String("program"))
+            QTRY_VERIFY(sim.protokoll().endsWith(QLatin1Char('E')));
     }
 
     // A device the user may not open: the message names it, the group that
