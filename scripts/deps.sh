@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build needs, when they are missing.
 # "deps.sh fuzz" adds clang with its libFuzzer and sanitizer runtimes, which
-# the fuzz targets need (scripts/fuzz.sh). "deps.sh liste" only prints the
+# the fuzz targets need (scripts/fuzz.sh); "deps.sh paket" what building the
+# Debian package needs (scripts/package.sh). "deps.sh liste" only prints the
 # names, one a line (scripts/frisch.sh).
 set -euo pipefail
 # The fonts: Liberation is metric-compatible with Arial, the default printer
@@ -9,6 +10,7 @@ set -euo pipefail
 pakete=(cmake ninja-build g++ ccache qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev
         qt6-translations-l10n libgl-dev poppler-utils fonts-liberation2 fonts-dejavu-core)
 [ "${1:-}" = fuzz ] && pakete+=(clang libclang-rt-14-dev)
+[ "${1:-}" = paket ] && pakete+=(dpkg-dev file lintian)
 if [ "${1:-}" = liste ]; then
   printf '%s\n' "${pakete[@]}"
   exit 0

@@ -136,14 +136,23 @@ private slots:
         QCOMPARE(fernZustand().value(QStringLiteral("Programmierungen")).toInt(), 0);
     }
 
-    // Ctrl+C while the keys go out: the keys so far, then "E"; exit 1.
+    // Ctrl+C, SIGTERM or SIGHUP while the keys go out: the keys so far,
+    // then "E"; exit 1.
+    void strgC_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("Ctrl+C") << int(SIGINT);
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
     void strgC()
     {
+        QFETCH(int, signal);
         QProcess p;
         tadtoolStarten(p, {"remote", pfad(QStringLiteral("anlage.dat")), "--port", geraet, "--yes"});
         p.closeWriteChannel();
         QTRY_VERIFY_WITH_TIMEOUT(empfangen().size() >= 8, 10000);
-        ::kill(pid_t(p.processId()), SIGINT);
+        ::kill(pid_t(p.processId()), signal);
         QVERIFY(p.waitForFinished(10000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 1);

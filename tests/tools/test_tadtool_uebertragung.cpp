@@ -13,6 +13,7 @@
 #include "core/model/werkscode.h"
 #include "core/remote/tastenfolge.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,12 +60,28 @@ private:
     QString m_pfad, m_protokoll;
 };
 
-// Runs tadtool with stdin; when abbrechenBei is set, Ctrl+C once stderr
-// shows it. ohneRechte: as a user without rights on the device.
+// Program settings and backups of every run in one folder of the test.
+QTemporaryDir &programmOrdner()
+{
+    static QTemporaryDir ordner;
+    return ordner;
+}
+
+QStringList sicherungsDateien()
+{
+    return QDir(programmOrdner().filePath(QStringLiteral("backups"))).entryList(QDir::Files, QDir::Name);
+}
+
+// Runs tadtool with stdin; when abbrechenBei is set, the signal (Ctrl+C
+// unless another is given) once stderr shows it. ohneRechte: as a user
+// without rights on the device.
 Lauf tadtool(const QStringList &args, const QByteArray &eingabe, const QString &abbrechenBei = {},
-             bool ohneRechte = false)
+             bool ohneRechte = false, int signal = SIGINT)
 {
     QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TAD_PROGRAMMORDNER"), programmOrdner().path());
+    p.setProcessEnvironment(env);
     if (ohneRechte)
         p.setChildProcessModifier(&test::OhneGeraeterechte::kindProzess);
     p.setReadChannel(QProcess::StandardError);
@@ -76,7 +93,7 @@ Lauf tadtool(const QStringList &args, const QByteArray &eingabe, const QString &
     if (!abbrechenBei.isEmpty()) {
         while (!err.contains(abbrechenBei) && p.state() == QProcess::Running && p.waitForReadyRead(20000))
             err += QString::fromUtf8(p.readAllStandardError());
-        ::kill(pid_t(p.processId()), SIGINT);
+        ::kill(pid_t(p.processId()), signal);
     }
     if (!p.waitForFinished(120000))
         qFatal("tadtool did not finish");
@@ -147,6 +164,48 @@ private slots:
         QVERIFY2(d.out.count(QLatin1Char('\n')) == 1, qPrintable(d.out));
     }
 
+    // The same backups as the program's windows: one for each record sent
+    // or read, with its action in the name, none with --keine-sicherung.
+    void sicherungen_data()
+    {
+        QTest::addColumn<bool>("ohne");
+        QTest::newRow("kept") << false;
+        QTest::newRow("--keine-sicherung") << true;
+    }
+    void sicherungen()
+    {
+        QFETCH(bool, ohne);
+        QDir(programmOrdner().filePath(QStringLiteral("backups"))).removeRecursively();
+        Sim sim({QStringLiteral("--code"), QStringLiteral("1234")});
+        const QString a = datei(m_ordner, QStringLiteral("s.dat"), 7);
+        const QStringList zusatz = ohne ? QStringList{QStringLiteral("--keine-sicherung")} : QStringList{};
+        const Lauf p = tadtool(QStringList{QStringLiteral("program"), a, QStringLiteral("--port"), sim.pfad()} + zusatz,
+                               "1234\n");
+        QVERIFY2(p.ende == 0, qPrintable(p.err));
+        const QString b = m_ordner.filePath(QStringLiteral("s-gelesen.dat"));
+        const Lauf r = tadtool(QStringList{QStringLiteral("read"), b, QStringLiteral("--port"), sim.pfad()} + zusatz,
+                               "4711\n");
+        QVERIFY2(r.ende == 0, qPrintable(r.err));
+        const QStringList dateien = sicherungsDateien();
+        if (ohne) {
+            QCOMPARE(dateien, QStringList());
+            return;
+        }
+        QCOMPARE(dateien.size(), 2);
+        QVERIFY2(dateien.at(0).endsWith(QStringLiteral("_gesendet.dat")) || dateien.at(1).endsWith(QStringLiteral("_gesendet.dat")),
+                 qPrintable(dateien.join(QLatin1Char(' '))));
+        QVERIFY2(dateien.at(0).endsWith(QStringLiteral("_gelesen.dat")) || dateien.at(1).endsWith(QStringLiteral("_gelesen.dat")),
+                 qPrintable(dateien.join(QLatin1Char(' '))));
+        // The backup read is the record written.
+        for (const QString &d : dateien) {
+            if (!d.endsWith(QStringLiteral("_gelesen.dat")))
+                continue;
+            const Lauf diff = tadtool({QStringLiteral("diff"), b,
+                                       programmOrdner().filePath(QStringLiteral("backups/")) + d}, {});
+            QVERIFY2(diff.ende == 0, qPrintable(diff.out));
+        }
+    }
+
     void abgelehnt_data()
     {
         QTest::addColumn<QString>("befehl");
@@ -187,15 +246,24 @@ private slots:
         QVERIFY(!sim.protokoll().contains(QStringLiteral("*#*")) || befehl == QLatin1String("read"));
     }
 
-    // Ctrl+C during the key string: the unit gets what was sent so far and
-    // then "E"; the transfer-error message, exit 1.
+    // Ctrl+C during the key string, and the signals that end a process
+    // otherwise (kill, a closed terminal): the unit gets what was sent so
+    // far and then "E"; the transfer-error message, exit 1, the port free.
+    void strgC_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("Ctrl+C") << int(SIGINT);
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
     void strgC()
     {
+        QFETCH(int, signal);
         Sim sim({QStringLiteral("--code"), QStringLiteral("1234")});
         const QString a = datei(m_ordner, QStringLiteral("c.dat"), 7);
         const QString tasten = tastenstring(a);
         const Lauf l = tadtool({QStringLiteral("program"), a, QStringLiteral("--port"), sim.pfad()}, "1234\n",
-                               QStringLiteral("20/"));
+                               QStringLiteral("20/"), false, signal);
         QVERIFY2(l.ende == 1, qPrintable(l.err));
         QVERIFY2(l.err.contains(LadeText(1951)), qPrintable(l.err));
         QTest::qWait(100);
@@ -205,6 +273,9 @@ private slots:
         const int k = int(empfangen.size()) - 9;
         QVERIFY(k >= 20 && k < tasten.size());
         QCOMPARE(empfangen, QStringLiteral("PEVP1234") + tasten.left(k) + QStringLiteral("E"));
+        // Released: the next command opens the port and the unit answers.
+        const Lauf abfrage = tadtool({QStringLiteral("query"), QStringLiteral("--port"), sim.pfad()}, {});
+        QVERIFY2(abfrage.ende == 0, qPrintable(abfrage.err));
     }
 
     // Ctrl+C at the code prompt on a terminal: the echo is back, the call

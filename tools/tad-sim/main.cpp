@@ -4,6 +4,7 @@
 // can keep the distant unit's settings readable in a file.
 
 #include "core/link/ptysimulator.h"
+#include "core/model/aufruf.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/profildatei.h"
 #include "core/model/programmeinstellungen.h"
@@ -25,7 +26,7 @@ constexpr int kHilfeVon = 9460, kHilfeOptionenBis = 9474, kHilfeEndeVon = 9475, 
 constexpr int kHilfeFalsch = 9898, kHilfeDarin = 9916, kHilfeGesendet = 9917;
 constexpr int kHilfeLeitungVon = 9300, kHilfeLeitungBis = 9302;
 constexpr int kHilfeComVon = 9556, kHilfeComBis = 9557;
-constexpr int kHilfeFernVon = 9750, kHilfeFernBis = 9751;
+constexpr int kHilfeFernVon = 9750, kHilfeFernBis = 9751, kHilfeVersion = 9374;
 constexpr int kAufruf = 9480, kUngueltig = 9481, kPtyFehler = 9482, kGetrennt = 9483, kProgrammiert = 9754;
 constexpr int kEingetragen = 9558, kNichtGeschrieben = 9454;
 constexpr int kFernProgrammiert = 9752, kZustandFehler = 9753;
@@ -54,63 +55,63 @@ int zahl(const QString &t, int von, int bis)
     return n;
 }
 
-Optionen zerlegen(const QStringList &args)
+// Hilfe and Version are answered by main; the rest of a wrong call throws.
+Optionen zerlegen(const QCommandLineParser &p)
 {
     Optionen o;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &a = args.at(i);
-        const auto wert = [&] {
-            if (i + 1 >= args.size())
-                throw Aufruffehler{LadeText(kAufruf)};
-            return args.at(++i);
-        };
-        if (a == QLatin1String("--firmware"))
-            o.stufe = zahl(wert(), 0, 9);
-        else if (a == QLatin1String("--code")) {
-            o.code = wert();
-            if (o.code.size() != 4)
-                throw Aufruffehler{LadeText(kUngueltig) + o.code};
-        } else if (a == QLatin1String("--stumm"))
-            o.s.stumm = true;
-        else if (a == QLatin1String("--muell"))
-            o.s.muell = wert().toLatin1();
-        else if (a == QLatin1String("--muell-darin"))
-            o.s.muellDarin = wert().toLatin1();
-        else if (a == QLatin1String("--zeilenvorschub"))
-            o.s.zeilenvorschub = true;
-        else if (a == QLatin1String("--fruehes-g"))
-            o.s.fruehesG = true;
-        else if (a == QLatin1String("--version-falsch"))
-            o.s.falscheVersion = zahl(wert(), 0, 9);
-        else if (a == QLatin1String("--langsam"))
-            o.s.langsam = zahl(wert(), 0, 60000);
-        else if (a == QLatin1String("--auflegen-nach"))
-            o.s.auflegenNach = zahl(wert(), 1, 1000000);
-        else if (a == QLatin1String("--auflegen-nach-gesendet"))
-            o.s.auflegenNachGesendet = zahl(wert(), 1, 1000000);
-        else if (a == QLatin1String("--ein-feld-falsch"))
-            o.s.einFeldFalsch = true;
-        else if (a == QLatin1String("--kippen") || a == QLatin1String("--kippen-einmal")) {
-            o.s.kippStelle = zahl(wert(), 0, 1000);
-            o.s.kippNurErstes = a == QLatin1String("--kippen-einmal");
-        } else if (a == QLatin1String("--rauschen-nach"))
-            o.s.rauschenNach = zahl(wert(), 1, 1000000);
-        else if (a == QLatin1String("--protokoll"))
-            o.protokoll = true;
-        else if (a == QLatin1String("--com"))
-            o.com = zahl(wert(), 1, 4);
-        else if (a == QLatin1String("--ini"))
-            o.ini = wert();
-        else if (a == QLatin1String("--fern"))
-            o.fernStufe = zahl(wert(), 0, 9);
-        else if (a == QLatin1String("--zustand"))
-            o.zustand = wert();
-        else
-            throw Aufruffehler{LadeText(kAufruf)};
+    const auto wert = [&](const char *name) { return p.value(QString::fromLatin1(name)); };
+    const auto gesetzt = [&](const char *name) { return p.isSet(QString::fromLatin1(name)); };
+    if (!p.positionalArguments().isEmpty())
+        throw Aufruffehler{LadeText(kAufruf)};
+    if (gesetzt("firmware"))
+        o.stufe = zahl(wert("firmware"), 0, 9);
+    if (gesetzt("code")) {
+        o.code = wert("code");
+        if (o.code.size() != 4)
+            throw Aufruffehler{LadeText(kUngueltig) + o.code};
     }
+    o.s.stumm = gesetzt("stumm");
+    o.s.muell = wert("muell").toLatin1();
+    o.s.muellDarin = wert("muell-darin").toLatin1();
+    o.s.zeilenvorschub = gesetzt("zeilenvorschub");
+    o.s.fruehesG = gesetzt("fruehes-g");
+    if (gesetzt("version-falsch"))
+        o.s.falscheVersion = zahl(wert("version-falsch"), 0, 9);
+    if (gesetzt("langsam"))
+        o.s.langsam = zahl(wert("langsam"), 0, 60000);
+    if (gesetzt("auflegen-nach"))
+        o.s.auflegenNach = zahl(wert("auflegen-nach"), 1, 1000000);
+    if (gesetzt("auflegen-nach-gesendet"))
+        o.s.auflegenNachGesendet = zahl(wert("auflegen-nach-gesendet"), 1, 1000000);
+    o.s.einFeldFalsch = gesetzt("ein-feld-falsch");
+    for (const char *kippen : {"kippen", "kippen-einmal"}) {
+        if (gesetzt(kippen)) {
+            o.s.kippStelle = zahl(wert(kippen), 0, 1000);
+            o.s.kippNurErstes = QLatin1String(kippen) == QLatin1String("kippen-einmal");
+        }
+    }
+    if (gesetzt("rauschen-nach"))
+        o.s.rauschenNach = zahl(wert("rauschen-nach"), 1, 1000000);
+    o.protokoll = gesetzt("protokoll");
+    if (gesetzt("com"))
+        o.com = zahl(wert("com"), 1, 4);
+    o.ini = wert("ini");
+    if (gesetzt("fern"))
+        o.fernStufe = zahl(wert("fern"), 0, 9);
+    o.zustand = wert("zustand");
     if ((!o.ini.isEmpty() && o.com == 0) || (!o.zustand.isEmpty() && o.fernStufe < 0))
         throw Aufruffehler{LadeText(kAufruf)};
     return o;
+}
+
+void optionenKennen(QCommandLineParser &p)
+{
+    for (const char *mitWert : {"firmware", "code", "muell", "muell-darin", "version-falsch", "langsam",
+                                "auflegen-nach", "auflegen-nach-gesendet", "kippen", "kippen-einmal", "rauschen-nach",
+                                "com", "ini", "fern", "zustand"})
+        p.addOption(QCommandLineOption(QString::fromLatin1(mitWert), QString(), QStringLiteral("x")));
+    for (const char *schalter : {"stumm", "zeilenvorschub", "fruehes-g", "ein-feld-falsch", "protokoll"})
+        p.addOption(QCommandLineOption(QString::fromLatin1(schalter)));
 }
 
 // The distant unit's settings as JSON with its level, whether a call is on
@@ -138,17 +139,25 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QStringList args = app.arguments().mid(1);
-    if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
+    QCommandLineParser parser;
+    optionenKennen(parser);
+    const AufrufErgebnis aufruf = aufrufZerlegen(parser, app.arguments(), LadeText(kAufruf));
+    if (aufruf.art == AufrufArt::Hilfe) {
         out << TexteZeilenweise(kHilfeVon, kHilfeOptionenBis) << TexteZeilenweise(kHilfeFalsch, kHilfeFalsch)
             << TexteZeilenweise(kHilfeDarin, kHilfeGesendet) << TexteZeilenweise(kHilfeLeitungVon, kHilfeLeitungBis)
             << TexteZeilenweise(kHilfeComVon, kHilfeComBis) << TexteZeilenweise(kHilfeFernVon, kHilfeFernBis)
-            << TexteZeilenweise(kHilfeEndeVon, kHilfeBis);
+            << TexteZeilenweise(kHilfeVersion, kHilfeVersion) << TexteZeilenweise(kHilfeEndeVon, kHilfeBis);
+        return 0;
+    }
+    if (aufruf.art == AufrufArt::Version) {
+        out << versionsZeile(QStringLiteral("tad-sim")) << '\n';
         return 0;
     }
     Optionen o;
     try {
-        o = zerlegen(args);
+        if (aufruf.art == AufrufArt::Fehler)
+            throw Aufruffehler{aufruf.fehler};
+        o = zerlegen(parser);
     } catch (const Aufruffehler &f) {
         err << f.text << '\n';
         return 2;

@@ -28,6 +28,7 @@ constexpr int kAufruf = 9430;
 constexpr int kUngueltigeSchnittstelle = 9490;
 constexpr int kCodeFrage = 1810;
 constexpr int kFortschritt = 9710;
+constexpr int kSicherungFehlt = 9894;
 constexpr int kLeitungsfehler = 9386;
 // Without a terminal, a line every so many characters (and the last).
 constexpr int kZeilenAbstand = 20;
@@ -194,6 +195,18 @@ void fortschrittAbschliessen(QTextStream &err)
     if (zeileOffen)
         err << '\n' << Qt::flush;
     zeileOffen = false;
+}
+
+bool sicherungGewuenscht(QStringList &rest) { return rest.removeAll(QStringLiteral("--keine-sicherung")) == 0; }
+
+void sichern(const TADDaten &d, int stufe, SicherungsAktion aktion, QTextStream &err)
+{
+    // The program's settings name how long backups are kept.
+    if (gIniPfad.isEmpty())
+        ProgrammPfadeFuerWerkzeug();
+    QString fehler;
+    if (!sicherungAnlegen(d, stufe, aktion, QDateTime::currentDateTime(), &fehler))
+        err << LadeText(kSicherungFehlt) << fehler << '\n';
 }
 
 bool offlineStarten(const QString &pfad, QTextStream &err)

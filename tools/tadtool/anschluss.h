@@ -6,6 +6,8 @@
 // technician, the progress line of a send, and the record as the program
 // holds it Offline.
 
+#include "core/model/sicherungen.h"
+
 #include <QStringList>
 #include <QTextStream>
 #include <optional>
@@ -60,6 +62,14 @@ void fortschrittZeigen(QTextStream &err, const tad::Taktauftrag &a, int n);
 // Ends a line being redrawn in place (a send that stopped short), so that
 // a message after it starts on a line of its own.
 void fortschrittAbschliessen(QTextStream &err);
+
+// Takes --keine-sicherung out of rest; whether the record is to be backed
+// up.
+bool sicherungGewuenscht(QStringList &rest);
+// The backup the program's windows keep of a record sent or read (same
+// folder, names and pruning, the program's "Sicherungstage"); a failure is
+// said on err and fails nothing, as in the windows.
+void sichern(const tad::TADDaten &d, int stufe, tad::SicherungsAktion aktion, QTextStream &err);
 
 // The program's start-up Offline, then, when pfad is given, that file
 // loaded as Load does it Offline (its level becomes the current one).

@@ -10,6 +10,7 @@
 #include "core/check/einstellungspruefung.h"
 #include "core/link/datenblock.h"
 #include "core/link/firmware.h"
+#include "core/model/aufruf.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/feldgrenzen.h"
 #include "core/model/dateieinlesen.h"
@@ -30,6 +31,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <optional>
@@ -54,6 +56,7 @@ constexpr int kUngueltigeZahl = 9433;
 constexpr int kBlockNichtLesbar = 9434;
 constexpr int kKeinBefehl = 9915;
 constexpr int kHilfeCheck = 9982;
+constexpr int kUnbekannteOption = 9360, kHilfeVersion = 9376, kHilfeEndeOptionen = 9377, kHilfeSicherung = 9378;
 // A saved block with anything before it; far more than a unit ever sends.
 constexpr qint64 kBlockHoechstens = 1 << 20;
 
@@ -74,6 +77,48 @@ public:
     int ende;
     QString text;
 };
+
+// Every option of every command, and whether a value follows it: a new
+// option needs its row here, or it is refused as unknown.
+struct Option {
+    QLatin1String name;
+    bool mitWert;
+};
+constexpr Option kOptionen[] = {
+    {QLatin1String("--firmware"), true}, {QLatin1String("--base"), true},    {QLatin1String("--pdf"), true},
+    {QLatin1String("--pdf-dir"), true},  {QLatin1String("--out-dir"), true}, {QLatin1String("--port"), true},
+    {QLatin1String("--com"), true},      {QLatin1String("--ini"), true},     {QLatin1String("--lesbar"), false},
+    {QLatin1String("--yes"), false},     {QLatin1String("--help"), false},   {QLatin1String("-h"), false},
+    {QLatin1String("--version"), false}, {QLatin1String("--json"), false},
+    {QLatin1String("--keine-sicherung"), false}, {QLatin1String("--pruefung"), false},
+};
+
+// An unknown option is a wrong call that names it. After "--" every
+// argument is a name: one that looks like an option is passed on as
+// "./NAME", the same file, so no command takes it for one. "-" alone is
+// no option.
+QStringList optionenPruefen(const QStringList &args)
+{
+    QStringList geprueft;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if (arg == QLatin1String("--")) {
+            for (const QString &name : args.mid(i + 1))
+                geprueft << (name.startsWith(QLatin1Char('-')) && name.size() > 1 ? QStringLiteral("./") + name : name);
+            break;
+        }
+        geprueft << arg;
+        if (!arg.startsWith(QLatin1Char('-')) || arg.size() == 1)
+            continue;
+        const auto *o = std::find_if(std::begin(kOptionen), std::end(kOptionen),
+                                     [&](const Option &k) { return k.name == arg; });
+        if (o == std::end(kOptionen))
+            throw Fehler(kAufrufFehler, LadeText(kUnbekannteOption) + arg + QLatin1Char('\n') + LadeText(kAufruf));
+        if (o->mitWert && i + 1 < args.size())
+            geprueft << args.at(++i);
+    }
+    return geprueft;
+}
 
 // A level is written as a plain decimal number: a sign, a blank or a
 // leading zero is a wrong call, not some level.
@@ -227,15 +272,22 @@ QByteArray befundeAlsJson(const QString &datei, const QList<Befund> &befunde)
         .toJson(QJsonDocument::Compact);
 }
 
-int ausfuehrenOderWerfen(const QStringList &args, QTextStream &out, QTextStream &err, QIODevice &raw)
+int ausfuehrenOderWerfen(const QStringList &aufruf, QTextStream &out, QTextStream &err, QIODevice &raw)
 {
-    if (args.isEmpty())
+    if (aufruf.isEmpty())
         throw Fehler(kAufrufFehler, LadeText(kAufruf));
+    const QStringList args = optionenPruefen(aufruf);
     if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
         out << TexteZeilenweise(kHilfeVon, kDiffZeile) << LadeText(kLesbarZeile) << '\n'
             << TexteZeilenweise(kDiffZeile + 1, kHilfeQueryBis) << TexteZeilenweise(kHilfeTransferVon, kHilfeTransferBis)
-            << TexteZeilenweise(kHilfeFernVon, kHilfeFernBis) << TexteZeilenweise(kHilfeQueryBis + 1, kHilfeBis)
+            << TexteZeilenweise(kHilfeSicherung, kHilfeSicherung)
+            << TexteZeilenweise(kHilfeFernVon, kHilfeFernBis) << TexteZeilenweise(kHilfeQueryBis + 1, kHilfeQueryBis + 3)
+            << TexteZeilenweise(kHilfeVersion, kHilfeEndeOptionen) << TexteZeilenweise(kHilfeQueryBis + 4, kHilfeBis)
             << TexteZeilenweise(kHilfeStapelVon, kHilfeStapelBis) << TexteZeilenweise(kHilfeCheck, kHilfeCheck + 1);
+        return kErfolg;
+    }
+    if (args.contains(QLatin1String("--version"))) {
+        out << versionsZeile(QStringLiteral("tadtool")) << '\n';
         return kErfolg;
     }
     const Aufruf a = zerlegen(args);

@@ -10,13 +10,25 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include "core/model/stringtabelle.h"
+
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+constexpr int kSchreibfehler = 9375;
+}
 
 int main(int argc, char **argv)
 {
     // A file-size limit must end in the short-write message, not in the
     // signal that would kill the program before it.
     std::signal(SIGXFSZ, SIG_IGN);
+    // A reader that stops early (| head) ends the tool quietly, even when
+    // the caller ignored SIGPIPE.
+    std::signal(SIGPIPE, SIG_DFL);
     const std::unique_ptr<QCoreApplication> app = tadtool::anwendung(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -39,6 +51,17 @@ int main(int argc, char **argv)
     }
     const int ende = tadtool::ausfuehren(args, out, err, raw);
     out.flush();
+    const bool rohGeschrieben = raw.flush();
+    // Output that did not arrive whole (a full disk, a size limit) is a
+    // failure; a reader that stopped early ends the process by SIGPIPE,
+    // quietly, as other tools do.
+    const bool geschrieben = out.status() == QTextStream::Ok && rohGeschrieben
+                             && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (!geschrieben) {
+        const QString grund = raw.error() != QFileDevice::NoError ? raw.errorString()
+                                                                  : QString::fromLocal8Bit(std::strerror(errno));
+        err << tad::LadeText(kSchreibfehler) << grund << '\n';
+    }
     err.flush();
-    return ende;
+    return geschrieben || ende != tadtool::kErfolg ? ende : tadtool::kEingabeFehler;
 }

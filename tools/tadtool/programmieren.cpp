@@ -25,6 +25,7 @@ int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
     QStringList dateien;
     if (const int ende = anschlussLesen(args, anschluss, dateien, err); ende != kErfolg)
         return ende;
+    const bool sicherung = sicherungGewuenscht(dateien);
     if (dateien.size() != 1)
         return falscherAufruf(err);
     if (!offlineStarten(dateien.at(0), err))
@@ -75,6 +76,8 @@ int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
         err << LadeText(programmierTitel(s)) << ": " << programmierMeldung(s) << '\n';
         return kEingabeFehler;
     }
+    if (sicherung)
+        sichern(Daten, gFirmware, SicherungsAktion::Gesendet, err);
     out << LadeText(kProgrammiert) << '\n';
     return kErfolg;
 }

@@ -27,6 +27,7 @@ int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
     QStringList rest;
     if (const int ende = anschlussLesen(args, anschluss, rest, err); ende != kErfolg)
         return ende;
+    const bool sicherung = sicherungGewuenscht(rest);
     QString basis;
     if (const qsizetype i = rest.indexOf(QLatin1String("--base")); i >= 0) {
         if (i + 1 >= rest.size())
@@ -83,6 +84,8 @@ int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
     zustand().datenErsetzen(uebernommen(e.daten, &korrekturen));
     if (!korrekturen.isEmpty())
         err << meldungUebernahmeKorrigiert(korrekturen) << '\n';
+    if (sicherung)
+        sichern(Daten, stufe, SicherungsAktion::Gelesen, err);
     QString fehler;
     if (!DateiSpeichern(ziel, &fehler)) {
         err << meldungSchreibfehler(ziel, fehler) << '\n';

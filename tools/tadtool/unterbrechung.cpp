@@ -3,6 +3,7 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <iterator>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
@@ -12,8 +13,10 @@ namespace tadtool {
 
 namespace {
 
+// Ctrl+C, kill and a closed terminal all end a transfer as Cancel does.
+constexpr int kSignale[] = {SIGINT, SIGTERM, SIGHUP};
 int signalRohr[2] = {-1, -1};
-struct sigaction vorher {};
+struct sigaction vorher[std::size(kSignale)] {};
 
 void beiSignal(int)
 {
@@ -44,7 +47,8 @@ Unterbrechung::Unterbrechung()
     sa.sa_handler = beiSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = 0;
-    ::sigaction(SIGINT, &sa, &vorher);
+    for (std::size_t i = 0; i < std::size(kSignale); ++i)
+        ::sigaction(kSignale[i], &sa, &vorher[i]);
 }
 
 std::optional<QByteArray> Unterbrechung::zeileLesen()
@@ -73,7 +77,8 @@ Unterbrechung::~Unterbrechung()
 {
     if (!m_notifier)
         return;
-    ::sigaction(SIGINT, &vorher, nullptr);
+    for (std::size_t i = 0; i < std::size(kSignale); ++i)
+        ::sigaction(kSignale[i], &vorher[i], nullptr);
     m_notifier.reset();
     for (int &fd : signalRohr) {
         ::close(fd);

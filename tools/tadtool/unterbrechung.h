@@ -1,7 +1,7 @@
 #pragma once
-// Ctrl+C (SIGINT) while a transfer runs: instead of ending the process at
-// once, the signal is delivered on the event loop, so the transfer can tell
-// the unit "E" and end as cancelled.
+// Ctrl+C (SIGINT), SIGTERM and SIGHUP while a transfer runs: instead of
+// ending the process at once, the signal is delivered on the event loop, so
+// the transfer can tell the unit "E" and end as cancelled.
 
 #include <QByteArray>
 #include <QObject>
@@ -15,7 +15,7 @@ namespace tadtool {
 class Unterbrechung : public QObject {
     Q_OBJECT
 public:
-    // Takes over SIGINT until the object goes.
+    // Takes over the three signals until the object goes.
     Unterbrechung();
     ~Unterbrechung() override;
 

@@ -11,6 +11,10 @@
 #include <QStandardPaths>
 #include <QtEndian>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace tad {
 
 namespace {
@@ -78,7 +82,15 @@ void ProgrammPfadeSetzen(const QString &ordner, const QString &name)
     gewaehlterOrdner = umgebung.isEmpty() ? ordner : umgebung;
     QDir dir(gewaehlterOrdner);
     QString ablage = dir.absolutePath();
-    if (!ordnerBeschreibbar(ablage, dir.filePath(name + QStringLiteral(".ini")))) {
+    // A folder named on purpose is the user's choice; the program's own
+    // folder only when it is the user's, so an installed program (or one
+    // run as root) leaves nothing beside itself that a purge would miss.
+#ifdef Q_OS_UNIX
+    const bool eigener = !umgebung.isEmpty() || ordnerDesBenutzers(ablage, uint(::geteuid()));
+#else
+    const bool eigener = true;
+#endif
+    if (!eigener || !ordnerBeschreibbar(ablage, dir.filePath(name + QStringLiteral(".ini")))) {
         ablage = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
         QDir().mkpath(ablage);
     }
@@ -86,6 +98,11 @@ void ProgrammPfadeSetzen(const QString &ordner, const QString &name)
     gIniPfad = basis + QStringLiteral(".ini");
     gSetPfad = basis + QStringLiteral(".set");
     gHilfeDatei = basis + QStringLiteral(".hlp");
+}
+
+bool ordnerDesBenutzers(const QString &ordner, uint benutzer)
+{
+    return benutzer != 0 && QFileInfo(ordner).ownerId() == benutzer;
 }
 
 QString programmOrdner() { return gewaehlterOrdner; }

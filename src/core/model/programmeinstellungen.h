@@ -12,9 +12,13 @@ inline const QString kPFontVorgabe = QStringLiteral("Arial");
 
 // Sets gIniPfad, gSetPfad and gHilfeDatei for a program named name (without
 // extension) in folder. The environment variable TAD_PROGRAMMORDNER, when
-// set, replaces folder. When that folder cannot be written (an installed
-// program), the files live in the per-user configuration folder instead.
+// set, replaces folder. The program's own folder holds them only when it
+// belongs to the user running the program (never root) and can be written;
+// otherwise (an installed program, a run with sudo) the files live in the
+// per-user configuration folder.
 void ProgrammPfadeSetzen(const QString &ordner, const QString &name);
+// Whether folder belongs to the user with this id (root's is nobody's).
+bool ordnerDesBenutzers(const QString &ordner, uint benutzer);
 // The folder chosen above (before the fall-back to the per-user folder).
 QString programmOrdner();
 // The same paths for a tool (tadtool, tad-sim) that works on the program's

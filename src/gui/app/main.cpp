@@ -2,25 +2,83 @@
 // is loaded after start-up as the Load command would.
 
 #include "frmmditad.h"
+#include "installationspruefung.h"
 #include "programmstart.h"
+
+#include "core/model/aufruf.h"
+#include "core/model/stringtabelle.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <csignal>
+#include <cstdio>
+
+namespace {
+
+constexpr int kHilfeVon = 9361, kHilfeBis = 9366, kFalscherAufruf = 9373;
+
+// Qt's own window-system options, so they pass through to QApplication.
+void qtOptionenKennen(QCommandLineParser &p)
+{
+    for (const char *mitWert : {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
+                                "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display", "geometry",
+                                "style", "stylesheet"}) {
+        QCommandLineOption o(QString::fromLatin1(mitWert), QString(), QStringLiteral("x"));
+        o.setFlags(QCommandLineOption::HiddenFromHelp);
+        p.addOption(o);
+    }
+    for (const char *schalter : {"reverse", "widgetcount", "nograb", "dograb", "sync"})
+        p.addOption(QCommandLineOption(QString::fromLatin1(schalter)));
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     // A file-size limit must end in the short-write message, not in the
     // signal that would kill the program before it.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Help, version and a wrong call are answered before the window system
+    // is opened: they need no display, and "--help" is never a file name.
+    QStringList argumente;
+    for (int i = 0; i < argc; ++i)
+        argumente << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    qtOptionenKennen(parser);
+    const QCommandLineOption pruefen(QStringLiteral("pruefen"));
+    parser.addOption(pruefen);
+    const tad::AufrufErgebnis aufruf = tad::aufrufZerlegen(parser, argumente, tad::LadeText(kFalscherAufruf));
+    QTextStream out(stdout);
+    switch (aufruf.art) {
+    case tad::AufrufArt::Hilfe:
+        out << tad::TexteZeilenweise(kHilfeVon, kHilfeBis);
+        return out.flush(), 0;
+    case tad::AufrufArt::Version:
+        out << tad::versionsZeile(QStringLiteral("tad-remote")) << '\n';
+        return out.flush(), 0;
+    case tad::AufrufArt::Fehler:
+        QTextStream(stderr) << aufruf.fehler << '\n';
+        return 2;
+    case tad::AufrufArt::Weiter:
+        break;
+    }
+    if (parser.positionalArguments().size() > 1) {
+        QTextStream(stderr) << tad::LadeText(kFalscherAufruf) << '\n';
+        return 2;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tad-remote"));
     tad::ui::deutschLaden();
     const QFileInfo programm(QCoreApplication::applicationFilePath());
     auto haupt = tad::ui::programmStarten(programm.absolutePath(), programm.completeBaseName());
-    const QStringList argumente = QCoreApplication::arguments();
-    if (argumente.size() > 1)
-        haupt->dateiLaden(QFileInfo(argumente.at(1)).absoluteFilePath());
+    if (parser.isSet(pruefen)) {
+        // After the whole start-up, so the check sees what a start writes.
+        QTimer::singleShot(0, &app, [&] { QCoreApplication::exit(tad::ui::installationPruefen(out)); });
+    } else if (!parser.positionalArguments().isEmpty()) {
+        haupt->dateiLaden(QFileInfo(parser.positionalArguments().at(0)).absoluteFilePath());
+    }
     return app.exec();
 }

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -15,10 +16,23 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 
 namespace tad::ui {
 
 namespace {
+
+// Most of the screen's height and a portrait page's width beside it, centred
+// on the screen of the window it belongs to.
+void vorschauGroesse(QWidget &dlg, QWidget *eltern)
+{
+    const QScreen *schirm = eltern ? eltern->screen() : QGuiApplication::primaryScreen();
+    const QRect frei = schirm->availableGeometry();
+    const int hoehe = frei.height() * 85 / 100;
+    const QSize groesse(qMin(frei.width(), hoehe * 4 / 5), hoehe);
+    dlg.resize(groesse);
+    dlg.move(frei.center() - QPoint(groesse.width() / 2, groesse.height() / 2));
+}
 
 QMessageBox::Icon symbol(Symbol s)
 {
@@ -127,6 +141,9 @@ void EchteDialoge::druckvorschau(QWidget *eltern, QPrinter *drucker, const std::
 {
     QPrintPreviewDialog dlg(drucker, eltern);
     QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, zeichnen);
+    // Left to itself the dialog takes its size from what it shows first, a
+    // strip for a wide drawing: it opens tall enough for a whole page.
+    vorschauGroesse(dlg, eltern);
     dlg.exec();
 }
 

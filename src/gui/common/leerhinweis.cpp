@@ -12,7 +12,6 @@ LeerHinweis::LeerHinweis(QAbstractItemView *ansicht, int textNr)
     setObjectName(QStringLiteral("lblLeer"));
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignCenter);
-    setWordWrap(true);
     auto *lay = new QVBoxLayout(ansicht->viewport());
     lay->addWidget(this, 0, Qt::AlignCenter);
     setzen(false);

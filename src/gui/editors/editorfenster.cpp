@@ -1,4 +1,5 @@
 #include "editorfenster.h"
+#include "editorhelfer.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "gui/common/dialoge.h"
@@ -93,7 +94,7 @@ void EditorFenster::ersteEingabe()
     // The first control Tab reaches, in reading order.
     for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
         if (isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
-            w->setFocus(Qt::TabFocusReason);
+            fokusZiel(w)->setFocus(Qt::TabFocusReason);
             return;
         }
     }

@@ -22,12 +22,16 @@ namespace tad::ui {
 void beschriften(QWidget *w, const QString &beschriftung);
 
 // A frame with caption string textNr (its access key focuses the frame's
-// first control).
+// first control, for an option group its selected option).
 QGroupBox *rahmen(const QString &name, int textNr, QWidget *eltern);
 
 // Option buttons name_0, name_1, ... with the caption strings texte, added to
-// lay; the group's ids are the indices. None is selected yet.
+// lay; the group's ids are the indices. None is selected yet. Tab enters the
+// group at its selected option; the arrow keys select the neighbouring one.
 QButtonGroup *optionen(const QString &name, const QList<int> &texte, QWidget *eltern, QBoxLayout *lay);
+// Where the focus goes for w: for an unselected option of a group with an
+// enabled selected one, that one; otherwise w.
+QWidget *fokusZiel(QWidget *w);
 // Selects option wert; a value without an option (from a foreign file)
 // selects none. Runs the buttons' toggled handling like a click.
 void optionSetzen(QButtonGroup *g, int wert);

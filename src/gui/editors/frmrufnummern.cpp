@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 namespace tad::ui {
@@ -42,8 +44,32 @@ void hintergrund(QWidget *w, const QColor &farbe, QPalette::ColorRole rolle, boo
 {
     QPalette p = w->palette();
     p.setColor(rolle, farbe);
+    // A button (the check boxes) fills itself with its button colour.
+    if (rolle == QPalette::Window)
+        p.setColor(w->backgroundRole(), farbe);
     w->setPalette(p);
     w->setAutoFillBackground(rolle == QPalette::Window && gefuellt);
+}
+
+// Wide enough for a number of every digit the unit takes, in the widest
+// character it may hold: the text, the cursor after it, and what the style's
+// frame and the box's own margin (2 px each side, fixed in the line edit)
+// take of the box's width.
+int nummernBreite(const QLineEdit *box)
+{
+    const QFontMetrics fm = box->fontMetrics();
+    int text = 0;
+    for (const QChar c : QStringLiteral("0123456789*"))
+        text = qMax(text, fm.horizontalAdvance(QString(rufnummerStellen(), c)));
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.rect = QRect(0, 0, 1000, box->sizeHint().height());
+    opt.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box);
+    const int rahmen = opt.rect.width() - box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box).width();
+    constexpr int kBoxRand = 2;
+    const QMargins tm = box->textMargins();
+    return rahmen + 2 * kBoxRand + tm.left() + tm.right() + text
+           + box->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, box);
 }
 
 } // namespace
@@ -53,23 +79,23 @@ frmRufnummern::frmRufnummern() : EditorFenster(QStringLiteral("frmRufnummern"), 
     const Feld &nummer = feldVon(&TADDaten::Rufnummer);
     Frame1 = rahmen(QStringLiteral("Frame1"), nummer.info.text, this);
     auto *raster = new QGridLayout(Frame1);
-    raster->setHorizontalSpacing(4);
+    raster->setHorizontalSpacing(2);   // room for a number of every digit
     raster->setContentsMargins(6, 4, 6, 6);
     raster->setVerticalSpacing(2);
     Label2 = new QLabel(LadeText(kLeitstellenbetrieb), Frame1);
     Label2->setObjectName(QStringLiteral("Label2"));
     raster->addWidget(Label2, 0, 2, 1, 3, Qt::AlignRight);
-    // The coloured rectangles lie behind the rows of their group.
+    // The coloured rectangles lie behind the rows of their group, the group's
+    // name included, as one area: what lies on them is not filled.
     for (int k = 0; k < 4; ++k) {
         Shape1[k] = new QFrame(Frame1);
         Shape1[k]->setObjectName(QStringLiteral("Shape1_%1").arg(k));
         hintergrund(Shape1[k], kGruppenFarbe[k], QPalette::Window);
-        raster->addWidget(Shape1[k], 1 + 3 * k, 0, k < 3 ? 3 : 1, 4);
+        raster->addWidget(Shape1[k], 1 + 3 * k, 0, k < 3 ? 3 : 1, 5);
         Label1[k] = new QLabel(QLatin1String(kGruppenName[k]), Frame1);
         Label1[k]->setObjectName(QStringLiteral("Label1_%1").arg(k));
         Label1[k]->setAlignment(Qt::AlignCenter);
         Label1[k]->setMinimumWidth(26);
-        hintergrund(Label1[k], kGruppenFarbe[k], QPalette::Window);
         raster->addWidget(Label1[k], 1 + 3 * k, 4, k < 3 ? 3 : 1, 1);
     }
     for (int zeile = 0; zeile < kNummern; ++zeile) {
@@ -79,7 +105,7 @@ frmRufnummern::frmRufnummern() : EditorFenster(QStringLiteral("frmRufnummern"), 
         txtNummer[i] = new QLineEdit(Frame1);
         txtNummer[i]->setObjectName(QStringLiteral("txtNummer_%1").arg(i));
         txtNummer[i]->setMaxLength(nummer.breite);
-        txtNummer[i]->setMinimumWidth(150);
+        txtNummer[i]->setMinimumWidth(nummernBreite(txtNummer[i]));
         zeichenFiltern(txtNummer[i], rufnummerZeichenErlaubt);
         auswahlBeiFokus(txtNummer[i]);
         lblNummer[i]->setBuddy(txtNummer[i]);

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tad::ui {
@@ -116,6 +118,26 @@ void frmTelefonanschluss::wiederholungUmschalten()
     txtRepeat->setPlainText(wiederholungsHinweis(an));
     for (QWidget *w : {static_cast<QWidget *>(lblWait), static_cast<QWidget *>(Wait)})
         w->setEnabled(an);
+    // Once the panel has its size and has wrapped the new text.
+    if (an)
+        QTimer::singleShot(0, this, &frmTelefonanschluss::warnungZeigen);
+}
+
+void frmTelefonanschluss::warnungZeigen()
+{
+    // The charges warning is the hint's last paragraph, below what the panel
+    // shows first: scroll to the end, then back to its start should the
+    // panel be too short for all of it.
+    if (!chkRepeat->isChecked())
+        return;
+    const QString text = txtRepeat->toPlainText();
+    const qsizetype absatz = text.lastIndexOf(QStringLiteral("\n\n"), text.size() - 2);
+    txtRepeat->moveCursor(QTextCursor::End);
+    txtRepeat->ensureCursorVisible();
+    QTextCursor anfang(txtRepeat->document());
+    anfang.setPosition(int(absatz < 0 ? 0 : absatz + 2));
+    txtRepeat->setTextCursor(anfang);
+    txtRepeat->ensureCursorVisible();
 }
 
 bool frmTelefonanschluss::pruefen()

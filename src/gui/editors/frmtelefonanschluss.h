@@ -35,6 +35,7 @@ private:
     void schreiben(TADDaten &d) const override;
     void rufanzahlGewaehlt(int k);
     void wiederholungUmschalten();
+    void warnungZeigen();
 
     TADDaten m_geladen;   // what was stored, for values no control can show
 };

@@ -1,6 +1,7 @@
 #include "befundzeichen.h"
 #include "elemente.h"
 #include "zeichnung.h"
+#include "core/model/feldanzeige.h"
 #include "core/model/stringtabelle.h"
 #include "gui/common/quickinfo.h"
 
@@ -40,12 +41,12 @@ Befundzeichen::Befundzeichen(const QString &element)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void Befundzeichen::setzen(Schwere s, const QStringList &texte)
+void Befundzeichen::setzen(Schwere s, const QString &bezeichnung, const QStringList &texte)
 {
     m_schwere = s;
     const QString text = texte.join(kZeilenumbruch);
     quickInfoSetzen(this, text);
-    setAccessibleName(schwereText(s));
+    setAccessibleName(schwereText(s) + QStringLiteral(": ") + bezeichnung);
     setAccessibleDescription(text);
     update();
 }
@@ -108,7 +109,7 @@ void befundeZeigen(Zeichnung *z, const QList<Befund> &befunde)
             texte << schwereText(b.schwere) + QStringLiteral(": ") + b.text;
             schwerste = std::min(schwerste, b.schwere);
         }
-        zeichen->setzen(schwerste, texte);
+        zeichen->setzen(schwerste, feldBezeichnung(it.value().first().feld), texte);
         zeichen->setVisible(element->isVisibleTo(z));
         zeichen->raise();
     }

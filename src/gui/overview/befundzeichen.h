@@ -18,7 +18,8 @@ class Befundzeichen : public QWidget {
     Q_OBJECT
 public:
     explicit Befundzeichen(const QString &element);
-    void setzen(Schwere s, const QStringList &texte);
+    // bezeichnung: the setting the sign belongs to, for its accessible name.
+    void setzen(Schwere s, const QString &bezeichnung, const QStringList &texte);
     Schwere schwere() const { return m_schwere; }
 
 protected:

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tad;
 
@@ -36,11 +37,13 @@ class TestProgrammeinstellungen : public QObject {
 private slots:
     void init()
     {
-        qunsetenv("TAD_PROGRAMMORDNER");
         ordner = std::make_unique<QTemporaryDir>();
+        // Named on purpose, the folder holds the files for root too.
+        qputenv("TAD_PROGRAMMORDNER", ordner->path().toLocal8Bit());
         ProgrammzustandStartwerte();
-        ProgrammPfadeSetzen(ordner->path(), QStringLiteral("tad-remote"));
+        ProgrammPfadeSetzen(QStringLiteral("/nirgends"), QStringLiteral("tad-remote"));
     }
+    void cleanup() { qunsetenv("TAD_PROGRAMMORDNER"); }
 
     void pfadeNebenDemProgramm()
     {
@@ -55,6 +58,46 @@ private slots:
         qunsetenv("TAD_PROGRAMMORDNER");
     }
 
+    // Only a folder of the user who runs the program holds its settings;
+    // root's folders are nobody's, so "sudo tad-remote" leaves nothing in
+    // /usr/bin.
+    void ordnerDesBenutzers_data()
+    {
+        QTest::addColumn<int>("besitzerPlus");   // the user asked for, relative to the folder's owner
+        QTest::addColumn<bool>("rootFragt");
+        QTest::addColumn<bool>("eigener");
+        QTest::newRow("eigener Ordner") << 0 << false << true;
+        QTest::newRow("Ordner eines anderen") << 1 << false << false;
+        QTest::newRow("root") << 0 << true << false;
+    }
+    void ordnerDesBenutzers()
+    {
+        QFETCH(int, besitzerPlus);
+        QFETCH(bool, rootFragt);
+        // As root the folder is given to an ordinary user first, so every
+        // row runs on any machine.
+        if (::geteuid() == 0)
+            QCOMPARE(::chown(QFile::encodeName(ordner->path()).constData(), 65534, 65534), 0);
+        const uint besitzer = QFileInfo(ordner->path()).ownerId();
+        QVERIFY(besitzer != 0);
+        QTEST(tad::ordnerDesBenutzers(ordner->path(), rootFragt ? 0u : besitzer + uint(besitzerPlus)), "eigener");
+    }
+
+    void programmOrdnerNurFuerSeinenBenutzer()
+    {
+        qunsetenv("TAD_PROGRAMMORDNER");
+        QStandardPaths::setTestModeEnabled(true);
+        ProgrammPfadeSetzen(ordner->path(), QStringLiteral("tad-remote"));
+        const QString erwartet = ::geteuid() == 0 ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+                                                  : ordner->path();
+        QCOMPARE(QFileInfo(gIniPfad).absolutePath(), erwartet);
+        // A folder of root, as /usr/bin is, for any user.
+        ProgrammPfadeSetzen(QStringLiteral("/"), QStringLiteral("tad-remote"));
+        QCOMPARE(QFileInfo(gIniPfad).absolutePath(),
+                 QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+        QStandardPaths::setTestModeEnabled(false);
+    }
+
     void unbeschreibbarerOrdnerNimmtBenutzerordner()
     {
         // A folder below a plain file can be written by nobody, root included.
@@ -62,6 +105,9 @@ private slots:
         QVERIFY(datei.open(QIODevice::WriteOnly));
         datei.close();
         QStandardPaths::setTestModeEnabled(true);
+        // Named on purpose, so the folder is the user's choice and only its
+        // being unwritable sends the files elsewhere.
+        qputenv("TAD_PROGRAMMORDNER", QFile::encodeName(datei.fileName() + QStringLiteral("/bin")));
         ProgrammPfadeSetzen(datei.fileName() + QStringLiteral("/bin"), QStringLiteral("tad-remote"));
         QCOMPARE(QFileInfo(gIniPfad).absolutePath(),
                  QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));

@@ -39,6 +39,9 @@
 #include <QMdiArea>
 #include <QPainter>
 #include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScreen>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -648,6 +651,37 @@ private slots:
         QCOMPARE(titel, QStringLiteral("Druckerschriftart wählen"));
         QTimer::singleShot(0, this, [] { QApplication::activeModalWidget()->close(); });
         QCOMPARE(EchteDialoge().schriftWahl(haupt.get(), QStringLiteral("Arial")), std::optional<QString>());
+    }
+
+    // The print preview opens at a size that shows a whole page, also for a
+    // drawing far wider than tall (the overview), and stays on the screen.
+    void druckvorschauZeigtDieSeite_data()
+    {
+        QTest::addColumn<QSize>("zeichnung");
+        QTest::newRow("overview strip") << QSize(3000, 400);
+        QTest::newRow("text page") << QSize(400, 600);
+    }
+    void druckvorschauZeigtDieSeite()
+    {
+        QFETCH(QSize, zeichnung);
+        QRect geoeffnet;
+        QRect frei;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *dlg = QApplication::activeModalWidget();
+            QVERIFY(qobject_cast<QPrintPreviewDialog *>(dlg));
+            geoeffnet = dlg->frameGeometry();
+            frei = dlg->screen()->availableGeometry();
+            dlg->close();
+        });
+        QPrinter drucker(QPrinter::HighResolution);
+        EchteDialoge().druckvorschau(haupt.get(), &drucker, [&](QPrinter *p) {
+            QPainter maler(p);
+            maler.drawRect(QRect(QPoint(0, 0), zeichnung));
+        });
+        QVERIFY(!geoeffnet.isEmpty());
+        QVERIFY2(geoeffnet.height() >= frei.height() * 3 / 4, qPrintable(QStringLiteral("%1x%2").arg(geoeffnet.width()).arg(geoeffnet.height())));
+        QVERIFY(geoeffnet.width() >= geoeffnet.height() / 2);
+        QVERIFY(frei.contains(geoeffnet.topLeft()) && geoeffnet.right() <= frei.right());
     }
 
     // F1 in every window opens that window's topic, wherever the focus is

@@ -11,13 +11,17 @@
 #include "gui/app/programmstart.h"
 #include "gui/editors/editoren.h"
 #include "gui/editors/editorfenster.h"
+#include "gui/editors/frmalarmschleifen.h"
 #include "gui/editors/frmcodes.h"
 #include "gui/editors/frmscall.h"
+#include "gui/editors/frmtelefonanschluss.h"
 #include "gui/overview/frmausgabe.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QJsonArray>
@@ -30,10 +34,12 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QtTest>
 
 using namespace tad;
@@ -289,6 +295,9 @@ private slots:
         for (QWidget *w = erstes; !besucht.contains(w); w = QApplication::focusWidget()) {
             besucht << w;
             QVERIFY2(d->isAncestorOf(w), qPrintable(w->objectName()));
+            // An option group is entered at its selected option.
+            if (auto *o = qobject_cast<QRadioButton *>(w); o && o->group() && o->group()->checkedButton())
+                QVERIFY2(o->isChecked(), qPrintable(w->objectName()));
             const auto *knopf = qobject_cast<QAbstractButton *>(w);
             const QString name = w->accessibleName().isEmpty() && knopf ? knopf->text() : w->accessibleName();
             QVERIFY2(!name.trimmed().isEmpty(), qPrintable(w->objectName()));
@@ -308,6 +317,95 @@ private slots:
             QVERIFY2(!w->accessibleName().isEmpty() || qobject_cast<QPushButton *>(w), qPrintable(w->objectName()));
         }
         QCOMPARE(besucht.back()->objectName(), QStringLiteral("cmdHelp"));
+    }
+
+    // Option groups by keyboard, the same in every dialog: the dialog opens
+    // on the selected option, a frame's access key enters its first group at
+    // the selected option, and the arrows select (not only focus) the
+    // neighbour, on past the end of a column and round the end of the group.
+    void optionenPerTastatur()
+    {
+        zustand().aendern([](TADDaten &d) {
+            d.Waehlverfahren = 1;
+            d.Schleifenmodus(1) = 2;
+            d.Ausloesung(1) = 1;
+        });
+        haupt->mnuTelefonanschluss->trigger();
+        auto *tel = qobject_cast<frmTelefonanschluss *>(EditorFenster::offen());
+        QVERIFY(tel);
+        haupt->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(haupt.get()));
+        QCOMPARE(QApplication::focusWidget(), tel->optWaehlverfahren->button(1));
+        // Space on the focused option changes nothing.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(tel->optWaehlverfahren->checkedId(), 1);
+        const std::pair<Qt::Key, int> schritte[] = {{Qt::Key_Up, 0}, {Qt::Key_Down, 1}, {Qt::Key_Down, 0}, {Qt::Key_Up, 1}};
+        for (const auto &[taste, id] : schritte) {
+            QTest::keyClick(QApplication::focusWidget(), taste);
+            QCOMPARE(tel->optWaehlverfahren->checkedId(), id);
+            QCOMPARE(QApplication::focusWidget(), tel->optWaehlverfahren->button(id));
+        }
+        tel->schliessen();
+        QTest::qWait(0);
+
+        haupt->mnuAlarmschleifen->trigger();
+        auto *schl = qobject_cast<frmAlarmschleifen *>(EditorFenster::offen());
+        QVERIFY(schl);
+        QCOMPARE(QApplication::focusWidget(), schl->optSchleife[0]->button(2));
+        // Having been in the trigger options, Alt+1 returns to the mode.
+        schl->optAusloeseArt[0]->button(1)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), schl->optSchleife[0]->button(2));
+        // Down at the end of the first column goes on to the second.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(schl->optSchleife[0]->checkedId(), 3);
+        QCOMPARE(QApplication::focusWidget(), schl->optSchleife[0]->button(3));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(schl->optSchleife[0]->checkedId(), 2);
+        QCOMPARE(schl->optAusloeseArt[0]->checkedId(), 1);
+    }
+
+    // The telephone charges warning (the hint's last paragraph) is in sight
+    // as soon as it appears, whether the dialog opens with the repetition on
+    // or it is ticked, in the dialog's real size over the client area.
+    void wiederholungsWarnungSichtbar_data()
+    {
+        QTest::addColumn<bool>("angekreuzt");
+        QTest::newRow("opened with the repetition on") << false;
+        QTest::newRow("ticked with Alt+U") << true;
+    }
+    void wiederholungsWarnungSichtbar()
+    {
+        QFETCH(bool, angekreuzt);
+        if (angekreuzt)
+            zustand().aendern([](TADDaten &d) { d.Wahlwiederholung = 0; });
+        haupt->mnuTelefonanschluss->trigger();
+        auto *d = qobject_cast<frmTelefonanschluss *>(EditorFenster::offen());
+        QVERIFY(d);
+        haupt->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(haupt.get()));
+        if (angekreuzt)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
+        QTRY_VERIFY(d->chkRepeat->isChecked());
+        QPlainTextEdit *p = d->txtRepeat;
+        const QString text = p->toPlainText();
+        const int anfang = int(text.lastIndexOf(QStringLiteral("\n\n"), text.size() - 2)) + 2;
+        QVERIFY(text.mid(anfang).startsWith(QStringLiteral("!!!")));
+        const int ende = int(text.trimmed().size());
+        QTest::qWait(0);
+        auto zeile = [p](int pos) {
+            QTextCursor c(p->document());
+            c.setPosition(pos);
+            return p->cursorRect(c);
+        };
+        const QRect sicht = p->viewport()->rect(), erste = zeile(anfang), letzte = zeile(ende);
+        const QString lage = QStringLiteral("lines at %1 and %2 in %3").arg(erste.y()).arg(letzte.y()).arg(sicht.height());
+        // Its first line always; all of it where the panel is tall enough
+        // for it with the machine's font.
+        QVERIFY2(sicht.contains(erste), qPrintable(lage));
+        if (letzte.bottom() - erste.top() < sicht.height())
+            QVERIFY2(sicht.contains(letzte), qPrintable(lage));
     }
 
     // From outside: a settings file loaded, a time changed through the

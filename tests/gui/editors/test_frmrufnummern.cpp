@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFrame>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -176,6 +178,62 @@ private slots:
         for (int i = 0; i < 10; ++i) {
             QCOMPARE(d->txtNummer[i]->palette().color(QPalette::Base), feld);
             QVERIFY(!d->chkLST[i]->autoFillBackground());
+        }
+    }
+
+    // A number of every digit the unit takes is seen whole: the box shows the
+    // same whether its cursor is at the start or the end (it does not scroll).
+    void zwanzigStellenGanzSichtbar_data()
+    {
+        QTest::addColumn<QString>("nummer");
+        QTest::newRow("digits") << QStringLiteral("01234567890123456789");
+        QTest::newRow("eights") << QString(20, QLatin1Char('8'));
+        QTest::newRow("zeros with mark") << QString(19, QLatin1Char('0')) + QLatin1Char('*');
+        QTest::newRow("marks") << QString(20, QLatin1Char('*'));
+    }
+    void zwanzigStellenGanzSichtbar()
+    {
+        QFETCH(QString, nummer);
+        test::Umgebung u;
+        auto *d = oeffnen<frmRufnummern>();
+        for (int i : {1, 0}) {
+            QLineEdit *box = d->txtNummer[i];
+            box->setText(nummer);
+            QCOMPARE(box->text(), nummer);
+            d->cmdHelp->setFocus();   // no cursor drawn, the text alone
+            box->setCursorPosition(0);
+            const QImage anfang = box->grab().toImage();
+            box->setCursorPosition(int(nummer.size()));
+            QCOMPARE(box->grab().toImage(), anfang);
+        }
+    }
+
+    // Each loop's colour lies behind its rows as one area: behind the mark
+    // boxes, between the rows and up to the group's name, nothing of the
+    // dialog's own colour shows through.
+    void farbflaechenDurchgehend()
+    {
+        test::Umgebung u;
+        auto *d = oeffnen<frmRufnummern>();
+        klicken(d->optZuordnung->button(1));
+        QTest::qWait(0);
+        const QImage bild = d->Frame1->grab().toImage();
+        const QColor farbe[4] = {QColor(255, 128, 128), QColor(128, 255, 128), QColor(255, 255, 128), QColor(255, 255, 255)};
+        auto punktPruefen = [&](QPoint p, int gruppe, const char *wo, int i) {
+            QVERIFY2(bild.pixelColor(p) == farbe[gruppe],
+                     qPrintable(QStringLiteral("%1 at number %2: %3").arg(QLatin1String(wo)).arg(i).arg(bild.pixelColor(p).name())));
+        };
+        for (int i = 0; i < 10; ++i) {
+            const int gruppe = i == 0 ? 3 : (i - 1) / 3;
+            const QRect mark = d->chkLST[i]->geometry();
+            const QRect name = d->Label1[gruppe]->geometry();
+            punktPruefen(mark.topLeft() + QPoint(1, 1), gruppe, "behind the mark box", i);
+            punktPruefen(QPoint((mark.right() + name.left()) / 2, mark.center().y()), gruppe, "before the name", i);
+            // Between this row and the next of the same group.
+            if (i != 0 && i % 3 != 0) {
+                const QRect naechste = d->chkLST[i + 1]->geometry();
+                punktPruefen(QPoint(mark.center().x(), (mark.bottom() + naechste.top()) / 2), gruppe, "below", i);
+            }
         }
     }
 

@@ -790,7 +790,9 @@ void TestFrmAusgabe::befundzeichen()
         if (ersteBeschreibung.isEmpty())
             ersteBeschreibung = z->accessibleDescription();
         QCOMPARE(quickInfoText(z), z->accessibleDescription());
-        QCOMPARE(z->accessibleName(), schwereText(z->schwere()));
+        // Named by its severity and the setting: "Fehler: Numerische Nachricht".
+        QVERIFY2(z->accessibleName().startsWith(schwereText(z->schwere()) + ": ") && z->accessibleName().size() > 10,
+                 qPrintable(z->accessibleName()));
         // It sits at the corner of its element.
         const QWidget *element = fenster->findChild<QWidget *>(z->objectName().mid(QStringLiteral("imgBefund_").size()));
         QVERIFY(z->geometry().intersects(element->geometry()));
