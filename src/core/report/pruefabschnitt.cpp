@@ -1,36 +1,71 @@
 #include "pruefabschnitt.h"
 #include "zeilenumbruch.h"
+#include "core/check/alarmablauf.h"
 #include "core/model/stringtabelle.h"
+
+#include <QLocale>
 
 namespace tad {
 
 namespace {
-constexpr int kTitel = 9941, kKeine = 9933;
+constexpr int kTitel = 9941, kKeine = 9933, kAblauf = 9937;
 constexpr int kBreite = 70;
 constexpr double kFolgeEinzugMm = 5;
+
+BerichtZeile luecke()
+{
+    BerichtZeile z;
+    z.hoehePt = 12;
+    return z;
+}
+
+BerichtZeile fett(const QString &text)
+{
+    BerichtZeile z;
+    z.stuecke = {{text, true}};
+    return z;
+}
+
+// A text broken like the main text, its continuation lines indented.
+void umbrochen(QList<BerichtZeile> &out, const QString &text, double xMm)
+{
+    const QStringList zeilen = Zeilenumbruch(text, kBreite).split(QLatin1Char('\n'));
+    for (int i = 0; i < zeilen.size(); ++i) {
+        BerichtZeile z;
+        z.stuecke = {{zeilen.at(i), false}};
+        z.xMm = xMm + (i == 0 ? 0 : kFolgeEinzugMm);
+        out << z;
+    }
+}
 } // namespace
 
 QList<BerichtZeile> pruefungsAbschnitt(const QList<Befund> &befunde)
 {
-    QList<BerichtZeile> out;
-    BerichtZeile luecke;
-    luecke.hoehePt = 12;
-    BerichtZeile titel;
-    titel.stuecke = {{LadeText(kTitel), true}};
-    out << luecke << titel;
-    QStringList eintraege;
+    QList<BerichtZeile> out{luecke(), fett(LadeText(kTitel))};
+    if (befunde.isEmpty())
+        umbrochen(out, LadeText(kKeine), 0);
     for (const Befund &b : befunde)
-        eintraege << schwereText(b.schwere) + QStringLiteral(": ") + b.text;
-    if (eintraege.isEmpty())
-        eintraege << LadeText(kKeine);
-    for (const QString &e : eintraege) {
-        const QStringList zeilen = Zeilenumbruch(e, kBreite).split(QLatin1Char('\n'));
-        for (int i = 0; i < zeilen.size(); ++i) {
-            BerichtZeile z;
-            z.stuecke = {{zeilen.at(i), false}};
-            z.xMm = i == 0 ? 0 : kFolgeEinzugMm;
-            out << z;
-        }
+        umbrochen(out, schwereText(b.schwere) + QStringLiteral(": ") + b.text, 0);
+    return out;
+}
+
+QList<BerichtZeile> pruefungsSeite(const TADDaten &d, const Vokabular &v, int stufe, const QList<Befund> &befunde,
+                                   const QDateTime &zeit)
+{
+    BerichtZeile titel = fett(LadeText(kTitel));
+    titel.unterstrichen = true;
+    titel.rechts = QLocale(QLocale::German, QLocale::Germany).toString(zeit, QStringLiteral("dd.MM.yyyy HH:mm"));
+    QList<BerichtZeile> out{titel, luecke()};
+    umbrochen(out, d.KdBezeichnung.trimmed(), 0);
+    const QList<BerichtZeile> abschnitt = pruefungsAbschnitt(befunde);
+    // The page has its own title: the section goes on without its heading.
+    out << luecke();
+    out << abschnitt.mid(2);
+    out << luecke() << fett(LadeText(kAblauf));
+    for (const AblaufSchleife &a : alarmAblauf(d, v, stufe)) {
+        umbrochen(out, a.titel, 0);
+        for (const QString &z : a.zeilen)
+            umbrochen(out, z, kFolgeEinzugMm);
     }
     return out;
 }

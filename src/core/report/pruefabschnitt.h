@@ -12,4 +12,10 @@ namespace tad {
 // broken into lines like the main text), or "Keine Auffälligkeiten".
 QList<BerichtZeile> pruefungsAbschnitt(const QList<Befund> &befunde);
 
+// The check on a page of its own (printed from the check window): the
+// underlined title with date and time, the customer's designation, the
+// section above and what the unit does on an alarm of each loop.
+QList<BerichtZeile> pruefungsSeite(const TADDaten &d, const Vokabular &v, int stufe, const QList<Befund> &befunde,
+                                   const QDateTime &zeit);
+
 } // namespace tad

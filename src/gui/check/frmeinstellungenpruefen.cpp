@@ -9,9 +9,12 @@
 #include "gui/common/textknopf.h"
 #include "gui/editors/editoren.h"
 #include "gui/link/linkbefehle.h"
+#include "gui/print/druckbefehle.h"
+#include "core/report/pruefabschnitt.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,7 +30,7 @@ namespace tad::ui {
 namespace {
 constexpr int kTitel = 9930, kKeine = 9933, kAblauf = 9937, kTrotzdem = 9938, kAbbrechen = 9939,
               kVorDemSendenText = 9940, kVorDemSendenSchalter = 9942, kBefund = 9943, kArt = 9944,
-              kAuffaelligkeiten = 9945, kFeld = 9875;
+              kAuffaelligkeiten = 9945, kFeld = 9875, kDrucken = 9986;
 constexpr int kFertig = 10, kHilfe = 40, kHilfeThema = 9930;
 
 QIcon symbol(Schwere s)
@@ -94,6 +97,11 @@ frmEinstellungenPruefen::frmEinstellungenPruefen(QWidget *eltern, Art art) : QDi
                 einstellungsFehlerZeigen(this);
         });
         knoepfe->addWidget(chkVorDemSenden);
+        cmdDrucken = textKnopf(QStringLiteral("cmdDrucken"), kDrucken, this);
+        connect(cmdDrucken, &QPushButton::clicked, this, [this] {
+            zeilenDrucken(this, pruefungsSeite(Daten, zustand().vokabular(), gFirmware, m_befunde,
+                                               QDateTime::currentDateTime()));
+        });
         cmdOk = textKnopf(QStringLiteral("cmdOk"), kFertig, this);
         connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
     } else {
@@ -105,13 +113,13 @@ frmEinstellungenPruefen::frmEinstellungenPruefen(QWidget *eltern, Art art) : QDi
     cmdHelp = textKnopf(QStringLiteral("cmdHelp"), kHilfe, this);
     connect(cmdHelp, &QPushButton::clicked, this, [] { HilfeThema(kHilfeThema); });
     knoepfe->addStretch();
-    for (QPushButton *k : {cmdOk, cmdCancel, cmdHelp})
+    for (QPushButton *k : {cmdDrucken, cmdOk, cmdCancel, cmdHelp})
         if (k)
             knoepfe->addWidget(k);
     lay->addLayout(knoepfe);
 
     // As a window, Enter in the list opens the editor and must not close it.
-    for (QPushButton *k : {cmdOk, cmdCancel, cmdHelp})
+    for (QPushButton *k : {cmdDrucken, cmdOk, cmdCancel, cmdHelp})
         if (k)
             k->setAutoDefault(art == Art::VorDemSenden);
     if (art == Art::Fenster) {

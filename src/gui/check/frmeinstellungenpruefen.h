@@ -33,8 +33,9 @@ public:
     QTableWidget *lstBefunde = nullptr;
     QPlainTextEdit *txtAblauf = nullptr;
     QCheckBox *chkVorDemSenden = nullptr;
-    // Fenster: cmdOk closes. VorDemSenden: cmdOk sends anyway, cmdCancel stops.
-    QPushButton *cmdOk = nullptr, *cmdCancel = nullptr, *cmdHelp = nullptr;
+    // Fenster: cmdOk closes, cmdDrucken prints the check on a page. VorDemSenden:
+    // cmdOk sends anyway, cmdCancel stops.
+    QPushButton *cmdOk = nullptr, *cmdCancel = nullptr, *cmdHelp = nullptr, *cmdDrucken = nullptr;
 
     const QList<Befund> &befunde() const { return m_befunde; }
 

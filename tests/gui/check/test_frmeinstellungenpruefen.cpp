@@ -4,6 +4,8 @@
 // it. Before a transfer the same list asks whether to send anyway.
 
 #include "editortest.h"
+#include "pdfseiten.h"
+#include "testschrift.h"
 #include "testdaten.h"
 #include "core/check/einstellungspruefung.h"
 #include "core/model/programmeinstellungen.h"
@@ -194,6 +196,25 @@ private slots:
         f->close();
         QTRY_VERIFY(!haupt.findChild<frmEinstellungenPruefen *>());
         u->fenster.widget = nullptr;
+    }
+
+    // "Drucken…" puts the findings and the alarm sequence on a page of their own.
+    void drucken()
+    {
+        setzen("Rufnummer(2)=0421 99887*");
+        frmEinstellungenPruefen *f = oeffnen();
+        QVERIFY(f);
+        const QString pdf = u->ordner.filePath("pruefung.pdf");
+        u->dialoge.druckerPdf = pdf;
+        gPFont = test::testSchrift();
+        QVERIFY(!gPFont.isEmpty());
+        QTest::mouseClick(f->cmdDrucken, Qt::LeftButton);
+        QCOMPARE(pdf::seiten(pdf), 1);
+        const QString inhalt = pdf::werkzeug("pdftotext", {pdf, "-"}).simplified();
+        for (const QString &teil : {QStringLiteral("Prüfung der Einstellungen"), QStringLiteral("Fehler: Die numerische Nachricht ist leer"),
+                                    QStringLiteral("Ablauf bei Alarm"), QStringLiteral("Leitstelle, erhält keine Nachricht")})
+            QVERIFY2(inhalt.contains(teil), qPrintable(teil + "\n" + inhalt));
+        QVERIFY(u->dialoge.meldungen.isEmpty());
     }
 
     void vorDemSendenStandardknopf_data()
