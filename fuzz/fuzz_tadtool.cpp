@@ -59,7 +59,8 @@ struct Ablage {
     {
         static const QStringList woerter{"new", "show", "keys", "report", "block", "decode", "convert", "diff", "text",
                                          "--firmware", "--base", "--help", "-h"};
-        static const QRegularExpression zahl(QStringLiteral("^[-+ 0-9]{0,4}$"));
+        // "-" alone would read the fuzzer's own standard input.
+        static const QRegularExpression zahl(QStringLiteral("^(?!-$)[-+ 0-9]{0,4}$"));
         const QString s = QString::fromUtf8(arg);
         if (woerter.contains(s) || zahl.match(s).hasMatch())
             return s;

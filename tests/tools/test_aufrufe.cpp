@@ -92,6 +92,48 @@ private slots:
             QVERIFY2(!l.out.isEmpty(), qPrintable(l.err));
     }
 
+    // "-" reads standard input where a command reads a file and writes
+    // standard output where it writes one.
+    void standardKanaele_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<int>("ende");
+        QTest::addColumn<QByteArray>("out");   // begins with
+        const QString dat = daten("tad04.dat"), alt = daten("tad01.dat");
+        QTest::newRow("show -") << QStringList{QStringLiteral("show"), QStringLiteral("-")} << dat << 0
+                                << QByteArray("{\n  \"Kennung\": \"TAD04\"");
+        QTest::newRow("convert - -") << QStringList{QStringLiteral("convert"), QStringLiteral("-"), QStringLiteral("-")}
+                                     << alt << 0 << QByteArray("TAD04");
+        QTest::newRow("new -") << QStringList{QStringLiteral("new"), QStringLiteral("-")} << QString() << 0
+                               << QByteArray("TAD04");
+        QTest::newRow("diff - same file") << QStringList{QStringLiteral("diff"), QStringLiteral("-"), dat} << dat << 0
+                                          << QByteArray();
+        QTest::newRow("diff - other file") << QStringList{QStringLiteral("diff"), QStringLiteral("-"), alt} << dat << 1
+                                           << QByteArray("Kennung: ");
+        QTest::newRow("report --pdf -") << QStringList{QStringLiteral("report"), QStringLiteral("-"),
+                                                       QStringLiteral("--pdf"), QStringLiteral("-")}
+                                        << dat << 0 << QByteArray("%PDF-");
+        QTest::newRow("show - of nothing") << QStringList{QStringLiteral("show"), QStringLiteral("-")}
+                                           << QStringLiteral("/dev/null") << 1 << QByteArray();
+    }
+    void standardKanaele()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, eingabe);
+        QFETCH(QByteArray, out);
+        QProcess p;
+        p.setStandardInputFile(eingabe.isEmpty() ? QProcess::nullDevice() : eingabe);
+        p.start(QStringLiteral(TADTOOL), args);
+        QVERIFY(p.waitForFinished(30000));
+        const QByteArray err = p.readAllStandardError();
+        QTEST(p.exitCode(), "ende");
+        const QByteArray geschrieben = p.readAllStandardOutput();
+        QVERIFY2(geschrieben.startsWith(out), err.constData());
+        if (out.isEmpty() && p.exitCode() == 0)
+            QCOMPARE(geschrieben, QByteArray());
+    }
+
     // Output that does not arrive is a failure with its message, never a
     // success.
     void ausgabeNichtGeschrieben_data()
@@ -100,6 +142,7 @@ private slots:
         QTest::newRow("show") << QStringList{QStringLiteral("show"), daten("tad04.dat")};
         QTest::newRow("block") << QStringList{QStringLiteral("block"), daten("tad04.dat")};
         QTest::newRow("help") << QStringList{QStringLiteral("--help")};
+        QTest::newRow("convert to -") << QStringList{QStringLiteral("convert"), daten("tad01.dat"), QStringLiteral("-")};
     }
     void ausgabeNichtGeschrieben()
     {

@@ -5,6 +5,7 @@
 #include "fern.h"
 #include "programmieren.h"
 #include "ruecklesen.h"
+#include "standardkanaele.h"
 #include "ziele.h"
 
 #include "core/check/einstellungspruefung.h"
@@ -56,7 +57,9 @@ constexpr int kUngueltigeZahl = 9433;
 constexpr int kBlockNichtLesbar = 9434;
 constexpr int kKeinBefehl = 9915;
 constexpr int kHilfeCheck = 9982;
-constexpr int kUnbekannteOption = 9360, kHilfeVersion = 9376, kHilfeEndeOptionen = 9377, kHilfeSicherung = 9378;
+constexpr int kSchreibfehler = 9375;
+constexpr int kUnbekannteOption = 9360, kHilfeVersion = 9376, kHilfeEndeOptionen = 9377, kHilfeSicherung = 9378,
+              kHilfeStrich = 9379;
 // A saved block with anything before it; far more than a unit ever sends.
 constexpr qint64 kBlockHoechstens = 1 << 20;
 
@@ -192,7 +195,7 @@ void laden(const QString &pfad, std::optional<int> firmware, QTextStream &err)
     ablauf.firmwareWarnung = [&](quint8 gespeichert, quint8 angeschlossen) {
         err << firmwareWarnungText(gespeichert, angeschlossen, kWarnungLaden) << '\n';
     };
-    const LadeErgebnis e = DateiLaden(pfad, ablauf);
+    const LadeErgebnis e = DateiLaden(lesePfad(pfad), ablauf);
     if (e.status != LadeStatus::Ok)
         throw Fehler(kEingabeFehler, ladeMeldung(e, steuerzeichenMaskiert(pfad)));
     if (!e.korrekturen.isEmpty())
@@ -202,7 +205,7 @@ void laden(const QString &pfad, std::optional<int> firmware, QTextStream &err)
 void speichern(const QString &pfad)
 {
     QString fehler;
-    if (!DateiSpeichern(pfad, &fehler))
+    if (!DateiSpeichern(schreibPfad(pfad), &fehler))
         throw Fehler(kEingabeFehler, meldungSchreibfehler(steuerzeichenMaskiert(pfad), fehler));
 }
 
@@ -240,8 +243,11 @@ void dateienPruefen(const Aufruf &a, int anzahl)
 }
 
 // Before anything is written: no output overwrites an input or another output.
-void zielePruefen(const QStringList &eingaben, const QStringList &ausgaben)
+// Standard input and output ("-") are no files that could meet.
+void zielePruefen(QStringList eingaben, QStringList ausgaben)
 {
+    eingaben.removeAll(QStringLiteral("-"));
+    ausgaben.removeAll(QStringLiteral("-"));
     if (const std::optional<QString> konflikt = zieleKonflikt(eingaben, ausgaben))
         throw Fehler(kEingabeFehler, *konflikt);
 }
@@ -282,7 +288,8 @@ int ausfuehrenOderWerfen(const QStringList &aufruf, QTextStream &out, QTextStrea
             << TexteZeilenweise(kDiffZeile + 1, kHilfeQueryBis) << TexteZeilenweise(kHilfeTransferVon, kHilfeTransferBis)
             << TexteZeilenweise(kHilfeSicherung, kHilfeSicherung)
             << TexteZeilenweise(kHilfeFernVon, kHilfeFernBis) << TexteZeilenweise(kHilfeQueryBis + 1, kHilfeQueryBis + 3)
-            << TexteZeilenweise(kHilfeVersion, kHilfeEndeOptionen) << TexteZeilenweise(kHilfeQueryBis + 4, kHilfeBis)
+            << TexteZeilenweise(kHilfeVersion, kHilfeEndeOptionen)
+            << TexteZeilenweise(kHilfeStrich, kHilfeStrich) << TexteZeilenweise(kHilfeQueryBis + 4, kHilfeBis)
             << TexteZeilenweise(kHilfeStapelVon, kHilfeStapelBis) << TexteZeilenweise(kHilfeCheck, kHilfeCheck + 1);
         return kErfolg;
     }
@@ -349,7 +356,7 @@ int ausfuehrenOderWerfen(const QStringList &aufruf, QTextStream &out, QTextStrea
         dateienPruefen(a, 1);
         if (!a.firmware)
             throw Fehler(kAufrufFehler, LadeText(kAufruf));
-        const Dateiinhalt block = dateiEinlesen(a.dateien.at(0), kBlockHoechstens);
+        const Dateiinhalt block = dateiEinlesen(lesePfad(a.dateien.at(0)), kBlockHoechstens);
         if (!block.ok)
             throw Fehler(kEingabeFehler, LadeText(kBlockNichtLesbar) + steuerzeichenMaskiert(a.dateien.at(0))
                                              + QStringLiteral(": ") + block.fehler);
@@ -432,7 +439,12 @@ int ausfuehrenOderWerfen(const QStringList &aufruf, QTextStream &out, QTextStrea
 int ausfuehren(const QStringList &args, QTextStream &out, QTextStream &err, QIODevice &raw)
 {
     try {
-        return ausfuehrenOderWerfen(args, out, err, raw);
+        const int ende = ausfuehrenOderWerfen(args, out, err, raw);
+        // What was written for "-", after the text of the command.
+        out.flush();
+        if (ende == kErfolg && !ausgabeWeitergeben(raw))
+            throw Fehler(kEingabeFehler, LadeText(kSchreibfehler));
+        return ende;
     } catch (const Fehler &f) {
         err << f.text << '\n';
         return f.ende;

@@ -1,5 +1,6 @@
 #include "bericht.h"
 #include "anzeige.h"
+#include "standardkanaele.h"
 
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
@@ -69,7 +70,7 @@ std::optional<QString> Berichte::ausgeben(const QString &pfad, QTextStream &out)
         return std::nullopt;
     }
     // tadtool has no printer settings: the program's default font.
-    if (const std::optional<QString> fehler = berichtPdfSchreiben(ziel, zeilen, kPFontVorgabe))
+    if (const std::optional<QString> fehler = berichtPdfSchreiben(schreibPfad(ziel), zeilen, kPFontVorgabe))
         return LadeText(kPdfNichtGeschrieben) + steuerzeichenMaskiert(ziel) + QStringLiteral(": ") + *fehler;
     return std::nullopt;
 }

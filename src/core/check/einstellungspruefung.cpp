@@ -7,7 +7,6 @@
 #include "core/model/stringtabelle.h"
 #include "core/remote/tastenfolge.h"
 
-
 #include <algorithm>
 #include <map>
 #include <tuple>
@@ -63,7 +62,7 @@ QList<Fund> keineNummer(const Pruefgegenstand &g)
         if (schleifeMeldet(g.d, s) && gewaehlt(g.d, s).isEmpty()) {
             const int leer = reihenfolge(g.d, s).first();
             out << Fund{text(kKeineNummer).arg(s).arg(modusText(g.d, g.v, s)).arg(leer),
-                          element(&TADDaten::Rufnummer, leer)};
+                        element(&TADDaten::Rufnummer, leer)};
         }
     return out;
 }
@@ -116,9 +115,9 @@ QList<Fund> nieGewaehlt(const Pruefgegenstand &g)
     QList<Fund> out;
     for (const auto &[sperre, nummern] : nachSperre)
         out << Fund{text(kNieGewaehlt)
-                          .arg(aufzaehlung(nummern), text(nummern.size() == 1 ? kWird : kWerden),
-                               aufzaehlung(sperre), text(sperre.size() == 1 ? kIst : kSind)),
-                      element(&TADDaten::Rufnummer, sperre.first())};
+                        .arg(aufzaehlung(nummern), text(nummern.size() == 1 ? kWird : kWerden),
+                             aufzaehlung(sperre), text(sperre.size() == 1 ? kIst : kSind)),
+                    element(&TADDaten::Rufnummer, sperre.first())};
     return out;
 }
 

@@ -19,27 +19,6 @@ constexpr int kHilfe = 250;
 constexpr int kRahmen[3] = {1410, 1420, 1430};
 const QList<int> kModusTexte{1411, 1412, 1413, 1414, 1415, 1416};
 const QList<int> kAusloesungTexte{1417, 1418};
-
-// Selects the option of a stored value; a value no option stands for (from
-// a foreign file) leaves none selected.
-void auswahlSetzen(QButtonGroup *g, int wert)
-{
-    if (QAbstractButton *o = g->button(wert)) {
-        o->setChecked(true);
-        return;
-    }
-    g->setExclusive(false);
-    for (QAbstractButton *o : g->buttons())
-        o->setChecked(false);
-    g->setExclusive(true);
-}
-
-// The stored value when no option is selected.
-int gewaehlt(const QButtonGroup *g, int gespeichert)
-{
-    return g->checkedId() >= 0 ? g->checkedId() : gespeichert;
-}
-
 } // namespace
 
 frmAlarmschleifen::frmAlarmschleifen()
@@ -74,16 +53,16 @@ frmAlarmschleifen::frmAlarmschleifen()
         for (QAbstractButton *o : optAusloeseArt[n]->buttons())
             o->setEnabled(stufeHat(&TADDaten::Ausloesung, f));
         // Greyed options keep what the record gives them.
-        auswahlSetzen(optSchleife[n], Daten.Schleifenmodus(n + 1));
-        auswahlSetzen(optAusloeseArt[n], Daten.Ausloesung(n + 1));
+        optionSetzen(optSchleife[n], Daten.Schleifenmodus(n + 1));
+        optionSetzen(optAusloeseArt[n], Daten.Ausloesung(n + 1));
     }
 }
 
 void frmAlarmschleifen::schreiben(TADDaten &d) const
 {
     for (int n = 1; n <= 3; ++n) {
-        d.Schleifenmodus(n) = quint8(gewaehlt(optSchleife[n - 1], d.Schleifenmodus(n)));
-        d.Ausloesung(n) = quint8(gewaehlt(optAusloeseArt[n - 1], d.Ausloesung(n)));
+        d.Schleifenmodus(n) = quint8(optionWert(optSchleife[n - 1], d.Schleifenmodus(n)));
+        d.Ausloesung(n) = quint8(optionWert(optAusloeseArt[n - 1], d.Ausloesung(n)));
     }
 }
 
