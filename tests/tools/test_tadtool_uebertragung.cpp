@@ -5,8 +5,10 @@
 
 #include "ohnerechte.h"
 #include "uebertragungsdaten.h"
+#include "core/link/datenblock.h"
 #include "core/link/leitungsereignis.h"
 #include "core/link/portzugriff.h"
+#include "core/link/programmieren.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
@@ -366,6 +368,39 @@ private slots:
         for (int nie : {8190, 8159, 1951})
             QVERIFY2(!l.err.contains(LadeText(nie)), qPrintable(l.err));
         QVERIFY(!QFile::exists(m_ordner.filePath(QStringLiteral("neu.dat"))));
+    }
+
+    // A damaged line: a stray byte during the keys stops programming with
+    // "E" and its own message; a block damaged in one of the two reads is
+    // no valid data, and nothing is written.
+    void leitungsstoerung_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::addColumn<QStringList>("stoerung");   // tad-sim's option
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("program, noise inside the keys")
+            << "program" << QStringList{"--rauschen-nach", "10"}
+            << LadeText(1950) + ": " + programmierMeldung(ProgrammierStatus::Stoerung);
+        QTest::newRow("read, a bit flipped in the first block")
+            << "read" << QStringList{"--kippen-einmal", "233"} << LadeText(8000) + ": " + meldungKeineGueltigenDaten();
+        QTest::newRow("read, a bit flipped in every block")
+            << "read" << QStringList{"--kippen", "21"} << LadeText(8000) + ": " + meldungKeineGueltigenDaten();
+    }
+    void leitungsstoerung()
+    {
+        QFETCH(QString, befehl);
+        QFETCH(QStringList, stoerung);
+        QFETCH(QString, meldung);
+        Sim sim(QStringList{QStringLiteral("--code"), QStringLiteral("1234")} + stoerung);
+        const QString a = datei(m_ordner, QStringLiteral("d.dat"), 7);
+        const QString neu = m_ordner.filePath(QStringLiteral("neu.dat"));
+        const Lauf l = tadtool({befehl, befehl == QLatin1String("program") ? a : neu, QStringLiteral("--port"), sim.pfad()},
+                               "1234\n");
+        QCOMPARE(l.ende, 1);
+        QVERIFY2(l.err.contains(meldung), qPrintable(l.err));
+        QVERIFY(!QFile::exists(neu));
+        if (befehl == QLatin1String("program"))
+            QTRY_VERIFY(sim.protokoll().endsWith(QLatin1Char('E')));
     }
 
     // A device the user may not open: the message names it, the group that
