@@ -1,6 +1,6 @@
 #pragma once
 // The main window for tests: records the status fields the refresh sets,
-// the lock, Save and close.
+// Save and close; the lock counts as the real window's does.
 
 #include "core/model/dateibefehle.h"
 #include "gui/common/hauptfenster.h"
@@ -21,8 +21,7 @@ struct FakeHauptfenster : ui::HauptfensterAnzeige {
     int telefon = -1;                     // -1 = never set
     QList<bool> sanduhrFolge;
     QList<QPoint> datenMenue;
-    int gesperrt = 0;                     // DisableMain minus EnableMain
-    int sperrungen = 0;
+    int sperrungen = 0;                   // times the lock was taken from free
     int portStatus = 0;
     bool speichernGelingt = true;
     int gespeichert = 0;
@@ -31,8 +30,7 @@ struct FakeHauptfenster : ui::HauptfensterAnzeige {
     std::function<void()> beimSchliessen; // what closing does to it
     bool geaendertBeimSchliessen = false; // the real window would ask about saving
 
-    void DisableMain() override { ++gesperrt; ++sperrungen; }
-    void EnableMain() override { --gesperrt; }
+    void sperreZeigen(bool gesperrt) override { sperrungen += gesperrt ? 1 : 0; }
     void bezeichnungSetzen(const QString &t) override { bezeichnung = t; }
     void scharfSetzen(int w) override { scharf.append(w); }
     void firmwareSetzen(const QString &t, bool rot) override { firmwareText = t; firmwareRot = rot; }

@@ -67,7 +67,7 @@ inline void ausgangPruefen(const Umgebung &u, const QList<int> &titel)
         QVERIFY2(m.text != LadeText(8159), qPrintable(m.text));
     }
     QCOMPARE(gezeigt, erwartet);
-    QCOMPARE(u.fenster.gesperrt, 0);
+    QCOMPARE(u.fenster.sperrTiefe(), 0);
     // Only the simulated unit's own descriptor may be left, while its line is up.
     QVERIFY(offeneDeskriptoren(u.einheit->pfad()) <= 1);
 }

@@ -154,35 +154,21 @@ void frmMDITAD::resizeEvent(QResizeEvent *e)
     QTimer::singleShot(0, this, [this] { SizeMe(); });
 }
 
-void frmMDITAD::DisableMain()
+void frmMDITAD::sperreZeigen(bool gesperrt)
 {
     // The bar itself too: a greyed menu would still take the focus by its
     // access key, away from the dialog, and steal the dialog's own keys.
-    menuBar()->setEnabled(false);
+    menuBar()->setEnabled(!gesperrt);
     for (QMenu *m : {mnuDatei, mnuTAD, mnuDaten, mnuEinstell, mnuHelp})
-        m->menuAction()->setEnabled(false);
+        m->menuAction()->setEnabled(!gesperrt);
     // Their shortcuts would otherwise still reach the commands.
     for (QAction *a : {mnuKunden, mnuLoad, mnuSave, mnuHelpInh})
-        a->setEnabled(false);
+        a->setEnabled(!gesperrt);
     for (BildKnopf *k : m_knoepfe)
-        k->bildSetzen(BildKnopf::Bild::Disable);
-    Picture1->setEnabled(false);
-    chkScharf->setEnabled(false);
-    picMenu->setEnabled(false);
-}
-
-void frmMDITAD::EnableMain()
-{
-    menuBar()->setEnabled(true);
-    for (QMenu *m : {mnuDatei, mnuTAD, mnuDaten, mnuEinstell, mnuHelp})
-        m->menuAction()->setEnabled(true);
-    for (QAction *a : {mnuKunden, mnuLoad, mnuSave, mnuHelpInh})
-        a->setEnabled(true);
-    for (BildKnopf *k : m_knoepfe)
-        k->bildSetzen(BildKnopf::Bild::Up);
-    Picture1->setEnabled(true);
-    chkScharf->setEnabled(true);
-    picMenu->setEnabled(true);
+        k->bildSetzen(gesperrt ? BildKnopf::Bild::Disable : BildKnopf::Bild::Up);
+    Picture1->setEnabled(!gesperrt);
+    chkScharf->setEnabled(!gesperrt);
+    picMenu->setEnabled(!gesperrt);
 }
 
 void frmMDITAD::bezeichnungSetzen(const QString &text)

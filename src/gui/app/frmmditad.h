@@ -32,8 +32,6 @@ public:
     ~frmMDITAD() override;
 
     // HauptfensterAnzeige
-    void DisableMain() override;
-    void EnableMain() override;
     void bezeichnungSetzen(const QString &text) override;
     void scharfSetzen(int wert) override;
     void firmwareSetzen(const QString &text, bool rot) override;
@@ -103,6 +101,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    void sperreZeigen(bool gesperrt) override;
     void changeEvent(QEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 

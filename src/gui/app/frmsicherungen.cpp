@@ -66,10 +66,7 @@ frmSicherungen::frmSicherungen(QWidget *eltern) : QDialog(eltern), m_liste(siche
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     hilfeAnbinden(this, kHilfeThema, cmdHelp);
     connect(grdSicherungen, &QTableWidget::cellDoubleClicked, this, &frmSicherungen::laden);
-    DisableMain();
 }
-
-frmSicherungen::~frmSicherungen() { EnableMain(); }
 
 void frmSicherungen::laden()
 {

@@ -3,6 +3,7 @@
 // customer, level); the chosen one is loaded by the caller as Load does.
 
 #include "core/model/sicherungen.h"
+#include "gui/common/hauptfenster.h"
 
 #include <QDialog>
 
@@ -15,7 +16,6 @@ class frmSicherungen : public QDialog {
     Q_OBJECT
 public:
     explicit frmSicherungen(QWidget *eltern);
-    ~frmSicherungen() override;
 
     // The backup chosen with "Laden" (empty when closed otherwise).
     QString gewaehlt() const { return m_gewaehlt; }
@@ -28,6 +28,7 @@ private:
 
     QList<Sicherung> m_liste;
     QString m_gewaehlt;
+    const Hauptsperre m_sperre;   // the main window waits while this one is open
 };
 
 } // namespace tad::ui

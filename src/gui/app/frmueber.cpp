@@ -106,11 +106,8 @@ frmueber::frmueber(QWidget *hauptfenster, std::function<void()> neuAufbauen)
 
     setFixedSize(twipsZuPixel(this, 6795), twipsZuPixel(this, 5880));
     ueberHauptfensterMitte(*this);
-    DisableMain();
     cmdCancel->setFocus();
 }
-
-frmueber::~frmueber() { EnableMain(); }
 
 void frmueber::paintEvent(QPaintEvent *)
 {

@@ -3,6 +3,8 @@
 // double click on its small image while Shift and Ctrl are held on the
 // button switches the hidden expert display mode.
 
+#include "gui/common/hauptfenster.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -17,7 +19,6 @@ class frmueber : public QDialog {
 public:
     // neuAufbauen rebuilds the overview after the mode changed.
     frmueber(QWidget *hauptfenster, std::function<void()> neuAufbauen);
-    ~frmueber() override;
 
     QLabel *Text2 = nullptr, *Text1 = nullptr, *Image1 = nullptr, *Image2 = nullptr;
     QLabel *Label1[3] = {};
@@ -30,6 +31,7 @@ protected:
 private:
     std::function<void()> m_neuAufbauen;
     bool m_scharf = false;   // Shift and Ctrl held on cmdCancel
+    const Hauptsperre m_sperre;   // the main window waits while this one is open
 };
 
 // "V1.0.104" style text of a version.

@@ -55,20 +55,12 @@ frmVergleich::frmVergleich(QWidget *eltern, std::function<std::optional<QString>
             mitDatei(*pfad);
     });
     connect(cmdGeraet, &QPushButton::clicked, this, [this] {
-        // The query and the read-back window lock the main window and unlock
-        // it when they end; afterwards this window holds the lock again.
-        EnableMain();
-        const std::optional<Geraetestand> d = m_geraetLesen();
-        DisableMain();
-        if (d)
+        if (const std::optional<Geraetestand> d = m_geraetLesen())
             mitGeraet(*d);
     });
     // Without a link to a unit only files can be compared.
     cmdGeraet->setEnabled(bool(m_geraetLesen));
-    DisableMain();
 }
-
-frmVergleich::~frmVergleich() { EnableMain(); }
 
 void frmVergleich::mitDatei(const QString &pfad)
 {

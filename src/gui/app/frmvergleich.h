@@ -4,6 +4,7 @@
 
 #include "core/link/pruefung.h"
 #include "core/model/taddaten.h"
+#include "gui/common/hauptfenster.h"
 
 #include <QDialog>
 
@@ -23,7 +24,6 @@ public:
     // taking its record (nothing when it failed; its messages are its own).
     frmVergleich(QWidget *eltern, std::function<std::optional<QString>()> dateiWaehlen,
                  std::function<std::optional<Geraetestand>()> geraetLesen);
-    ~frmVergleich() override;
 
     void mitDatei(const QString &pfad);
     void mitGeraet(const Geraetestand &gelesen);
@@ -34,6 +34,7 @@ public:
 private:
     std::function<std::optional<QString>()> m_dateiWaehlen;
     std::function<std::optional<Geraetestand>()> m_geraetLesen;
+    const Hauptsperre m_sperre;   // the main window waits while this one is open
 };
 
 } // namespace tad::ui

@@ -127,10 +127,9 @@ void frmMDITAD::mnuVorschauText_Click() { vorschauText(this, txtStatus->text());
 void frmMDITAD::mitSchnittstelle(const std::function<void()> &arbeit)
 {
     TipAus();
-    DisableMain();
+    const Hauptsperre sperre(this);
     if (portOnlinePruefen())
         arbeit();
-    EnableMain();
 }
 
 void frmMDITAD::mnuPruefen_Click()
@@ -202,7 +201,7 @@ bool frmMDITAD::offenenDialogVerlassen()
 {
     // Locked means a dialog is open; the close box is the one way out that
     // the lock leaves, and a stray click must not drop its entries unasked.
-    if (picMenu->isEnabled())
+    if (sperrTiefe() == 0)
         return true;
     return melden(this, Symbol::Frage, LadeText(9545), Knoepfe::JaNein) == Antwort::Ja;
 }

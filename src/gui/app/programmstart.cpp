@@ -44,7 +44,6 @@ std::unique_ptr<frmMDITAD> programmStarten(const QString &ordner, const QString 
     haupt->show();
     if (splash)
         splash->close();
-    haupt->EnableMain();
     firmwareBeimStart();
     QApplication::restoreOverrideCursor();
     StandMerken();

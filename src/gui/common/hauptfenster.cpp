@@ -33,16 +33,30 @@ void ueberHauptfensterMitte(QWidget &w)
     w.move(ziel);
 }
 
-void DisableMain()
+void HauptfensterAnzeige::DisableMain()
 {
-    if (aktuell)
-        aktuell->DisableMain();
+    if (m_sperren++ == 0)
+        sperreZeigen(true);
 }
 
-void EnableMain()
+void HauptfensterAnzeige::EnableMain()
 {
-    if (aktuell)
-        aktuell->EnableMain();
+    if (m_sperren == 0)
+        return;
+    if (--m_sperren == 0)
+        sperreZeigen(false);
+}
+
+Hauptsperre::Hauptsperre(HauptfensterAnzeige *haupt) : m_haupt(haupt)
+{
+    if (m_haupt)
+        m_haupt->DisableMain();
+}
+
+Hauptsperre::~Hauptsperre()
+{
+    if (m_haupt && m_haupt == aktuell)
+        m_haupt->EnableMain();
 }
 
 bool PrinterFontWahl()

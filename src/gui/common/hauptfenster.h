@@ -15,8 +15,12 @@ namespace tad::ui {
 class HauptfensterAnzeige {
 public:
     virtual ~HauptfensterAnzeige() = default;
-    virtual void DisableMain() = 0;
-    virtual void EnableMain() = 0;
+    // The lock of the main window's commands counts: a section inside a
+    // locked one (the query inside a send) leaves the window locked until
+    // the outermost one ends. Taken through Hauptsperre.
+    void DisableMain();
+    void EnableMain();
+    int sperrTiefe() const { return m_sperren; }
     virtual void bezeichnungSetzen(const QString &text) = 0;        // txtBezeichnung
     virtual void scharfSetzen(int wert) = 0;                        // chkScharf (no command)
     virtual void firmwareSetzen(const QString &text, bool rot) = 0; // txtFirmWare
@@ -29,6 +33,13 @@ public:
     virtual QWidget *fenster() = 0;                                 // parent for dialogs
     // The area that holds the overview and the editors (nothing in fakes).
     virtual QMdiArea *mdiBereich() { return nullptr; }
+
+protected:
+    // Shows the commands locked or free; called when the count leaves or reaches 0.
+    virtual void sperreZeigen(bool gesperrt) = 0;
+
+private:
+    int m_sperren = 0;
 };
 
 void hauptfensterSetzen(HauptfensterAnzeige *h);   // nullptr when it closes
@@ -38,9 +49,19 @@ HauptfensterAnzeige *hauptfenster();
 // is none), as every dialog of the program opens.
 void ueberHauptfensterMitte(QWidget &w);
 
-// Lock and unlock the main window's commands (nothing without a main window).
-void DisableMain();
-void EnableMain();
+// Locks the main window's commands while it lives (nothing without a main
+// window). Frees only the window it locked, and only while that one is
+// still the main window.
+class Hauptsperre {
+public:
+    explicit Hauptsperre(HauptfensterAnzeige *haupt = hauptfenster());
+    ~Hauptsperre();
+    Hauptsperre(const Hauptsperre &) = delete;
+    Hauptsperre &operator=(const Hauptsperre &) = delete;
+
+private:
+    HauptfensterAnzeige *m_haupt;
+};
 
 // The printer font choice: true when the user chose a font (then stored in
 // gPFont and the program settings file).

@@ -57,7 +57,7 @@ EditorFenster::EditorFenster(const QString &name, int titel, int hilfe) : m_hilf
     lay->addLayout(m_inhalt, 1);
 }
 
-EditorFenster::~EditorFenster() { EnableMain(); }
+EditorFenster::~EditorFenster() = default;
 
 EditorFenster *EditorFenster::offen() { return offenesFenster; }
 
@@ -139,7 +139,7 @@ void editorAnzeigen(const std::function<EditorFenster *()> &bauen, bool firmware
     EditorFenster *dlg = bauen();
     dlg->fertigstellen();
     offenesFenster = dlg;
-    DisableMain();
+    dlg->m_sperre.emplace();
     HauptfensterAnzeige *h = hauptfenster();
     QMdiArea *bereich = h ? h->mdiBereich() : nullptr;
     if (!bereich) {

@@ -27,10 +27,12 @@
 // beschriften() of editorhelfer.h.
 
 #include "core/model/taddaten.h"
+#include "gui/common/hauptfenster.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QPushButton;
 class QVBoxLayout;
@@ -69,6 +71,7 @@ private:
 
     QVBoxLayout *m_inhalt = nullptr;
     int m_hilfe = 0;
+    std::optional<Hauptsperre> m_sperre;   // taken once the dialog is shown
 };
 
 // Opens a dialog over the overview, or brings the open one to the front.

@@ -131,10 +131,8 @@ std::optional<QString> frmPin::abfragen()
 {
     frmPin dlg(hauptfenster() ? hauptfenster()->fenster() : nullptr);
     ueberHauptfensterMitte(dlg);
-    DisableMain();
-    const bool ok = dlg.exec() == QDialog::Accepted;
-    EnableMain();
-    if (!ok)
+    const Hauptsperre sperre;
+    if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
     return dlg.code();
 }

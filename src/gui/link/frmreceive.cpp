@@ -189,16 +189,11 @@ void frmReceive::zeigen()
 
 std::optional<TADDaten> frmReceive::lesen(quint8 stufe)
 {
-    DisableMain();
-    std::optional<TADDaten> d;
-    {
-        frmReceive dlg(eltern(), false, stufe);
-        ueberHauptfensterMitte(dlg);
-        dlg.exec();
-        d = dlg.gelesen();
-    }
-    EnableMain();
-    return d;
+    const Hauptsperre sperre;
+    frmReceive dlg(eltern(), false, stufe);
+    ueberHauptfensterMitte(dlg);
+    dlg.exec();
+    return dlg.gelesen();
 }
 
 void RuecklesenLokal() { frmReceive::zeigen(); }
@@ -206,14 +201,12 @@ void RuecklesenLokal() { frmReceive::zeigen(); }
 std::optional<Geraetestand> geraetLesenOhneUebernahme()
 {
     TipAus();
-    DisableMain();
-    std::optional<Geraetestand> g;
+    const Hauptsperre sperre;
     if (portOnlinePruefen())
         if (const std::optional<quint8> q = firmwareVorVergleich())
             if (const std::optional<TADDaten> d = frmReceive::lesen(*q))
-                g = Geraetestand{*d, *q};
-    EnableMain();
-    return g;
+                return Geraetestand{*d, *q};
+    return std::nullopt;
 }
 
 } // namespace tad::ui

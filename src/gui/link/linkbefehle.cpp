@@ -81,7 +81,7 @@ std::optional<quint8> stufeErfragen()
     ueberHauptfensterMitte(hinweis);
     hinweis.show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    DisableMain();
+    std::optional<Hauptsperre> sperre(std::in_place);
 
     const AbfrageErgebnis e = firmwareAbfragenAm(geraetFuerPort(gPort), leitungsFehlerBox);
     // The asking is over: the notice must not stand beside the box that
@@ -94,7 +94,7 @@ std::optional<quint8> stufeErfragen()
         zeigen(Symbol::Stop, LadeText(verlorenTitel()), meldungVerbindungVerloren(Verlustfolge::NichtsGelesen));
     else if (e.status != AbfrageStatus::Ok)
         zeigen(Symbol::Stop, LadeText(8000), meldungKeineGueltigenDaten());
-    EnableMain();
+    sperre.reset();
     if (e.status != AbfrageStatus::Ok)
         return std::nullopt;
 
@@ -140,10 +140,11 @@ bool PortWahlZeigen()
     TipAus();
     const bool warOnline = gPortOnline;
     const quint8 alteStufe = gFirmware;
-    DisableMain();
-    frmPortWahl dlg(eltern());
-    const bool ok = dlg.exec() == QDialog::Accepted;
-    EnableMain();
+    const bool ok = [] {
+        const Hauptsperre sperre;
+        frmPortWahl dlg(eltern());
+        return dlg.exec() == QDialog::Accepted;
+    }();
     if (!ok)
         return false;
     if (gPortOnline) {

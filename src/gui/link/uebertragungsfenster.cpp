@@ -38,10 +38,9 @@ bool Uebertragungsfenster::portOeffnen(Austausch &a, int textBasis)
 
 void Uebertragungsfenster::modalZeigen(QDialog &w)
 {
-    DisableMain();
+    const Hauptsperre sperre;
     ueberHauptfensterMitte(w);
     w.exec();
-    EnableMain();
 }
 
 } // namespace tad::ui

@@ -62,14 +62,6 @@ void job(QWidget *eltern, QPrinter &drucker, const std::function<void(QPainter &
         druckMeldung(eltern, kDruckfehler);
 }
 
-// While the progress window is open the main window's commands wait.
-class Gesperrt {
-public:
-    Gesperrt() { DisableMain(); }
-    ~Gesperrt() { EnableMain(); }
-    Gesperrt(const Gesperrt &) = delete;
-    Gesperrt &operator=(const Gesperrt &) = delete;
-};
 
 } // namespace
 
@@ -78,7 +70,8 @@ void druckText(QWidget *eltern, const QString &status)
     QPrinter drucker(QPrinter::HighResolution);
     if (!dialoge().druckerWahl(eltern, &drucker))
         return;
-    Gesperrt gesperrt;
+    // While the progress window is open the main window's commands wait.
+    const Hauptsperre sperre;
     frmTextDruck fortschritt(eltern ? eltern->window() : nullptr);
     fortschritt.show();
     QCoreApplication::processEvents();

@@ -60,7 +60,7 @@ private slots:
         int gefragt = 0;
         frmVergleich dlg(nullptr, [&] { ++gefragt; return std::optional<QString>(datei); }, {});
         dlg.show();
-        QCOMPARE(u.fenster.gesperrt, 1);
+        QCOMPARE(u.fenster.sperrTiefe(), 1);
         QVERIFY(!dlg.cmdGeraet->isEnabled());
 
         dlg.cmdDatei->setFocus();
@@ -249,7 +249,7 @@ private slots:
         }
         frmVergleich dlg(nullptr, {}, [] { return geraetLesenOhneUebernahme(); });
         dlg.cmdGeraet->click();
-        QCOMPARE(u.fenster.gesperrt, 1);   // still locked while the window is open
+        QCOMPARE(u.fenster.sperrTiefe(), 1);   // still locked while the window is open
         const QStringList z = sichtbar(dlg.tabelle->tabelle);
         QCOMPARE(z.contains("Alarmdauer"), verglichen);
         QCOMPARE(z.contains(LadeText(9306)), verglichen && stufe != 7);

@@ -227,13 +227,29 @@ private slots:
 
     void sperreWaehrendEinDialogOffenIst()
     {
-        haupt->DisableMain();
-        verifyGesperrt(true);
-        klick(haupt->picOpen);
-        QTest::keyClick(haupt.get(), Qt::Key_L, Qt::ControlModifier);
-        QTest::keyClick(haupt.get(), Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(fake.dateiDialoge.isEmpty());
+        {
+            const Hauptsperre aussen(haupt.get());
+            verifyGesperrt(true);
+            {
+                // A section inside (the query inside a send) leaves the window locked.
+                const Hauptsperre innen;
+                verifyGesperrt(true);
+            }
+            verifyGesperrt(true);
+            QCOMPARE(haupt->sperrTiefe(), 1);
+            klick(haupt->picOpen);
+            QTest::keyClick(haupt.get(), Qt::Key_L, Qt::ControlModifier);
+            QTest::keyClick(haupt.get(), Qt::Key_S, Qt::ControlModifier);
+            QVERIFY(fake.dateiDialoge.isEmpty());
+        }
+        verifyGesperrt(false);
+        // One unlock too many is not a lock the next section would miss.
         haupt->EnableMain();
+        QCOMPARE(haupt->sperrTiefe(), 0);
+        {
+            const Hauptsperre wieder;
+            verifyGesperrt(true);
+        }
         verifyGesperrt(false);
         QTest::keyClick(haupt.get(), Qt::Key_L, Qt::ControlModifier);
         QCOMPARE(fake.dateiDialoge.size(), 1);
@@ -530,6 +546,7 @@ private slots:
         connect(&einheit, &PtySimulator::empfangen, this, [&](char c) { empfangen += c; });
 
         QStringList geoeffnet;
+        QStringList freiBei;   // dialogs that found the main window's commands free
         bool abbrechenStandard = false;
         QByteArray waehrendOffen;
         QTimer wache;
@@ -538,6 +555,8 @@ private slots:
             if (!d || !d->isVisible())
                 return;
             geoeffnet << d->objectName();
+            if (haupt->picMenu->isEnabled())
+                freiBei << d->objectName();
             if (d->objectName() != QLatin1String("frmEinstellungenPruefen")) {
                 d->reject();
                 return;
@@ -550,6 +569,8 @@ private slots:
         klick(haupt->findChild<BildKnopf *>(knopf));
         QTest::qWait(300);
         QCOMPARE(geoeffnet, fenster);
+        // The level query inside the send frees nothing: the lock holds until the send ends.
+        QCOMPARE(freiBei, QStringList());
         if (eingeschaltet)
             QVERIFY(abbrechenStandard);
         // Only the level query (local) went out before the list: no code, no

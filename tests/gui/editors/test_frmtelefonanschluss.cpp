@@ -219,7 +219,7 @@ private slots:
             d->close();
         QTRY_VERIFY(!EditorFenster::offen());
         QVERIFY(datenZuBytes(Daten) == datenZuBytes(vorher));
-        QCOMPARE(u.fenster.gesperrt, 0);
+        QCOMPARE(u.fenster.sperrTiefe(), 0);
         QVERIFY(u.dialoge.meldungen.isEmpty());
     }
 
@@ -247,7 +247,7 @@ private slots:
         QCOMPARE(int(gFirmware), nachher);
         QCOMPARE(u.dialoge.titel(), warnung ? QStringList{LadeText(1960)} : QStringList());
         QCOMPARE(d->fraRepeat->isVisible(), nachher >= 6);
-        QCOMPARE(u.fenster.gesperrt, 1);
+        QCOMPARE(u.fenster.sperrTiefe(), 1);
     }
 };
 

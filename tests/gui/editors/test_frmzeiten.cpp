@@ -42,7 +42,7 @@ private slots:
         QCOMPARE(d->Zeit[2]->hsb->accessibleName(), QStringLiteral("Auslöseverzögerungen in s Schleife  2"));
         QCOMPARE(d->cmdOk->text(), QStringLiteral("&Fertig"));
         QVERIFY(d->Alarmdauer->txt->hasFocus());
-        QCOMPARE(u.fenster.gesperrt, 1);
+        QCOMPARE(u.fenster.sperrTiefe(), 1);
         QTest::mouseClick(d->cmdHelp, Qt::LeftButton);
         QCOMPARE(u.dialoge.hilfe, QList<int>{240});
     }
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(int(Daten.Ausloeseverz(3)), 60);
         QCOMPARE(int(Daten.ImpulsdauerR2), 9);
         QCOMPARE(geaendert(vorher, Daten), (QStringList{"Ausloeseverz", "Alarmdauer", "ImpulsdauerR2"}));
-        QCOMPARE(u.fenster.gesperrt, 0);
+        QCOMPARE(u.fenster.sperrTiefe(), 0);
     }
 
     // Below level 7 the pulse frame is hidden; its value is kept, even one
@@ -229,7 +229,7 @@ private slots:
         QTRY_VERIFY(!EditorFenster::offen());
         QVERIFY(u.dialoge.meldungen.isEmpty());
         QVERIFY(datenZuBytes(Daten) == datenZuBytes(vorher));
-        QCOMPARE(u.fenster.gesperrt, 0);
+        QCOMPARE(u.fenster.sperrTiefe(), 0);
     }
 
     void zugriffstasten()

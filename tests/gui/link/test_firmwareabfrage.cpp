@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(Daten.Ausloesung(2), quint8(stufe < 6 ? 1 : 0));
         QCOMPARE(Daten.ScharfMeldung, quint8(stufe < 6 ? 0 : 1));
         QCOMPARE(u.fenster.sperrungen, 1);
-        QCOMPARE(u.fenster.gesperrt, 0);
+        QCOMPARE(u.fenster.sperrTiefe(), 0);
         QVERIFY(!QApplication::overrideCursor());
         if (stufe > 7) {
             QCOMPARE(u.dialoge.meldungen.size(), 1);
@@ -120,7 +120,7 @@ private slots:
         } else {
             QVERIFY(u.dialoge.meldungen.isEmpty());
         }
-        QCOMPARE(u.fenster.gesperrt, 0);
+        QCOMPARE(u.fenster.sperrTiefe(), 0);
     }
 
     // Offline: nothing is asked and nothing shown.
@@ -153,7 +153,7 @@ private slots:
                  qPrintable(text));
         QVERIFY(text.endsWith(QLatin1Char('"')) && text.size() > 60);
         QCOMPARE(u.dialoge.meldungen.at(0).symbol, Symbol::Stop);
-        QCOMPARE(u.fenster.gesperrt, 0);
+        QCOMPARE(u.fenster.sperrTiefe(), 0);
     }
 
     void beendenMitAenderungen_data()
@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(u.dialoge.titel(), QStringList({LadeText(9380)}));
         QCOMPARE(u.dialoge.meldungen.at(0).text, meldungVerbindungVerloren(Verlustfolge::NichtsGelesen));
         QCOMPARE(u.dialoge.meldungen.at(0).knoepfe, Knoepfe::Ok);
-        QCOMPARE(u.fenster.gesperrt, 0);
+        QCOMPARE(u.fenster.sperrTiefe(), 0);
     }
 
     void fehlerbox_data()

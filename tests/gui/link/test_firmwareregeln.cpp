@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(warnungen(u.dialoge), warnung);
         QCOMPARE(int(gFirmware), nachher);
         QCOMPARE(ergebnis, weiter);
-        QCOMPARE(u.fenster.gesperrt, 0);
+        QCOMPARE(u.fenster.sperrTiefe(), 0);
     }
 
     // Offline refusal of the commands that need the unit.
@@ -225,7 +225,7 @@ private slots:
         connect(u.einheit.get(), &PtySimulator::empfangen, this, [&](char c) { empfangen += c; });
 
         imDialog([&](frmPortWahl *d) {
-            QCOMPARE(u.fenster.gesperrt, 1);
+            QCOMPARE(u.fenster.sperrTiefe(), 1);
             if (wahl < 0) {
                 d->optPort(2)->setChecked(true);
                 QTest::mouseClick(knopf(d, "cmdCancel"), Qt::LeftButton);
@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(int(gFirmware), stufe);
         QCOMPARE(warnungen(u.dialoge).size(), warnung ? 1 : 0);
         QCOMPARE(profilLesen(gIniPfad, QStringLiteral("Main"), QStringLiteral("Port"), QString()), ini);
-        QCOMPARE(u.fenster.gesperrt, 0);
+        QCOMPARE(u.fenster.sperrTiefe(), 0);
         QCOMPARE(u.fenster.portStatus, wahl >= 0 ? 1 : 0);
         QCOMPARE(gPortOnline, wahl == 4 ? false : true);
         QCOMPARE(empfangen.isEmpty(), wahl < 0 || wahl == 4);

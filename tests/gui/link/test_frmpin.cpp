@@ -127,7 +127,7 @@ private slots:
         });
         QCOMPARE(frmPin::abfragen(), std::optional<QString>());
         QCOMPARE(u.fenster.sperrungen, 1);
-        QCOMPARE(u.fenster.gesperrt, 0);
+        QCOMPARE(u.fenster.sperrTiefe(), 0);
     }
 };
 

@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(u.dialoge.piepse, falsch ? 1 : 0);
         QVERIFY(empfangen.endsWith("0SS"));  // the read-back (twice) right after the key string
         QCOMPARE(u.dialoge.meldungen.size(), 0);
-        QCOMPARE(u.fenster.gesperrt, 0);
+        QCOMPARE(u.fenster.sperrTiefe(), 0);
         // The unit took the new code: it is the current one from now on.
         TADDaten nachher = gesendet;
         nachher.CodeAlt = QStringLiteral("4711");

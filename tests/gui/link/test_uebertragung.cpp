@@ -161,7 +161,7 @@ private slots:
             QVERIFY2(aussen.contains(n) || n == QLatin1String("CodeAlt"), qPrintable(n));
         for (const QString &n : namen(unterschiede(vorher, Daten)))
             QVERIFY2(!aussen.contains(n), qPrintable(n));
-        QCOMPARE(u.fenster.gesperrt, 0);
+        QCOMPARE(u.fenster.sperrTiefe(), 0);
         if (gExperte) {
             QVERIFY(anzeige.contains(QStringLiteral("EOF")));
             QVERIFY(!anzeige.contains(QStringLiteral("4711")));
@@ -265,7 +265,7 @@ private slots:
             QCOMPARE(empfangen, QByteArray("PEV"));
             QVERIFY(u.dialoge.meldungen.isEmpty());
         }
-        QCOMPARE(u.fenster.gesperrt, 0);
+        QCOMPARE(u.fenster.sperrTiefe(), 0);
     }
 
     // A unit that answers nothing: the send window reports no answer after
@@ -287,7 +287,7 @@ private slots:
         QCOMPARE(titel(u), (QStringList{LadeText(1930), LadeText(8000)}));
         QCOMPARE(u.dialoge.meldungen.at(1).text, meldungKeineGueltigenDaten());
         QVERIFY(Daten == vorher);
-        QCOMPARE(u.fenster.gesperrt, 0);
+        QCOMPARE(u.fenster.sperrTiefe(), 0);
     }
 
     void abbruchInDerTastenfolge_data()
@@ -341,7 +341,7 @@ private slots:
         frmSend::zeigen(QStringLiteral("1234"));
         QCOMPARE(u.dialoge.titel(), QStringList{LadeText(9380)});
         QCOMPARE(u.dialoge.meldungen.last().text, meldungVerbindungVerloren(Verlustfolge::TeilweiseProgrammiert));
-        QCOMPARE(u.fenster.gesperrt, 0);
+        QCOMPARE(u.fenster.sperrTiefe(), 0);
     }
 
     void ruecklesenFehlschlag_data()
@@ -431,7 +431,7 @@ private slots:
             LadeText(senden ? 1952 : 2260) + QStringLiteral(" 3") + LadeText(senden ? 1953 : 2261)));
         QCOMPARE(u.dialoge.meldungen.at(0).symbol, Symbol::Stop);
         QVERIFY(Daten == vorher);
-        QCOMPARE(u.fenster.gesperrt, 0);
+        QCOMPARE(u.fenster.sperrTiefe(), 0);
     }
 
     // Cancel during the read-back leaves the record alone.
@@ -449,7 +449,7 @@ private slots:
         RuecklesenLokal();
         QVERIFY(Daten == vorher);
         QVERIFY(u.dialoge.meldungen.isEmpty());
-        QCOMPARE(u.fenster.gesperrt, 0);
+        QCOMPARE(u.fenster.sperrTiefe(), 0);
     }
 };
 
