@@ -79,7 +79,7 @@ void berichtZeichnen(QPainter &painter, QPagedPaintDevice &seiten, const Bericht
 }
 
 std::optional<QString> berichtPdfSchreiben(const QString &pfad, const QList<BerichtZeile> &zeilen,
-                                           const QString &schrift)
+                                           const QString &schrift, const QString &titel)
 {
     // Laid out in memory and written as a settings file is: a failed write
     // keeps the file that was there.
@@ -89,6 +89,7 @@ std::optional<QString> berichtPdfSchreiben(const QString &pfad, const QList<Beri
         puffer.open(QIODevice::WriteOnly);
         QPdfWriter pdf(&puffer);
         pdf.setCreator(LadeText(9500));
+    pdf.setTitle(titel);
         const std::optional<BerichtSatz> satz = berichtSetzen(pdf, zeilen, schrift);
         QPainter painter(&pdf);
         berichtZeichnen(painter, pdf, *satz);

@@ -42,8 +42,9 @@ std::optional<BerichtSatz> berichtSetzen(const QPaintDevice &geraet, const QList
 void berichtZeichnen(QPainter &painter, QPagedPaintDevice &seiten, const BerichtSatz &satz);
 
 // Writes the report as a PDF file (A4, the page layout of Qt's own PDF
-// printer). The reason as text when the file cannot be written.
+// printer) with its title. The reason as text when the file cannot be
+// written.
 std::optional<QString> berichtPdfSchreiben(const QString &pfad, const QList<BerichtZeile> &zeilen,
-                                           const QString &schrift);
+                                           const QString &schrift, const QString &titel);
 
 } // namespace tad
