@@ -26,6 +26,7 @@ struct FakeDialoge : ui::Dialoge {
     // A box is answered from antworten in order, then with antwort when it
     // is set, otherwise Ja to a question and OK to everything else.
     QList<ui::Antwort> antworten;
+    QString pdfVorschlag;   // what the last printer set-up suggested for a PDF
     std::optional<ui::Antwort> antwort;
     std::function<void()> beiMeldung;   // runs while the box would be open
 
@@ -59,9 +60,10 @@ struct FakeDialoge : ui::Dialoge {
         ablauf << QStringLiteral("speichern");
         return dateiAntwort;
     }
-    bool druckerWahl(QWidget *, QPrinter *drucker) override
+    bool druckerWahl(QWidget *, QPrinter *drucker, const QString &pdfDatei) override
     {
         ablauf << QStringLiteral("drucker");
+        pdfVorschlag = pdfDatei;
         if (!druckerPdf)
             return false;
         drucker->setOutputFormat(QPrinter::PdfFormat);

@@ -25,6 +25,22 @@ inline int seiten(const QString &datei)
     const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(werkzeug(QStringLiteral("pdfinfo"), {datei}));
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
+// "Title:" of pdfinfo.
+inline QString titel(const QString &datei)
+{
+    const auto m = QRegularExpression(QStringLiteral("Title:\\s+(.*)")).match(werkzeug(QStringLiteral("pdfinfo"), {datei}));
+    return m.captured(1).trimmed();
+}
+// The names of the fonts embedded (pdffonts), without their subset prefix.
+inline QStringList schriften(const QString &datei)
+{
+    QStringList l;
+    const QStringList zeilen = werkzeug(QStringLiteral("pdffonts"), {datei}).split(QLatin1Char('\n'));
+    for (qsizetype i = 2; i < zeilen.size(); ++i)
+        if (const QString name = zeilen.at(i).section(QLatin1Char(' '), 0, 0); !name.isEmpty())
+            l << name.section(QLatin1Char('+'), -1);
+    return l;
+}
 inline QString seitengroesse(const QString &datei)
 {
     const auto m = QRegularExpression(QStringLiteral("Page size:\\s+(.*)")).match(werkzeug(QStringLiteral("pdfinfo"), {datei}));

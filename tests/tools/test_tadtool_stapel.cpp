@@ -73,6 +73,8 @@ private slots:
         QCOMPARE(l.out, QString());
         QVERIFY(pdf::seitengroesse(pdfDatei).contains(QLatin1String("(A4)")));
         QCOMPARE(pdf::seiten(pdfDatei), 2);
+        // Titled like the program's own print jobs, after the customer.
+        QCOMPARE(pdf::titel(pdfDatei), QStringLiteral("TAD - Einstellungen Meier"));
         // Every line of the text report, in order (the title's time aside).
         QStringList zeilen = tadtool({QStringLiteral("report"), datei}).out.split(QLatin1Char('\n'));
         zeilen.removeFirst();

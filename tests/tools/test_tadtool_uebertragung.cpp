@@ -280,26 +280,34 @@ private slots:
         QVERIFY2(abfrage.ende == 0, qPrintable(abfrage.err));
     }
 
-    // Ctrl+C at the code prompt on a terminal: the echo is back, the call
-    // ends as cancelled (exit 1, not killed by the signal), nothing sent
-    // after the query and nothing written.
+    // Ctrl+C (or SIGHUP, SIGTERM) at the code prompt on a terminal: the
+    // echo is back, the call ends as cancelled (exit 1, not killed by the
+    // signal), nothing sent after the query and nothing written. A terminal
+    // that closes under the prompt ends it the same way, without a code.
     void strgCAmCodePrompt_data()
     {
         QTest::addColumn<QString>("befehl");
-        QTest::newRow("program") << "program";
-        QTest::newRow("read") << "read";
+        QTest::addColumn<int>("signal");   // 0: the terminal closes
+        for (const char *befehl : {"program", "read"}) {
+            QTest::addRow("%s, Ctrl+C", befehl) << befehl << int(SIGINT);
+            QTest::addRow("%s, SIGHUP", befehl) << befehl << int(SIGHUP);
+            QTest::addRow("%s, SIGTERM", befehl) << befehl << int(SIGTERM);
+            QTest::addRow("%s, terminal closed", befehl) << befehl << 0;
+        }
     }
     void strgCAmCodePrompt()
     {
         QFETCH(QString, befehl);
+        QFETCH(int, signal);
         Sim sim({QStringLiteral("--code"), QStringLiteral("1234")});
         const QString a = datei(m_ordner, QStringLiteral("p.dat"), 7);
         const QString ziel = m_ordner.filePath(QStringLiteral("p-gelesen.dat"));
-        const int master = posix_openpt(O_RDWR | O_NOCTTY);
+        // Not inherited by tadtool, so closing it here hangs the terminal up.
+        const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
         QVERIFY(master >= 0);
         QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
         const QString terminal = QString::fromLatin1(ptsname(master));
-        const int slave = ::open(ptsname(master), O_RDWR | O_NOCTTY);
+        const int slave = ::open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
         QVERIFY(slave >= 0);
         const auto echo = [slave] {
             termios t{};
@@ -317,16 +325,23 @@ private slots:
             err += QString::fromUtf8(p.readAllStandardError());
         QVERIFY2(err.contains(LadeText(1810)), qPrintable(err));
         QTRY_VERIFY(!echo());
-        ::kill(pid_t(p.processId()), SIGINT);
+        if (signal == 0) {
+            ::close(slave);
+            ::close(master);
+        } else {
+            ::kill(pid_t(p.processId()), signal);
+        }
         QVERIFY(p.waitForFinished(20000));
         err += QString::fromUtf8(p.readAllStandardError());
-        const bool echoDanach = echo();
-        ::close(slave);
-        ::close(master);
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 1);
-        QVERIFY(echoDanach);
-        QVERIFY2(err.contains(LadeText(1951)), qPrintable(err));
+        if (signal != 0) {
+            const bool echoDanach = echo();
+            ::close(slave);
+            ::close(master);
+            QVERIFY(echoDanach);
+            QVERIFY2(err.contains(LadeText(1951)), qPrintable(err));
+        }
         QVERIFY(!QFile::exists(ziel));
         QTest::qWait(50);
         QVERIFY(!sim.protokoll().contains(QStringLiteral("*#*")));

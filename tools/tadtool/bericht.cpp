@@ -7,6 +7,7 @@
 #include "core/model/stringtabelle.h"
 #include "core/report/bericht.h"
 #include "gui/print/berichtseiten.h"
+#include "gui/print/druckschrift.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -69,8 +70,11 @@ std::optional<QString> Berichte::ausgeben(const QString &pfad, QTextStream &out)
         out << berichtAlsText(zeilen);
         return std::nullopt;
     }
-    // tadtool has no printer settings: the program's default font.
-    if (const std::optional<QString> fehler = berichtPdfSchreiben(schreibPfad(ziel), zeilen, kPFontVorgabe))
+    // tadtool has no printer settings: the program's default font, or the
+    // installed family that stands in for it.
+    const QString familie = druckFamilie(kPFontVorgabe);
+    if (const std::optional<QString> fehler =
+            berichtPdfSchreiben(schreibPfad(ziel), zeilen, familie.isEmpty() ? kPFontVorgabe : familie, druckTitel(Daten)))
         return LadeText(kPdfNichtGeschrieben) + steuerzeichenMaskiert(ziel) + QStringLiteral(": ") + *fehler;
     return std::nullopt;
 }

@@ -89,6 +89,13 @@ QString berichtZeit(const QDateTime &zeit)
     return QLocale(QLocale::German, QLocale::Germany).toString(zeit, QStringLiteral("dd.MM.yyyy HH:mm"));
 }
 
+QString druckTitel(const TADDaten &d)
+{
+    constexpr int kTitel = 9394;
+    // A job name is one line: line breaks or tabs of the field do not belong in it.
+    return LadeText(kTitel).arg(d.KdName.str().simplified()).trimmed();
+}
+
 QString IsLST(const QString &zeile)
 {
     return zeile.trimmed().endsWith(QLatin1Char('*')) ? LadeText(2635) : QString();

@@ -52,6 +52,10 @@ QList<BerichtZeile> textBericht(const TADDaten &d, int firmware, const Vokabular
 // every text, whatever the system's locale.
 QString berichtZeit(const QDateTime &zeit);
 
+// Name and title of every print job and PDF of the record:
+// "TAD - Einstellungen <customer>".
+QString druckTitel(const TADDaten &d);
+
 // " für Leitstellenbetrieb." when a number ends with "*", otherwise empty.
 QString IsLST(const QString &zeile);
 

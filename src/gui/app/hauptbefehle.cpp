@@ -119,7 +119,7 @@ bool frmMDITAD::speichern()
 
 void frmMDITAD::mnuPFont_Click() { PrinterFontWahl(); }
 
-void frmMDITAD::mnuDruckGrafik_Click() { druckGrafik(this, uebersichtBild()); }
+void frmMDITAD::mnuDruckGrafik_Click() { druckGrafik(this, uebersichtBild(), txtStatus->text()); }
 void frmMDITAD::mnuDruckText_Click() { druckText(this, txtStatus->text()); }
 void frmMDITAD::mnuVorschauGrafik_Click() { vorschauGrafik(this, uebersichtBild()); }
 void frmMDITAD::mnuVorschauText_Click() { vorschauText(this, txtStatus->text()); }

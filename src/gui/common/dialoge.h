@@ -46,8 +46,9 @@ public:
     // The chosen path, or nothing when the user cancelled.
     virtual std::optional<QString> dateiOeffnen(QWidget *eltern, const DateiDialog &d) = 0;
     virtual std::optional<QString> dateiSpeichern(QWidget *eltern, const DateiDialog &d) = 0;
-    // Printer set-up; false when cancelled.
-    virtual bool druckerWahl(QWidget *eltern, QPrinter *drucker) = 0;
+    // Printer set-up; false when cancelled. pdfDatei: the file name the
+    // dialog suggests when the user prints into a PDF file.
+    virtual bool druckerWahl(QWidget *eltern, QPrinter *drucker, const QString &pdfDatei) = 0;
     // Print preview of what zeichnen draws onto the printer; the user may
     // print from it. A fake that is never asked for one need not answer.
     virtual void druckvorschau(QWidget *, QPrinter *, const std::function<void(QPrinter *)> &) {}

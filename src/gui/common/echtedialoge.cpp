@@ -15,6 +15,7 @@
 #include <QPrintPreviewDialog>
 #include <QPointer>
 #include <QPrinter>
+#include <QTimer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -131,9 +132,16 @@ std::optional<QString> EchteDialoge::dateiSpeichern(QWidget *eltern, const Datei
     }
 }
 
-bool EchteDialoge::druckerWahl(QWidget *eltern, QPrinter *drucker)
+bool EchteDialoge::druckerWahl(QWidget *eltern, QPrinter *drucker, const QString &pdfDatei)
 {
     QPrintDialog dlg(drucker, eltern);
+    // The dialog offers "print.pdf" in the working folder on its own. Its
+    // file field is set once it is shown, when the dialog has filled it.
+    if (!pdfDatei.isEmpty() && drucker->outputFileName().isEmpty())
+        QTimer::singleShot(0, &dlg, [&dlg, pdfDatei] {
+            if (auto *feld = dlg.findChild<QLineEdit *>(QStringLiteral("filename")))
+                feld->setText(pdfDatei);
+        });
     return dlg.exec() == QDialog::Accepted;
 }
 
@@ -147,6 +155,40 @@ void EchteDialoge::druckvorschau(QWidget *eltern, QPrinter *drucker, const std::
     dlg.exec();
 }
 
+namespace {
+// The family field of the font dialog takes typing: the family typed, or
+// the first that begins with what is typed, is chosen in the list (the
+// dialog's own field only mirrors the list).
+void familieTippbar(QFontDialog &dlg)
+{
+    const QString aktuell = dlg.currentFont().family();
+    for (QLineEdit *feld : dlg.findChildren<QLineEdit *>()) {
+        auto *liste = qobject_cast<QListView *>(feld->focusProxy());
+        QAbstractItemModel *modell = liste ? liste->model() : nullptr;
+        if (!modell || modell->rowCount() == 0
+            || modell->match(modell->index(0, 0), Qt::DisplayRole, aktuell, 1, Qt::MatchFixedString).isEmpty())
+            continue;
+        feld->setFocusProxy(nullptr);
+        feld->setReadOnly(false);
+        QObject::connect(feld, &QLineEdit::textEdited, feld, [feld, liste, modell](const QString &text) {
+            // A whole name before the names it begins ("Sans" before "Sans Mono").
+            QModelIndexList treffer = modell->match(modell->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchFixedString);
+            if (treffer.isEmpty())
+                treffer = modell->match(modell->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchStartsWith);
+            if (treffer.isEmpty())
+                return;
+            const int stelle = feld->cursorPosition();
+            liste->setCurrentIndex(treffer.first());
+            liste->scrollTo(treffer.first());
+            // The list writes its family into the field: the typing goes on.
+            feld->setText(text);
+            feld->setCursorPosition(stelle);
+        });
+        return;
+    }
+}
+} // namespace
+
 std::optional<QString> EchteDialoge::schriftWahl(QWidget *eltern, const QString &start)
 {
     constexpr int kGroesse = 10;
@@ -155,9 +197,8 @@ std::optional<QString> EchteDialoge::schriftWahl(QWidget *eltern, const QString 
     QFontDialog dlg(vorgabe, eltern);
     dlg.setOptions(QFontDialog::ScalableFonts | QFontDialog::DontUseNativeDialog);
     dlg.setWindowTitle(LadeText(9540).remove(QLatin1Char('&')));
-    // The report prints at 10 pt: the size list is hidden, its field (the
-    // one text field the dialog lets the user type into) only shows 10, and
-    // any other size springs back.
+    // The report prints at 10 pt: the size list is hidden, its field only
+    // shows 10, and any other size springs back.
     for (QListView *liste : dlg.findChildren<QListView *>()) {
         bool zahl = false;
         if (liste->model() && liste->model()->rowCount() > 0)
@@ -166,6 +207,7 @@ std::optional<QString> EchteDialoge::schriftWahl(QWidget *eltern, const QString 
     }
     for (QLineEdit *feld : dlg.findChildren<QLineEdit *>())
         feld->setReadOnly(true);
+    familieTippbar(dlg);
     QObject::connect(&dlg, &QFontDialog::currentFontChanged, &dlg, [&dlg](QFont f) {
         if (f.pointSize() != kGroesse) {
             f.setPointSize(kGroesse);

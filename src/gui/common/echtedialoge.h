@@ -15,7 +15,7 @@ public:
     void piep() override;
     std::optional<QString> dateiOeffnen(QWidget *eltern, const DateiDialog &d) override;
     std::optional<QString> dateiSpeichern(QWidget *eltern, const DateiDialog &d) override;
-    bool druckerWahl(QWidget *eltern, QPrinter *drucker) override;
+    bool druckerWahl(QWidget *eltern, QPrinter *drucker, const QString &pdfDatei) override;
     void druckvorschau(QWidget *eltern, QPrinter *drucker, const std::function<void(QPrinter *)> &zeichnen) override;
     std::optional<QString> schriftWahl(QWidget *eltern, const QString &start) override;
     void hilfeThema(int thema) override;

@@ -76,7 +76,7 @@ void berichtZeichnen(QPainter &painter, QPagedPaintDevice &seiten, const Bericht
 }
 
 std::optional<QString> berichtPdfSchreiben(const QString &pfad, const QList<BerichtZeile> &zeilen,
-                                           const QString &schrift)
+                                           const QString &schrift, const QString &titel)
 {
     // Laid out in memory and written as a settings file is: a failed write
     // keeps the file that was there.
@@ -86,6 +86,7 @@ std::optional<QString> berichtPdfSchreiben(const QString &pfad, const QList<Beri
         puffer.open(QIODevice::WriteOnly);
         QPdfWriter pdf(&puffer);
         pdf.setCreator(LadeText(9500));
+        pdf.setTitle(titel);
         QPainter painter(&pdf);
         berichtZeichnen(painter, pdf, berichtSetzen(pdf, zeilen, schrift));
         painter.end();

@@ -38,8 +38,9 @@ BerichtSatz berichtSetzen(const QPaintDevice &geraet, const QList<BerichtZeile> 
 void berichtZeichnen(QPainter &painter, QPagedPaintDevice &seiten, const BerichtSatz &satz);
 
 // Writes the report as a PDF file (A4, the page layout of Qt's own PDF
-// printer). The reason as text when the file cannot be written.
+// printer) with its title. The reason as text when the file cannot be
+// written.
 std::optional<QString> berichtPdfSchreiben(const QString &pfad, const QList<BerichtZeile> &zeilen,
-                                           const QString &schrift);
+                                           const QString &schrift, const QString &titel);
 
 } // namespace tad

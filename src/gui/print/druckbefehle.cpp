@@ -1,5 +1,6 @@
 #include "druckbefehle.h"
 #include "berichtseiten.h"
+#include "druckschrift.h"
 #include "frmtextdruck.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
@@ -8,7 +9,8 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFontDatabase>
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QWidget>
@@ -35,16 +37,42 @@ QList<BerichtZeile> bericht(const QString &status)
     return textBericht(Daten, gFirmware, zustand().vokabular(), {status, QDateTime::currentDateTime()});
 }
 
-// A font the printer does not know leads to the font choice, as often as
-// needed; false when the user cancelled it.
-bool druckerschriftPruefen()
+// The installed family the report prints in. A font the system does not
+// have, under its own name or a stand-in, leads to the font choice, as often
+// as needed; nothing when the user cancelled it.
+std::optional<QString> druckerschriftPruefen()
 {
-    // The families the font dialog offers (hasFamily misses aliases such as
-    // "Sans Serif" that the dialog lists).
-    while (gPFont.isEmpty() || !QFontDatabase::families().contains(gPFont, Qt::CaseInsensitive))
+    QString familie;
+    while ((familie = druckFamilie(gPFont)).isEmpty())
         if (!PrinterFontWahl())
-            return false;
-    return true;
+            return std::nullopt;
+    return familie;
+}
+
+// Every job carries the record's title (the job's name in the printer
+// queue, the title of a PDF).
+void auftragBenennen(QPrinter &drucker)
+{
+    drucker.setDocName(druckTitel(Daten));
+    drucker.setCreator(programmTitel());
+}
+
+// The PDF file the printer dialog suggests: beside the loaded file and
+// named after it; without one, the title in the home folder.
+QString pdfVorschlag(const QString &status)
+{
+    const QFileInfo datei(status);
+    if (!status.isEmpty() && datei.isFile())
+        return datei.absoluteDir().filePath(datei.completeBaseName() + QStringLiteral(".pdf"));
+    QString name = druckTitel(Daten);
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    return QDir::home().filePath(name + QStringLiteral(".pdf"));
+}
+
+bool druckerWaehlen(QWidget *eltern, QPrinter &drucker, const QString &status)
+{
+    auftragBenennen(drucker);
+    return dialoge().druckerWahl(eltern, &drucker, pdfVorschlag(status));
 }
 
 // One print job: begun, drawn, ended; a printer that cannot be used and a
@@ -68,7 +96,7 @@ void job(QWidget *eltern, QPrinter &drucker, const std::function<void(QPainter &
 void druckText(QWidget *eltern, const QString &status)
 {
     QPrinter drucker(QPrinter::HighResolution);
-    if (!dialoge().druckerWahl(eltern, &drucker))
+    if (!druckerWaehlen(eltern, drucker, status))
         return;
     // While the progress window is open the main window's commands wait.
     const Hauptsperre sperre;
@@ -77,7 +105,8 @@ void druckText(QWidget *eltern, const QString &status)
     // Once, so the window is drawn and a Cancel already given is heard; the
     // font choice may run its own dialog meanwhile, with Cancel reachable.
     QCoreApplication::processEvents();
-    if (!druckerschriftPruefen())
+    const std::optional<QString> familie = druckerschriftPruefen();
+    if (!familie)
         return;
     // Cancel is asked before the job begins: a cancelled print has sent
     // nothing to the printer. Layout and drawing then run without yielding.
@@ -87,42 +116,48 @@ void druckText(QWidget *eltern, const QString &status)
         druckMeldung(eltern, kAbgebrochen);
         return;
     }
-    const BerichtSatz satz = berichtSetzen(drucker, bericht(status), gPFont);
+    const BerichtSatz satz = berichtSetzen(drucker, bericht(status), *familie);
     job(eltern, drucker, [&](QPainter &p) { berichtZeichnen(p, drucker, satz); });
 }
 
 void zeilenDrucken(QWidget *eltern, const QList<BerichtZeile> &zeilen)
 {
     QPrinter drucker(QPrinter::HighResolution);
-    if (!dialoge().druckerWahl(eltern, &drucker) || !druckerschriftPruefen())
+    if (!druckerWaehlen(eltern, drucker, {}))
         return;
-    const BerichtSatz satz = berichtSetzen(drucker, zeilen, gPFont);
+    const std::optional<QString> familie = druckerschriftPruefen();
+    if (!familie)
+        return;
+    const BerichtSatz satz = berichtSetzen(drucker, zeilen, *familie);
     job(eltern, drucker, [&](QPainter &p) { berichtZeichnen(p, drucker, satz); });
 }
 
-void druckGrafik(QWidget *eltern, QWidget *bild)
+void druckGrafik(QWidget *eltern, QWidget *bild, const QString &status)
 {
     QPrinter drucker(QPrinter::HighResolution);
-    if (!dialoge().druckerWahl(eltern, &drucker))
+    if (!druckerWaehlen(eltern, drucker, status))
         return;
     job(eltern, drucker, [&](QPainter &p) { grafikZeichnen(p, drucker, *bild); });
 }
 
 void vorschauText(QWidget *eltern, const QString &status)
 {
-    if (!druckerschriftPruefen())
+    const std::optional<QString> familie = druckerschriftPruefen();
+    if (!familie)
         return;
     QPrinter drucker(QPrinter::HighResolution);
+    auftragBenennen(drucker);
     const QList<BerichtZeile> zeilen = bericht(status);
     dialoge().druckvorschau(eltern, &drucker, [&](QPrinter *p) {
         QPainter painter(p);
-        berichtZeichnen(painter, *p, berichtSetzen(*p, zeilen, gPFont));
+        berichtZeichnen(painter, *p, berichtSetzen(*p, zeilen, *familie));
     });
 }
 
 void vorschauGrafik(QWidget *eltern, QWidget *bild)
 {
     QPrinter drucker(QPrinter::HighResolution);
+    auftragBenennen(drucker);
     dialoge().druckvorschau(eltern, &drucker, [&](QPrinter *p) {
         QPainter painter(p);
         grafikZeichnen(painter, *p, *bild);

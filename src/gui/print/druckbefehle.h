@@ -1,7 +1,9 @@
 #pragma once
 // The print commands of the main window: the text report and the overview
 // picture, on the printer or in the print preview (from which the user may
-// print too). Printing to a PDF file is the printer dialog's own choice.
+// print too). Printing to a PDF file is the printer dialog's own choice; it
+// suggests a file beside the loaded one (status), named after it. Every job
+// is named "TAD - Einstellungen <customer>", also as the PDF's title.
 
 #include "core/report/bericht.h"
 
@@ -20,7 +22,7 @@ namespace tad::ui {
 // job and a printer error are reported, never passed over as printed.
 void druckText(QWidget *eltern, const QString &status);
 // "Grafik drucken": printer set-up, then picture on one page.
-void druckGrafik(QWidget *eltern, QWidget *bild);
+void druckGrafik(QWidget *eltern, QWidget *bild, const QString &status);
 
 // Any report lines (the commissioning record): printer set-up, the font
 // check, the pages; failures reported as for the text report.

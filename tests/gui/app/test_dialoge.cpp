@@ -47,6 +47,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QFontDialog>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace tad;
@@ -623,7 +624,8 @@ private slots:
     }
 
     // The printer font dialog offers 10 pt only: another size springs back,
-    // and the chosen family is what comes back.
+    // and the chosen family is what comes back. The family may be typed:
+    // what begins a family chooses it.
     void schriftdialogNurZehnPunkt()
     {
         const QString familie = test::testSchrift();
@@ -633,18 +635,33 @@ private slots:
         QTimer::singleShot(0, this, [&] {
             auto *dlg = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
             QVERIFY(dlg);
+            // Closed also when a check fails, so the test does not wait forever.
+            const auto zu = qScopeGuard([dlg] { dlg->accept(); });
             titel = dlg->windowTitle();
             // No other size is offered or can be typed.
             for (QListView *liste : dlg->findChildren<QListView *>())
                 if (liste->isVisible())
                     QVERIFY(liste->model()->index(0, 0).data().toString().toInt() == 0);
-            for (QLineEdit *feld : dlg->findChildren<QLineEdit *>())
-                QVERIFY(feld->isReadOnly());
+            QLineEdit *familienFeld = nullptr;
+            for (QLineEdit *feld : dlg->findChildren<QLineEdit *>()) {
+                if (!feld->isReadOnly()) {
+                    QVERIFY(!familienFeld);
+                    familienFeld = feld;
+                }
+            }
+            QVERIFY(familienFeld);
+            dlg->setCurrentFont(QFont(QStringLiteral("Gibt Es Nicht")));
+            familienFeld->setFocus();
+            familienFeld->selectAll();
+            // Whatever else is installed: the whole name chooses it, and
+            // the field keeps what was typed.
+            QTest::keyClicks(familienFeld, familie);
+            QCOMPARE(familienFeld->text(), familie);
+            QCOMPARE(dlg->currentFont().family(), familie);
             QFont f(familie);
             f.setPointSize(14);
             dlg->setCurrentFont(f);
             groesse = dlg->currentFont().pointSize();
-            dlg->accept();
         });
         QCOMPARE(EchteDialoge().schriftWahl(haupt.get(), QStringLiteral("Arial")), std::optional<QString>(familie));
         QCOMPARE(groesse, 10);

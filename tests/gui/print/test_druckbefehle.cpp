@@ -85,7 +85,7 @@ private slots:
     void druckerdialogAbgebrochen()
     {
         druckText(&m_eltern, kStatus);
-        druckGrafik(&m_eltern, &m_eltern);
+        druckGrafik(&m_eltern, &m_eltern, kStatus);
         QCOMPARE(fake.ablauf, (QStringList{"drucker", "drucker"}));
         QCOMPARE(m_zaehler.gezeigt, 0);
         QVERIFY(QDir(m_ordner.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
@@ -178,7 +178,7 @@ private slots:
         if (text)
             druckText(&m_eltern, kStatus);
         else
-            druckGrafik(&m_eltern, &m_eltern);
+            druckGrafik(&m_eltern, &m_eltern, kStatus);
         QCOMPARE(fake.meldungen.size(), 1);
         QCOMPARE(fake.meldungen.at(0).text, LadeText(9782));
         QCOMPARE(fake.meldungen.at(0).symbol, Symbol::Ausrufezeichen);
@@ -200,7 +200,7 @@ private slots:
         uebersicht.show();
         QVERIFY(QTest::qWaitForWindowExposed(&uebersicht));
         const QString datei = pdfDatei(QStringLiteral("grafik.pdf"));
-        druckGrafik(&m_eltern, &uebersicht);
+        druckGrafik(&m_eltern, &uebersicht, kStatus);
         QCOMPARE(pdf::seiten(datei), 1);
         pruefeBild(datei, uebersicht);
     }
