@@ -31,8 +31,11 @@ mapfile -t erlaubt < <(dpkg-query -W -f='${db:Status-Status}\t${Package}\t${Esse
       for (p in drin) print p
     }' | sort)
 
-frisch=$(mktemp -d)
-trap 'rm -rf "$frisch"' EXIT
+# In the clone, not in a temporary folder: a build folder configured in
+# here keeps the paths of its compiler and ninja, which must still work
+# after this script has ended.
+frisch="$PWD/build-frisch"
+rm -rf "$frisch"
 mkdir -p "$frisch/bin" "$frisch/schriften" "$frisch/fc-cache"
 dpkg-query -L "${erlaubt[@]}" 2>/dev/null | sort -u >"$frisch/dateien"
 grep -E '^(/usr)?/s?bin/[^/]+$' "$frisch/dateien" | while read -r p; do
