@@ -1,6 +1,7 @@
 // tadtool check as scripts use it: one line per finding, the exit code
 // tells whether any Fehler was found, --json gives one object per file.
 
+#include "core/model/dateischreiben.h"
 #include "core/model/einstellungsdatei.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/stringtabelle.h"

@@ -49,7 +49,7 @@ Taktauftrag tastenstring(const QByteArray &vorn, const QString &tastenfolge, con
 QString zeitGesamtText(double sekunden);
 QString zeitRestText(double sekunden);
 
-// Sends the text paced; gesendet(i, zeichen) runs after character i
+// Sends the text paced; gesendet(i) runs after character i
 // (1-based) went out. True when the buffer then held exactly "G" (what local
 // programming counts as success); false when stopped or the port closed.
 bool taktSenden(Verbindung &v, const Taktauftrag &a, const std::function<void(int i)> &gesendet = {});

@@ -1,4 +1,5 @@
 #include "dateibefehle.h"
+#include "dateischreiben.h"
 #include "feldtabelle.h"
 #include "programmzustand.h"
 #include "core/link/firmware.h"

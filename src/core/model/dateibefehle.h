@@ -28,8 +28,9 @@ struct LadeAblauf {
 // ones is refused.
 LadeErgebnis DateiLaden(const QString &pfad, const LadeAblauf &ablauf);
 
-// Save steps 3 to 6: returns false with the system's error text; the old
-// file is then untouched.
+// Writes Daten with the current tag and level through the safe-save path and
+// takes that over as the saved state; returns false with the system's error
+// text, the old file then untouched.
 bool DateiSpeichern(const QString &pfad, QString *systemFehler);
 
 // Whether Daten differs from the state last loaded, saved or set at start

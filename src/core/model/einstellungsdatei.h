@@ -32,8 +32,8 @@ struct Dateiversion {
 inline constexpr Dateiversion kDateiversionen[] = {
     {"TAD01", 1427}, {"TAD02", 1428}, {"TAD03", 1434}, {"TAD04", 1437}};
 
-// Reads and checks a file and converts older versions (load steps 2 to 6),
-// then brings the values into the ranges a unit takes.
+// Reads a file, checks its tag and length and converts an older version to
+// the current layout, then brings the values into the ranges a unit takes.
 LadeErgebnis dateiLesen(const QString &pfad);
 // Tag/length check, conversion and range check of a file image in memory.
 LadeErgebnis dateiInhaltPruefen(const QByteArray &inhalt);
@@ -50,16 +50,10 @@ struct FirmwareAbgleich {
 // level (only used when online).
 FirmwareAbgleich firmwareNachLaden(quint8 dateiFirmware, bool online, quint8 q);
 
-// Save steps 3 to 5: tag and level into the record, then the image written
-// through a temporary file in the same folder that replaces the old file
-// only once it is complete.
-// A new file gets the permissions the user's umask gives (an existing one
-// keeps its own), or with NurBenutzer those of the user alone, from its
-// creation on.
-enum class Zugriff { WieUmask, NurBenutzer };
+// Before a save: the current file tag and the level into the record (an
+// undetermined level keeps the record's own); bytesSicherSchreiben
+// (dateischreiben.h) then writes its image.
 void zumSpeichernVorbereiten(TADDaten &d, quint8 firmware);
-bool bytesSicherSchreiben(const QString &pfad, const QByteArray &bytes, QString *systemFehler,
-                          Zugriff zugriff = Zugriff::WieUmask);
 
 // Messages, built from the string table; name = full path. ladeMeldung is
 // the one for any failed load (empty for Ok).

@@ -1,6 +1,6 @@
 #include "profildatei.h"
 #include "dateieinlesen.h"
-#include "einstellungsdatei.h"
+#include "dateischreiben.h"
 
 #include "stringtabelle.h"
 

@@ -84,7 +84,9 @@ extern QString gHilfeDatei;
 inline constexpr quint8 kPortOffline = 5;
 inline constexpr quint8 kFirmwareStart = 7;
 
-// Start values of every program-state variable (start-up steps 2, 7, 10-12).
+// Start values of every program-state variable: the start level and its
+// vocabularies, German, port Offline, quick-info on, no printer font,
+// expert mode off, CR LF as line end.
 void ProgrammzustandStartwerte();
 
 } // namespace tad

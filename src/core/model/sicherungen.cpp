@@ -1,4 +1,5 @@
 #include "sicherungen.h"
+#include "dateischreiben.h"
 #include "einstellungsdatei.h"
 #include "feldtabelle.h"
 #include "programmeinstellungen.h"

@@ -54,7 +54,9 @@ public:
     void mnuSave_Click();
     void mnuVergleichen_Click();
     void mnuSicherungen_Click();
-    // Load steps 2 to 9 for a known file (also the command line).
+    // Loads a known file as Load does (also the command line): DateiLaden
+    // with the level query of the link, the path in the status field, the
+    // notice of values brought into range; false when the file was refused.
     bool dateiLaden(const QString &pfad);
     void mnuPFont_Click();
     void mnuDruckGrafik_Click();

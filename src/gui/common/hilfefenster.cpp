@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -33,6 +34,19 @@ QAccessibleInterface *alsFenster(const QString &klasse, QObject *o)
     if (klasse == QLatin1String(HilfeFenster::staticMetaObject.className()) && o && o->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget *>(o), QAccessible::Window);
     return nullptr;
+}
+
+// The pages colour their headings for a light page; on the page colour of
+// the desktop's palette (a dark one, too) the headings take its link
+// colour, which the palette makes readable on its own page colour.
+QString seiteInFarben(QString html, const QPalette &p)
+{
+    // The page's own heading colour goes: the first rule would win.
+    static const QRegularExpression eigene(QStringLiteral("(h[1-6][^{]*\\{[^}]*?)color\\s*:\\s*[^;}]*;?"));
+    html.replace(eigene, QStringLiteral("\\1"));
+    const QString stil = QStringLiteral("<style>h1, h2, h3 { color: %1; }</style>").arg(p.color(QPalette::Link).name());
+    const qsizetype kopfEnde = html.indexOf(QLatin1String("</head>"), 0, Qt::CaseInsensitive);
+    return kopfEnde < 0 ? stil + html : html.insert(kopfEnde, stil);
 }
 
 QString seitenDatei(int n) { return kOrdner + QString::number(n) + QStringLiteral(".html"); }
@@ -196,7 +210,7 @@ void HilfeFenster::themaZeigen(int n)
         return;
     }
     m_thema = n;
-    txtSeite->setHtml(QString::fromUtf8(f.readAll()));
+    txtSeite->setHtml(seiteInFarben(QString::fromUtf8(f.readAll()), txtSeite->palette()));
     for (int i = 0; i < lstInhalt->count(); ++i)
         if (lstInhalt->item(i)->data(Qt::UserRole).toInt() == n)
             lstInhalt->setCurrentRow(i);

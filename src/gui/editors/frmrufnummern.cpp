@@ -44,6 +44,13 @@ void hintergrund(QWidget *w, const QColor &farbe, QPalette::ColorRole rolle, boo
 {
     QPalette p = w->palette();
     p.setColor(rolle, farbe);
+    // Text that stays readable on it under any palette: the loop colours
+    // are light, a dark palette's own colours are dark.
+    const QColor schrift = farbe.lightnessF() > 0.5 ? QColor(Qt::black) : QColor(Qt::white);
+    // (A disabled control keeps its greyed text.)
+    for (auto gruppe : {QPalette::Active, QPalette::Inactive})
+        for (auto r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(gruppe, r, schrift);
     // A button (the check boxes) fills itself with its button colour.
     if (rolle == QPalette::Window)
         p.setColor(w->backgroundRole(), farbe);

@@ -94,7 +94,6 @@ frmAusgabe::~frmAusgabe()
 
 QWidget *frmAusgabe::element(const QString &name) const { return m_zeichnung->element(name); }
 QWidget *frmAusgabe::zeichnung() const { return m_zeichnung; }
-QString frmAusgabe::hauptText() const { return m_zeichnung->findChild<QPlainTextEdit *>(QStringLiteral("txtHauptText"))->toPlainText(); }
 
 void frmAusgabe::modusAnwenden()
 {

@@ -32,8 +32,6 @@ public:
     // Left button on txtScharf, Image4 or Image20: toggles Daten.Scharf.
     void scharfUmschalten();
 
-    // The main text as shown (the text report reads it from here).
-    QString hauptText() const;
     // picOverView, for the graphic print.
     QWidget *zeichnung() const;
 

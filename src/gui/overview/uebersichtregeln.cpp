@@ -105,7 +105,7 @@ void frmAusgabe::OverViewUpDate()
     label(QStringLiteral("lblBestaetigungscode"))->setText(codeZeilen(kTxtBestaetigungscode, d.Bestaetigungscode));
 
     QLabel *scall = label(QStringLiteral("lblScall"));
-    textFarbe(scall, funkrufNummerVorhanden(d) ? palette().color(QPalette::ButtonText) : QColor(192, 192, 192));
+    textFarbe(scall, funkrufNummerVorhanden(d) ? kZeichnungText : QColor(192, 192, 192));
     scall->setText(LadeText(kTxtFunkruf) + kZeilenumbruch + QLatin1Char('[') + d.Nachricht.trimmed() + QLatin1Char(']'));
 
     const bool wiederholung = stufeHat(&TADDaten::Wahlwiederholung, gFirmware) && d.Wahlwiederholung == 1;

@@ -60,8 +60,15 @@ Zeichnung::Zeichnung(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("picOverView"));
     setAutoFillBackground(true);
+    // The drawing stays light under any desktop palette, and so its texts
+    // keep their dark colours with it (a dark palette's light text would
+    // vanish on it).
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xe9, 0xee, 0xf3));   // the background drawing's own colour
+    for (auto rolle : {QPalette::Base, QPalette::Button, QPalette::AlternateBase})
+        pal.setColor(rolle, Qt::white);
+    for (auto rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(rolle, kZeichnungText);
     setPalette(pal);
     setMouseTracking(true);
 }

@@ -6,12 +6,16 @@
 
 #include <QHash>
 #include <QRect>
+#include <QColor>
 #include <QWidget>
 
 namespace tad::ui {
 
 inline constexpr int kZeichnungBreite = 640;
 inline constexpr int kZeichnungHoehe = 427;
+// The colour of the drawing's texts: dark on its light ground, whatever
+// the desktop's palette.
+inline const QColor kZeichnungText = QColor(0, 0, 0);
 
 class Zeichnung : public QWidget {
     Q_OBJECT

@@ -1,5 +1,5 @@
 #include "berichtseiten.h"
-#include "core/model/einstellungsdatei.h"
+#include "core/model/dateischreiben.h"
 #include "core/model/stringtabelle.h"
 
 #include <QBuffer>
@@ -28,8 +28,7 @@ double mmY(const QPaintDevice &g) { return g.logicalDpiY() / 25.4; }
 
 } // namespace
 
-std::optional<BerichtSatz> berichtSetzen(const QPaintDevice &geraet, const QList<BerichtZeile> &zeilen,
-                                         const QString &schrift, const std::function<bool()> &weiter)
+BerichtSatz berichtSetzen(const QPaintDevice &geraet, const QList<BerichtZeile> &zeilen, const QString &schrift)
 {
     const double oben = kBerichtUrsprungObenMm * mmY(geraet);
     const double unten = geraet.height();
@@ -37,8 +36,6 @@ std::optional<BerichtSatz> berichtSetzen(const QPaintDevice &geraet, const QList
     int seite = 0;
     double y = oben;
     for (const BerichtZeile &z : zeilen) {
-        if (weiter && !weiter())
-            return std::nullopt;
         const double hoehe =
             QFontMetricsF(schriftMit(schrift, z.hoehePt, false, false, geraet), &geraet).height();
         // A line taller than the page still gets one.
@@ -89,10 +86,9 @@ std::optional<QString> berichtPdfSchreiben(const QString &pfad, const QList<Beri
         puffer.open(QIODevice::WriteOnly);
         QPdfWriter pdf(&puffer);
         pdf.setCreator(LadeText(9500));
-    pdf.setTitle(titel);
-        const std::optional<BerichtSatz> satz = berichtSetzen(pdf, zeilen, schrift);
+        pdf.setTitle(titel);
         QPainter painter(&pdf);
-        berichtZeichnen(painter, pdf, *satz);
+        berichtZeichnen(painter, pdf, berichtSetzen(pdf, zeilen, schrift));
         painter.end();
     }
     QString fehler;

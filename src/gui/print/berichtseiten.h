@@ -8,7 +8,6 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class QPainter;
@@ -31,11 +30,8 @@ struct BerichtSatz {
 // Lays zeilen out for a device in font schrift at 10 pt: millimetres from
 // the origin 20 mm right of and 10 mm below the printable area's top-left
 // corner; a line that would pass the bottom goes to the next page with the
-// same settings. weiter is asked before every line; when it says no, the
-// layout stops and nothing is returned. Nothing is drawn yet, so a job that
-// is stopped here never reaches the printer.
-std::optional<BerichtSatz> berichtSetzen(const QPaintDevice &geraet, const QList<BerichtZeile> &zeilen,
-                                         const QString &schrift, const std::function<bool()> &weiter = {});
+// same settings. Nothing is drawn yet.
+BerichtSatz berichtSetzen(const QPaintDevice &geraet, const QList<BerichtZeile> &zeilen, const QString &schrift);
 
 // Draws a laid-out report with painter, begun on seiten (the device it was
 // laid out for).

@@ -102,22 +102,22 @@ void druckText(QWidget *eltern, const QString &status)
     const Hauptsperre sperre;
     frmTextDruck fortschritt(eltern ? eltern->window() : nullptr);
     fortschritt.show();
+    // Once, so the window is drawn and a Cancel already given is heard; the
+    // font choice may run its own dialog meanwhile, with Cancel reachable.
     QCoreApplication::processEvents();
     const std::optional<QString> familie = druckerschriftPruefen();
     if (!familie)
         return;
-    // Laid out first, with the Cancel button heard before every line: an
-    // aborted job has sent nothing to the printer.
-    const std::optional<BerichtSatz> satz = berichtSetzen(drucker, bericht(status), *familie, [&] {
-        QCoreApplication::processEvents();
-        return !fortschritt.abgebrochen();
-    });
+    // Cancel is asked before the job begins: a cancelled print has sent
+    // nothing to the printer. Layout and drawing then run without yielding.
+    const bool abgebrochen = fortschritt.abgebrochen();
     fortschritt.close();
-    if (!satz) {
+    if (abgebrochen) {
         druckMeldung(eltern, kAbgebrochen);
         return;
     }
-    job(eltern, drucker, [&](QPainter &p) { berichtZeichnen(p, drucker, *satz); });
+    const BerichtSatz satz = berichtSetzen(drucker, bericht(status), *familie);
+    job(eltern, drucker, [&](QPainter &p) { berichtZeichnen(p, drucker, satz); });
 }
 
 void zeilenDrucken(QWidget *eltern, const QList<BerichtZeile> &zeilen)
@@ -128,8 +128,8 @@ void zeilenDrucken(QWidget *eltern, const QList<BerichtZeile> &zeilen)
     const std::optional<QString> familie = druckerschriftPruefen();
     if (!familie)
         return;
-    const std::optional<BerichtSatz> satz = berichtSetzen(drucker, zeilen, *familie);
-    job(eltern, drucker, [&](QPainter &p) { berichtZeichnen(p, drucker, *satz); });
+    const BerichtSatz satz = berichtSetzen(drucker, zeilen, *familie);
+    job(eltern, drucker, [&](QPainter &p) { berichtZeichnen(p, drucker, satz); });
 }
 
 void druckGrafik(QWidget *eltern, QWidget *bild, const QString &status)
@@ -150,7 +150,7 @@ void vorschauText(QWidget *eltern, const QString &status)
     const QList<BerichtZeile> zeilen = bericht(status);
     dialoge().druckvorschau(eltern, &drucker, [&](QPrinter *p) {
         QPainter painter(p);
-        berichtZeichnen(painter, *p, *berichtSetzen(*p, zeilen, *familie));
+        berichtZeichnen(painter, *p, berichtSetzen(*p, zeilen, *familie));
     });
 }
 

@@ -1,5 +1,6 @@
 #include "core/link/firmware.h"
 #include "core/model/dateibefehle.h"
+#include "core/model/dateischreiben.h"
 #include "core/model/einstellungsdatei.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/programmzustand.h"

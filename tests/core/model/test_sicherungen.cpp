@@ -1,6 +1,7 @@
 // Automatic backups: what is stored, how it is listed, what pruning
 // removes, and the two program settings of the check after programming.
 
+#include "core/model/dateischreiben.h"
 #include "core/model/einstellungsdatei.h"
 #include "core/model/profildatei.h"
 #include "core/model/programmeinstellungen.h"

@@ -4,6 +4,7 @@
 
 #include "umgebung.h"
 #include "core/link/firmware.h"
+#include "core/model/dateischreiben.h"
 #include "core/model/feldtabelle.h"
 #include "gui/link/frmportwahl.h"
 #include "gui/link/linkbefehle.h"

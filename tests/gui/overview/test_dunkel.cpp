@@ -1,0 +1,160 @@
+// Under a dark desktop palette (as Adwaita-Dark or a dark colour scheme
+// gives one) every text stays readable: the overview keeps its light
+// drawing and its own text colours (the same as under a light palette),
+// the loop colours of the phone-number dialog carry dark text, the help
+// headings take a colour the palette makes readable on its page.
+
+#include "editortest.h"
+#include "testdaten.h"
+#include "core/model/programmzustand.h"
+#include "gui/common/hilfefenster.h"
+#include "gui/editors/frmrufnummern.h"
+#include "gui/overview/frmausgabe.h"
+#include "gui/overview/zeichnung.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tad;
+using namespace tad::ui;
+
+namespace {
+
+QPalette dunklePalette()
+{
+    QPalette p;
+    const QColor grund(0x2b, 0x2b, 0x2b), feld(0x1e, 0x1e, 0x1e), schrift(0xee, 0xee, 0xee);
+    for (auto [rolle, farbe] : {std::pair{QPalette::Window, grund}, {QPalette::WindowText, schrift},
+                                {QPalette::Base, feld}, {QPalette::AlternateBase, grund}, {QPalette::Text, schrift},
+                                {QPalette::Button, QColor(0x35, 0x35, 0x35)}, {QPalette::ButtonText, schrift},
+                                {QPalette::Link, QColor(0x8a, 0xb4, 0xf8)}, {QPalette::ToolTipBase, feld},
+                                {QPalette::ToolTipText, schrift}})
+        p.setColor(rolle, farbe);
+    return p;
+}
+
+// Contrast ratio of two colours as for readable text (1 to 21).
+double kontrast(const QColor &a, const QColor &b)
+{
+    const auto hell = [](const QColor &c) {
+        const auto kanal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
+    };
+    const double x = hell(a), y = hell(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// Every shown text of the overview, by its element's name, with its colour.
+QMap<QString, QColor> uebersichtFarben(const QPalette &palette)
+{
+    QApplication::setPalette(palette);
+    frmAusgabe f;
+    f.show();
+    QMap<QString, QColor> farben;
+    if (!QTest::qWaitForWindowExposed(&f))
+        return farben;
+    for (QLabel *l : f.findChildren<QLabel *>())
+        if (l->isVisibleTo(&f) && !l->text().isEmpty())
+            farben.insert(l->objectName(), l->palette().color(QPalette::Active, l->foregroundRole()));
+    return farben;
+}
+
+} // namespace
+
+class TestDunkel : public QObject {
+    Q_OBJECT
+    QPalette m_hell;
+
+private slots:
+    void initTestCase() { m_hell = QApplication::palette(); }
+    void init()
+    {
+        ProgrammzustandStartwerte();
+        zustand().firmwareSetzen(7);
+        DatenStandard();
+    }
+    void cleanup()
+    {
+        editortest::schliessen();
+        QApplication::setPalette(m_hell);
+    }
+
+    void uebersicht_data()
+    {
+        QTest::addColumn<QString>("aenderungen");
+        QTest::newRow("fresh record") << "";
+        QTest::newRow("every option on")
+            << "Waehlverfahren=1; Waehlart=1; Wahlwiederholung=1; Nummernzuordnung=1; Scharf=1; ScharfMeldung=1; "
+               "Nachricht=12 * 34; Rufnummer(1)=0711 12; Schleifenmodus=5,4,3; Ausloesung=1,1,1";
+    }
+    void uebersicht()
+    {
+        QFETCH(QString, aenderungen);
+        test::Umgebung u;
+        test::setzen(aenderungen);
+        const QMap<QString, QColor> hell = uebersichtFarben(m_hell);
+        const QMap<QString, QColor> dunkel = uebersichtFarben(dunklePalette());
+        QVERIFY(hell.size() > 10);
+        QCOMPARE(dunkel.keys(), hell.keys());
+        for (auto it = dunkel.cbegin(); it != dunkel.cend(); ++it) {
+            QVERIFY2(it.value() == hell.value(it.key()), qPrintable(it.key() + QLatin1Char(' ') + it.value().name()));
+            // The plain texts are dark on the light drawing.
+            if (it.value() == kZeichnungText)
+                QVERIFY(kontrast(it.value(), QColor(0xe9, 0xee, 0xf3)) >= 4.5);
+        }
+        QVERIFY(std::count(dunkel.cbegin(), dunkel.cend(), kZeichnungText) > 10);
+    }
+
+    // The colour of each loop's numbers carries text that reads on it.
+    void rufnummernFarben()
+    {
+        test::Umgebung u;
+        QApplication::setPalette(dunklePalette());
+        zustand().aendern([](TADDaten &d) {
+            d.Nummernzuordnung = 1;
+            d.Rufnummer(3) = QStringLiteral("0123");
+        });
+        auto *d = editortest::oeffnen<frmRufnummern>();
+        QVERIFY(d);
+        QList<QWidget *> felder;
+        for (int i = 0; i < frmRufnummern::kNummern; ++i)
+            felder << d->chkLST[i] << d->txtNummer[i];
+        for (QLabel *l : d->lblText)
+            felder << l;
+        for (QWidget *w : felder) {
+            const bool feld = qobject_cast<QLineEdit *>(w);
+            const QColor grund = w->palette().color(QPalette::Active, feld ? QPalette::Base : w->backgroundRole());
+            const QColor schrift = w->palette().color(QPalette::Active, feld ? QPalette::Text : w->foregroundRole());
+            QVERIFY2(kontrast(grund, schrift) >= 4.5,
+                     qPrintable(w->objectName() + QLatin1Char(' ') + grund.name() + QLatin1Char('/') + schrift.name()));
+        }
+    }
+
+    void hilfeUeberschriften()
+    {
+        QApplication::setPalette(dunklePalette());
+        HilfeFenster h;
+        h.themaZeigen(410);
+        const QColor grund = h.txtSeite->palette().color(QPalette::Base);
+        int ueberschriften = 0;
+        for (QTextBlock b = h.txtSeite->document()->begin(); b.isValid(); b = b.next()) {
+            if (b.blockFormat().headingLevel() == 0)
+                continue;
+            ++ueberschriften;
+            const QColor farbe = b.begin().fragment().charFormat().foreground().color();
+            QVERIFY2(kontrast(farbe, grund) >= 4.5, qPrintable(b.text() + QLatin1Char(' ') + farbe.name()));
+        }
+        QVERIFY(ueberschriften >= 2);
+    }
+};
+
+QTEST_MAIN(TestDunkel)
+#include "test_dunkel.moc"
