@@ -31,6 +31,18 @@ namespace {
 // Client area left for the overview and the editors, and window width.
 constexpr int kKindHoeheTwips = 6400;
 constexpr int kBreiteTwips = 9600;
+// Designed widths of the status fields in pixels.
+constexpr int kComBreite = 110, kFirmwareBreite = 90;
+
+// A status field as wide as its text needs in the desktop's font (an 11 pt
+// font cut "Firmware: 7" at the left), at least its designed width.
+void feldBreite(QLineEdit *f, int mindestens)
+{
+    const QMargins m = f->textMargins() + f->contentsMargins();
+    // The style's frame and the box's own inner margin (2 px each side).
+    constexpr int kRand = 12;
+    f->setFixedWidth(qMax(mindestens, f->fontMetrics().horizontalAdvance(f->text()) + m.left() + m.right() + kRand));
+}
 
 void textFarbe(QLineEdit *f, bool rot)
 {
@@ -73,8 +85,11 @@ frmMDITAD::frmMDITAD(QWidget *parent) : QMainWindow(parent)
     quickInfoAusBeiBewegung(MDIArea->viewport());
 
     hauptfensterSetzen(this);
+    // Sized first: the saved position is kept on the screen with the whole window.
+    SizeMe();
     PositionLaden(this, objectName());
     txtFirmWare->clear();
+    feldBreite(txtFirmWare, kFirmwareBreite);
     mnuLanguage->menuAction()->setVisible(false);
     mnuDeutsch->setChecked(gSprache == 0);
     mnuEnglisch->setChecked(gSprache == 10000);
@@ -187,6 +202,7 @@ void frmMDITAD::scharfSetzen(int wert)
 void frmMDITAD::firmwareSetzen(const QString &text, bool rot)
 {
     txtFirmWare->setText(text);
+    feldBreite(txtFirmWare, kFirmwareBreite);
     textFarbe(txtFirmWare, rot);
 }
 
@@ -218,6 +234,7 @@ void frmMDITAD::portStatusAktualisieren()
                                    : LadeText(2320)));
     // The whole name (a by-id link) for a screen reader.
     txtCOM->setAccessibleDescription(geraet);
+    feldBreite(txtCOM, kComBreite);
     textFarbe(txtCOM, !gPortOnline);
 }
 

@@ -170,12 +170,10 @@ void frmMDITAD::statusleisteAnlegen()
     Image2 = bild(QStringLiteral("Image2"), 20, Picture1);
     new Klick(Image2, {}, 1080);
     txtCOM = feld(QStringLiteral("txtCOM"), Picture1);
-    txtCOM->setFixedWidth(110);
     new Klick(txtCOM, [this] { mnuPort_Click(); }, 1080);
     Image3 = bild(QStringLiteral("Image3"), 20, Picture1);
     new Klick(Image3, {}, 1070);
     txtFirmWare = feld(QStringLiteral("txtFirmWare"), Picture1);
-    txtFirmWare->setFixedWidth(90);
     quickInfoAusBeiBewegung(txtFirmWare);
     chkScharf = new QCheckBox(Picture1);
     chkScharf->setObjectName(QStringLiteral("chkScharf"));

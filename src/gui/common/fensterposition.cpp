@@ -20,6 +20,7 @@ const char *kGeladenTwips = "tadPositionTwips";
 // So much of the window stays on the screen that it can be grabbed.
 constexpr int kSichtbarBreite = 120;
 constexpr int kSichtbarHoehe = 40;
+const QSize kRahmen(8, 40);
 
 int twipsLesen(const QString &form, const QString &schluessel)
 {
@@ -28,9 +29,10 @@ int twipsLesen(const QString &form, const QString &schluessel)
     return ok ? n : 0;
 }
 
-// The frame's top-left moved so that the title bar lies on a screen
-// (the one under the point, else the primary one).
-QPoint aufDemBildschirm(QPoint p)
+// The frame's top-left moved so that the whole window of this size lies on
+// a screen (the one under the point, else the primary one) where it fits
+// there (a position saved on a larger screen), else at least its title bar.
+QPoint aufDemBildschirm(QPoint p, const QSize &groesse)
 {
     QScreen *s = QGuiApplication::screenAt(p);
     if (!s)
@@ -38,8 +40,10 @@ QPoint aufDemBildschirm(QPoint p)
     if (!s)
         return p;
     const QRect frei = s->availableGeometry();
-    p.setX(qBound(frei.left(), p.x(), qMax(frei.left(), frei.right() - kSichtbarBreite)));
-    p.setY(qBound(frei.top(), p.y(), qMax(frei.top(), frei.bottom() - kSichtbarHoehe)));
+    const int breit = groesse.width() <= frei.width() ? groesse.width() : kSichtbarBreite;
+    const int hoch = groesse.height() <= frei.height() ? groesse.height() : kSichtbarHoehe;
+    p.setX(qBound(frei.left(), p.x(), qMax(frei.left(), frei.right() + 1 - breit)));
+    p.setY(qBound(frei.top(), p.y(), qMax(frei.top(), frei.bottom() + 1 - hoch)));
     return p;
 }
 
@@ -49,7 +53,9 @@ void PositionLaden(QWidget *w, const QString &formName)
 {
     const QPoint twips(twipsLesen(formName, QStringLiteral("Left")), twipsLesen(formName, QStringLiteral("Top")));
     const QPoint gelesen(twipsZuPixel(w, twips.x()), twipsZuPixel(w, twips.y()));
-    const QPoint p = aufDemBildschirm(gelesen);
+    // The frame is not known before the window is shown: its size and room
+    // for a window manager's title bar and borders.
+    const QPoint p = aufDemBildschirm(gelesen, w->size() + kRahmen);
     w->setProperty(kGeladenPixel, p);
     w->setProperty(kGeladenTwips, p == gelesen ? twips : QPoint(pixelZuTwips(w, p.x()), pixelZuTwips(w, p.y())));
     w->move(p);

@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QScopeGuard>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +30,9 @@ private slots:
         QTest::newRow("pipe without a writer") << QStringLiteral("$D/pipe.ini") << 9441 << false;
         QTest::newRow("folder") << QStringLiteral("$D") << 9437 << false;
         QTest::newRow("missing") << QStringLiteral("$D/fehlt.ini") << 9435 << false;
+        // There as "x\xff.dat": the name Qt makes of it is not the file's.
+        QTest::newRow("name that is no UTF-8") << QStringLiteral("$D/x\uFFFD.dat") << 9264 << false;
+        QTest::newRow("missing, with a replacement character") << QStringLiteral("$D/y\uFFFD.dat") << 9435 << false;
         QTest::newRow("2 GB sparse file") << QStringLiteral("$D/riesig.dat") << 9439 << true;
         QTest::newRow("one byte over the cap") << QStringLiteral("$D/knapp.dat") << 9439 << true;
         // Its size says 0, yet it has content: a file that grows while read.
@@ -48,6 +54,12 @@ private slots:
         QVERIFY(knapp.open(QIODevice::WriteOnly));
         knapp.write(QByteArray(1001, 'k'));
         knapp.close();
+        // Qt can neither list nor remove it: made and removed by its bytes.
+        const QByteArray ohneUtf8 = QFile::encodeName(dir.path()) + "/x\xff.dat";
+        const int fd = ::open(ohneUtf8.constData(), O_CREAT | O_WRONLY, 0600);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        const auto weg = qScopeGuard([&] { ::unlink(ohneUtf8.constData()); });
 
         const Dateiinhalt d = dateiEinlesen(QString(pfad).replace(QLatin1String("$D"), dir.path()), 1000);
         QVERIFY(!d.ok);

@@ -783,6 +783,26 @@ private slots:
         QCOMPARE(haupt->txtFirmWare->text(), QStringLiteral("Firmware:  5"));
     }
 
+    // A larger desktop font: the status fields grow with their texts, none
+    // is cut.
+    void statusfelderMitGrosserSchrift()
+    {
+        haupt.reset();
+        const QFont vorher = QApplication::font();
+        QFont gross = vorher;
+        gross.setPointSize(vorher.pointSize() * 2);
+        QApplication::setFont(gross);
+        profilSchreiben(ini(), QStringLiteral("Main"), QStringLiteral("Port"), QStringLiteral("2"));
+        starten();
+        for (QLineEdit *f : {haupt->txtCOM, haupt->txtFirmWare}) {
+            QVERIFY(!f->text().isEmpty());
+            QVERIFY2(f->width() >= f->fontMetrics().horizontalAdvance(f->text()) + 8,
+                     qPrintable(f->text() + QLatin1Char(' ') + QString::number(f->width())));
+        }
+        haupt.reset();
+        QApplication::setFont(vorher);
+    }
+
     void beendenSpeichertPosition()
     {
         haupt->move(150, 120);
@@ -802,10 +822,12 @@ private slots:
     {
         QTest::addColumn<QPoint>("gespeichert");
         QTest::addColumn<QPoint>("danach");
-        QTest::newRow("on screen") << QPoint(1500, 1500) << QPoint(1500, 1500);
-        QTest::newRow("not a whole pixel") << QPoint(1490, 1003) << QPoint(1490, 1003);
+        QTest::newRow("on screen") << QPoint(750, 750) << QPoint(750, 750);
+        QTest::newRow("not a whole pixel") << QPoint(740, 503) << QPoint(740, 503);
         QTest::newRow("default") << QPoint(0, 0) << QPoint(0, 0);
         QTest::newRow("above and left of the screen") << QPoint(-3000, -3000) << QPoint(0, 0);
+        // Saved on a larger screen: moved so that the whole window shows.
+        QTest::newRow("right of and below the screen") << QPoint(60000, 60000) << QPoint(-1, -1);
     }
     void positionUeberNeustarts()
     {
@@ -823,9 +845,14 @@ private slots:
             const QRect frei = haupt->screen()->availableGeometry();
             QVERIFY(haupt->frameGeometry().top() >= frei.top());
             QVERIFY(haupt->frameGeometry().left() >= frei.left());
+            if (haupt->frameGeometry().width() <= frei.width() && haupt->frameGeometry().height() <= frei.height())
+                QVERIFY2(frei.contains(haupt->frameGeometry()),
+                         qPrintable(QStringLiteral("%1,%2 %3x%4").arg(haupt->frameGeometry().x()).arg(haupt->frameGeometry().y())
+                                        .arg(haupt->frameGeometry().width()).arg(haupt->frameGeometry().height())));
             haupt->close();
             haupt.reset();
-            QCOMPARE(lesen(), danach);
+            if (danach != QPoint(-1, -1))
+                QCOMPARE(lesen(), danach);
         }
     }
 
