@@ -32,7 +32,7 @@ constexpr int kEingetragen = 9558, kNichtGeschrieben = 9454;
 constexpr int kFernProgrammiert = 9752, kZustandFehler = 9753;
 
 struct Optionen {
-    int stufe = 7;
+    int stufe = kHoechsteFirmware;
     QString code = Werkscode();
     Stoerungen s;
     bool protokoll = false;

@@ -7,7 +7,18 @@
 
 namespace tad {
 
-int verschiebung(int firmware) { return firmware <= 4 ? 0 : firmware <= 6 ? 3 : 6; }
+namespace {
+// Layout, not settings: up to level 4 the three loop modes are two bits
+// each of flag B; from level 5 on they are one digit each, three places
+// that move the texts behind them.
+bool schleifenmodusImFlag(int firmware) { return firmware <= 4; }
+bool schleifenmodusAlsZiffern(int firmware) { return !schleifenmodusImFlag(firmware); }
+// The places of the pulse duration of relay 2 and, with it, the two
+// reserve places: three more that move the texts.
+bool mitImpulsteil(int firmware) { return stufeHat(&TADDaten::ImpulsdauerR2, firmware); }
+} // namespace
+
+int verschiebung(int firmware) { return (schleifenmodusAlsZiffern(firmware) ? 3 : 0) + (mitImpulsteil(firmware) ? 3 : 0); }
 int datenLaenge(int firmware) { return 249 + verschiebung(firmware); }
 
 QString ZiffernWandeln(const QByteArray &text)
@@ -77,13 +88,13 @@ bool platzGueltig(const QByteArray &block, int firmware)
     const int rufe = quint8(block.at(kRufannahme)) - 48;
     if (rufe < 0 || rufe > hoechsterWert("RufannahmeRufe") + 1)
         return false;
-    if (firmware >= 5)
+    if (schleifenmodusAlsZiffern(firmware))
         for (int i = 0; i < 3; ++i) {
             const char c = block.at(kSchleifenmodus + i);
             if (!istZiffer(c) || c - '0' > hoechsterWert("Schleifenmodus"))
                 return false;
         }
-    if (firmware >= 7)
+    if (mitImpulsteil(firmware))
         for (int pos : {kImpuls, kReserve, kReserve + 1})
             if (!istZiffer(block.at(pos)))
                 return false;
@@ -170,16 +181,16 @@ BlockErgebnis datenAuswerten(const QByteArray &puffer, const TADDaten &basis, in
     const int b = flag(kFlagB);
     t.Waehlart = !BitGesetzt(a, 1) ? 0 : BitGesetzt(a, 0) ? 1 : 2;
     t.Waehlverfahren = BitGesetzt(a, 2) ? 1 : 0;
-    if (firmware >= 6)
+    if (stufeHat(&TADDaten::Wahlwiederholung, firmware))
         t.Wahlwiederholung = BitGesetzt(a, 3) ? 1 : 0;
     t.Scharf = BitGesetzt(a, 5) ? 1 : 0;
     t.Nummernzuordnung = BitGesetzt(a, 6) ? 1 : 0;
-    if (firmware >= 6)
+    if (stufeHat(&TADDaten::ScharfMeldung, firmware))
         t.ScharfMeldung = BitGesetzt(a, 7) ? 1 : 0;
-    if (firmware <= 4)
+    if (schleifenmodusImFlag(firmware))
         for (int i = 1; i <= 3; ++i)
             t.Schleifenmodus(i) = quint8((b >> (2 * (i - 1))) & 3);
-    if (firmware >= 6)
+    if (stufeHat(&TADDaten::Ausloesung, firmware))
         for (int i = 1; i <= 3; ++i)
             t.Ausloesung(i) = BitGesetzt(b, i - 1) ? 1 : 0;
     t.Relais1 = BitGesetzt(b, 6) ? 1 : 0;
@@ -206,15 +217,15 @@ BlockErgebnis datenAuswerten(const QByteArray &puffer, const TADDaten &basis, in
 
     for (int i = 1; i <= 3; ++i)
         t.Ausloeseverz(i) = byteFeld(kAusloeseverz + i - 1);
-    if (firmware >= 6)
+    if (stufeHat(&TADDaten::Waehlpause, firmware))
         t.Waehlpause = byteFeld(kWaehlpause);
     t.Alarmdauer = byteFeld(kAlarmdauer);
     t.Scharfschaltverz = byteFeld(kScharfschalt);
     t.Netzausfallverz = byteFeld(kNetzausfall);
-    if (firmware >= 5)
+    if (schleifenmodusAlsZiffern(firmware))
         for (int i = 1; i <= 3; ++i)
             t.Schleifenmodus(i) = quint8(dezimalziffer(block.at(kSchleifenmodus + i - 1)));
-    if (firmware >= 7) {
+    if (mitImpulsteil(firmware)) {
         t.ImpulsdauerR2 = quint8(dezimalziffer(block.at(kImpuls)));
         t.Reserve1 = quint8(dezimalziffer(block.at(kReserve)));
         t.Reserve2 = quint8(dezimalziffer(block.at(kReserve + 1)));
@@ -268,7 +279,7 @@ QByteArray datenblockErzeugen(const TADDaten &d, int firmware, const QStringList
         a |= 2;
     if (d.Waehlverfahren == 1)
         a |= 4;
-    if (firmware >= 6 && d.Wahlwiederholung == 1)
+    if (stufeHat(&TADDaten::Wahlwiederholung, firmware) && d.Wahlwiederholung == 1)
         a |= 8;
     if (d.Relais2 == 0)
         a |= 16;
@@ -276,13 +287,13 @@ QByteArray datenblockErzeugen(const TADDaten &d, int firmware, const QStringList
         a |= 32;
     if (d.Nummernzuordnung != 0)
         a |= 64;
-    if (firmware >= 6 && d.ScharfMeldung == 1)
+    if (stufeHat(&TADDaten::ScharfMeldung, firmware) && d.ScharfMeldung == 1)
         a |= 128;
     int b = 0;
-    if (firmware <= 4)
+    if (schleifenmodusImFlag(firmware))
         for (int i = 1; i <= 3; ++i)
             b |= (qMin<int>(d.Schleifenmodus(i), 3) & 3) << (2 * (i - 1));
-    if (firmware >= 6)
+    if (stufeHat(&TADDaten::Ausloesung, firmware))
         for (int i = 1; i <= 3; ++i)
             if (d.Ausloesung(i) == 1)
                 b |= 1 << (i - 1);
@@ -300,14 +311,14 @@ QByteArray datenblockErzeugen(const TADDaten &d, int firmware, const QStringList
     setze(kBestaetigung, zifferncodes(d.Bestaetigungscode.str(), 1));
     for (int i = 1; i <= 3; ++i)
         block[kAusloeseverz + i - 1] = zeichen(d.Ausloeseverz(i));
-    block[kWaehlpause] = zeichen(firmware >= 6 ? d.Waehlpause : 0);
+    block[kWaehlpause] = zeichen(stufeHat(&TADDaten::Waehlpause, firmware) ? d.Waehlpause : 0);
     block[kAlarmdauer] = zeichen(d.Alarmdauer);
     block[kScharfschalt] = zeichen(d.Scharfschaltverz);
     block[kNetzausfall] = zeichen(d.Netzausfallverz);
-    if (firmware >= 5)
+    if (schleifenmodusAlsZiffern(firmware))
         for (int i = 1; i <= 3; ++i)
             block[kSchleifenmodus + i - 1] = char('0' + d.Schleifenmodus(i) % 10);
-    if (firmware >= 7) {
+    if (mitImpulsteil(firmware)) {
         block[kImpuls] = char('0' + d.ImpulsdauerR2 % 10);
         block[kReserve] = char('0' + d.Reserve1 % 10);
         block[kReserve + 1] = char('0' + d.Reserve2 % 10);

@@ -1,4 +1,5 @@
 #include "firmware.h"
+#include "core/model/feldtabelle.h"
 #include "core/model/stringtabelle.h"
 #include "version.h"
 
@@ -16,11 +17,13 @@ QString firmwareWarnungText(int gespeichert, int angeschlossen, int block, const
 
 void firmwareAbfrageNachbereiten(TADDaten &d, int level, bool online)
 {
-    if (level < 6 && online) {
+    if (!online)
+        return;
+    if (!stufeHat(&TADDaten::Ausloesung, level))
         for (int i = 1; i <= 3; ++i)
             d.Ausloesung(i) = 1;
+    if (!stufeHat(&TADDaten::ScharfMeldung, level))
         d.ScharfMeldung = 0;
-    }
 }
 
 bool firmwareUnterstuetzt(int level) { return level <= kHoechsteFirmware; }

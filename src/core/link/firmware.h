@@ -8,8 +8,6 @@
 
 namespace tad {
 
-inline constexpr int kHoechsteFirmware = 7;
-
 // The three message blocks of the firmware warning.
 enum FirmwareWarnBlock { kWarnungAnschluss = 1960, kWarnungSenden = 1970, kWarnungLaden = 1980 };
 inline constexpr int kFirmwareHilfeThema = 610;

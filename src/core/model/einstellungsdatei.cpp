@@ -93,7 +93,7 @@ FirmwareAbgleich firmwareNachLaden(quint8 dateiFirmware, bool online, quint8 q)
 
 void zumSpeichernVorbereiten(TADDaten &d, quint8 firmware)
 {
-    d.Kennung = QStringLiteral("TAD04");
+    d.Kennung = QString::fromLatin1(kDateikennung);
     // An undetermined level (a failed query) keeps the record's own.
     if (firmware != 0)
         d.FirmwareDatei = firmware;

@@ -30,7 +30,7 @@ struct Dateiversion {
     int laenge;
 };
 inline constexpr Dateiversion kDateiversionen[] = {
-    {"TAD01", 1427}, {"TAD02", 1428}, {"TAD03", 1434}, {"TAD04", 1437}};
+    {"TAD01", 1427}, {"TAD02", 1428}, {"TAD03", 1434}, {kDateikennung, kRecordSize}};
 
 // Reads a file, checks its tag and length and converts an older version to
 // the current layout, then brings the values into the ranges a unit takes.

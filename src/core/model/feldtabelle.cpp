@@ -19,7 +19,7 @@ constexpr Darstellung W = Darstellung::Wert, S = Darstellung::Sekunden, M = Dars
                       O = Darstellung::Optionen;
 
 const Feld kFelder[] = {
-    TAD_TEXT(Kennung, 5, 1, 0, "TAD04", ({0, 0, D, 0, 0, 0, W, 0, 9860})),
+    TAD_TEXT(Kennung, 5, 1, 0, kDateikennung, ({0, 0, D, 0, 0, 0, W, 0, 9860})),
     TAD_TEXT(KdBezeichnung, 40, 1, 0, kVorgabeKunde, ({0, 0, D, 2410, 980})),
     TAD_TEXT(KdFirma, 40, 1, 0, "", ({0, 0, D, 2411, 60})),
     TAD_TEXT(KdAbteilung, 40, 1, 0, "", ({0, 0, D, 2412, 60})),
@@ -54,7 +54,7 @@ const Feld kFelder[] = {
     TAD_TEXT(Bestaetigungscode, 1, 1, 0, "*", ({0, 1, 0, 1720, 1110, 0, Darstellung::Taste})),
     TAD_TEXT(CodeNeu, 4, 1, 0, kVorgabeWerkscode, ({0, 4, 0, 1737, 280, 0, Darstellung::Code, 0, 9858})),
     TAD_TEXT(CodeAlt, 4, 1, 0, kVorgabeWerkscode, ({0, 4, 0, 1736, 280, 0, Darstellung::Code, 0, 9859})),
-    TAD_BYTE(FirmwareDatei, 1, 0, ({0, 7, D, 0, 0, 0, W, 0, 9861}), 0), // receives gFirmware on save
+    TAD_BYTE(FirmwareDatei, 1, 0, ({0, kHoechsteFirmware, D, 0, 0, 0, W, 0, 9861}), 0), // receives gFirmware on save
     TAD_BYTE(Waehlpause, 1, 0, ({0, 199, 6, 1027, 935, 0, M, 0, 9856}), 10),
     TAD_BYTE(ScharfMeldung, 1, 0, ({0, 1, 6, 1630, 965, 0, Darstellung::Schalter}), 0),
     TAD_BYTE(Wahlwiederholung, 1, 0, ({0, 1, 6, 1025, 935, 0, Darstellung::Schalter}), 0),

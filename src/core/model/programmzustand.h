@@ -82,7 +82,7 @@ extern QString gSetPfad;
 extern QString gHilfeDatei;
 
 inline constexpr quint8 kPortOffline = 5;
-inline constexpr quint8 kFirmwareStart = 7;
+inline constexpr quint8 kFirmwareStart = kHoechsteFirmware;
 
 // Start values of every program-state variable: the start level and its
 // vocabularies, German, port Offline, quick-info on, no printer font,

@@ -8,8 +8,6 @@ namespace tad {
 // Modes 4 and 5 (silent alarm without and with speech path) exist from
 // level 5 on.
 inline bool stilleAlarmeWaehlbar(int firmware) { return firmware >= 5; }
-// The trigger kind (pulse or state) can be chosen from level 6 on.
-inline bool ausloesungWaehlbar(int firmware) { return firmware >= 6; }
 
 // Every loop mode above hoechster becomes hoechster.
 void schleifenmodiBegrenzen(TADDaten &d, int hoechster);

@@ -58,6 +58,10 @@ struct TADDaten {
 };
 
 inline constexpr int kRecordSize = 1437;
+// The tag a file of today's layout starts with (older ones are converted on load).
+inline constexpr char kDateikennung[] = "TAD04";
+// The highest firmware level the program knows; it also starts at this one.
+inline constexpr int kHoechsteFirmware = 7;
 static_assert(sizeof(TADDaten) == kRecordSize, "the record must stay packed");
 
 // The value put in at start-up: every field from the field table's defaults.

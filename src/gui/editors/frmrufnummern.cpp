@@ -192,12 +192,15 @@ void frmRufnummern::faerben()
     for (int k = 0; k < 4; ++k) {
         Shape1[k]->setVisible(jeSchleife);
         Label1[k]->setVisible(jeSchleife);
+        // On the colour area: its text colour goes with it.
+        hintergrund(Label1[k], kGruppenFarbe[k], QPalette::Window, false);
     }
     for (int k = 0; k < 3; ++k)
         hintergrund(lblText[k], jeSchleife ? kGruppenFarbe[k] : knopf, QPalette::Window, jeSchleife);
     for (int i = 0; i < kNummern; ++i) {
         const QColor farbe = kGruppenFarbe[schleifenGruppe(i)];
         hintergrund(chkLST[i], jeSchleife ? farbe : knopf, QPalette::Window, jeSchleife);
+        hintergrund(lblNummer[i], jeSchleife ? farbe : knopf, QPalette::Window, false);
         // Number 0 keeps its background: every loop dials it.
         if (i != 0)
             hintergrund(txtNummer[i], jeSchleife ? farbe : feld, QPalette::Base);

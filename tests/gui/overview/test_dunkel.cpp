@@ -124,14 +124,19 @@ private slots:
         });
         auto *d = editortest::oeffnen<frmRufnummern>();
         QVERIFY(d);
-        QList<QWidget *> felder;
+        // Each control with what lies behind it: its own filling, or the
+        // colour area of its row or group.
+        QList<std::pair<QWidget *, QWidget *>> felder;
         for (int i = 0; i < frmRufnummern::kNummern; ++i)
-            felder << d->chkLST[i] << d->txtNummer[i];
+            felder << std::pair{d->chkLST[i], d->chkLST[i]} << std::pair{d->txtNummer[i], d->txtNummer[i]}
+                   << std::pair{d->lblNummer[i], d->chkLST[i]};
         for (QLabel *l : d->lblText)
-            felder << l;
-        for (QWidget *w : felder) {
+            felder << std::pair{l, l};
+        for (int k = 0; k < 4; ++k)
+            felder << std::pair{d->Label1[k], d->Shape1[k]};
+        for (auto [w, hinten] : felder) {
             const bool feld = qobject_cast<QLineEdit *>(w);
-            const QColor grund = w->palette().color(QPalette::Active, feld ? QPalette::Base : w->backgroundRole());
+            const QColor grund = hinten->palette().color(QPalette::Active, feld ? QPalette::Base : hinten->backgroundRole());
             const QColor schrift = w->palette().color(QPalette::Active, feld ? QPalette::Text : w->foregroundRole());
             QVERIFY2(kontrast(grund, schrift) >= 4.5,
                      qPrintable(w->objectName() + QLatin1Char(' ') + grund.name() + QLatin1Char('/') + schrift.name()));
