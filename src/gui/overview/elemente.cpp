@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kSchrift = 11;        // labels, in drawing pixels
 constexpr int kSchriftKlein = 10;   // the long lists
+// The colour of the drawing's frames.
+constexpr auto kRahmenFarbe = "#8fa3b6";
 
 // Loop rows and their pitch.
 constexpr int kSchleifeOben = 16;
@@ -55,7 +57,8 @@ void rahmen(Zeichnung *z, const QString &name, const QRect &ort)
 {
     auto *f = new QFrame;
     f->setObjectName(name);
-    f->setStyleSheet(QStringLiteral("QFrame#%1 { background: #ffffff; border: 1px solid #8fa3b6; border-radius: 6px; }").arg(name));
+    f->setStyleSheet(QStringLiteral("QFrame#%1 { background: #ffffff; border: 1px solid %2; border-radius: 6px; }")
+                         .arg(name, QLatin1String(kRahmenFarbe)));
     f->setAttribute(Qt::WA_TransparentForMouseEvents);
     z->platzieren(f, ort);
 }
@@ -154,6 +157,11 @@ void zeichnungAufbauen(Zeichnung *z)
     haupt->setAccessibleName(LadeText(910)); // as the quick-info of its pictures
     haupt->setReadOnly(true);
     haupt->setFrameShape(QFrame::StyledPanel);
+    // A frame of its own, drawn as the drawing's other frames: the style's
+    // one-pixel lines fall outside the box or under its text area at a
+    // fractional desktop scale (1.5), and an edge vanishes.
+    haupt->setStyleSheet(QStringLiteral("QPlainTextEdit#txtHauptText { background: #ffffff; border: 1px solid %1; }")
+                             .arg(QLatin1String(kRahmenFarbe)));
     haupt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     haupt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     haupt->setAttribute(Qt::WA_TransparentForMouseEvents);
