@@ -5,7 +5,8 @@
 // a failing line repeats them. The watcher shows a box only for the kinds
 // of the error table, with their text, never two at once, each kind once;
 // after Cancel or a vanished device the port is closed and nothing more is
-// shown; an ignored kind changes nothing.
+// shown; a vanished device shows no box and counts as a lost connection,
+// not as a cancel; an ignored kind changes nothing.
 //
 // Input: flags (bit 0: the device path is known, bit 1: it is gone, bit 2:
 // no box at all, which counts as Cancel), then reports, one byte each (bit
@@ -51,7 +52,7 @@ struct Lauf {
     Leitungswaechter *waechter = nullptr;
     bool geraetWeg = false;       // what the watcher can find out about the device
     bool ohneBox = false;         // every error counts as Cancel
-    bool fehlerBeiOffen = false;  // an error of the table reached the open port
+    bool fehlerBeiOffen = false;  // an error of the table reached the open port, the device there
     bool boxOffen = false;
     bool abgebrochen = false;     // a box was answered Cancel
     QSet<int> gezeigt;
@@ -71,7 +72,9 @@ struct Lauf {
             const auto f = QSerialPort::SerialPortError((b & 0x7f) % kPortfehler);
             const auto e = ereignisAusFehler(f);
             ignoriert = !e || fehlerText(*e) == 0;
-            schliesst = !ignoriert && geraetWeg && (f == QSerialPort::ResourceError || f == QSerialPort::ReadError);
+            schliesst = !ignoriert && geraetWeg
+                        && (f == QSerialPort::ResourceError || f == QSerialPort::ReadError
+                            || f == QSerialPort::WriteError);
             emit port.errorOccurred(f);
         } else {
             const auto e = Leitungsereignis((b & 0x3f) % kArten);
@@ -84,9 +87,12 @@ struct Lauf {
             TAD_PRUEFEN(port.isOpen() == offen);
             TAD_PRUEFEN(gezeigt.size() == vorher);
         }
-        if (offen && schliesst)
+        if (offen && schliesst) {
+            // Gone is gone: closed at once, told as a lost connection.
             TAD_PRUEFEN(!port.isOpen());
-        if (offen && !ignoriert) {
+            TAD_PRUEFEN(waechter->geraetVerloren());
+            TAD_PRUEFEN(gezeigt.size() == vorher);
+        } else if (offen && !ignoriert) {
             fehlerBeiOffen = true;
             if (ohneBox)
                 TAD_PRUEFEN(waechter->abgebrochen() && !port.isOpen());
@@ -146,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // Once closed, the port stays closed: no rule opens it again.
         TAD_PRUEFEN(zuletztOffen || !port.isOpen());
         zuletztOffen = port.isOpen();
-        if (lauf.abgebrochen || waechter.abgebrochen())
+        if (lauf.abgebrochen || waechter.abgebrochen() || waechter.geraetVerloren())
             TAD_PRUEFEN(!port.isOpen());
     }
     TAD_PRUEFEN(waechter.abgebrochen() == (lauf.ohneBox ? lauf.fehlerBeiOffen : lauf.abgebrochen));
