@@ -19,6 +19,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 struct Ablage {
@@ -57,8 +59,8 @@ struct Ablage {
     // anything else names one of the files.
     QString abbilden(const QByteArray &arg) const
     {
-        static const QStringList woerter{"new", "show", "keys", "report", "block", "decode", "convert", "diff", "text",
-                                         "--firmware", "--base", "--help", "-h"};
+        static const QStringList woerter{u"new"_s, u"show"_s, u"keys"_s, u"report"_s, u"block"_s, u"decode"_s, u"convert"_s, u"diff"_s, u"text"_s,
+                                         u"--firmware"_s, u"--base"_s, u"--help"_s, u"-h"_s};
         // "-" alone would read the fuzzer's own standard input.
         static const QRegularExpression zahl(QStringLiteral("^(?!-$)[-+ 0-9]{0,4}$"));
         const QString s = QString::fromUtf8(arg);

@@ -8,6 +8,8 @@ verzeichnis="${1:-build}"
 [ $# -gt 0 ] && shift
 scripts/deps.sh
 optionen=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@")
+# TAD_WERROR=ON in the environment (.ci/run) makes warnings errors.
+[ -n "${TAD_WERROR:-}" ] && optionen+=(-DTAD_WERROR="$TAD_WERROR")
 if command -v ccache >/dev/null; then
   optionen+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   # Hits across clones and worktrees of the same sources; the tests'

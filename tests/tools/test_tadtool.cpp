@@ -450,7 +450,7 @@ void TestTadtool::outputsNeverOverwriteInputs()
     QVERIFY(::link(QFile::encodeName(dir.filePath("a.dat")).constData(),
                    QFile::encodeName(dir.filePath("hart.dat")).constData()) == 0);
     QHash<QString, QByteArray> vorher;
-    for (const QString &f : {"a.dat", "A/x.dat", "B/x.dat"})
+    for (const char *f : {"a.dat", "A/x.dat", "B/x.dat"})
         vorher.insert(f, readAll(dir.filePath(f)));
     for (QString &a : args)
         a.replace(QLatin1String("$D"), d.path());

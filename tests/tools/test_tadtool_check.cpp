@@ -7,35 +7,16 @@
 #include "core/model/stringtabelle.h"
 #include "core/model/vokabular.h"
 #include "testdaten.h"
+#include "tadtoolaufruf.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace tad;
 using namespace tad::test;
-
-namespace {
-
-struct Lauf {
-    int ende = -1;
-    QString out;
-    QString err;
-};
-
-Lauf tadtool(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral(TADTOOL_PFAD), args);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
-        qFatal("tadtool did not finish");
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-
-} // namespace
 
 class TestTadtoolCheck : public QObject {
     Q_OBJECT

@@ -2,11 +2,11 @@
 // as scripts run them; PDFs are read back with poppler's tools.
 
 #include "pdfseiten.h"
+#include "tadtoolaufruf.h"
 #include "core/model/stringtabelle.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,21 +15,6 @@ using namespace tad;
 using namespace tad::test;
 
 namespace {
-
-struct Lauf {
-    int ende = -1;
-    QString out;
-    QString err;
-};
-
-Lauf tadtool(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral(TADTOOL_PFAD), args);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
-        qFatal("tadtool did not finish");
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
 
 QString testdatei(const QString &name) { return qEnvironmentVariable("TAD_TESTDATEN") + QLatin1Char('/') + name; }
 

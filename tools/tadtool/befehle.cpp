@@ -76,7 +76,7 @@ struct Aufruf {
 
 class Fehler {
 public:
-    Fehler(int ende, QString text) : ende(ende), text(std::move(text)) {}
+    Fehler(int code, QString meldung) : ende(code), text(std::move(meldung)) {}
     int ende;
     QString text;
 };

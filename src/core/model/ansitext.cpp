@@ -18,7 +18,7 @@ constexpr uchar kErstes = 0x80;
 QChar zeichenVon(uchar b)
 {
     if (b < kErstes || b >= kErstes + 32 || kObereSteuerzeichen[b - kErstes] == 0)
-        return QChar(b);
+        return QChar(char16_t(b));
     return QChar(kObereSteuerzeichen[b - kErstes]);
 }
 

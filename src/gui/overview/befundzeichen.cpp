@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tad::ui {
 
 namespace {
@@ -19,16 +21,16 @@ const QString kVorsilbe = QStringLiteral("imgBefund_");
 QString uebersichtElement(const FeldElement &e)
 {
     static const QHash<QString, QString> einzeln = {
-        {"Rufnummer", "lblTnummer"},       {"Nummernzuordnung", "lblTnummer"},
-        {"Nachricht", "lblScall"},         {"Haupttext", "txtHauptText"},
-        {"Schleifentext", "lblTextS"},     {"Bestaetigungscode", "lblBestaetigungscode"},
-        {"Aktivierungscode", "lblAktivierungscode"}, {"ImpulsdauerR2", "lblImpuls"},
-        {"Wahlwiederholung", "lblWait"},   {"Waehlpause", "lblWait"},
-        {"ScharfMeldung", "imgPhone"},     {"Scharf", "txtScharf"},
+        {u"Rufnummer"_s, u"lblTnummer"_s},       {u"Nummernzuordnung"_s, u"lblTnummer"_s},
+        {u"Nachricht"_s, u"lblScall"_s},         {u"Haupttext"_s, u"txtHauptText"_s},
+        {u"Schleifentext"_s, u"lblTextS"_s},     {u"Bestaetigungscode"_s, u"lblBestaetigungscode"_s},
+        {u"Aktivierungscode"_s, u"lblAktivierungscode"_s}, {u"ImpulsdauerR2"_s, u"lblImpuls"_s},
+        {u"Wahlwiederholung"_s, u"lblWait"_s},   {u"Waehlpause"_s, u"lblWait"_s},
+        {u"ScharfMeldung"_s, u"imgPhone"_s},     {u"Scharf"_s, u"txtScharf"_s},
     };
     // Loop arrays: one element per loop.
     static const QHash<QString, const char *> jeSchleife = {
-        {"Schleifenmodus", "picSAlert"}, {"Ausloeseverz", "lblZeit"}, {"Ausloesung", "imgSImp"}};
+        {u"Schleifenmodus"_s, "picSAlert"}, {u"Ausloeseverz"_s, "lblZeit"}, {u"Ausloesung"_s, "imgSImp"}};
     const QString name = QString::fromLatin1(e.feld->name);
     if (const auto i = jeSchleife.constFind(name); i != jeSchleife.constEnd())
         return feldName(*i, e.index);

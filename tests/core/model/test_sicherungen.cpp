@@ -194,11 +194,11 @@ private slots:
         QStringList erwartet;
         for (const QDateTime &t : {zwei, zwei, zwei, zwei.addSecs(-20 * 60), zwei.addSecs(-20 * 60)})
             erwartet.prepend(*sicherungAnlegen(record("A"), 7, SicherungsAktion::Gesendet, t, &fehler));
-        const QDir ordner(sicherungsOrdner());
+        const QDir ablage(sicherungsOrdner());
         for (const char *alt : {"2026-01-02_10-00-00_A_gesendet.dat", "2026-01-01_10-00-00_A_gesendet-10.dat",
                                 "2026-01-01_10-00-00_A_gesendet-2.dat", "2026-01-01_10-00-00_A_gelesen.dat"}) {
-            QVERIFY(QFile::copy(erwartet.constFirst(), ordner.filePath(QLatin1String(alt))));
-            erwartet << ordner.filePath(QLatin1String(alt));
+            QVERIFY(QFile::copy(erwartet.constFirst(), ablage.filePath(QLatin1String(alt))));
+            erwartet << ablage.filePath(QLatin1String(alt));
         }
         QStringList liste;
         for (const Sicherung &s : sicherungen())
@@ -226,15 +226,15 @@ private slots:
         QFETCH(bool, vorhanden);
         QFETCH(bool, auflisten);
         const mode_t umaskVorher = ::umask(0022);
-        const QDir ordner(sicherungsOrdner());
+        const QDir ablage(sicherungsOrdner());
         QString alt, fremd;
         if (vorhanden) {
-            QVERIFY(QDir().mkpath(ordner.path()));
-            QVERIFY(::chmod(QFile::encodeName(ordner.path()).constData(), 0755) == 0);
+            QVERIFY(QDir().mkpath(ablage.path()));
+            QVERIFY(::chmod(QFile::encodeName(ablage.path()).constData(), 0755) == 0);
             QString fehler;
-            alt = ordner.filePath("000001_2026-12-01_10-00-00_K_gesendet.dat");
+            alt = ablage.filePath("000001_2026-12-01_10-00-00_K_gesendet.dat");
             QVERIFY(bytesSicherSchreiben(alt, datenZuBytes(record("K")), &fehler));
-            fremd = ordner.filePath("notizen.txt");
+            fremd = ablage.filePath("notizen.txt");
             QVERIFY(bytesSicherSchreiben(fremd, "x", &fehler));
             QCOMPARE(modus(alt), 0644);
         }
@@ -244,7 +244,7 @@ private slots:
         if (auflisten)
             QCOMPARE(sicherungen().size(), 1);
         ::umask(umaskVorher);
-        QCOMPARE(modus(ordner.path()), 0700);
+        QCOMPARE(modus(ablage.path()), 0700);
         if (!neu.isEmpty())
             QCOMPARE(modus(neu), 0600);
         if (vorhanden) {

@@ -67,6 +67,17 @@ void sendenBeenden(bool &fertig)
                        });
 }
 
+// Programs the unit through the send window with the code 1234, the result
+// window read into e; true when the send window came to its end.
+bool programmieren(Ergebnis &e)
+{
+    ergebnisLesen(e);
+    bool fertig = false;
+    sendenBeenden(fertig);
+    frmSend::zeigen(QStringLiteral("1234"));
+    return fertig;
+}
+
 QList<Sicherung> sicherungenVon(SicherungsAktion a)
 {
     QList<Sicherung> out;
@@ -115,12 +126,7 @@ private slots:
             QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
         }, 20000);
         Ergebnis e;
-        ergebnisLesen(e);
-        bool fertig = false;
-        sendenBeenden(fertig);
-
-        frmSend::zeigen(QStringLiteral("1234"));
-        QVERIFY(fertig);
+        QVERIFY(programmieren(e));
         QVERIFY(e.gezeigt);
         QVERIFY(!zweiterCode);
         QCOMPARE(e.stimmt, !falsch);
@@ -209,11 +215,7 @@ private slots:
         zustand().firmwareSetzen(7);
         setzen("Alarmdauer=45; Rufnummer(1)=110");
         Ergebnis e;
-        ergebnisLesen(e);
-        bool fertig = false;
-        sendenBeenden(fertig);
-        frmSend::zeigen(QStringLiteral("1234"));
-        QVERIFY(fertig);
+        QVERIFY(programmieren(e));
         QVERIFY(!e.gezeigt);
         QCOMPARE(u.dialoge.titel(), QStringList{LadeText(8000)});
         QCOMPARE(u.einheit->simulator().programmierungen(), 1);

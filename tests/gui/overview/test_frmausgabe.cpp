@@ -700,12 +700,12 @@ void TestFrmAusgabe::langeTexteGanzSichtbar()
     QVERIFY(nummern->contentsRect().contains(liste));
     const QWidget *hoerer = fenster->findChild<QWidget *>(QStringLiteral("Image22"));
     QVERIFY(!liste.translated(nummern->pos()).intersects(hoerer->geometry()));
-    auto *haupt = fenster->findChild<QPlainTextEdit *>(QStringLiteral("txtHauptText"));
-    QTRY_COMPARE(haupt->verticalScrollBar()->maximum(), 0);
+    auto *hauptText = fenster->findChild<QPlainTextEdit *>(QStringLiteral("txtHauptText"));
+    QTRY_COMPARE(hauptText->verticalScrollBar()->maximum(), 0);
 
     // Short texts keep the drawing's font size.
     if (daten.isEmpty())
-        QCOMPARE(haupt->font().pixelSize(), fenster->findChild<QLabel *>(QStringLiteral("lblScall"))->font().pixelSize());
+        QCOMPARE(hauptText->font().pixelSize(), fenster->findChild<QLabel *>(QStringLiteral("lblScall"))->font().pixelSize());
 }
 
 void TestFrmAusgabe::uebergrosseNummer()
