@@ -151,10 +151,10 @@ bool EinstellungenSchreiben()
 bool PFontSchreiben() { return profilSchreiben(gIniPfad, kMain, QStringLiteral("PFont"), gPFont); }
 
 namespace {
-// A switch of section "Main" that is on unless the file says "0".
-bool schalterAn(const QString &schluessel)
+// A switch of section "Main"; vorgabe when the file names none or a malformed value.
+bool schalterAn(const QString &schluessel, bool vorgabe = true)
 {
-    return schalterWert(profilLesen(gIniPfad, kMain, schluessel, QString()), true);
+    return schalterWert(profilLesen(gIniPfad, kMain, schluessel, QString()), vorgabe);
 }
 
 bool schalterSchreiben(const QString &schluessel, bool an)
@@ -170,6 +170,10 @@ bool nachProgrammierenPruefenSchreiben(bool an) { return schalterSchreiben(QStri
 bool vorDemSendenPruefen() { return schalterAn(QStringLiteral("VorDemSendenPruefen")); }
 
 bool vorDemSendenPruefenSchreiben(bool an) { return schalterSchreiben(QStringLiteral("VorDemSendenPruefen"), an); }
+
+bool pruefungDrucken() { return schalterAn(QStringLiteral("PruefungDrucken"), false); }
+
+bool pruefungDruckenSchreiben(bool an) { return schalterSchreiben(QStringLiteral("PruefungDrucken"), an); }
 
 int sicherungstage()
 {

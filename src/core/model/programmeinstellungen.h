@@ -46,6 +46,11 @@ bool nachProgrammierenPruefenSchreiben(bool an);
 // Fehler or a Warnung (on unless the file says "0").
 bool vorDemSendenPruefen();
 bool vorDemSendenPruefenSchreiben(bool an);
+// "PruefungDrucken" of section "Main": whether the printed text report and
+// its preview close with the section "Prüfung der Einstellungen" (off unless
+// the file switches it on).
+bool pruefungDrucken();
+bool pruefungDruckenSchreiben(bool an);
 // "Sicherungstage": backups older than this many days are removed
 // (default 365; 0 keeps them all; malformed values take the default).
 inline constexpr int kSicherungstageVorgabe = 365;

@@ -96,6 +96,7 @@ frmMDITAD::frmMDITAD(QWidget *parent) : QMainWindow(parent)
     Language_Update();
     setWindowTitle(programmTitel());
     mnuQuickInfo->setChecked(gQuickinfo);
+    mnuPruefungDrucken->setChecked(pruefungDrucken());
     SizeMe();
     portStatusAktualisieren();
     uebersichtAnlegen();

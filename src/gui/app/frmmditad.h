@@ -64,6 +64,7 @@ public:
     void mnuVorschauGrafik_Click();
     void mnuVorschauText_Click();
     void mnuPruefen_Click();
+    void mnuPruefungDrucken_Click();
     void mnuSend_Click();
     void mnuRemote_Click();
     void mnuReceive_Click();
@@ -97,7 +98,8 @@ public:
             *mnuCodes = nullptr, *mnuSend = nullptr, *mnuRemote = nullptr, *mnuReceive = nullptr,
             *mnuPort = nullptr, *mnuQuickInfo = nullptr, *mnuDeutsch = nullptr, *mnuEnglisch = nullptr,
             *mnuHolland = nullptr, *mnuHelpWin = nullptr, *mnuHelpInh = nullptr, *mnuHelpSeek = nullptr,
-            *mnuUeber = nullptr, *mnuVergleichen = nullptr, *mnuSicherungen = nullptr, *mnuPruefen = nullptr;
+            *mnuUeber = nullptr, *mnuVergleichen = nullptr, *mnuSicherungen = nullptr, *mnuPruefen = nullptr,
+            *mnuPruefungDrucken = nullptr;
 
     QList<BildKnopf *> knoepfe() const { return m_knoepfe; }
 

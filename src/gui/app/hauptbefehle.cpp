@@ -180,6 +180,14 @@ void frmMDITAD::mnuQuickInfo_Click()
     EinstellungenSchreiben();
 }
 
+// The menu shows what the settings file holds, also after a failed write.
+void frmMDITAD::mnuPruefungDrucken_Click()
+{
+    if (!pruefungDruckenSchreiben(mnuPruefungDrucken->isChecked()))
+        einstellungsFehlerZeigen(this);
+    mnuPruefungDrucken->setChecked(pruefungDrucken());
+}
+
 void frmMDITAD::mnuUeber_Click()
 {
     frmueber dlg(this, [this] { uebersichtNeuAufbauen(); });

@@ -243,6 +243,8 @@ void frmMDITAD::menuesAnlegen()
     mnuVorschau = menue(mnuDatei, 30);
     mnuVorschauGrafik = eintrag(mnuVorschau, 70, [this] { mnuVorschauGrafik_Click(); });
     mnuVorschauText = eintrag(mnuVorschau, 80, [this] { mnuVorschauText_Click(); });
+    mnuPruefungDrucken = eintrag(mnuDatei, 80, [this] { mnuPruefungDrucken_Click(); });
+    mnuPruefungDrucken->setCheckable(true);
     mnuDatei->addSeparator();
     mnuEnd = eintrag(mnuDatei, 90, [this] { close(); });
 
@@ -304,7 +306,7 @@ void frmMDITAD::Language_Update()
                      {mnuScall, 149}, {mnuCodes, 150}, {mnuSend, 161}, {mnuRemote, 162},
                      {mnuReceive, 163}, {mnuPort, 181}, {mnuQuickInfo, 182}, {mnuDeutsch, 184},
                      {mnuEnglisch, 185}, {mnuHolland, 186}, {mnuUeber, 210}, {mnuVergleichen, 9887}, {mnuSicherungen, 9888},
-                     {mnuPruefen, 9931}};
+                     {mnuPruefen, 9931}, {mnuPruefungDrucken, 9987}};
     for (const auto &e : eintraege)
         e.a->setText(LadeText(e.n));
     mnuPFont->setText(LadeText(9540));

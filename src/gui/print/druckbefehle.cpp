@@ -2,6 +2,8 @@
 #include "berichtseiten.h"
 #include "druckschrift.h"
 #include "frmtextdruck.h"
+#include "core/check/einstellungspruefung.h"
+#include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "gui/common/dialoge.h"
@@ -34,7 +36,10 @@ void druckMeldung(QWidget *eltern, int text)
 
 QList<BerichtZeile> bericht(const QString &status)
 {
-    return textBericht(Daten, gFirmware, zustand().vokabular(), {status, QDateTime::currentDateTime()});
+    BerichtKopf kopf{status, QDateTime::currentDateTime()};
+    if (pruefungDrucken())
+        kopf.pruefung = EinstellungenPruefen();
+    return textBericht(Daten, gFirmware, zustand().vokabular(), kopf);
 }
 
 // The installed family the report prints in. A font the system does not

@@ -28,6 +28,8 @@ void druckGrafik(QWidget *eltern, QWidget *bild, const QString &status);
 // check, the pages; failures reported as for the text report.
 void zeilenDrucken(QWidget *eltern, const QList<BerichtZeile> &zeilen);
 
+// The text report closes with the section "Prüfung der Einstellungen" when
+// the program setting pruefungDrucken() is on.
 // The same pages in the print preview.
 void vorschauText(QWidget *eltern, const QString &status);
 void vorschauGrafik(QWidget *eltern, QWidget *bild);

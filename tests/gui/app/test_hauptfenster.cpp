@@ -194,7 +194,7 @@ private slots:
         for (QAction *a : haupt->mnuDatei->actions())
             datei << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(datei, (QStringList{"&Laden", "&Speichern", "Ver&gleichen…", "Sic&herungen…", "-", "&Kundendaten", "-", "Drucker&schriftart wählen",
-                                     "&Drucken", "Druck&vorschau", "-", "&Ende"}));
+                                     "&Drucken", "Druck&vorschau", "Text mit &Prüfung der Einstellungen", "-", "&Ende"}));
         for (QMenu *m : {haupt->mnuDruck, haupt->mnuVorschau}) {
             QStringList druck;
             for (QAction *a : m->actions())
@@ -463,6 +463,23 @@ private slots:
         haupt->mnuQuickInfo->trigger();
         QCOMPARE(profilLesen(ini(), QStringLiteral("Main"), QStringLiteral("Quickinfo"), QString()),
                  QStringLiteral("-1"));
+    }
+
+    void pruefungDruckenSchalterSchreibtMain()
+    {
+        QVERIFY(haupt->mnuPruefungDrucken->isCheckable());
+        QVERIFY(!haupt->mnuPruefungDrucken->isChecked());
+        haupt->mnuPruefungDrucken->trigger();
+        QVERIFY(haupt->mnuPruefungDrucken->isChecked());
+        QCOMPARE(profilLesen(ini(), QStringLiteral("Main"), QStringLiteral("PruefungDrucken"), QString()),
+                 QStringLiteral("-1"));
+        haupt.reset();
+        starten();
+        QVERIFY(haupt->mnuPruefungDrucken->isChecked());
+        haupt->mnuPruefungDrucken->trigger();
+        QVERIFY(!haupt->mnuPruefungDrucken->isChecked());
+        QCOMPARE(profilLesen(ini(), QStringLiteral("Main"), QStringLiteral("PruefungDrucken"), QString()),
+                 QStringLiteral("0"));
     }
 
     void uebertragungOffline_data()

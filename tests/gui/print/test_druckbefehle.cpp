@@ -1,14 +1,18 @@
 // The print commands driven offscreen, printing into PDF files that are read
 // back with the PDF tools: the report's lines, the page and its margins, the
-// printer and font choices, the progress window's Cancel, the picture.
+// printer and font choices, the progress window's Cancel, the picture,
+// the optional section of the check.
 
 #include "fakedialoge.h"
 #include "testschrift.h"
 #include "pdfseiten.h"
+#include "core/check/einstellungspruefung.h"
+#include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/werkscode.h"
 #include "core/report/bericht.h"
+#include "core/report/pruefabschnitt.h"
 #include "gui/overview/frmausgabe.h"
 #include "gui/print/druckbefehle.h"
 #include "gui/print/frmtextdruck.h"
@@ -220,6 +224,46 @@ private slots:
         QCOMPARE(pdf::seiten(fake.vorschauPdf), 1);
         pruefeBild(fake.vorschauPdf, uebersicht);
         QCOMPARE(fake.ablauf, (QStringList{"vorschau", "vorschau"}));
+    }
+
+    // The program setting adds the check's section to the printed report
+    // and to its preview; without it the report ends with the codes.
+    void pruefungNachEinstellung_data()
+    {
+        QTest::addColumn<bool>("vorschau");
+        QTest::addColumn<bool>("an");
+        QTest::newRow("print, on") << false << true;
+        QTest::newRow("print, off") << false << false;
+        QTest::newRow("preview, on") << true << true;
+        QTest::newRow("preview, off") << true << false;
+    }
+    void pruefungNachEinstellung()
+    {
+        QFETCH(bool, vorschau);
+        QFETCH(bool, an);
+        QVERIFY(!pruefungDrucken());
+        QVERIFY(pruefungDruckenSchreiben(an));
+        const QList<Befund> befunde = EinstellungenPruefen();
+        QVERIFY(!befunde.isEmpty());
+        QString datei;
+        if (vorschau) {
+            datei = fake.vorschauPdf = m_ordner.filePath(QStringLiteral("vorschau-pruefung.pdf"));
+            QFile::remove(datei);
+            vorschauText(&m_eltern, kStatus);
+        } else {
+            datei = pdfDatei(QStringLiteral("pruefung.pdf"));
+            druckText(&m_eltern, kStatus);
+        }
+        QVERIFY(pruefungDruckenSchreiben(false));
+        const QList<pdf::Wort> w = pdf::woerter(datei);
+        QStringList abschnitt;
+        for (const BerichtZeile &z : pruefungsAbschnitt(befunde))
+            abschnitt << z.text();
+        QCOMPARE(pdf::fehlendeZeile(w, berichtZeilen() + (an ? abschnitt : QStringList())), QString());
+        const QString titel = LadeText(9941);
+        QCOMPARE(pdf::fehlendeZeile(w, {titel}), an ? QString() : titel);
+        const QString befund = schwereText(befunde.at(0).schwere) + QStringLiteral(": ") + befunde.at(0).text;
+        QCOMPARE(pdf::fehlendeZeile(w, {befund}).isEmpty(), an);
     }
 
 private:
