@@ -159,9 +159,12 @@ void zeichnungAufbauen(Zeichnung *z)
     haupt->setFrameShape(QFrame::StyledPanel);
     // A frame of its own, drawn as the drawing's other frames: the style's
     // one-pixel lines fall outside the box or under its text area at a
-    // fractional desktop scale (1.5), and an edge vanishes.
-    haupt->setStyleSheet(QStringLiteral("QPlainTextEdit#txtHauptText { background: #ffffff; border: 1px solid %1; }")
-                             .arg(QLatin1String(kRahmenFarbe)));
+    // fractional desktop scale (1.5), and an edge vanishes. A style sheet
+    // takes the text colour from the desktop's palette, so the drawing's own
+    // is named too (a dark palette's light text would vanish on white).
+    haupt->setStyleSheet(
+        QStringLiteral("QPlainTextEdit#txtHauptText { background: #ffffff; color: %2; border: 1px solid %1; }")
+            .arg(QLatin1String(kRahmenFarbe), kZeichnungText.name()));
     haupt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     haupt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     haupt->setAttribute(Qt::WA_TransparentForMouseEvents);

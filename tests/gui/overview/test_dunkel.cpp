@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QtTest>
@@ -111,6 +112,28 @@ private slots:
                 QVERIFY(kontrast(it.value(), QColor(0xe9, 0xee, 0xf3)) >= 4.5);
         }
         QVERIFY(std::count(dunkel.cbegin(), dunkel.cend(), kZeichnungText) > 10);
+    }
+
+    // The main-text box draws its own frame and ground; its words stay dark
+    // on that white ground under a dark palette too (a light palette text on
+    // it vanished). Read off the pixels: its darkest one must read on white.
+    void haupttext()
+    {
+        test::Umgebung u;
+        QApplication::setPalette(dunklePalette());
+        frmAusgabe f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto *haupt = f.findChild<QPlainTextEdit *>(QStringLiteral("txtHauptText"));
+        QVERIFY(haupt);
+        QVERIFY(!haupt->toPlainText().trimmed().isEmpty());
+        const QImage bild = haupt->viewport()->grab().toImage();
+        QColor dunkelste = Qt::white;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                if (QColor c = bild.pixelColor(x, y); c.lightnessF() < dunkelste.lightnessF())
+                    dunkelste = c;
+        QVERIFY2(kontrast(dunkelste, Qt::white) >= 4.5, qPrintable(dunkelste.name()));
     }
 
     // The colour of each loop's numbers carries text that reads on it.
