@@ -3,7 +3,7 @@
 #include "befehle.h"
 
 #include "core/link/datenblock.h"
-#include "core/link/firmware.h"
+#include "core/model/firmware.h"
 #include "core/model/stringtabelle.h"
 
 namespace tadtool {
