@@ -98,6 +98,8 @@ bool leitungsfehler(QTextStream &err, int textNr)
     return true;
 }
 
+QString keineGueltigenDaten() { return LadeText(8000) + QStringLiteral(": ") + meldungKeineGueltigenDaten(); }
+
 void verbindungVerloren(QTextStream &err, Verlustfolge f)
 {
     fortschrittAbschliessen(err);
@@ -117,7 +119,7 @@ int stufeErfragen(const Anschluss &a, QTextStream &err)
     }
     if (e.status == AbfrageStatus::Ok && e.stufe > 0)
         return e.stufe;
-    err << LadeText(8000) << ": " << meldungKeineGueltigenDaten() << '\n';
+    err << keineGueltigenDaten() << '\n';
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "befehle.h"
 #include "abfrage.h"
+#include "anschluss.h"
 #include "anzeige.h"
 #include "bericht.h"
 #include "fern.h"
@@ -368,7 +369,7 @@ int ausfuehrenOderWerfen(const QStringList &aufruf, QTextStream &out, QTextStrea
         const BlockErgebnis e = datenAuswerten(puffer, Daten, gFirmware, int(gWortHaupt.size()),
                                                int(gWortSchleife.size()));
         if (e.status != BlockStatus::Ok)
-            throw Fehler(kEingabeFehler, LadeText(8000) + QStringLiteral(": ") + meldungKeineGueltigenDaten());
+            throw Fehler(kEingabeFehler, keineGueltigenDaten());
         if (e.versionAbweichend)
             err << meldungVersionAbweichend(gFirmware, e.version) << '\n';
         out << QString::fromUtf8(json(e.daten));

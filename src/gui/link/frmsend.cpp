@@ -115,7 +115,7 @@ void frmSend::nachDemSenden()
         return;
     }
     if (!p.gelesen) {
-        linkMeldung(Symbol::Stop, LadeText(8000), meldungKeineGueltigenDaten());
+        keineGueltigenDatenMelden();
         return;
     }
     if (p.versionAbweichend)
