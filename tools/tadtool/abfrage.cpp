@@ -2,7 +2,7 @@
 #include "anschluss.h"
 #include "befehle.h"
 
-#include "core/link/firmware.h"
+#include "core/model/firmware.h"
 #include "core/model/stringtabelle.h"
 
 namespace tadtool {

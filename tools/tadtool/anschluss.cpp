@@ -3,12 +3,12 @@
 #include "unterbrechung.h"
 
 #include "core/link/datenblock.h"
-#include "core/link/firmware.h"
 #include "core/link/firmwareabfrage.h"
 #include "core/link/leitungsereignis.h"
 #include "core/link/taktsenden.h"
 #include "core/link/schnittstelle.h"
 #include "core/model/dateibefehle.h"
+#include "core/model/firmware.h"
 #include "core/model/profildatei.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"

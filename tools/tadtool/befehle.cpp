@@ -11,18 +11,18 @@
 
 #include "core/check/einstellungspruefung.h"
 #include "core/link/datenblock.h"
-#include "core/link/firmware.h"
 #include "core/model/aufruf.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/feldgrenzen.h"
 #include "core/model/dateieinlesen.h"
 #include "core/model/feldtabelle.h"
+#include "core/model/firmware.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/vergleich.h"
 #include "core/model/vokabular.h"
 #include "core/model/werkscode.h"
-#include "core/remote/tastenfolge.h"
+#include "core/tasten/tastenfolge.h"
 
 #include <QDir>
 #include <QFile>

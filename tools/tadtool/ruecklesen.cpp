@@ -5,9 +5,9 @@
 
 #include "core/link/austausch.h"
 #include "core/link/datenblock.h"
-#include "core/link/firmware.h"
 #include "core/link/ruecklesen.h"
 #include "core/model/dateibefehle.h"
+#include "core/model/firmware.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 

@@ -1,5 +1,4 @@
 #include "linkbefehle.h"
-#include "core/link/firmware.h"
 #include "core/link/firmwareabfrage.h"
 #include "core/link/leitungsereignis.h"
 #include "core/link/stufenwechsel.h"
@@ -7,6 +6,7 @@
 #include "frmportwahl.h"
 #include "core/link/datenblock.h"
 #include "core/link/schnittstelle.h"
+#include "core/model/firmware.h"
 #include "core/model/profildatei.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
