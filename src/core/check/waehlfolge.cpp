@@ -1,6 +1,6 @@
 #include "waehlfolge.h"
 #include "core/model/stringtabelle.h"
-#include "core/remote/tastenfolge.h"
+#include "core/tasten/tastenfolge.h"
 
 namespace tad {
 

@@ -3,10 +3,10 @@
 // same settings; a malformed group must be refused.
 
 #include "core/link/datenblock.h"
-#include "core/link/tastenleser.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/vokabular.h"
-#include "core/remote/tastenfolge.h"
+#include "core/tasten/tastenfolge.h"
+#include "core/tasten/tastenleser.h"
 
 #include <QTest>
 
