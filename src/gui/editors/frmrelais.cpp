@@ -22,12 +22,12 @@ constexpr int kAlarmanlage = 1202, kFernschaltung = 1203, kGehtest = 1215, kHinw
 
 frmRelais::frmRelais() : EditorFenster(QStringLiteral("frmRelais"), kTitel, kHilfeThema), m_geladen(Daten)
 {
-    Frame4 = rahmen(QStringLiteral("Frame4"), feldVon(&TADDaten::Relais1).info.text, this);
+    Frame4 = rahmen(QStringLiteral("Frame4"), feldVon(&TADDaten::Relais1).text, this);
     auto *lay = new QVBoxLayout(Frame4);
     optRelais1 = optionen(QStringLiteral("optRelais1"), {kAlarmanlage, kFernschaltung}, Frame4, lay);
     lay->addStretch();
 
-    Frame5 = rahmen(QStringLiteral("Frame5"), feldVon(&TADDaten::Relais2).info.text, this);
+    Frame5 = rahmen(QStringLiteral("Frame5"), feldVon(&TADDaten::Relais2).text, this);
     lay = new QVBoxLayout(Frame5);
     optRelais2 = optionen(QStringLiteral("optRelais2"), {kAlarmanlage, kFernschaltung}, Frame5, lay);
     chkRelais2 = new QCheckBox(LadeText(kGehtest), Frame5);

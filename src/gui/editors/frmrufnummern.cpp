@@ -84,7 +84,7 @@ int nummernBreite(const QLineEdit *box)
 frmRufnummern::frmRufnummern() : EditorFenster(QStringLiteral("frmRufnummern"), kTitel, kHilfeThema), m_geladen(Daten)
 {
     const Feld &nummer = feldVon(&TADDaten::Rufnummer);
-    Frame1 = rahmen(QStringLiteral("Frame1"), nummer.info.text, this);
+    Frame1 = rahmen(QStringLiteral("Frame1"), nummer.text, this);
     auto *raster = new QGridLayout(Frame1);
     raster->setHorizontalSpacing(2);   // room for a number of every digit
     raster->setContentsMargins(6, 4, 6, 6);
@@ -132,7 +132,7 @@ frmRufnummern::frmRufnummern() : EditorFenster(QStringLiteral("frmRufnummern"), 
     Text1 = hinweisPanel(QStringLiteral("Text1"), this);
     Text1->setPlainText(TexteVerbinden(kHinweisVon, kHinweisBis));
 
-    Frame3 = rahmen(QStringLiteral("Frame3"), feldVon(&TADDaten::Nummernzuordnung).info.text, this);
+    Frame3 = rahmen(QStringLiteral("Frame3"), feldVon(&TADDaten::Nummernzuordnung).text, this);
     auto *zuordnung = new QVBoxLayout(Frame3);
     zuordnung->setContentsMargins(6, 4, 6, 4);
     optZuordnung = optionen(QStringLiteral("optZuordnung"), {kZuordnungAlle, kZuordnungSchleife}, Frame3, zuordnung);

@@ -31,15 +31,15 @@ constexpr int kRingListe = 10;   // the list's items "1" to "10"
 frmTelefonanschluss::frmTelefonanschluss()
     : EditorFenster(QStringLiteral("frmTelefonanschluß"), kTitel, kHilfeThema), m_geladen(Daten)
 {
-    fraWaehlverfahren = rahmen(QStringLiteral("fraWählverfahren"), feldVon(&TADDaten::Waehlverfahren).info.text, this);
+    fraWaehlverfahren = rahmen(QStringLiteral("fraWählverfahren"), feldVon(&TADDaten::Waehlverfahren).text, this);
     auto *lay = new QVBoxLayout(fraWaehlverfahren);
     optWaehlverfahren = optionen(QStringLiteral("optWaehlverfahren"), {1002, 1003}, fraWaehlverfahren, lay);
 
-    fraWaehlart = rahmen(QStringLiteral("fraWählart"), feldVon(&TADDaten::Waehlart).info.text, this);
+    fraWaehlart = rahmen(QStringLiteral("fraWählart"), feldVon(&TADDaten::Waehlart).text, this);
     lay = new QVBoxLayout(fraWaehlart);
     optWaehlart = optionen(QStringLiteral("optWaehlart"), {1011, 1012, 1013}, fraWaehlart, lay);
 
-    frmRufannahme = rahmen(QStringLiteral("frmRufannahme"), feldVon(&TADDaten::Rufannahme).info.text, this);
+    frmRufannahme = rahmen(QStringLiteral("frmRufannahme"), feldVon(&TADDaten::Rufannahme).text, this);
     auto *ruf = new QGridLayout(frmRufannahme);
     auto *optionenRuf = new QVBoxLayout;
     optRufannahme = optionen(QStringLiteral("optRufannahme"), {1021, 1021}, frmRufannahme, optionenRuf);
@@ -51,7 +51,7 @@ frmTelefonanschluss::frmTelefonanschluss()
     ruf->addLayout(optionenRuf, 0, 0);
     ruf->addWidget(cboRufanzahl, 0, 1, Qt::AlignBottom);
 
-    fraRepeat = rahmen(QStringLiteral("fraRepeat"), feldVon(&TADDaten::Wahlwiederholung).info.text, this);
+    fraRepeat = rahmen(QStringLiteral("fraRepeat"), feldVon(&TADDaten::Wahlwiederholung).text, this);
     auto *rep = new QGridLayout(fraRepeat);
     chkRepeat = new QCheckBox(LadeText(kWiederholung), fraRepeat);
     chkRepeat->setObjectName(QStringLiteral("chkRepeat"));
