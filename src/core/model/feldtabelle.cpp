@@ -27,9 +27,9 @@ struct Aufbau<VbArray<T, N, B>> {
     static constexpr int breite = Aufbau<T>::breite, anzahl = N, basis = B;
 };
 
-#define TAD_FELD(m)                                                                                          \
-    .name = #m, .offset = int(offsetof(TADDaten, m)), .typ = Aufbau<decltype(TADDaten::m)>::typ,             \
-    .breite = Aufbau<decltype(TADDaten::m)>::breite, .anzahl = Aufbau<decltype(TADDaten::m)>::anzahl,        \
+#define TAD_FELD(m)                                                                                                    \
+    .name = #m, .offset = int(offsetof(TADDaten, m)), .typ = Aufbau<decltype(TADDaten::m)>::typ,                       \
+    .breite = Aufbau<decltype(TADDaten::m)>::breite, .anzahl = Aufbau<decltype(TADDaten::m)>::anzahl,                  \
     .basis = Aufbau<decltype(TADDaten::m)>::basis
 
 using enum Darstellung;
@@ -60,42 +60,40 @@ const Feld kFelder[] = {
      .werte = 1121},
     {TAD_FELD(Waehlverfahren), .byteVorgabe = {1}, .max = 1, .korrektur = Bereich, .text = 1001, .hilfe = 810,
      .zeigt = Optionen, .werte = 1002},
-    {TAD_FELD(Waehlart), .max = 2, .korrektur = Bereich, .text = 1010, .hilfe = 820, .zeigt = Optionen,
-     .werte = 1011},
+    {TAD_FELD(Waehlart), .max = 2, .korrektur = Bereich, .text = 1010, .hilfe = 820, .zeigt = Optionen, .werte = 1011},
     {TAD_FELD(Rufannahme), .byteVorgabe = {1}, .max = 1, .korrektur = Bereich, .text = 1020, .hilfe = 960,
      .zeigt = Schalter},
     {TAD_FELD(RufannahmeRufe), .byteVorgabe = {7}, .max = 9, .korrektur = Bereich, .text = 1020, .hilfe = 960,
      .zeigt = Rufe, .bezeichnung = 9863},
-    {TAD_FELD(Relais1), .max = 1, .korrektur = Bereich, .text = 1201, .hilfe = 830, .zeigt = Optionen,
-     .werte = 1202},
+    {TAD_FELD(Relais1), .max = 1, .korrektur = Bereich, .text = 1201, .hilfe = 830, .zeigt = Optionen, .werte = 1202},
     {TAD_FELD(Relais2), .byteVorgabe = {1}, .max = 2, .korrektur = Bereich, .text = 1210, .hilfe = 840,
      .zeigt = Relais2},
-    {TAD_FELD(Ausloeseverz), .byteVorgabe = {1, 1, 1}, .max = 199, .korrektur = Bereich, .text = 1340,
-     .hilfe = 900, .hilfeSchritt = 10, .zeigt = Sekunden, .bezeichnung = 9854},
+    {TAD_FELD(Ausloeseverz), .byteVorgabe = {1, 1, 1}, .max = 199, .korrektur = Bereich, .text = 1340, .hilfe = 900,
+     .hilfeSchritt = 10, .zeigt = Sekunden, .bezeichnung = 9854},
     {TAD_FELD(Alarmdauer), .byteVorgabe = {20}, .max = 199, .korrektur = Bereich, .text = 1310, .hilfe = 890,
      .zeigt = Sekunden, .bezeichnung = 9851},
     {TAD_FELD(Scharfschaltverz), .max = 199, .korrektur = Bereich, .text = 1320, .hilfe = 880, .zeigt = Sekunden,
      .bezeichnung = 9852},
-    {TAD_FELD(Netzausfallverz), .byteVorgabe = {120}, .max = 199, .korrektur = Bereich, .text = 1330,
-     .hilfe = 930, .zeigt = Minuten, .bezeichnung = 9853},
-    {TAD_FELD(Schleifenmodus), .byteVorgabe = {3, 2, 1}, .max = 5, .korrektur = Bereich, .text = 1410,
-     .hilfe = 850, .hilfeSchritt = 10, .zeigt = Optionen, .werte = 1411, .bezeichnung = 9864},
+    {TAD_FELD(Netzausfallverz), .byteVorgabe = {120}, .max = 199, .korrektur = Bereich, .text = 1330, .hilfe = 930,
+     .zeigt = Minuten, .bezeichnung = 9853},
+    {TAD_FELD(Schleifenmodus), .byteVorgabe = {3, 2, 1}, .max = 5, .korrektur = Bereich, .text = 1410, .hilfe = 850,
+     .hilfeSchritt = 10, .zeigt = Optionen, .werte = 1411, .bezeichnung = 9864},
     // Word numbers; the vocabulary of the level bounds them further. A main
     // text outside them is unused from there on; a loop text becomes the
     // highest word, which the vocabulary turns into its last word, "kein Text".
     {TAD_FELD(Haupttext),
-     .byteVorgabe = {kVorgabeNH, kWortFrei, kWortFrei, kWortFrei, kWortFrei, kWortFrei, kWortFrei, kWortFrei,
-                     kWortFrei, kWortFrei},
+     .byteVorgabe = {kVorgabeNH, kWortFrei, kWortFrei, kWortFrei, kWortFrei, kWortFrei, kWortFrei, kWortFrei, kWortFrei,
+                     kWortFrei},
      .min = 1, .max = kHoechstesWort, .frei = kWortFrei, .korrektur = Bereich, .ersatz = kWortFrei, .text = 1510,
      .hilfe = 940, .zeigt = HauptWort},
-    {TAD_FELD(Schleifentext), .byteVorgabe = {kVorgabeNS, kVorgabeNS, kVorgabeNS}, .min = 1,
-     .max = kHoechstesWort, .korrektur = Bereich, .ersatz = kHoechstesWort, .text = 1520, .hilfe = 950,
-     .zeigt = SchleifenWort, .bezeichnung = 9857},
+    {TAD_FELD(Schleifentext), .byteVorgabe = {kVorgabeNS, kVorgabeNS, kVorgabeNS}, .min = 1, .max = kHoechstesWort,
+     .korrektur = Bereich, .ersatz = kHoechstesWort, .text = 1520, .hilfe = 950, .zeigt = SchleifenWort,
+     .bezeichnung = 9857},
     {TAD_FELD(Nachricht), .textVorgabe = "", .max = 15, .korrektur = Tasten, .text = 1610, .hilfe = 1090},
-    {TAD_FELD(Aktivierungscode), .textVorgabe = "g", .max = 1, .korrektur = EineTaste, .text = 1710,
-     .hilfe = 1100, .zeigt = Taste},
-    {TAD_FELD(Bestaetigungscode), .textVorgabe = "*", .max = 1, .korrektur = EineTaste, .text = 1720,
-     .hilfe = 1110, .zeigt = Taste},
+    {TAD_FELD(Aktivierungscode), .textVorgabe = "g", .max = 1, .korrektur = EineTaste, .text = 1710, .hilfe = 1100,
+     .zeigt = Taste},
+    {TAD_FELD(Bestaetigungscode), .textVorgabe = "*", .max = 1, .korrektur = EineTaste, .text = 1720, .hilfe = 1110,
+     .zeigt = Taste},
     {TAD_FELD(CodeNeu), .textVorgabe = kVorgabeWerkscode, .max = 4, .korrektur = VierZiffern, .text = 1737,
      .hilfe = 280, .zeigt = Code, .bezeichnung = 9858},
     {TAD_FELD(CodeAlt), .textVorgabe = kVorgabeWerkscode, .max = 4, .text = 1736, .hilfe = 280, .zeigt = Code,
@@ -108,8 +106,8 @@ const Feld kFelder[] = {
      .zeigt = Schalter},
     {TAD_FELD(Wahlwiederholung), .max = 1, .korrektur = Bereich, .abStufe = 6, .text = 1025, .hilfe = 935,
      .zeigt = Schalter},
-    {TAD_FELD(Ausloesung), .max = 1, .korrektur = Bereich, .abStufe = 6, .hilfe = 250, .zeigt = Optionen,
-     .werte = 1417, .bezeichnung = 9855},
+    {TAD_FELD(Ausloesung), .max = 1, .korrektur = Bereich, .abStufe = 6, .hilfe = 250, .zeigt = Optionen, .werte = 1417,
+     .bezeichnung = 9855},
     {TAD_FELD(ImpulsdauerR2), .byteVorgabe = {2}, .max = 199, .korrektur = Bereich, .abStufe = 7, .text = 1335,
      .hilfe = 1130, .zeigt = Sekunden},
     {TAD_FELD(Reserve1), .abStufe = kNurDatei, .bezeichnung = 9862},
