@@ -6,10 +6,10 @@
 #include "fuzzhilfe.h"
 
 #include "core/link/datenblock.h"
-#include "core/link/tastenleser.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/vokabular.h"
-#include "core/remote/tastenfolge.h"
+#include "core/tasten/tastenfolge.h"
+#include "core/tasten/tastenleser.h"
 
 namespace fuzz {
 

@@ -8,7 +8,7 @@
 #include "core/link/simulator.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/vokabular.h"
-#include "core/remote/tastenfolge.h"
+#include "core/tasten/tastenfolge.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

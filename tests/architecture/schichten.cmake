@@ -1,8 +1,11 @@
+cmake_minimum_required(VERSION 3.21)
+
 # Fails when a file includes from a folder it must not depend on.
-# Each rule: folder, then the include prefixes forbidden in it.
+# Each rule: folder, then the include prefixes forbidden in it (comma
+# separated: a semicolon would split the rule).
 set(regeln
     "core|gui/"
-    "gui/common|gui/app/;gui/overview/;gui/editors/;gui/link/;gui/remote/;gui/print/;gui/check/"
+    "gui/common|gui/app/,gui/overview/,gui/editors/,gui/link/,gui/remote/,gui/print/,gui/check/"
     "gui/overview|gui/app/"
     "gui/editors|gui/app/"
     "gui/link|gui/app/"
@@ -10,9 +13,54 @@ set(regeln
     "gui/print|gui/app/"
     "gui/check|gui/app/"
 )
+
+# The core's folders from the bottom up, each with every core folder it may
+# include from; those must be listed before it, so the order has no cycle.
+# Any other core folder is forbidden, siblings too (editors and link, remote
+# and check), and a new folder must be placed here before it is used.
+set(kern
+    "model|"
+    "tasten|model"
+    "editors|model,tasten"
+    "link|model,tasten"
+    "remote|model,tasten,link"
+    "check|model,tasten,link"
+    "report|model,tasten,link,check"
+)
+
 set(fehler "")
+set(bekannt "")
+foreach(eintrag IN LISTS kern)
+    string(REGEX REPLACE "[|,]" ";" teile "${eintrag}")
+    list(GET teile 0 ordner)
+    list(REMOVE_AT teile 0)
+    foreach(erlaubt IN LISTS teile)
+        if(NOT erlaubt IN_LIST bekannt)
+            string(APPEND fehler "core/${ordner} may include core/${erlaubt}, which is not listed before it\n")
+        endif()
+    endforeach()
+    list(APPEND bekannt "${ordner}")
+    file(GLOB_RECURSE dateien "${QUELLEN}/core/${ordner}/*.h" "${QUELLEN}/core/${ordner}/*.cpp")
+    foreach(datei IN LISTS dateien)
+        file(STRINGS "${datei}" zeilen REGEX "^[ \t]*#[ \t]*include[ \t]*\"core/")
+        foreach(zeile IN LISTS zeilen)
+            string(REGEX REPLACE "^[^\"]*\"core/([^/\"]*).*" "\\1" ziel "${zeile}")
+            if(NOT ziel STREQUAL ordner AND NOT ziel IN_LIST teile)
+                file(RELATIVE_PATH rel "${QUELLEN}" "${datei}")
+                string(APPEND fehler "src/${rel}: ${zeile}\n")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+file(GLOB kernordner LIST_DIRECTORIES true RELATIVE "${QUELLEN}/core" "${QUELLEN}/core/*")
+foreach(ordner IN LISTS kernordner)
+    if(IS_DIRECTORY "${QUELLEN}/core/${ordner}" AND NOT ordner IN_LIST bekannt)
+        string(APPEND fehler "src/core/${ordner}: a core folder without a place in the core's order\n")
+    endif()
+endforeach()
+
 foreach(regel IN LISTS regeln)
-    string(REPLACE "|" ";" teile "${regel}")
+    string(REGEX REPLACE "[|,]" ";" teile "${regel}")
     list(GET teile 0 ordner)
     list(REMOVE_AT teile 0)
     file(GLOB_RECURSE dateien "${QUELLEN}/${ordner}/*.h" "${QUELLEN}/${ordner}/*.cpp")

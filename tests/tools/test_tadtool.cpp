@@ -5,7 +5,7 @@
 #include "core/model/stringtabelle.h"
 #include "core/model/vokabular.h"
 #include "core/model/werkscode.h"
-#include "core/remote/tastenfolge.h"
+#include "core/tasten/tastenfolge.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -2,8 +2,7 @@
 #include "anschluss.h"
 #include "befehle.h"
 
-#include "core/link/datenblock.h"
-#include "core/link/firmware.h"
+#include "core/model/firmware.h"
 #include "core/model/stringtabelle.h"
 
 namespace tadtool {
@@ -24,7 +23,7 @@ int abfrage(const QStringList &args, QTextStream &out, QTextStream &err)
     // A level above the supported ones is no answer to go by, as in the
     // program's windows: a stream of digits must not pass as level 255.
     if (!firmwareUnterstuetzt(stufe)) {
-        err << LadeText(8000) << ": " << meldungKeineGueltigenDaten() << '\n';
+        err << keineGueltigenDaten() << '\n';
         return kEingabeFehler;
     }
     out << stufe << '\n';

@@ -3,12 +3,12 @@
 #include "unterbrechung.h"
 
 #include "core/link/datenblock.h"
-#include "core/link/firmware.h"
 #include "core/link/firmwareabfrage.h"
 #include "core/link/leitungsereignis.h"
 #include "core/link/taktsenden.h"
 #include "core/link/schnittstelle.h"
 #include "core/model/dateibefehle.h"
+#include "core/model/firmware.h"
 #include "core/model/profildatei.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
@@ -98,6 +98,8 @@ bool leitungsfehler(QTextStream &err, int textNr)
     return true;
 }
 
+QString keineGueltigenDaten() { return LadeText(8000) + QStringLiteral(": ") + meldungKeineGueltigenDaten(); }
+
 void verbindungVerloren(QTextStream &err, Verlustfolge f)
 {
     fortschrittAbschliessen(err);
@@ -117,7 +119,7 @@ int stufeErfragen(const Anschluss &a, QTextStream &err)
     }
     if (e.status == AbfrageStatus::Ok && e.stufe > 0)
         return e.stufe;
-    err << LadeText(8000) << ": " << meldungKeineGueltigenDaten() << '\n';
+    err << keineGueltigenDaten() << '\n';
     return 0;
 }
 

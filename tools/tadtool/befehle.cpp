@@ -1,5 +1,6 @@
 #include "befehle.h"
 #include "abfrage.h"
+#include "anschluss.h"
 #include "anzeige.h"
 #include "bericht.h"
 #include "fern.h"
@@ -10,18 +11,18 @@
 
 #include "core/check/einstellungspruefung.h"
 #include "core/link/datenblock.h"
-#include "core/link/firmware.h"
 #include "core/model/aufruf.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/feldgrenzen.h"
 #include "core/model/dateieinlesen.h"
 #include "core/model/feldtabelle.h"
+#include "core/model/firmware.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/vergleich.h"
 #include "core/model/vokabular.h"
 #include "core/model/werkscode.h"
-#include "core/remote/tastenfolge.h"
+#include "core/tasten/tastenfolge.h"
 
 #include <QDir>
 #include <QFile>
@@ -368,7 +369,7 @@ int ausfuehrenOderWerfen(const QStringList &aufruf, QTextStream &out, QTextStrea
         const BlockErgebnis e = datenAuswerten(puffer, Daten, gFirmware, int(gWortHaupt.size()),
                                                int(gWortSchleife.size()));
         if (e.status != BlockStatus::Ok)
-            throw Fehler(kEingabeFehler, LadeText(8000) + QStringLiteral(": ") + meldungKeineGueltigenDaten());
+            throw Fehler(kEingabeFehler, keineGueltigenDaten());
         if (e.versionAbweichend)
             err << meldungVersionAbweichend(gFirmware, e.version) << '\n';
         out << QString::fromUtf8(json(e.daten));

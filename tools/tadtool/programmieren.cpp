@@ -5,8 +5,8 @@
 
 #include "core/link/austausch.h"
 #include "core/link/codepruefen.h"
-#include "core/link/firmware.h"
 #include "core/link/programmieren.h"
+#include "core/model/firmware.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 

@@ -5,9 +5,9 @@
 
 #include "core/link/austausch.h"
 #include "core/link/datenblock.h"
-#include "core/link/firmware.h"
 #include "core/link/ruecklesen.h"
 #include "core/model/dateibefehle.h"
+#include "core/model/firmware.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 
@@ -62,28 +62,26 @@ int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
             return kEingabeFehler;
         }
     }
-    const BlockErgebnis e = empfangAuswerten(puffer, Daten, stufe, int(gWortHaupt.size()), int(gWortSchleife.size()));
-    if (e.status != BlockStatus::Ok) {
-        err << LadeText(8000) << ": " << meldungKeineGueltigenDaten() << '\n';
+    Unterbrechung strgC;
+    Lesefragen fragen;
+    fragen.versionAbweichend = [&](int version) { err << meldungVersionAbweichend(stufe, version) << '\n'; };
+    fragen.code = [&] { return codeLesen(strgC, err); };
+    const Rueckleseergebnis r = empfangUebernehmen(puffer, Daten, stufe, zustand().vokabular(), fragen);
+    if (r.status == RueckleseStatus::KeineDaten) {
+        err << keineGueltigenDaten() << '\n';
         return kEingabeFehler;
     }
-    if (e.versionAbweichend)
-        err << meldungVersionAbweichend(stufe, e.version) << '\n';
-
-    Unterbrechung strgC;
-    const std::optional<QString> code = codeLesen(strgC, err);
     if (strgC.eingetreten()) {
         err << LadeText(kAbbruchTitel) << ": " << LadeText(kAbbruch) << '\n';
         return kEingabeFehler;
     }
-    if (!code || !codePasst(*code, e.daten)) {
+    if (r.status == RueckleseStatus::CodeFalsch) {
         err << LadeText(kZugriffsschutz) << ": " << LadeText(kZugriffsschutz + 1) << '\n';
         return kEingabeFehler;
     }
-    QStringList korrekturen;
-    zustand().datenErsetzen(uebernommen(e.daten, &korrekturen));
-    if (!korrekturen.isEmpty())
-        err << meldungUebernahmeKorrigiert(korrekturen) << '\n';
+    zustand().datenErsetzen(r.daten);
+    if (!r.korrekturen.isEmpty())
+        err << meldungUebernahmeKorrigiert(r.korrekturen) << '\n';
     if (sicherung)
         sichern(Daten, stufe, SicherungsAktion::Gelesen, err);
     QString fehler;

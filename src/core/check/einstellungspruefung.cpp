@@ -5,7 +5,7 @@
 #include "core/model/programmzustand.h"
 #include "core/model/werkscode.h"
 #include "core/model/stringtabelle.h"
-#include "core/remote/tastenfolge.h"
+#include "core/tasten/tastenfolge.h"
 
 #include <algorithm>
 #include <map>

@@ -1,7 +1,7 @@
 #include "waehlfolge.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/stringtabelle.h"
-#include "core/remote/tastenfolge.h"
+#include "core/tasten/tastenfolge.h"
 
 namespace tad {
 

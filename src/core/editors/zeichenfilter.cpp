@@ -1,5 +1,5 @@
 #include "zeichenfilter.h"
-#include "core/remote/tastenfolge.h"
+#include "core/tasten/tastenfolge.h"
 
 namespace tad {
 

@@ -1,6 +1,6 @@
 #include "programmieren.h"
 #include "core/model/stringtabelle.h"
-#include "core/remote/tastenfolge.h"
+#include "core/tasten/tastenfolge.h"
 
 namespace tad {
 

@@ -1,10 +1,10 @@
 #include "pruefung.h"
 #include "datenblock.h"
-#include "firmware.h"
 #include "ruecklesen.h"
 #include "stufenwechsel.h"
 #include "verbindung.h"
 #include "core/model/feldtabelle.h"
+#include "core/model/firmware.h"
 #include "core/model/stringtabelle.h"
 
 namespace tad {

@@ -78,6 +78,25 @@ QString meldungUebernahmeKorrigiert(const QStringList &korrekturen)
     return meldungKorrigiert(korrekturen, kUebernahmeKorrigiert, kVorDemSenden);
 }
 
+Rueckleseergebnis empfangUebernehmen(const QByteArray &puffer, const TADDaten &basis, int stufe, const Vokabular &w,
+                                const Lesefragen &fragen)
+{
+    const BlockErgebnis e = empfangAuswerten(puffer, basis, stufe, w.nh(), w.ns());
+    Rueckleseergebnis r;
+    if (e.status != BlockStatus::Ok)
+        return r;
+    if (e.versionAbweichend && fragen.versionAbweichend)
+        fragen.versionAbweichend(e.version);
+    const std::optional<QString> code = fragen.code ? fragen.code() : std::nullopt;
+    if (!code || !codePasst(*code, e.daten)) {
+        r.status = RueckleseStatus::CodeFalsch;
+        return r;
+    }
+    r.status = RueckleseStatus::Ok;
+    r.daten = uebernommen(e.daten, &r.korrekturen);
+    return r;
+}
+
 QByteArray codeVerdeckt(const QByteArray &puffer, int firmware)
 {
     QByteArray b = puffer;

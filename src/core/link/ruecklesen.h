@@ -8,10 +8,14 @@
 #include "datenblock.h"
 #include "verbindung.h"
 #include "core/model/taddaten.h"
+#include "core/model/vokabular.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <optional>
 
 namespace tad {
 
@@ -40,6 +44,34 @@ bool codePasst(const QString &eingabe, const TADDaten &gelesen);
 TADDaten uebernommen(TADDaten gelesen, QStringList *korrekturen = nullptr);
 // The notice of those corrections.
 QString meldungUebernahmeKorrigiert(const QStringList &korrekturen);
+
+enum class RueckleseStatus {
+    Ok,
+    KeineDaten, // no two agreeing blocks that decode: message 8000, 8001..8005
+    CodeFalsch, // no code typed, or not the unit's: message 2240/2241
+};
+
+// What a read-back asks of its user, in this order: versionAbweichend(v)
+// when the block's version digit v is not the level's (a notice, the
+// read goes on); code() the personal code typed, nothing when none was.
+struct Lesefragen {
+    std::function<void(int version)> versionAbweichend;
+    std::function<std::optional<QString>()> code;
+};
+
+struct Rueckleseergebnis {
+    RueckleseStatus status = RueckleseStatus::KeineDaten;
+    // Ok: what the unit sends, over basis (customer data and the fields
+    // the level does not send stay basis's), taken over (uebernommen).
+    TADDaten daten{};
+    QStringList korrekturen; // the values brought into range (meldungUebernahmeKorrigiert)
+};
+
+// Takes over what datenAnfordern collected from a unit of level stufe
+// (vocabularies w): the two blocks must agree (empfangAuswerten), and the
+// code typed must be the unit's before anything is taken.
+Rueckleseergebnis empfangUebernehmen(const QByteArray &puffer, const TADDaten &basis, int stufe, const Vokabular &w,
+                                const Lesefragen &fragen);
 
 // The buffer with the four code characters of every block in it replaced
 // by "*", each found by its place before the block's end. Where a block

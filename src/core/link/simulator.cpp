@@ -1,8 +1,8 @@
 #include "simulator.h"
 #include "datenblock.h"
-#include "tastenleser.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/vokabular.h"
+#include "core/tasten/tastenleser.h"
 
 namespace tad {
 

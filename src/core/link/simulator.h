@@ -10,8 +10,8 @@
 // the user has already unlocked by hand, until "E" ends the call. Nothing
 // goes back to the PC meanwhile.
 
-#include "tastenleser.h"
 #include "core/model/taddaten.h"
+#include "core/tasten/tastenleser.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,5 +1,5 @@
 #include "stufenwechsel.h"
-#include "firmware.h"
+#include "core/model/firmware.h"
 #include "core/model/stringtabelle.h"
 
 namespace tad {

@@ -1,6 +1,6 @@
 #include "taktsenden.h"
 #include "zeitmass.h"
-#include "core/remote/tastenfolge.h"
+#include "core/tasten/tastenfolge.h"
 
 #include <QEventLoop>
 #include <QTimer>

@@ -1,8 +1,8 @@
 #include "dateibefehle.h"
 #include "dateischreiben.h"
 #include "feldtabelle.h"
+#include "firmware.h"
 #include "programmzustand.h"
-#include "core/link/firmware.h"
 
 namespace tad {
 

@@ -1,5 +1,5 @@
 #include "fernprogrammierung.h"
-#include "tastenfolge.h"
+#include "core/tasten/tastenfolge.h"
 
 namespace tad {
 

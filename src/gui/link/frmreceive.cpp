@@ -140,22 +140,20 @@ void frmReceive::cmdOk_Click()
     v.stop();
     const QByteArray puffer = v.puffer();
     v.puffer().clear();
-    const BlockErgebnis e = empfangAuswerten(puffer, Daten, m_stufe, m_vokabular.nh(), m_vokabular.ns());
-    if (e.status != BlockStatus::Ok) {
-        linkMeldung(Symbol::Stop, LadeText(8000), meldungKeineGueltigenDaten());
+    Lesefragen fragen;
+    fragen.versionAbweichend = [this](int version) {
+        linkMeldung(Symbol::Stop, programmTitel(), meldungVersionAbweichend(m_stufe, version));
+    };
+    fragen.code = &frmPin::abfragen;
+    const Rueckleseergebnis r = empfangUebernehmen(puffer, Daten, m_stufe, m_vokabular, fragen);
+    if (r.status == RueckleseStatus::KeineDaten) {
+        keineGueltigenDatenMelden();
+    } else if (r.status == RueckleseStatus::CodeFalsch) {
+        linkMeldung(Symbol::Ausrufezeichen, LadeText(kZugriffsschutz), LadeText(kZugriffsschutz + 1));
     } else {
-        if (e.versionAbweichend)
-            linkMeldung(Symbol::Stop, programmTitel(), meldungVersionAbweichend(m_stufe, e.version));
-        const std::optional<QString> code = frmPin::abfragen();
-        if (code && codePasst(*code, e.daten)) {
-            QStringList korrekturen;
-            const TADDaten d = uebernommen(e.daten, &korrekturen);
-            if (!korrekturen.isEmpty())
-                linkMeldung(Symbol::Ausrufezeichen, programmTitel(), meldungUebernahmeKorrigiert(korrekturen));
-            datenNehmen(d);
-        }
-        else
-            linkMeldung(Symbol::Ausrufezeichen, LadeText(kZugriffsschutz), LadeText(kZugriffsschutz + 1));
+        if (!r.korrekturen.isEmpty())
+            linkMeldung(Symbol::Ausrufezeichen, programmTitel(), meldungUebernahmeKorrigiert(r.korrekturen));
+        datenNehmen(r.daten);
     }
     accept();
 }

@@ -10,7 +10,7 @@
 #include "core/model/programmzustand.h"
 #include "core/model/sicherungen.h"
 #include "core/model/stringtabelle.h"
-#include "core/remote/tastenfolge.h"
+#include "core/tasten/tastenfolge.h"
 #include "gui/common/dialoge.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/quickinfo.h"
@@ -115,7 +115,7 @@ void frmSend::nachDemSenden()
         return;
     }
     if (!p.gelesen) {
-        linkMeldung(Symbol::Stop, LadeText(8000), meldungKeineGueltigenDaten());
+        keineGueltigenDatenMelden();
         return;
     }
     if (p.versionAbweichend)

@@ -1,5 +1,4 @@
 #include "linkbefehle.h"
-#include "core/link/firmware.h"
 #include "core/link/firmwareabfrage.h"
 #include "core/link/leitungsereignis.h"
 #include "core/link/stufenwechsel.h"
@@ -7,6 +6,7 @@
 #include "frmportwahl.h"
 #include "core/link/datenblock.h"
 #include "core/link/schnittstelle.h"
+#include "core/model/firmware.h"
 #include "core/model/profildatei.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
@@ -93,7 +93,7 @@ std::optional<quint8> stufeErfragen()
     else if (e.status == AbfrageStatus::Verloren)
         zeigen(Symbol::Stop, LadeText(verlorenTitel()), meldungVerbindungVerloren(Verlustfolge::NichtsGelesen));
     else if (e.status != AbfrageStatus::Ok)
-        zeigen(Symbol::Stop, LadeText(8000), meldungKeineGueltigenDaten());
+        keineGueltigenDatenMelden();
     sperre.reset();
     if (e.status != AbfrageStatus::Ok)
         return std::nullopt;
@@ -227,6 +227,8 @@ bool leitungsFehlerBox(int textNr)
 }
 
 void linkMeldung(Symbol s, const QString &titel, const QString &text) { zeigen(s, titel, text); }
+
+void keineGueltigenDatenMelden() { zeigen(Symbol::Stop, LadeText(8000), meldungKeineGueltigenDaten()); }
 
 void sicherungBehalten(const TADDaten &d, int stufe, SicherungsAktion aktion, const QDateTime &zeit)
 {

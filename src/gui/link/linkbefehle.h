@@ -56,6 +56,8 @@ bool portOnlinePruefen();
 // A message of the link windows over the main window (normal pointer over
 // it even while the query's hourglass is up).
 void linkMeldung(Symbol s, const QString &titel, const QString &text);
+// The message that no valid data came from the unit (8000, 8001..8005).
+void keineGueltigenDatenMelden();
 
 // Keeps d, as a unit of level stufe holds it, as an automatic backup made
 // at zeit; a backup that cannot be stored is reported, the transfer stands.

@@ -7,7 +7,7 @@
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/vokabular.h"
-#include "core/remote/tastenfolge.h"
+#include "core/tasten/tastenfolge.h"
 #include "gui/common/fokusrahmen.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/quickinfo.h"

@@ -2,7 +2,7 @@
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "core/remote/fernprogrammierung.h"
-#include "core/remote/tastenfolge.h"
+#include "core/tasten/tastenfolge.h"
 #include "gui/common/dialoge.h"
 #include "gui/common/quickinfo.h"
 #include "gui/link/linkbefehle.h"

@@ -1,9 +1,9 @@
 #include "core/link/datenblock.h"
-#include "core/remote/tastenfolge.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/servicekontakt.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/vokabular.h"
+#include "core/tasten/tastenfolge.h"
 
 #include <QRandomGenerator>
 #include <QSet>

@@ -162,6 +162,65 @@ private slots:
             QVERIFY(e.daten == basis);
     }
 
+    void empfangUebernehmen_data()
+    {
+        QTest::addColumn<QByteArray>("puffer");
+        QTest::addColumn<QString>("eingabe"); // null: no code typed
+        QTest::addColumn<RueckleseStatus>("status");
+        QTest::addColumn<QStringList>("fragen"); // what was asked, in order
+        const Stufe l(5);
+        TADDaten einheit = l.daten();
+        einheit.Alarmdauer = 205;
+        einheit.CodeNeu = QStringLiteral("1357");
+        const QByteArray b = l.block(einheit);
+        QByteArray fremd = b;
+        fremd[fremd.size() - 4] = '6'; // the version digit of another level
+        const QStringList code{QStringLiteral("code")};
+        QTest::newRow("two that agree, the unit's code") << b + b << "1357" << RueckleseStatus::Ok << code;
+        QTest::newRow("another version digit: told before the code")
+            << fremd + fremd << "1357" << RueckleseStatus::Ok << QStringList{QStringLiteral("version 6"), code.at(0)};
+        QTest::newRow("only one block: nothing asked") << b << "1357" << RueckleseStatus::KeineDaten << QStringList();
+        QTest::newRow("another code") << b + b << "1358" << RueckleseStatus::CodeFalsch << code;
+        QTest::newRow("no code typed") << b + b << QString() << RueckleseStatus::CodeFalsch << code;
+    }
+    // A unit of level 5 read over a record of level 7: the unit's settings
+    // come from the block, brought into range; the customer data and what
+    // level 5 does not send stay the record's; the code read is the valid
+    // one. Nothing is taken without two agreeing blocks and the unit's code.
+    void empfangUebernehmen()
+    {
+        QFETCH(QByteArray, puffer);
+        QFETCH(QString, eingabe);
+        QFETCH(RueckleseStatus, status);
+        QFETCH(QStringList, fragen);
+        const Stufe l(5);
+        const Stufe l7(7);
+        TADDaten basis = l7.daten();
+        basis.KdName = QStringLiteral("Basis");
+        basis.ImpulsdauerR2 = 17;
+        basis.Alarmdauer = 50;
+        QStringList gefragt;
+        Lesefragen f;
+        f.versionAbweichend = [&](int v) { gefragt << QStringLiteral("version %1").arg(v); };
+        f.code = [&]() -> std::optional<QString> {
+            gefragt << QStringLiteral("code");
+            return eingabe.isNull() ? std::nullopt : std::optional<QString>(eingabe);
+        };
+        const Rueckleseergebnis r = tad::empfangUebernehmen(puffer, basis, 5, l.v, f);
+        QCOMPARE(r.status, status);
+        QCOMPARE(gefragt, fragen);
+        if (status != RueckleseStatus::Ok) {
+            QVERIFY(r.korrekturen.isEmpty());
+            return;
+        }
+        QCOMPARE(r.daten.Alarmdauer, quint8(199));
+        QCOMPARE(r.korrekturen.size(), 1);
+        QCOMPARE(r.daten.KdName.str(), basis.KdName.str());
+        QCOMPARE(r.daten.ImpulsdauerR2, quint8(17));
+        QCOMPARE(r.daten.CodeNeu.str(), QStringLiteral("1357"));
+        QCOMPARE(r.daten.CodeAlt.str(), QStringLiteral("1357"));
+    }
+
     // The layout of the hex view: a line break first, " - " after the 8th
     // byte, five blanks before the bracket; the last line's text column
     // stands under the others.

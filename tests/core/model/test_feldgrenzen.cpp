@@ -2,13 +2,13 @@
 // program keeps always gives keys the unit reads and a block that decodes.
 
 #include "core/link/datenblock.h"
-#include "core/link/tastenleser.h"
 #include "core/model/einstellungsdatei.h"
 #include "core/model/feldgrenzen.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/vokabular.h"
-#include "core/remote/tastenfolge.h"
+#include "core/tasten/tastenfolge.h"
+#include "core/tasten/tastenleser.h"
 
 #include <QtTest>
 #include <functional>

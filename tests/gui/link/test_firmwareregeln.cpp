@@ -3,11 +3,11 @@
 // the simulated unit on a pseudo-terminal; the port dialog driven offscreen.
 
 #include "umgebung.h"
-#include "core/link/firmware.h"
 #include "core/model/dateischreiben.h"
 #include "core/model/feldtabelle.h"
 #include "gui/link/frmportwahl.h"
 #include "gui/link/linkbefehle.h"
+#include "core/model/firmware.h"
 #include "core/model/stringtabelle.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "core/model/feldtabelle.h"
 #include "core/model/sicherungen.h"
 #include "core/model/stringtabelle.h"
-#include "core/remote/tastenfolge.h"
+#include "core/tasten/tastenfolge.h"
 #include "gui/link/sendeanzeige.h"
 #include "gui/remote/fernprogrammierung.h"
 #include "gui/remote/frmfernintro.h"

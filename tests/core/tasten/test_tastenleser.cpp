@@ -3,10 +3,10 @@
 // same settings; a malformed group must be refused.
 
 #include "core/link/datenblock.h"
-#include "core/link/tastenleser.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/vokabular.h"
-#include "core/remote/tastenfolge.h"
+#include "core/tasten/tastenfolge.h"
+#include "core/tasten/tastenleser.h"
 
 #include <QTest>
 
@@ -144,6 +144,10 @@ private slots:
         QTest::newRow("eleven words") << 7 << QByteArray("3#0102030405060708091011#0") << F;
         QTest::newRow("loop text of one digit") << 7 << QByteArray("31#5#0") << F;
         QTest::newRow("report group below level 6") << 5 << QByteArray("13") << F;
+        QTest::newRow("redial below level 6") << 5 << QByteArray("1*") << F;
+        QTest::newRow("trigger kind below level 6") << 5 << QByteArray("10") << F;
+        QTest::newRow("redial and trigger kind at level 6") << 6 << QByteArray("1*1#150") << E;
+        QTest::newRow("loop mode 5 at level 5") << 5 << QByteArray("2510") << E;
         QTest::newRow("dial pause below level 6") << 5 << QByteArray("64#010#") << F;
         QTest::newRow("pulse length below level 7") << 6 << QByteArray("68#002#") << F;
         QTest::newRow("pulse length at level 7") << 7 << QByteArray("68#002#0") << E;

@@ -2,7 +2,7 @@
 // Firmware-level rules that need no window: the warning text, the record
 // adjustments after a query, the limit of supported levels.
 
-#include "core/model/taddaten.h"
+#include "taddaten.h"
 
 #include <QString>
 

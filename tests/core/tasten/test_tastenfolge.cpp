@@ -2,7 +2,7 @@
 #include "core/model/programmzustand.h"
 #include "core/model/vokabular.h"
 #include "core/model/werkscode.h"
-#include "core/remote/tastenfolge.h"
+#include "core/tasten/tastenfolge.h"
 
 #include <QtTest>
 #include <functional>

@@ -1,4 +1,6 @@
 #include "tastenleser.h"
+#include "core/model/feldtabelle.h"
+#include "core/model/schleifenregeln.h"
 #include "core/model/vokabular.h"
 
 namespace tad {
@@ -131,21 +133,25 @@ void gruppe1(Leser &l, TADDaten &d, int firmware)
         d.Nummernzuordnung = c - '1';
         return;
     }
-    if (firmware < 6) {
-        l.falsch();
-        return;
-    }
+    // The other keys switch a field that not every level has; a unit
+    // without the field does not know its keys.
+    const auto schalten = [&](quint8 &feld, quint8 wert, auto TADDaten::*art) {
+        if (stufeHat(art, firmware))
+            feld = wert;
+        else
+            l.falsch();
+    };
     switch (c) {
-    case '3': d.ScharfMeldung = 0; break;
-    case '4': d.ScharfMeldung = 1; break;
-    case '#': d.Wahlwiederholung = 0; break;
-    case '*': d.Wahlwiederholung = 1; break;
-    case '5': d.Ausloesung(1) = 0; break;
-    case '6': d.Ausloesung(1) = 1; break;
-    case '7': d.Ausloesung(2) = 0; break;
-    case '8': d.Ausloesung(2) = 1; break;
-    case '9': d.Ausloesung(3) = 0; break;
-    case '0': d.Ausloesung(3) = 1; break;
+    case '3': schalten(d.ScharfMeldung, 0, &TADDaten::ScharfMeldung); break;
+    case '4': schalten(d.ScharfMeldung, 1, &TADDaten::ScharfMeldung); break;
+    case '#': schalten(d.Wahlwiederholung, 0, &TADDaten::Wahlwiederholung); break;
+    case '*': schalten(d.Wahlwiederholung, 1, &TADDaten::Wahlwiederholung); break;
+    case '5': schalten(d.Ausloesung(1), 0, &TADDaten::Ausloesung); break;
+    case '6': schalten(d.Ausloesung(1), 1, &TADDaten::Ausloesung); break;
+    case '7': schalten(d.Ausloesung(2), 0, &TADDaten::Ausloesung); break;
+    case '8': schalten(d.Ausloesung(2), 1, &TADDaten::Ausloesung); break;
+    case '9': schalten(d.Ausloesung(3), 0, &TADDaten::Ausloesung); break;
+    case '0': schalten(d.Ausloesung(3), 1, &TADDaten::Ausloesung); break;
     default: l.falsch();
     }
 }
@@ -196,8 +202,14 @@ void gruppe6(Leser &l, TADDaten &d, int firmware)
     case '5': feld = &d.Alarmdauer; break;
     case '6': feld = &d.Scharfschaltverz; break;
     case '7': feld = &d.Netzausfallverz; break;
-    case '4': if (firmware >= 6) feld = &d.Waehlpause; break;
-    case '8': if (firmware >= 7) feld = &d.ImpulsdauerR2; break;
+    case '4':
+        if (stufeHat(&TADDaten::Waehlpause, firmware))
+            feld = &d.Waehlpause;
+        break;
+    case '8':
+        if (stufeHat(&TADDaten::ImpulsdauerR2, firmware))
+            feld = &d.ImpulsdauerR2;
+        break;
     default: break;
     }
     if (!feld) {
@@ -272,7 +284,7 @@ int gruppeLesen(const QByteArray &s, int firmware, TADDaten &neu, const QStringL
     case '8': gruppe8(l, neu); break;
     case '6': gruppe6(l, neu, firmware); break;
     case '2': {
-        const int modus = l.ziffer(0, firmware >= 5 ? 5 : 3);
+        const int modus = l.ziffer(0, stilleAlarmeWaehlbar(firmware) ? 5 : 3);
         neu.Schleifenmodus(l.ziffer(1, 3)) = quint8(modus);
         break;
     }

@@ -1,6 +1,6 @@
 #include "firmware.h"
-#include "core/model/feldtabelle.h"
-#include "core/model/stringtabelle.h"
+#include "feldtabelle.h"
+#include "stringtabelle.h"
 #include "version.h"
 
 namespace tad {
