@@ -239,7 +239,7 @@ BlockErgebnis datenAuswerten(const QByteArray &puffer, const TADDaten &basis, in
         // Word 0 names no word: it ends the text like a value beyond the
         // vocabulary (kept, it would cut the text off when sent again).
         if (w == 0 || w > nh || leer) {
-            w = 255;
+            w = kWortFrei;
             leer = true;
         }
         t.Haupttext(i) = quint8(w);
