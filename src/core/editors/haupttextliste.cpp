@@ -109,9 +109,4 @@ VbArray<quint8, 10, 1> haupttextSpeichern(const QList<int> &nummern, const QStri
     return t;
 }
 
-quint8 schleifentextAusAuswahl(int index, int ns, quint8 gespeichert)
-{
-    return index >= 0 && index < ns ? quint8(index + 1) : gespeichert;
-}
-
 } // namespace tad

@@ -54,9 +54,4 @@ QString haupttextVorschau(const QList<int> &nummern, const QStringList &woerter)
 // unchanged, then unused positions.
 VbArray<quint8, 10, 1> haupttextSpeichern(const QList<int> &nummern, const QStringList &woerter);
 
-// A loop text's word number from the selected entry of its list (0-based);
-// an entry outside the vocabulary (the placeholder of a foreign value, or no
-// selection) keeps the stored number.
-quint8 schleifentextAusAuswahl(int index, int ns, quint8 gespeichert);
-
 } // namespace tad

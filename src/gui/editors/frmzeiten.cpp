@@ -58,8 +58,7 @@ frmZeiten::frmZeiten() : EditorFenster(QStringLiteral("frmZeiten"), kTitel, kHil
     inhalt()->addLayout(raster);
     inhalt()->addStretch();
 
-    for (Wertepaar *p : paare())
-        p->laden(Daten);
+    laden();
     // The pulse length is kept (and written back) also when hidden.
     fraTime[4]->setVisible(stufeHat(&TADDaten::ImpulsdauerR2, gFirmware));
 }
@@ -80,12 +79,6 @@ bool frmZeiten::pruefen()
             if (p->gebunden() == e)
                 alle = p->BereichPruefen() && alle;
     return alle;
-}
-
-void frmZeiten::schreiben(TADDaten &d) const
-{
-    for (Wertepaar *p : paare())
-        p->schreiben(d);
 }
 
 } // namespace tad::ui
