@@ -364,6 +364,16 @@ void TestTadtool::hostileInput_data()
     QTest::newRow("file missing from call") << QStringList{"show"} << QByteArray() << 2 << 9430;
     QTest::newRow("too many files") << QStringList{"block", "$F", "$F"} << image << 2 << 9430;
     QTest::newRow("decode without level") << QStringList{"decode", "$F"} << block << 2 << 9430;
+    // Each command's number of files is checked before it reads or writes anything.
+    const QList<QStringList> falscheAnzahl{
+        {"new"},           {"new", "$F", "$F"},   {"show"},        {"check"},
+        {"keys"},          {"report"},            {"block"},       {"decode", "$F", "$F", "--firmware", "7"},
+        {"convert", "$F"}, {"convert", "$F", "$F", "$F"},         {"convert", "--out-dir", "$D"},
+        {"diff", "$F"},    {"diff", "$F", "$F", "$F"},            {"text"},
+    };
+    for (const QStringList &aufruf : falscheAnzahl)
+        QTest::newRow(qPrintable(QStringLiteral("wrong number of files: ") + aufruf.join(QLatin1Char(' '))))
+            << aufruf << image << 2 << 9430;
     QTest::newRow("option without value") << QStringList{"show", "$F", "--firmware"} << image << 2 << 9430;
 }
 

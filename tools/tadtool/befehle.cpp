@@ -438,6 +438,7 @@ int text(const Lauf &l)
     return kErfolg;
 }
 
+// A transfer command: it reads the arguments after its name itself.
 template <int (*befehl)(const QStringList &, QTextStream &, QTextStream &)>
 int eigeneArgumente(const Lauf &l)
 {
