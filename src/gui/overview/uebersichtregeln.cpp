@@ -45,11 +45,7 @@ void frmAusgabe::OverViewUpDate()
     const auto sicht = [this](const char *name, bool an) { element(QLatin1String(name))->setVisible(an); };
     const auto bild = [this](const QString &name) { return static_cast<Bild *>(element(name)); };
     const auto label = [this](const QString &name) { return static_cast<QLabel *>(element(name)); };
-    HauptfensterAnzeige *h = hauptfenster();
     const TADDaten &d = Daten;
-
-    if (h)
-        h->bezeichnungSetzen(d.KdBezeichnung.trimmed());
 
     sicht("picIWV", d.Waehlverfahren == 0);
     sicht("picMFV", d.Waehlverfahren != 0);
@@ -126,8 +122,6 @@ void frmAusgabe::OverViewUpDate()
     }
 
     sicht("imgPhone", d.ScharfMeldung == 1);
-    if (h)
-        h->telefonSetzen(d.ScharfMeldung == 1);
 
     m_zeichnung->textePassen();
     befundeZeigen(m_zeichnung, EinstellungenPruefen());
