@@ -36,8 +36,8 @@ Einstellung<QString> portGeraet(int com);
 // A window's position in twips: section form name, key "Left" or "Top"; 0.
 Einstellung<int> position(const QString &form, const QString &schluessel);
 
-// Calls f with every setting the program itself writes to the file
-// (the window position, which depends on a window, aside).
+// Calls f with every setting of the file (the window position, whose
+// section is the window's name, aside).
 template <typename F>
 void jede(F &&f)
 {

@@ -12,7 +12,6 @@
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/vokabular.h"
-#include "gui/common/hauptfenster.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
