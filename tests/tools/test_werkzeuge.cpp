@@ -3,6 +3,7 @@
 // code; exit codes and messages for a mute unit and wrong calls.
 
 #include "core/model/profildatei.h"
+#include "core/model/programmeinstellungen.h"
 #include "core/model/stringtabelle.h"
 
 #include <QProcess>

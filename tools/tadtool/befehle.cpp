@@ -177,7 +177,8 @@ void starten(std::optional<int> firmware)
 {
     ProgrammzustandStartwerte();
     DatenStandard();
-    gPortOnline = firmware.has_value();
+    // A given level stands for a unit on the first port.
+    zustand().portSetzen(firmware ? 1 : kPortOffline);
     if (firmware) {
         if (!firmwareUnterstuetzt(*firmware))
             throw Fehler(kEingabeFehler, meldungFirmwareNichtUnterstuetzt(*firmware));

@@ -2,7 +2,7 @@
 // The main text as the texts dialog edits it: the list of words in speaking
 // order, its selection, and which of the list's buttons can be used.
 
-#include "core/model/taddaten.h"
+#include "core/model/feldtabelle.h"
 
 #include <QList>
 #include <QString>
@@ -11,7 +11,6 @@
 namespace tad {
 
 inline constexpr int kHaupttextWoerter = 10;
-inline constexpr quint8 kHaupttextFrei = 255;   // unused position
 
 class HaupttextListe {
 public:

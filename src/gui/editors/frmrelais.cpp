@@ -46,13 +46,13 @@ protected:
 
 frmRelais::frmRelais() : EditorFenster(QStringLiteral("frmRelais"), kTitel, kHilfeThema)
 {
-    Frame4 = rahmen(QStringLiteral("Frame4"), feldVon(&TADDaten::Relais1).info.text, this);
+    Frame4 = rahmen(QStringLiteral("Frame4"), feldVon(&TADDaten::Relais1).text, this);
     auto *lay = new QVBoxLayout(Frame4);
     optRelais1 = new Optionsfeld(feldVon(&TADDaten::Relais1), 0, QStringLiteral("optRelais1"),
                                  {kAlarmanlage, kFernschaltung}, Frame4, lay);
     lay->addStretch();
 
-    Frame5 = rahmen(QStringLiteral("Frame5"), feldVon(&TADDaten::Relais2).info.text, this);
+    Frame5 = rahmen(QStringLiteral("Frame5"), feldVon(&TADDaten::Relais2).text, this);
     lay = new QVBoxLayout(Frame5);
     auto *relais2 = new Relais2Optionen(Frame5, lay);
     optRelais2 = relais2;

@@ -84,7 +84,7 @@ int nummernBreite(const QLineEdit *box)
 frmRufnummern::frmRufnummern() : EditorFenster(QStringLiteral("frmRufnummern"), kTitel, kHilfeThema)
 {
     const Feld &nummer = feldVon(&TADDaten::Rufnummer);
-    Frame1 = rahmen(QStringLiteral("Frame1"), nummer.info.text, this);
+    Frame1 = rahmen(QStringLiteral("Frame1"), nummer.text, this);
     auto *raster = new QGridLayout(Frame1);
     raster->setHorizontalSpacing(2);   // room for a number of every digit
     raster->setContentsMargins(6, 4, 6, 6);
@@ -133,7 +133,7 @@ frmRufnummern::frmRufnummern() : EditorFenster(QStringLiteral("frmRufnummern"), 
     Text1->setPlainText(TexteVerbinden(kHinweisVon, kHinweisBis));
 
     const Feld &zuordnungsFeld = feldVon(&TADDaten::Nummernzuordnung);
-    Frame3 = rahmen(QStringLiteral("Frame3"), zuordnungsFeld.info.text, this);
+    Frame3 = rahmen(QStringLiteral("Frame3"), zuordnungsFeld.text, this);
     auto *zuordnung = new QVBoxLayout(Frame3);
     zuordnung->setContentsMargins(6, 4, 6, 4);
     optZuordnung = new Optionsfeld(zuordnungsFeld, 0, QStringLiteral("optZuordnung"),

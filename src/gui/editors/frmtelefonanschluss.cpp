@@ -30,18 +30,18 @@ frmTelefonanschluss::frmTelefonanschluss()
     : EditorFenster(QStringLiteral("frmTelefonanschluß"), kTitel, kHilfeThema)
 {
     const Feld &verfahren = feldVon(&TADDaten::Waehlverfahren);
-    fraWaehlverfahren = rahmen(QStringLiteral("fraWählverfahren"), verfahren.info.text, this);
+    fraWaehlverfahren = rahmen(QStringLiteral("fraWählverfahren"), verfahren.text, this);
     auto *lay = new QVBoxLayout(fraWaehlverfahren);
     optWaehlverfahren =
         new Optionsfeld(verfahren, 0, QStringLiteral("optWaehlverfahren"), {1002, 1003}, fraWaehlverfahren, lay);
 
     const Feld &art = feldVon(&TADDaten::Waehlart);
-    fraWaehlart = rahmen(QStringLiteral("fraWählart"), art.info.text, this);
+    fraWaehlart = rahmen(QStringLiteral("fraWählart"), art.text, this);
     lay = new QVBoxLayout(fraWaehlart);
     optWaehlart = new Optionsfeld(art, 0, QStringLiteral("optWaehlart"), {1011, 1012, 1013}, fraWaehlart, lay);
 
     const Feld &annahme = feldVon(&TADDaten::Rufannahme);
-    frmRufannahme = rahmen(QStringLiteral("frmRufannahme"), annahme.info.text, this);
+    frmRufannahme = rahmen(QStringLiteral("frmRufannahme"), annahme.text, this);
     auto *ruf = new QGridLayout(frmRufannahme);
     auto *optionenRuf = new QVBoxLayout;
     optRufannahme =
@@ -55,7 +55,7 @@ frmTelefonanschluss::frmTelefonanschluss()
     ruf->addLayout(optionenRuf, 0, 0);
     ruf->addWidget(cboRufanzahl, 0, 1, Qt::AlignBottom);
 
-    fraRepeat = rahmen(QStringLiteral("fraRepeat"), feldVon(&TADDaten::Wahlwiederholung).info.text, this);
+    fraRepeat = rahmen(QStringLiteral("fraRepeat"), feldVon(&TADDaten::Wahlwiederholung).text, this);
     auto *rep = new QGridLayout(fraRepeat);
     // A foreign value shows the box clear.
     chkRepeat = new Schalterfeld(feldVon(&TADDaten::Wahlwiederholung), 0, QStringLiteral("chkRepeat"),

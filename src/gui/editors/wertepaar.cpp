@@ -36,7 +36,7 @@ Wertepaar::Wertepaar(const Feld &f, int index, const QString &txtName, const QSt
     auswahlBeiFokus(txt);
     hsb = new QScrollBar(Qt::Horizontal, this);
     hsb->setObjectName(hsbName);
-    hsb->setRange(f.info.min, f.info.max);
+    hsb->setRange(f.min, f.max);
     hsb->setSingleStep(kSchrittKlein);
     hsb->setPageStep(kSchrittGross);
     hsb->setInvertedControls(false);   // the right arrow key counts up

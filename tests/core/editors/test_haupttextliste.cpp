@@ -29,7 +29,7 @@ namespace {
 TADDaten mitHaupttext(const QList<int> &positionen)
 {
     TADDaten d = leereDaten();
-    d.Haupttext.v.fill(kHaupttextFrei);
+    d.Haupttext.v.fill(kWortFrei);
     for (int i = 0; i < positionen.size(); ++i)
         d.Haupttext(i + 1) = quint8(positionen.at(i));
     return d;
