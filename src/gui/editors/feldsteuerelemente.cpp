@@ -31,8 +31,7 @@ std::optional<int> Optionsfeld::gezeigt() const
     return id >= 0 ? std::optional<int>(id) : std::nullopt;
 }
 
-Schalterfeld::Schalterfeld(const Feld &f, int index, const QString &name, const QString &text, QWidget *eltern,
-                           Ein ein)
+Schalterfeld::Schalterfeld(const Feld &f, int index, const QString &name, const QString &text, QWidget *eltern, Ein ein)
     : QCheckBox(text, eltern), Feldbindung(f, index), m_ein(ein)
 {
     setObjectName(name);

@@ -124,15 +124,18 @@ private slots:
         QTest::newRow("box: foreign, checked") << int(SchalterEins) << 4 << "aus" << QList<int>{1} << 1;
         QTest::newRow("box: foreign, checked and cleared again")
             << int(SchalterEins) << 4 << "aus" << QList<int>{1, 0} << 4;
-        QTest::newRow("box on for not 0: foreign, untouched") << int(SchalterNichtNull) << 2 << "ein" << QList<int>{} << 2;
-        QTest::newRow("box on for not 0: foreign, cleared") << int(SchalterNichtNull) << 2 << "ein" << QList<int>{0} << 0;
+        QTest::newRow("box on for not 0: foreign, untouched")
+            << int(SchalterNichtNull) << 2 << "ein" << QList<int>{} << 2;
+        QTest::newRow("box on for not 0: foreign, cleared")
+            << int(SchalterNichtNull) << 2 << "ein" << QList<int>{0} << 0;
         QTest::newRow("box on for not 0: clear, checked") << int(SchalterNichtNull) << 0 << "aus" << QList<int>{1} << 1;
 
         QTest::newRow("list: shown, changed") << int(Liste) << 5 << "6" << QList<int>{7} << 7;
         QTest::newRow("list: foreign, untouched") << int(Liste) << 12 << "-" << QList<int>{} << 12;
         QTest::newRow("list: foreign, chosen") << int(Liste) << 12 << "-" << QList<int>{3} << 3;
         QTest::newRow("named list: shown, untouched") << int(BenannteListe) << 2 << "zwei" << QList<int>{} << 2;
-        QTest::newRow("named list: foreign, untouched") << int(BenannteListe) << 230 << "Nr. 230" << QList<int>{} << 230;
+        QTest::newRow("named list: foreign, untouched")
+            << int(BenannteListe) << 230 << "Nr. 230" << QList<int>{} << 230;
         QTest::newRow("named list: foreign, word chosen") << int(BenannteListe) << 0 << "Nr. 0" << QList<int>{3} << 3;
         QTest::newRow("named list: foreign, word and its own entry again")
             << int(BenannteListe) << 230 << "Nr. 230" << QList<int>{1, 230} << 230;
