@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         TAD_PRUEFEN(!ladeMeldung(e, pfad).isEmpty());
         return 0;
     }
-    TAD_PRUEFEN(gFirmware <= 7);
+    TAD_PRUEFEN(gFirmware <= kHoechsteFirmware);
     // Online the unit's level counts; none found keeps the file's own.
     if (online) {
         TAD_PRUEFEN(gFirmware == einheit);

@@ -501,7 +501,8 @@ void TestTadtool::failedPdfKeepsOldFile()
 void TestTadtool::controlCharactersEscaped_data()
 {
     QTest::addColumn<QStringList>("args");   // $N = a file with a line feed in its name, $K = one whose customer
-                                             // field holds an escape sequence, $A = a plain one
+                                             // field holds an escape sequence, $R = one whose telephone number
+                                             // does, $A = a plain one
     QTest::addColumn<QString>("erwartet");   // must be in stdout or stderr
     QTest::newRow("keys of several files") << QStringList{"keys", "$A", "$N"} << "zeile\\nzwei.dat\t";
     QTest::newRow("report") << QStringList{"report", "$K"} << "Kunde\\x1b[2J";
@@ -509,6 +510,7 @@ void TestTadtool::controlCharactersEscaped_data()
     QTest::newRow("diff --lesbar") << QStringList{"diff", "--lesbar", "$A", "$K"} << "Kunde\\x1b[2J";
     QTest::newRow("message about a bad file") << QStringList{"show", "$N"} << "zeile\\nzwei.dat";
     QTest::newRow("check") << QStringList{"check", "$A", "$N"} << "zeile\\nzwei.dat: ";
+    QTest::newRow("a value corrected on loading") << QStringList{"keys", "$R"} << "\"1\\x1b[2J\"";
 }
 
 void TestTadtool::controlCharactersEscaped()
@@ -519,6 +521,7 @@ void TestTadtool::controlCharactersEscaped()
     const QString plain = QDir(d.path()).filePath(QStringLiteral("a.dat"));
     const QString name = QDir(d.path()).filePath(QStringLiteral("zeile\nzwei.dat"));
     const QString kunde = QDir(d.path()).filePath(QStringLiteral("k.dat"));
+    const QString nummer = QDir(d.path()).filePath(QStringLiteral("r.dat"));
     QVERIFY(run({"new", plain}).ende == 0);
     ProgrammzustandStartwerte();
     DatenStandard();
@@ -528,6 +531,12 @@ void TestTadtool::controlCharactersEscaped()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(datenZuBytes(k));
     f.close();
+    TADDaten r = Daten;
+    r.Rufnummer(0) = QStringLiteral("1\x1b[2J");
+    QFile fr(nummer);
+    QVERIFY(fr.open(QIODevice::WriteOnly));
+    fr.write(datenZuBytes(r));
+    fr.close();
     const bool kaputt = QTest::currentDataTag() == QLatin1String("message about a bad file");
     if (kaputt) {
         QFile n(name);
@@ -537,7 +546,8 @@ void TestTadtool::controlCharactersEscaped()
         QVERIFY(QFile::copy(plain, name));
     }
     for (QString &a : args)
-        a.replace(QLatin1String("$A"), plain).replace(QLatin1String("$N"), name).replace(QLatin1String("$K"), kunde);
+        a.replace(QLatin1String("$A"), plain).replace(QLatin1String("$N"), name).replace(QLatin1String("$K"), kunde)
+            .replace(QLatin1String("$R"), nummer);
     const Lauf l = run(args);
     const QString alles = QString::fromUtf8(l.out) + l.err;
     QVERIFY2(alles.contains(erwartet), qPrintable(alles));

@@ -201,7 +201,7 @@ void laden(const QString &pfad, std::optional<int> firmware, QTextStream &err)
     if (e.status != LadeStatus::Ok)
         throw Fehler(kEingabeFehler, ladeMeldung(e, steuerzeichenMaskiert(pfad)));
     if (!e.korrekturen.isEmpty())
-        err << meldungKorrigiert(e.korrekturen) << '\n';
+        err << meldungKorrigiert(steuerzeichenMaskiert(e.korrekturen)) << '\n';
 }
 
 void speichern(const QString &pfad)

@@ -181,7 +181,7 @@ private slots:
         QFETCH(QByteArray, text);
         const LadeErgebnis e = dateiInhaltPruefen(bild(feindlich(quint8(byte), text)));
         QCOMPARE(e.status, LadeStatus::Ok);
-        for (int stufe = 0; stufe <= 7; ++stufe) {
+        for (int stufe = 0; stufe <= kHoechsteFirmware; ++stufe) {
             const Vokabular v = vokabular(stufe);
             TADDaten d = e.daten;
             datenAngleichen(d, v, v, stufe);
