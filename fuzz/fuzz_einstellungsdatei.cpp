@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     ProgrammzustandStartwerte();
     DatenStandard();
-    gPortOnline = online;
+    zustand().portSetzen(online ? 1 : kPortOffline);
     const TADDaten vorher = Daten;
     const quint8 stufeVorher = gFirmware;
 
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         TAD_PRUEFEN(!ladeMeldung(e, pfad).isEmpty());
         return 0;
     }
-    TAD_PRUEFEN(gFirmware <= 7);
+    TAD_PRUEFEN(gFirmware <= kHoechsteFirmware);
     // Online the unit's level counts; none found keeps the file's own.
     if (online) {
         TAD_PRUEFEN(gFirmware == einheit);
@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     zumSpeichernVorbereiten(erwartet, stufe);
     ProgrammzustandStartwerte();
     DatenStandard();
-    gPortOnline = online;
+    zustand().portSetzen(online ? 1 : kPortOffline);
     const LadeErgebnis wieder = laden(zweite, einheit);
     TAD_PRUEFEN(wieder.status == LadeStatus::Ok);
     TAD_PRUEFEN(wieder.korrekturen.isEmpty());

@@ -9,6 +9,7 @@
 
 #include "baupfad.h"
 #include "core/model/profildatei.h"
+#include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/werkscode.h"
 #include "gui/remote/frmfernsend.h"
@@ -70,10 +71,9 @@ int main(int argc, char **argv)
     QTemporaryDir ordner;
     ProgrammzustandStartwerte();
     DatenStandard();
-    gIniPfad = ordner.filePath(QStringLiteral("tad-remote.ini"));
+    zustand().iniPfadSetzen(ordner.filePath(QStringLiteral("tad-remote.ini")));
     portGeraetSetzen(gIniPfad, 1, QString::fromUtf8(sim.readLine()).trimmed());
-    gPort = 1;
-    gPortOnline = true;
+    zustand().portSetzen(1);
 
     ui::frmFernSend w;
     QElapsedTimer uhr;

@@ -13,6 +13,7 @@
 #include "core/link/schnittstelle.h"
 #include "core/link/verbindung.h"
 #include "core/model/profildatei.h"
+#include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/vokabular.h"
@@ -188,10 +189,9 @@ int main(int argc, char **argv)
 
     // The window sends at the program's own interval.
     QTemporaryDir ordner;
-    gIniPfad = ordner.filePath(QStringLiteral("tad-remote.ini"));
+    zustand().iniPfadSetzen(ordner.filePath(QStringLiteral("tad-remote.ini")));
     portGeraetSetzen(gIniPfad, 1, geraet);
-    gPort = 1;
-    gPortOnline = true;
+    zustand().portSetzen(1);
     const Messung fenster = sendefenster(out);
     ausgeben(out, "send window (frmSend, offscreen)", fenster, kLokalIntervall);
     for (const ui::Meldung &meldung : dialoge.meldungen)

@@ -39,7 +39,7 @@ int main(int argc, char **argv)
     gut = speichern(f, QSize(960, 640), ziel.filePath(QStringLiteral("overview-large.png"))) && gut;
 
     // The expert mode is read when the window is made.
-    tad::gExperte = true;
+    tad::zustand().experteSetzen(true);
     tad::ui::frmAusgabe experte;
     experte.show();
     gut = speichern(experte, QSize(640, 427), ziel.filePath(QStringLiteral("overview-expert.png"))) && gut;

@@ -1,6 +1,6 @@
 #pragma once
-// The main window for tests: records the status fields the refresh sets,
-// Save and close; the lock counts as the real window's does.
+// The main window for tests: records the hourglass, the data menu, Save
+// and close; the lock counts as the real window's does.
 
 #include "core/model/dateibefehle.h"
 #include "gui/common/hauptfenster.h"
@@ -14,15 +14,9 @@
 namespace tad::test {
 
 struct FakeHauptfenster : ui::HauptfensterAnzeige {
-    QString bezeichnung;
-    QList<int> scharf;
-    QString firmwareText;
-    bool firmwareRot = false;
-    int telefon = -1;                     // -1 = never set
     QList<bool> sanduhrFolge;
     QList<QPoint> datenMenue;
     int sperrungen = 0;                   // times the lock was taken from free
-    int portStatus = 0;
     bool speichernGelingt = true;
     int gespeichert = 0;
     int geschlossen = 0;
@@ -31,13 +25,8 @@ struct FakeHauptfenster : ui::HauptfensterAnzeige {
     bool geaendertBeimSchliessen = false; // the real window would ask about saving
 
     void sperreZeigen(bool gesperrt) override { sperrungen += gesperrt ? 1 : 0; }
-    void bezeichnungSetzen(const QString &t) override { bezeichnung = t; }
-    void scharfSetzen(int w) override { scharf.append(w); }
-    void firmwareSetzen(const QString &t, bool rot) override { firmwareText = t; firmwareRot = rot; }
-    void telefonSetzen(bool an) override { telefon = an ? 1 : 0; }
     void sanduhr(bool an) override { sanduhrFolge.append(an); }
     void datenMenueZeigen(const QPoint &p) override { datenMenue.append(p); }
-    void portStatusAktualisieren() override { ++portStatus; }
     bool speichern() override
     {
         ++gespeichert;

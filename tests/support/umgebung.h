@@ -6,6 +6,7 @@
 #include "core/link/ptysimulator.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/profildatei.h"
+#include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/werkscode.h"
 
@@ -28,7 +29,7 @@ struct Umgebung {
         ProgrammzustandStartwerte();
         DatenStandard();
         StandMerken();
-        gIniPfad = ordner.filePath(QStringLiteral("tad-remote.ini"));
+        zustand().iniPfadSetzen(ordner.filePath(QStringLiteral("tad-remote.ini")));
         // Backups go below it too, never into the user's own folder.
         qputenv("TAD_PROGRAMMORDNER", ordner.path().toLocal8Bit());
         ui::dialogeSetzen(&dialoge);
@@ -48,8 +49,7 @@ struct Umgebung {
         if (!einheit->starten(&fehler))
             qFatal("pty: %s", qPrintable(fehler));
         portGeraetSetzen(gIniPfad, 1, einheit->pfad());
-        gPort = 1;
-        gPortOnline = true;
+        zustand().portSetzen(1);
     }
 };
 

@@ -365,6 +365,16 @@ void TestTadtool::hostileInput_data()
     QTest::newRow("file missing from call") << QStringList{"show"} << QByteArray() << 2 << 9430;
     QTest::newRow("too many files") << QStringList{"block", "$F", "$F"} << image << 2 << 9430;
     QTest::newRow("decode without level") << QStringList{"decode", "$F"} << block << 2 << 9430;
+    // Each command's number of files is checked before it reads or writes anything.
+    const QList<QStringList> falscheAnzahl{
+        {"new"},           {"new", "$F", "$F"},   {"show"},        {"check"},
+        {"keys"},          {"report"},            {"block"},       {"decode", "$F", "$F", "--firmware", "7"},
+        {"convert", "$F"}, {"convert", "$F", "$F", "$F"},         {"convert", "--out-dir", "$D"},
+        {"diff", "$F"},    {"diff", "$F", "$F", "$F"},            {"text"},
+    };
+    for (const QStringList &aufruf : falscheAnzahl)
+        QTest::newRow(qPrintable(QStringLiteral("wrong number of files: ") + aufruf.join(QLatin1Char(' '))))
+            << aufruf << image << 2 << 9430;
     QTest::newRow("option without value") << QStringList{"show", "$F", "--firmware"} << image << 2 << 9430;
 }
 
@@ -492,7 +502,8 @@ void TestTadtool::failedPdfKeepsOldFile()
 void TestTadtool::controlCharactersEscaped_data()
 {
     QTest::addColumn<QStringList>("args");   // $N = a file with a line feed in its name, $K = one whose customer
-                                             // field holds an escape sequence, $A = a plain one
+                                             // field holds an escape sequence, $R = one whose telephone number
+                                             // does, $A = a plain one
     QTest::addColumn<QString>("erwartet");   // must be in stdout or stderr
     QTest::newRow("keys of several files") << QStringList{"keys", "$A", "$N"} << "zeile\\nzwei.dat\t";
     QTest::newRow("report") << QStringList{"report", "$K"} << "Kunde\\x1b[2J";
@@ -500,6 +511,7 @@ void TestTadtool::controlCharactersEscaped_data()
     QTest::newRow("diff --lesbar") << QStringList{"diff", "--lesbar", "$A", "$K"} << "Kunde\\x1b[2J";
     QTest::newRow("message about a bad file") << QStringList{"show", "$N"} << "zeile\\nzwei.dat";
     QTest::newRow("check") << QStringList{"check", "$A", "$N"} << "zeile\\nzwei.dat: ";
+    QTest::newRow("a value corrected on loading") << QStringList{"keys", "$R"} << "\"1\\x1b[2J\"";
 }
 
 void TestTadtool::controlCharactersEscaped()
@@ -510,6 +522,7 @@ void TestTadtool::controlCharactersEscaped()
     const QString plain = QDir(d.path()).filePath(QStringLiteral("a.dat"));
     const QString name = QDir(d.path()).filePath(QStringLiteral("zeile\nzwei.dat"));
     const QString kunde = QDir(d.path()).filePath(QStringLiteral("k.dat"));
+    const QString nummer = QDir(d.path()).filePath(QStringLiteral("r.dat"));
     QVERIFY(run({"new", plain}).ende == 0);
     ProgrammzustandStartwerte();
     DatenStandard();
@@ -519,6 +532,12 @@ void TestTadtool::controlCharactersEscaped()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(datenZuBytes(k));
     f.close();
+    TADDaten r = Daten;
+    r.Rufnummer(0) = QStringLiteral("1\x1b[2J");
+    QFile fr(nummer);
+    QVERIFY(fr.open(QIODevice::WriteOnly));
+    fr.write(datenZuBytes(r));
+    fr.close();
     const bool kaputt = QTest::currentDataTag() == QLatin1String("message about a bad file");
     if (kaputt) {
         QFile n(name);
@@ -528,7 +547,8 @@ void TestTadtool::controlCharactersEscaped()
         QVERIFY(QFile::copy(plain, name));
     }
     for (QString &a : args)
-        a.replace(QLatin1String("$A"), plain).replace(QLatin1String("$N"), name).replace(QLatin1String("$K"), kunde);
+        a.replace(QLatin1String("$A"), plain).replace(QLatin1String("$N"), name).replace(QLatin1String("$K"), kunde)
+            .replace(QLatin1String("$R"), nummer);
     const Lauf l = run(args);
     const QString alles = QString::fromUtf8(l.out) + l.err;
     QVERIFY2(alles.contains(erwartet), qPrintable(alles));

@@ -4,6 +4,7 @@
 
 #include "baupfad.h"
 #include "core/model/profildatei.h"
+#include "core/model/programmeinstellungen.h"
 #include "core/model/stringtabelle.h"
 
 #include <QProcess>

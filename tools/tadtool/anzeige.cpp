@@ -31,6 +31,13 @@ QString steuerzeichenMaskiert(const QString &text)
     return out;
 }
 
+QStringList steuerzeichenMaskiert(QStringList zeilen)
+{
+    for (QString &z : zeilen)
+        z = steuerzeichenMaskiert(z);
+    return zeilen;
+}
+
 QString rohnameAnzeige(const QByteArray &name)
 {
     QString out;

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -13,6 +14,8 @@ namespace tadtool {
 // "\n", "\r", "\t" and "\xNN" for every other control character; the rest
 // unchanged.
 QString steuerzeichenMaskiert(const QString &text);
+// The same for each line, so the lines stay lines.
+QStringList steuerzeichenMaskiert(QStringList zeilen);
 
 // A name as the system passed it: what is UTF-8 as text, every other byte
 // as "\xNN", control characters escaped as above.

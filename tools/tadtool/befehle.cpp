@@ -177,7 +177,8 @@ void starten(std::optional<int> firmware)
 {
     ProgrammzustandStartwerte();
     DatenStandard();
-    gPortOnline = firmware.has_value();
+    // A given level stands for a unit on the first port.
+    zustand().portSetzen(firmware ? 1 : kPortOffline);
     if (firmware) {
         if (!firmwareUnterstuetzt(*firmware))
             throw Fehler(kEingabeFehler, meldungFirmwareNichtUnterstuetzt(*firmware));
@@ -200,7 +201,7 @@ void laden(const QString &pfad, std::optional<int> firmware, QTextStream &err)
     if (e.status != LadeStatus::Ok)
         throw Fehler(kEingabeFehler, ladeMeldung(e, steuerzeichenMaskiert(pfad)));
     if (!e.korrekturen.isEmpty())
-        err << meldungKorrigiert(e.korrekturen) << '\n';
+        err << meldungKorrigiert(steuerzeichenMaskiert(e.korrekturen)) << '\n';
 }
 
 void speichern(const QString &pfad)
@@ -223,8 +224,6 @@ QByteArray jsonZeile(const TADDaten &d, const QString &datei)
 // others still run, so one broken file does not stop a batch.
 int jedeDatei(const QStringList &dateien, QTextStream &err, const std::function<void(const QString &)> &arbeit)
 {
-    if (dateien.isEmpty())
-        throw Fehler(kAufrufFehler, LadeText(kAufruf));
     int ende = kErfolg;
     for (const QString &pfad : dateien) {
         try {
@@ -279,6 +278,202 @@ QByteArray befundeAlsJson(const QString &datei, const QList<Befund> &befunde)
         .toJson(QJsonDocument::Compact);
 }
 
+// What a command works with: the call taken apart, the arguments after
+// the command's name (the link commands read their own), the streams.
+struct Lauf {
+    const Aufruf &a;
+    const QStringList &rest;
+    QTextStream &out;
+    QTextStream &err;
+    QIODevice &raw;
+};
+
+int neu(const Lauf &l)
+{
+    starten(l.a.firmware);
+    speichern(l.a.dateien.at(0));
+    return kErfolg;
+}
+
+int zeigen(const Lauf &l)
+{
+    const bool mehrere = l.a.dateien.size() > 1;
+    return jedeDatei(l.a.dateien, l.err, [&](const QString &pfad) {
+        laden(pfad, l.a.firmware, l.err);
+        l.out << QString::fromUtf8(mehrere ? jsonZeile(Daten, pfad) : json(Daten));
+    });
+}
+
+int pruefen(const Lauf &l)
+{
+    bool fehler = false;
+    const int ende = jedeDatei(l.a.dateien, l.err, [&](const QString &pfad) {
+        laden(pfad, std::nullopt, l.err);
+        const QList<Befund> befunde = befundeDesGeladenen(l.a.firmware);
+        fehler = fehler || hatFehler(befunde);
+        if (l.a.json) {
+            l.out << QString::fromUtf8(befundeAlsJson(pfad, befunde)) << '\n';
+            return;
+        }
+        for (const Befund &x : befunde)
+            l.out << steuerzeichenMaskiert(pfad) << ": " << schwereText(x.schwere) << ": "
+                  << steuerzeichenMaskiert(x.text) << '\n';
+    });
+    return fehler ? kEingabeFehler : ende;
+}
+
+int tasten(const Lauf &l)
+{
+    const bool mehrere = l.a.dateien.size() > 1;
+    return jedeDatei(l.a.dateien, l.err, [&](const QString &pfad) {
+        laden(pfad, l.a.firmware, l.err);
+        if (mehrere)
+            l.out << steuerzeichenMaskiert(pfad) << '\t';
+        l.out << Tastenfolge() << '\n';
+    });
+}
+
+int bericht(const Lauf &l)
+{
+    const QString pdf = l.a.werte.value(QStringLiteral("--pdf"));
+    if (!pdf.isEmpty() && l.a.dateien.size() != 1)
+        throw Fehler(kAufrufFehler, LadeText(kAufruf));
+    Berichte berichte(pdf, l.a.werte.value(QStringLiteral("--pdf-dir")), l.a.pruefung);
+    QStringList ziele;
+    for (const QString &pfad : l.a.dateien)
+        if (const QString ziel = berichte.ziel(pfad); !ziel.isEmpty())
+            ziele << ziel;
+    zielePruefen(l.a.dateien, ziele);
+    return jedeDatei(l.a.dateien, l.err, [&](const QString &pfad) {
+        laden(pfad, l.a.firmware, l.err);
+        if (const std::optional<QString> fehler = berichte.ausgeben(pfad, l.out))
+            throw Fehler(kEingabeFehler, *fehler);
+    });
+}
+
+int block(const Lauf &l)
+{
+    laden(l.a.dateien.at(0), l.a.firmware, l.err);
+    l.out.flush();
+    l.raw.write(datenblockErzeugen(Daten, gFirmware, gWortHaupt));
+    return kErfolg;
+}
+
+int dekodieren(const Lauf &l)
+{
+    if (!l.a.firmware)
+        throw Fehler(kAufrufFehler, LadeText(kAufruf));
+    const Dateiinhalt inhalt = dateiEinlesen(lesePfad(l.a.dateien.at(0)), kBlockHoechstens);
+    if (!inhalt.ok)
+        throw Fehler(kEingabeFehler, LadeText(kBlockNichtLesbar) + steuerzeichenMaskiert(l.a.dateien.at(0))
+                                         + QStringLiteral(": ") + inhalt.fehler);
+    if (l.a.basis.isEmpty())
+        starten(l.a.firmware);
+    else
+        laden(l.a.basis, l.a.firmware, l.err);
+    const BlockErgebnis e = datenAuswerten(inhalt.bytes, Daten, gFirmware, int(gWortHaupt.size()),
+                                           int(gWortSchleife.size()));
+    if (e.status != BlockStatus::Ok)
+        throw Fehler(kEingabeFehler, keineGueltigenDaten());
+    if (e.versionAbweichend)
+        l.err << meldungVersionAbweichend(gFirmware, e.version) << '\n';
+    l.out << QString::fromUtf8(json(e.daten));
+    return kErfolg;
+}
+
+// Into a folder, each file under its own name; otherwise one file into another.
+int umwandeln(const Lauf &l)
+{
+    if (!l.a.werte.contains(QStringLiteral("--out-dir"))) {
+        dateienPruefen(l.a, 2);
+        zielePruefen({l.a.dateien.at(0)}, {l.a.dateien.at(1)});
+        laden(l.a.dateien.at(0), l.a.firmware, l.err);
+        speichern(l.a.dateien.at(1));
+        return kErfolg;
+    }
+    const QDir ordner(l.a.werte.value(QStringLiteral("--out-dir")));
+    const auto ziel = [&](const QString &pfad) { return ordner.filePath(QFileInfo(pfad).fileName()); };
+    QStringList ziele;
+    for (const QString &pfad : l.a.dateien)
+        ziele << ziel(pfad);
+    zielePruefen(l.a.dateien, ziele);
+    return jedeDatei(l.a.dateien, l.err, [&](const QString &pfad) {
+        laden(pfad, l.a.firmware, l.err);
+        speichern(ziel(pfad));
+    });
+}
+
+int vergleich(const Lauf &l)
+{
+    laden(l.a.dateien.at(0), l.a.firmware, l.err);
+    const TADDaten erste = Daten;
+    const Vokabular ersteWoerter = zustand().vokabular();
+    laden(l.a.dateien.at(1), l.a.firmware, l.err);
+    if (l.a.lesbar) {
+        QList<VergleichsZeile> z = vergleichen(erste, ersteWoerter, Daten, zustand().vokabular());
+        for (VergleichsZeile &zeile : z) {
+            zeile.links = steuerzeichenMaskiert(zeile.links);
+            zeile.rechts = steuerzeichenMaskiert(zeile.rechts);
+        }
+        if (!gleich(z))
+            l.out << vergleichAlsText(z, steuerzeichenMaskiert(l.a.dateien.at(0)),
+                                      steuerzeichenMaskiert(l.a.dateien.at(1)), true);
+        return gleich(z) ? kErfolg : kEingabeFehler;
+    }
+    const QList<FeldUnterschied> u = unterschiede(erste, Daten);
+    for (const FeldUnterschied &x : u)
+        l.out << x.name << ": " << wertText(x.a) << " | " << wertText(x.b) << '\n';
+    return u.isEmpty() ? kErfolg : kEingabeFehler;
+}
+
+// The "files" are the numbers of the texts.
+int text(const Lauf &l)
+{
+    for (const QString &s : l.a.dateien) {
+        bool ok = false;
+        const int n = s.toInt(&ok);
+        if (!ok)
+            throw Fehler(kEingabeFehler, LadeText(kUngueltigeZahl) + s);
+        l.out << n << '\t' << LadeText(n) << '\n';
+    }
+    return kErfolg;
+}
+
+// A transfer command: it reads the arguments after its name itself.
+template <int (*befehl)(const QStringList &, QTextStream &, QTextStream &)>
+int eigeneArgumente(const Lauf &l)
+{
+    return befehl(l.rest, l.out, l.err);
+}
+
+// How many files a command takes, checked before it runs: exactly that
+// many, or one of these.
+constexpr int kEineOderMehr = -1; // one or more, each on its own
+constexpr int kEigene = -2;       // the command reads its arguments itself
+
+// Every command: a new command needs its row here, or it is unknown.
+struct Befehl {
+    QLatin1String name;
+    int dateien;
+    int (*ausfuehren)(const Lauf &);
+};
+constexpr Befehl kBefehle[] = {
+    {QLatin1String("new"), 1, neu},
+    {QLatin1String("show"), kEineOderMehr, zeigen},
+    {QLatin1String("check"), kEineOderMehr, pruefen},
+    {QLatin1String("keys"), kEineOderMehr, tasten},
+    {QLatin1String("report"), kEineOderMehr, bericht},
+    {QLatin1String("block"), 1, block},
+    {QLatin1String("decode"), 1, dekodieren},
+    {QLatin1String("convert"), kEineOderMehr, umwandeln},
+    {QLatin1String("diff"), 2, vergleich},
+    {QLatin1String("text"), kEineOderMehr, text},
+    {QLatin1String("query"), kEigene, eigeneArgumente<abfrage>},
+    {QLatin1String("program"), kEigene, eigeneArgumente<programmieren>},
+    {QLatin1String("read"), kEigene, eigeneArgumente<ruecklesen>},
+    {QLatin1String("remote"), kEigene, eigeneArgumente<fernProgrammieren>},
+};
+
 int ausfuehrenOderWerfen(const QStringList &aufruf, QTextStream &out, QTextStream &err, QIODevice &raw)
 {
     if (aufruf.isEmpty())
@@ -299,140 +494,18 @@ int ausfuehrenOderWerfen(const QStringList &aufruf, QTextStream &out, QTextStrea
         return kErfolg;
     }
     const Aufruf a = zerlegen(args);
-    const QString &b = a.befehl;
-    if (b == QLatin1String("new")) {
-        dateienPruefen(a, 1);
-        starten(a.firmware);
-        speichern(a.dateien.at(0));
-    } else if (b == QLatin1String("show")) {
-        const bool mehrere = a.dateien.size() > 1;
-        return jedeDatei(a.dateien, err, [&](const QString &pfad) {
-            laden(pfad, a.firmware, err);
-            out << QString::fromUtf8(mehrere ? jsonZeile(Daten, pfad) : json(Daten));
-        });
-    } else if (b == QLatin1String("check")) {
-        bool fehler = false;
-        const int ende = jedeDatei(a.dateien, err, [&](const QString &pfad) {
-            laden(pfad, std::nullopt, err);
-            const QList<Befund> befunde = befundeDesGeladenen(a.firmware);
-            fehler = fehler || hatFehler(befunde);
-            if (a.json) {
-                out << QString::fromUtf8(befundeAlsJson(pfad, befunde)) << '\n';
-                return;
-            }
-            for (const Befund &x : befunde)
-                out << steuerzeichenMaskiert(pfad) << ": " << schwereText(x.schwere) << ": "
-                    << steuerzeichenMaskiert(x.text) << '\n';
-        });
-        return fehler ? kEingabeFehler : ende;
-    } else if (b == QLatin1String("keys")) {
-        const bool mehrere = a.dateien.size() > 1;
-        return jedeDatei(a.dateien, err, [&](const QString &pfad) {
-            laden(pfad, a.firmware, err);
-            if (mehrere)
-                out << steuerzeichenMaskiert(pfad) << '\t';
-            out << Tastenfolge() << '\n';
-        });
-    } else if (b == QLatin1String("report")) {
-        const QString pdf = a.werte.value(QStringLiteral("--pdf"));
-        if (!pdf.isEmpty() && a.dateien.size() != 1)
-            throw Fehler(kAufrufFehler, LadeText(kAufruf));
-        Berichte berichte(pdf, a.werte.value(QStringLiteral("--pdf-dir")), a.pruefung);
-        QStringList ziele;
-        for (const QString &pfad : a.dateien)
-            if (const QString ziel = berichte.ziel(pfad); !ziel.isEmpty())
-                ziele << ziel;
-        zielePruefen(a.dateien, ziele);
-        return jedeDatei(a.dateien, err, [&](const QString &pfad) {
-            laden(pfad, a.firmware, err);
-            if (const std::optional<QString> fehler = berichte.ausgeben(pfad, out))
-                throw Fehler(kEingabeFehler, *fehler);
-        });
-    } else if (b == QLatin1String("block")) {
-        dateienPruefen(a, 1);
-        laden(a.dateien.at(0), a.firmware, err);
-        out.flush();
-        raw.write(datenblockErzeugen(Daten, gFirmware, gWortHaupt));
-    } else if (b == QLatin1String("decode")) {
-        dateienPruefen(a, 1);
-        if (!a.firmware)
-            throw Fehler(kAufrufFehler, LadeText(kAufruf));
-        const Dateiinhalt block = dateiEinlesen(lesePfad(a.dateien.at(0)), kBlockHoechstens);
-        if (!block.ok)
-            throw Fehler(kEingabeFehler, LadeText(kBlockNichtLesbar) + steuerzeichenMaskiert(a.dateien.at(0))
-                                             + QStringLiteral(": ") + block.fehler);
-        const QByteArray &puffer = block.bytes;
-        if (a.basis.isEmpty())
-            starten(a.firmware);
-        else
-            laden(a.basis, a.firmware, err);
-        const BlockErgebnis e = datenAuswerten(puffer, Daten, gFirmware, int(gWortHaupt.size()),
-                                               int(gWortSchleife.size()));
-        if (e.status != BlockStatus::Ok)
-            throw Fehler(kEingabeFehler, keineGueltigenDaten());
-        if (e.versionAbweichend)
-            err << meldungVersionAbweichend(gFirmware, e.version) << '\n';
-        out << QString::fromUtf8(json(e.daten));
-    } else if (b == QLatin1String("convert") && a.werte.contains(QStringLiteral("--out-dir"))) {
-        const QDir ordner(a.werte.value(QStringLiteral("--out-dir")));
-        const auto ziel = [&](const QString &pfad) { return ordner.filePath(QFileInfo(pfad).fileName()); };
-        QStringList ziele;
-        for (const QString &pfad : a.dateien)
-            ziele << ziel(pfad);
-        zielePruefen(a.dateien, ziele);
-        return jedeDatei(a.dateien, err, [&](const QString &pfad) {
-            laden(pfad, a.firmware, err);
-            speichern(ziel(pfad));
-        });
-    } else if (b == QLatin1String("convert")) {
-        dateienPruefen(a, 2);
-        zielePruefen({a.dateien.at(0)}, {a.dateien.at(1)});
-        laden(a.dateien.at(0), a.firmware, err);
-        speichern(a.dateien.at(1));
-    } else if (b == QLatin1String("diff")) {
-        dateienPruefen(a, 2);
-        laden(a.dateien.at(0), a.firmware, err);
-        const TADDaten erste = Daten;
-        const Vokabular ersteWoerter = zustand().vokabular();
-        laden(a.dateien.at(1), a.firmware, err);
-        if (a.lesbar) {
-            QList<VergleichsZeile> z = vergleichen(erste, ersteWoerter, Daten, zustand().vokabular());
-            for (VergleichsZeile &zeile : z) {
-                zeile.links = steuerzeichenMaskiert(zeile.links);
-                zeile.rechts = steuerzeichenMaskiert(zeile.rechts);
-            }
-            if (!gleich(z))
-                out << vergleichAlsText(z, steuerzeichenMaskiert(a.dateien.at(0)),
-                                        steuerzeichenMaskiert(a.dateien.at(1)), true);
-            return gleich(z) ? kErfolg : kEingabeFehler;
-        }
-        const QList<FeldUnterschied> u = unterschiede(erste, Daten);
-        for (const FeldUnterschied &x : u)
-            out << x.name << ": " << wertText(x.a) << " | " << wertText(x.b) << '\n';
-        return u.isEmpty() ? kErfolg : kEingabeFehler;
-    } else if (b == QLatin1String("query")) {
-        return abfrage(args.mid(args.indexOf(QLatin1String("query")) + 1), out, err);
-    } else if (b == QLatin1String("program") || b == QLatin1String("read")) {
-        const QStringList rest = args.mid(args.indexOf(b) + 1);
-        return b == QLatin1String("program") ? programmieren(rest, out, err) : ruecklesen(rest, out, err);
-    } else if (b == QLatin1String("remote")) {
-        return fernProgrammieren(args.mid(args.indexOf(b) + 1), out, err);
-    } else if (b == QLatin1String("text")) {
-        if (a.dateien.isEmpty())
-            throw Fehler(kAufrufFehler, LadeText(kAufruf));
-        for (const QString &s : a.dateien) {
-            bool ok = false;
-            const int n = s.toInt(&ok);
-            if (!ok)
-                throw Fehler(kEingabeFehler, LadeText(kUngueltigeZahl) + s);
-            out << n << '\t' << LadeText(n) << '\n';
-        }
-    } else if (b.isEmpty()) {
+    if (a.befehl.isEmpty())
         throw Fehler(kAufrufFehler, LadeText(kKeinBefehl) + kZeilenumbruch + LadeText(kAufruf));
-    } else {
-        throw Fehler(kAufrufFehler, LadeText(kUnbekannterBefehl) + b);
-    }
-    return kErfolg;
+    const auto *b = std::find_if(std::begin(kBefehle), std::end(kBefehle),
+                                 [&](const Befehl &k) { return k.name == a.befehl; });
+    if (b == std::end(kBefehle))
+        throw Fehler(kAufrufFehler, LadeText(kUnbekannterBefehl) + a.befehl);
+    if (b->dateien == kEineOderMehr && a.dateien.isEmpty())
+        throw Fehler(kAufrufFehler, LadeText(kAufruf));
+    if (b->dateien > 0)
+        dateienPruefen(a, b->dateien);
+    const QStringList rest = args.mid(args.indexOf(a.befehl) + 1);
+    return b->ausfuehren({a, rest, out, err, raw});
 }
 
 } // namespace

@@ -72,9 +72,9 @@ std::optional<QString> Berichte::ausgeben(const QString &pfad, QTextStream &out)
     }
     // tadtool has no printer settings: the program's default font, or the
     // installed family that stands in for it.
-    const QString familie = druckFamilie(kPFontVorgabe);
+    const QString familie = druckFamilie(einstellung::PFont.vorgabe);
     if (const std::optional<QString> fehler =
-            berichtPdfSchreiben(schreibPfad(ziel), zeilen, familie.isEmpty() ? kPFontVorgabe : familie, druckTitel(Daten)))
+            berichtPdfSchreiben(schreibPfad(ziel), zeilen, familie.isEmpty() ? einstellung::PFont.vorgabe : familie, druckTitel(Daten)))
         return LadeText(kPdfNichtGeschrieben) + steuerzeichenMaskiert(ziel) + QStringLiteral(": ") + *fehler;
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "ruecklesen.h"
 #include "anschluss.h"
+#include "anzeige.h"
 #include "befehle.h"
 #include "unterbrechung.h"
 
@@ -81,7 +82,7 @@ int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
     }
     zustand().datenErsetzen(r.daten);
     if (!r.korrekturen.isEmpty())
-        err << meldungUebernahmeKorrigiert(r.korrekturen) << '\n';
+        err << meldungUebernahmeKorrigiert(steuerzeichenMaskiert(r.korrekturen)) << '\n';
     if (sicherung)
         sichern(Daten, stufe, SicherungsAktion::Gelesen, err);
     QString fehler;

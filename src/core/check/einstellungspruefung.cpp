@@ -19,7 +19,6 @@ constexpr int kWird = 9948, kWerden = 9949, kIst = 9950, kSind = 9951, kErhaelt 
 constexpr int kKeineNummer = 9952, kNachrichtLeer = 9953, kNieGewaehlt = 9954, kHoertNichts = 9955;
 constexpr int kLeerKeinText = 9956, kLeerMitWort = 9957, kNurPlatzhalter = 9958;
 constexpr int kAllesInaktiv = 9959, kWerkscodeNoch = 9960, kOhneBestaetigung = 9961, kStufeAnders = 9962;
-constexpr int kUnbenutzt = 255;
 
 FeldElement element(const Feld &f, int index) { return {&f, index}; }
 template <typename T>
@@ -138,7 +137,7 @@ QList<Fund> hoertNichts(const Pruefgegenstand &g)
         if (personen.isEmpty())
             continue;
         const bool keinText = g.d.Schleifentext(s) == g.v.ns();
-        const int grund = g.d.Haupttext(1) != kUnbenutzt ? kNurPlatzhalter : keinText ? kLeerKeinText : kLeerMitWort;
+        const int grund = g.d.Haupttext(1) != kWortFrei ? kNurPlatzhalter : keinText ? kLeerKeinText : kLeerMitWort;
         gleich[{grund, grund == kLeerMitWort ? 0 : s, personen}] << s;
     }
     QList<Fund> out;

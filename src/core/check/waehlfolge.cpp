@@ -1,11 +1,11 @@
 #include "waehlfolge.h"
+#include "core/model/feldtabelle.h"
 #include "core/model/stringtabelle.h"
 #include "core/tasten/tastenfolge.h"
 
 namespace tad {
 
 namespace {
-constexpr int kUnbenutzt = 255;
 constexpr int kUnd = 9946, kKomma = 9947;
 } // namespace
 
@@ -58,7 +58,7 @@ QStringList gesprochen(const TADDaten &d, const Vokabular &v, int schleife)
 {
     QStringList out;
     const int wortDerSchleife = d.Schleifentext(schleife);
-    for (int i = 1; i <= 10 && d.Haupttext(i) != kUnbenutzt; ++i) {
+    for (int i = 1; i <= 10 && d.Haupttext(i) != kWortFrei; ++i) {
         const int w = d.Haupttext(i);
         if (w == v.nh()) {
             // The placeholder "*" speaks the loop's word; the last loop word is "kein Text".

@@ -15,7 +15,7 @@ bool nachrichtZeichen(const QString &bisher, QChar c)
         return false;
     if (c == QLatin1Char(' '))
         return true;
-    return (ziffer(c) || c == QLatin1Char('*')) && signifikanteZeichen(bisher) < f.info.max;
+    return (ziffer(c) || c == QLatin1Char('*')) && signifikanteZeichen(bisher) < f.max;
 }
 
 bool codeZeichen(const QString &bisher, QChar c)

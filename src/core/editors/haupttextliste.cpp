@@ -13,7 +13,7 @@ bool bekannt(int nummer, const QStringList &woerter) { return nummer >= 1 && num
 HaupttextListe HaupttextListe::ausDaten(const TADDaten &d)
 {
     HaupttextListe l;
-    for (int i = 1; i <= kHaupttextWoerter && d.Haupttext(i) != kHaupttextFrei; ++i)
+    for (int i = 1; i <= kHaupttextWoerter && d.Haupttext(i) != kWortFrei; ++i)
         l.m_nummern.append(d.Haupttext(i));
     return l;
 }
@@ -101,17 +101,12 @@ QString haupttextVorschau(const QList<int> &nummern, const QStringList &woerter)
 VbArray<quint8, 10, 1> haupttextSpeichern(const QList<int> &nummern, const QStringList &woerter)
 {
     VbArray<quint8, 10, 1> t;
-    t.v.fill(kHaupttextFrei);
+    t.v.fill(kWortFrei);
     for (int j = 0; j < nummern.size() && j < kHaupttextWoerter; ++j) {
         const int n = nummern.at(j);
         t(j + 1) = quint8(bekannt(n, woerter) ? wortNummer(woerter, woerter.at(n - 1)) : n);
     }
     return t;
-}
-
-quint8 schleifentextAusAuswahl(int index, int ns, quint8 gespeichert)
-{
-    return index >= 0 && index < ns ? quint8(index + 1) : gespeichert;
 }
 
 } // namespace tad

@@ -2,7 +2,7 @@
 // The main text as the texts dialog edits it: the list of words in speaking
 // order, its selection, and which of the list's buttons can be used.
 
-#include "core/model/taddaten.h"
+#include "core/model/feldtabelle.h"
 
 #include <QList>
 #include <QString>
@@ -11,7 +11,6 @@
 namespace tad {
 
 inline constexpr int kHaupttextWoerter = 10;
-inline constexpr quint8 kHaupttextFrei = 255;   // unused position
 
 class HaupttextListe {
 public:
@@ -54,10 +53,5 @@ QString haupttextVorschau(const QList<int> &nummern, const QStringList &woerter)
 // with its text (so a second "-" is stored as the first), an unknown number
 // unchanged, then unused positions.
 VbArray<quint8, 10, 1> haupttextSpeichern(const QList<int> &nummern, const QStringList &woerter);
-
-// A loop text's word number from the selected entry of its list (0-based);
-// an entry outside the vocabulary (the placeholder of a foreign value, or no
-// selection) keeps the stored number.
-quint8 schleifentextAusAuswahl(int index, int ns, quint8 gespeichert);
 
 } // namespace tad

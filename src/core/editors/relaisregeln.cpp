@@ -12,12 +12,12 @@ Relais2Anzeige relais2Anzeige(int wert)
     }
 }
 
-int relais2Wert(int option, bool gehtest, int bisher)
+std::optional<int> relais2Wert(int option, bool gehtest)
 {
     switch (option) {
     case 0: return gehtest ? 0 : 1;
     case 1: return 2;
-    default: return bisher;
+    default: return std::nullopt;
     }
 }
 

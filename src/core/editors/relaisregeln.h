@@ -2,6 +2,8 @@
 // How the relays dialog shows Relais2 (0 = alarm system with walk test,
 // 1 = alarm system, 2 = remote switching) as an option and a check box.
 
+#include <optional>
+
 namespace tad {
 
 struct Relais2Anzeige {
@@ -11,8 +13,7 @@ struct Relais2Anzeige {
 
 Relais2Anzeige relais2Anzeige(int wert);
 
-// The value for what the dialog shows; with no option chosen the stored
-// value bisher stays.
-int relais2Wert(int option, bool gehtest, int bisher);
+// The value for what the dialog shows; none with no option chosen.
+std::optional<int> relais2Wert(int option, bool gehtest);
 
 } // namespace tad

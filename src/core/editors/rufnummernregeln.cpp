@@ -10,7 +10,7 @@ constexpr int kWarnTitel = 1160, kWarnVon = 1170, kWarnBis = 1179;
 const QChar kMarke = QLatin1Char('*');
 } // namespace
 
-int rufnummerStellen() { return feldVon(&TADDaten::Rufnummer).info.max; }
+int rufnummerStellen() { return feldVon(&TADDaten::Rufnummer).max; }
 
 bool rufnummerZeichenErlaubt(const QString &bisher, QChar c)
 {

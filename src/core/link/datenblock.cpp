@@ -70,8 +70,6 @@ int dezimalziffer(char c) { return istZiffer(c) ? c - '0' : 0; }
 // What a text place of the block may hold: "1".."9", ":" (0), ";" (*), "<" (filler).
 bool textZeichen(char c) { return (c >= '1' && c <= ';') || c == '<'; }
 
-int hoechsterWert(const char *feld) { return feldNamens(QString::fromLatin1(feld))->info.max; }
-
 // Whether every place of the block holds a byte its field can hold (the
 // byte fields below "0" are caught as they are read).
 bool platzGueltig(const QByteArray &block, int firmware)
@@ -86,12 +84,12 @@ bool platzGueltig(const QByteArray &block, int firmware)
     if (!texte(kNachricht, kFlagA - kNachricht) || !texte(kCode, 4) || !texte(kAktivierung, 2))
         return false;
     const int rufe = quint8(block.at(kRufannahme)) - 48;
-    if (rufe < 0 || rufe > hoechsterWert("RufannahmeRufe") + 1)
+    if (rufe < 0 || rufe > feldVon(&TADDaten::RufannahmeRufe).max + 1)
         return false;
     if (schleifenmodusAlsZiffern(firmware))
         for (int i = 0; i < 3; ++i) {
             const char c = block.at(kSchleifenmodus + i);
-            if (!istZiffer(c) || c - '0' > hoechsterWert("Schleifenmodus"))
+            if (!istZiffer(c) || c - '0' > feldVon(&TADDaten::Schleifenmodus).max)
                 return false;
         }
     if (mitImpulsteil(firmware))
@@ -241,7 +239,7 @@ BlockErgebnis datenAuswerten(const QByteArray &puffer, const TADDaten &basis, in
         // Word 0 names no word: it ends the text like a value beyond the
         // vocabulary (kept, it would cut the text off when sent again).
         if (w == 0 || w > nh || leer) {
-            w = 255;
+            w = kWortFrei;
             leer = true;
         }
         t.Haupttext(i) = quint8(w);

@@ -36,7 +36,7 @@ QList<VergleichsZeile> geraetVergleich(const TADDaten &d, int stufe, const Vokab
     QList<VergleichsZeile> out;
     const bool wechsel = stufe != g.stufe;
     if (wechsel) {
-        const FeldElement stand{feldNamens(QStringLiteral("FirmwareDatei")), 0};
+        const FeldElement stand{&feldVon(&TADDaten::FirmwareDatei), 0};
         out.append({stand, LadeText(kFirmwarestand), QString::number(stufe), QString::number(g.stufe), false});
     }
     out += vergleichen(d, v, g.daten, vg, g.stufe);

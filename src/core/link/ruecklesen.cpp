@@ -79,7 +79,7 @@ QString meldungUebernahmeKorrigiert(const QStringList &korrekturen)
 }
 
 Rueckleseergebnis empfangUebernehmen(const QByteArray &puffer, const TADDaten &basis, int stufe, const Vokabular &w,
-                                const Lesefragen &fragen)
+                                     const Lesefragen &fragen)
 {
     const BlockErgebnis e = empfangAuswerten(puffer, basis, stufe, w.nh(), w.ns());
     Rueckleseergebnis r;

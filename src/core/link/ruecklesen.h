@@ -71,7 +71,7 @@ struct Rueckleseergebnis {
 // (vocabularies w): the two blocks must agree (empfangAuswerten), and the
 // code typed must be the unit's before anything is taken.
 Rueckleseergebnis empfangUebernehmen(const QByteArray &puffer, const TADDaten &basis, int stufe, const Vokabular &w,
-                                const Lesefragen &fragen);
+                                     const Lesefragen &fragen);
 
 // The buffer with the four code characters of every block in it replaced
 // by "*", each found by its place before the block's end. Where a block

@@ -1,6 +1,6 @@
 #include "schnittstelle.h"
 #include "portzugriff.h"
-#include "core/model/profildatei.h"
+#include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 

@@ -8,11 +8,10 @@ constexpr int kSekunden = 9866, kMinuten = 9867, kEin = 9868, kAus = 9871, kGesp
               kVerdeckt = 9874;
 constexpr int kRuf = 1023, kRufen = 1024;
 constexpr int kAlarmanlage = 1202, kFernschaltung = 1203, kGehtest = 1215;
-constexpr int kUnbenutzt = 255;
 
 QString wort(const QStringList &woerter, int k)
 {
-    if (k == kUnbenutzt)
+    if (k == kWortFrei)
         return LadeText(kLeer);
     return k >= 1 && k <= woerter.size() ? woerter.at(k - 1) : QString::number(k);
 }
@@ -29,12 +28,11 @@ QString relais2(int wert)
 
 QString byteAnzeige(const Feld &f, int wert, const Vokabular &v)
 {
-    const FeldInfo &i = f.info;
-    switch (i.zeigt) {
+    switch (f.zeigt) {
     case Darstellung::Sekunden: return QString::number(wert) + LadeText(kSekunden);
     case Darstellung::Minuten: return QString::number(wert) + LadeText(kMinuten);
     case Darstellung::Optionen:
-        return wert >= 0 && wert <= i.max ? ohneKuerzel(LadeText(i.werte + wert)) : QString::number(wert);
+        return wert >= 0 && wert <= f.max ? ohneKuerzel(LadeText(f.werte + wert)) : QString::number(wert);
     case Darstellung::Schalter:
         return wert == 0 ? LadeText(kAus) : wert == 1 ? LadeText(kEin) : QString::number(wert);
     case Darstellung::Rufe: return QString::number(wert + 1) + LadeText(wert == 0 ? kRuf : kRufen);
@@ -47,12 +45,12 @@ QString byteAnzeige(const Feld &f, int wert, const Vokabular &v)
 
 QString textAnzeige(const Feld &f, const QString &text)
 {
-    if (f.info.zeigt == Darstellung::Code)
+    if (f.zeigt == Darstellung::Code)
         return LadeText(kVerdeckt);
     const QString t = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed();
     if (t.isEmpty())
         return LadeText(kLeer);
-    if (f.info.zeigt == Darstellung::Taste && t == QLatin1String("g"))
+    if (f.zeigt == Darstellung::Taste && t == QLatin1String("g"))
         return LadeText(kGesperrt);
     return t;
 }
@@ -70,7 +68,7 @@ QList<FeldElement> feldElemente()
 QString feldBezeichnung(const FeldElement &e)
 {
     const Feld &f = *e.feld;
-    const int nr = f.info.bezeichnung ? f.info.bezeichnung : f.info.text;
+    const int nr = f.bezeichnung ? f.bezeichnung : f.text;
     QString text = nr ? ohneKuerzel(LadeText(nr)).trimmed() : QString::fromLatin1(f.name);
     if (f.anzahl > 1)
         text += QLatin1Char(' ') + QString::number(e.index);

@@ -1,10 +1,11 @@
 #pragma once
 // What each field of a record may hold, so that every record the program
-// keeps gives keys a unit accepts and a data block that decodes again. One
-// table, applied when a file is loaded: a byte outside its range is brought
-// to the nearest allowed value (or to the field's empty value), a text loses
-// the characters a unit cannot key, and a personal code that is not four
-// digits refuses the file (no value could stand in for it safely).
+// keeps gives keys a unit accepts and a data block that decodes again. The
+// rows of the field table (Feld::korrektur) say it; applied when a file is
+// loaded: a byte outside its range is brought to the nearest allowed value
+// (or to the field's replacement), a text loses the characters a unit cannot
+// key, and a personal code that is not four digits refuses the file (no
+// value could stand in for it safely).
 
 #include "taddaten.h"
 

@@ -8,64 +8,113 @@ namespace tad {
 
 namespace {
 
-// INFO is a FeldInfo: {min, max, level, caption, help[, help step]}.
-#define TAD_TEXT(field, width, count, base, def, INFO) \
-    Feld{#field, int(offsetof(TADDaten, field)), FeldTyp::Text, width, count, base, def, {}, FeldInfo INFO}
-#define TAD_BYTE(field, count, base, INFO, ...) \
-    Feld{#field, int(offsetof(TADDaten, field)), FeldTyp::Byte, 1, count, base, nullptr, {__VA_ARGS__}, FeldInfo INFO}
-
-constexpr int D = kNurDatei;
-constexpr Darstellung W = Darstellung::Wert, S = Darstellung::Sekunden, M = Darstellung::Minuten,
-                      O = Darstellung::Optionen;
-
-const Feld kFelder[] = {
-    TAD_TEXT(Kennung, 5, 1, 0, kDateikennung, ({0, 0, D, 0, 0, 0, W, 0, 9860})),
-    TAD_TEXT(KdBezeichnung, 40, 1, 0, kVorgabeKunde, ({0, 0, D, 2410, 980})),
-    TAD_TEXT(KdFirma, 40, 1, 0, "", ({0, 0, D, 2411, 60})),
-    TAD_TEXT(KdAbteilung, 40, 1, 0, "", ({0, 0, D, 2412, 60})),
-    TAD_TEXT(KdName, 40, 1, 0, "", ({0, 0, D, 2413, 60})),
-    TAD_TEXT(KdVorname, 40, 1, 0, "", ({0, 0, D, 2414, 60})),
-    TAD_TEXT(KdStrasse, 40, 1, 0, "", ({0, 0, D, 2415, 60})),
-    TAD_TEXT(KdPLZ, 40, 1, 0, "", ({0, 0, D, 2416, 60})),
-    TAD_TEXT(KdOrt, 40, 1, 0, "", ({0, 0, D, 2417, 60})),
-    TAD_TEXT(KdTelefon, 40, 1, 0, "", ({0, 0, D, 2418, 60})),
-    TAD_TEXT(KdFax, 40, 1, 0, "", ({0, 0, D, 2419, 60})),
-    TAD_TEXT(KdTAD, 40, 1, 0, "", ({0, 0, D, 2420, 60})),
-    TAD_TEXT(KdKommentar, 512, 1, 0, "", ({0, 0, D, 2421, 60})),
-    TAD_BYTE(Scharf, 1, 0, ({0, 1, 0, 610, 800, 0, Darstellung::Schalter}), 0),
-    TAD_TEXT(Rufnummer, 40, 10, 0, "", ({0, 20, 0, 1110, 220, 0, W, 0, 9850})),
-    TAD_BYTE(Nummernzuordnung, 1, 0, ({0, 1, 0, 1120, 220, 0, O, 1121}), 0),
-    TAD_BYTE(Waehlverfahren, 1, 0, ({0, 1, 0, 1001, 810, 0, O, 1002}), 1),
-    TAD_BYTE(Waehlart, 1, 0, ({0, 2, 0, 1010, 820, 0, O, 1011}), 0),
-    TAD_BYTE(Rufannahme, 1, 0, ({0, 1, 0, 1020, 960, 0, Darstellung::Schalter}), 1),
-    TAD_BYTE(RufannahmeRufe, 1, 0, ({0, 9, 0, 1020, 960, 0, Darstellung::Rufe, 0, 9863}), 7),
-    TAD_BYTE(Relais1, 1, 0, ({0, 1, 0, 1201, 830, 0, O, 1202}), 0),
-    TAD_BYTE(Relais2, 1, 0, ({0, 2, 0, 1210, 840, 0, Darstellung::Relais2}), 1),
-    TAD_BYTE(Ausloeseverz, 3, 1, ({0, 199, 0, 1340, 900, 10, S, 0, 9854}), 1, 1, 1),
-    TAD_BYTE(Alarmdauer, 1, 0, ({0, 199, 0, 1310, 890, 0, S, 0, 9851}), 20),
-    TAD_BYTE(Scharfschaltverz, 1, 0, ({0, 199, 0, 1320, 880, 0, S, 0, 9852}), 0),
-    TAD_BYTE(Netzausfallverz, 1, 0, ({0, 199, 0, 1330, 930, 0, M, 0, 9853}), 120),
-    TAD_BYTE(Schleifenmodus, 3, 1, ({0, 5, 0, 1410, 850, 10, O, 1411, 9864}), 3, 2, 1),
-    // Word numbers; the vocabulary of the level bounds them further, 255 = unused.
-    TAD_BYTE(Haupttext, 10, 1, ({1, 255, 0, 1510, 940, 0, Darstellung::HauptWort}), kVorgabeNH, 255, 255, 255, 255, 255, 255, 255, 255, 255),
-    TAD_BYTE(Schleifentext, 3, 1, ({1, 255, 0, 1520, 950, 0, Darstellung::SchleifenWort, 0, 9857}), kVorgabeNS, kVorgabeNS, kVorgabeNS),
-    TAD_TEXT(Nachricht, 30, 1, 0, "", ({0, 15, 0, 1610, 1090})),
-    TAD_TEXT(Aktivierungscode, 1, 1, 0, "g", ({0, 1, 0, 1710, 1100, 0, Darstellung::Taste})),
-    TAD_TEXT(Bestaetigungscode, 1, 1, 0, "*", ({0, 1, 0, 1720, 1110, 0, Darstellung::Taste})),
-    TAD_TEXT(CodeNeu, 4, 1, 0, kVorgabeWerkscode, ({0, 4, 0, 1737, 280, 0, Darstellung::Code, 0, 9858})),
-    TAD_TEXT(CodeAlt, 4, 1, 0, kVorgabeWerkscode, ({0, 4, 0, 1736, 280, 0, Darstellung::Code, 0, 9859})),
-    TAD_BYTE(FirmwareDatei, 1, 0, ({0, kHoechsteFirmware, D, 0, 0, 0, W, 0, 9861}), 0), // receives gFirmware on save
-    TAD_BYTE(Waehlpause, 1, 0, ({0, 199, 6, 1027, 935, 0, M, 0, 9856}), 10),
-    TAD_BYTE(ScharfMeldung, 1, 0, ({0, 1, 6, 1630, 965, 0, Darstellung::Schalter}), 0),
-    TAD_BYTE(Wahlwiederholung, 1, 0, ({0, 1, 6, 1025, 935, 0, Darstellung::Schalter}), 0),
-    TAD_BYTE(Ausloesung, 3, 1, ({0, 1, 6, 0, 250, 0, O, 1417, 9855}), 0, 0, 0),
-    TAD_BYTE(ImpulsdauerR2, 1, 0, ({0, 199, 7, 1335, 1130, 0, S}), 2),
-    TAD_BYTE(Reserve1, 1, 0, ({0, 0, D, 0, 0, 0, W, 0, 9862}), 0),
-    TAD_BYTE(Reserve2, 1, 0, ({0, 0, D, 0, 0, 0, W, 0, 9865}), 0),
+// The layout of a field as its member in TADDaten declares it.
+template <typename T>
+struct Aufbau;
+template <>
+struct Aufbau<quint8> {
+    static constexpr FeldTyp typ = FeldTyp::Byte;
+    static constexpr int breite = 1, anzahl = 1, basis = 0;
+};
+template <int N>
+struct Aufbau<FixText<N>> {
+    static constexpr FeldTyp typ = FeldTyp::Text;
+    static constexpr int breite = N, anzahl = 1, basis = 0;
+};
+template <typename T, int N, int B>
+struct Aufbau<VbArray<T, N, B>> {
+    static constexpr FeldTyp typ = Aufbau<T>::typ;
+    static constexpr int breite = Aufbau<T>::breite, anzahl = N, basis = B;
 };
 
-#undef TAD_TEXT
-#undef TAD_BYTE
+#define TAD_FELD(m)                                                                                                    \
+    .name = #m, .offset = int(offsetof(TADDaten, m)), .typ = Aufbau<decltype(TADDaten::m)>::typ,                       \
+    .breite = Aufbau<decltype(TADDaten::m)>::breite, .anzahl = Aufbau<decltype(TADDaten::m)>::anzahl,                  \
+    .basis = Aufbau<decltype(TADDaten::m)>::basis
+
+using enum Darstellung;
+using enum Ladekorrektur;
+
+// The ranges are the ones the editors allow; the key sequence and the data
+// block carry exactly these (a byte above 207 would wrap below "0" in the
+// block, a ring count above 9 or a loop text 0 gives a group the unit
+// refuses).
+const Feld kFelder[] = {
+    {TAD_FELD(Kennung), .textVorgabe = kDateikennung, .abStufe = kNurDatei, .bezeichnung = 9860},
+    {TAD_FELD(KdBezeichnung), .textVorgabe = kVorgabeKunde, .abStufe = kNurDatei, .text = 2410, .hilfe = 980},
+    {TAD_FELD(KdFirma), .textVorgabe = "", .abStufe = kNurDatei, .text = 2411, .hilfe = 60},
+    {TAD_FELD(KdAbteilung), .textVorgabe = "", .abStufe = kNurDatei, .text = 2412, .hilfe = 60},
+    {TAD_FELD(KdName), .textVorgabe = "", .abStufe = kNurDatei, .text = 2413, .hilfe = 60},
+    {TAD_FELD(KdVorname), .textVorgabe = "", .abStufe = kNurDatei, .text = 2414, .hilfe = 60},
+    {TAD_FELD(KdStrasse), .textVorgabe = "", .abStufe = kNurDatei, .text = 2415, .hilfe = 60},
+    {TAD_FELD(KdPLZ), .textVorgabe = "", .abStufe = kNurDatei, .text = 2416, .hilfe = 60},
+    {TAD_FELD(KdOrt), .textVorgabe = "", .abStufe = kNurDatei, .text = 2417, .hilfe = 60},
+    {TAD_FELD(KdTelefon), .textVorgabe = "", .abStufe = kNurDatei, .text = 2418, .hilfe = 60},
+    {TAD_FELD(KdFax), .textVorgabe = "", .abStufe = kNurDatei, .text = 2419, .hilfe = 60},
+    {TAD_FELD(KdTAD), .textVorgabe = "", .abStufe = kNurDatei, .text = 2420, .hilfe = 60},
+    {TAD_FELD(KdKommentar), .textVorgabe = "", .abStufe = kNurDatei, .text = 2421, .hilfe = 60},
+    {TAD_FELD(Scharf), .max = 1, .korrektur = Bereich, .text = 610, .hilfe = 800, .zeigt = Schalter},
+    {TAD_FELD(Rufnummer), .textVorgabe = "", .max = 20, .korrektur = Tasten, .text = 1110, .hilfe = 220,
+     .bezeichnung = 9850},
+    {TAD_FELD(Nummernzuordnung), .max = 1, .korrektur = Bereich, .text = 1120, .hilfe = 220, .zeigt = Optionen,
+     .werte = 1121},
+    {TAD_FELD(Waehlverfahren), .byteVorgabe = {1}, .max = 1, .korrektur = Bereich, .text = 1001, .hilfe = 810,
+     .zeigt = Optionen, .werte = 1002},
+    {TAD_FELD(Waehlart), .max = 2, .korrektur = Bereich, .text = 1010, .hilfe = 820, .zeigt = Optionen, .werte = 1011},
+    {TAD_FELD(Rufannahme), .byteVorgabe = {1}, .max = 1, .korrektur = Bereich, .text = 1020, .hilfe = 960,
+     .zeigt = Schalter},
+    {TAD_FELD(RufannahmeRufe), .byteVorgabe = {7}, .max = 9, .korrektur = Bereich, .text = 1020, .hilfe = 960,
+     .zeigt = Rufe, .bezeichnung = 9863},
+    {TAD_FELD(Relais1), .max = 1, .korrektur = Bereich, .text = 1201, .hilfe = 830, .zeigt = Optionen, .werte = 1202},
+    {TAD_FELD(Relais2), .byteVorgabe = {1}, .max = 2, .korrektur = Bereich, .text = 1210, .hilfe = 840,
+     .zeigt = Relais2},
+    {TAD_FELD(Ausloeseverz), .byteVorgabe = {1, 1, 1}, .max = 199, .korrektur = Bereich, .text = 1340, .hilfe = 900,
+     .hilfeSchritt = 10, .zeigt = Sekunden, .bezeichnung = 9854},
+    {TAD_FELD(Alarmdauer), .byteVorgabe = {20}, .max = 199, .korrektur = Bereich, .text = 1310, .hilfe = 890,
+     .zeigt = Sekunden, .bezeichnung = 9851},
+    {TAD_FELD(Scharfschaltverz), .max = 199, .korrektur = Bereich, .text = 1320, .hilfe = 880, .zeigt = Sekunden,
+     .bezeichnung = 9852},
+    {TAD_FELD(Netzausfallverz), .byteVorgabe = {120}, .max = 199, .korrektur = Bereich, .text = 1330, .hilfe = 930,
+     .zeigt = Minuten, .bezeichnung = 9853},
+    {TAD_FELD(Schleifenmodus), .byteVorgabe = {3, 2, 1}, .max = 5, .korrektur = Bereich, .text = 1410, .hilfe = 850,
+     .hilfeSchritt = 10, .zeigt = Optionen, .werte = 1411, .bezeichnung = 9864},
+    // Word numbers; the vocabulary of the level bounds them further. A main
+    // text outside them is unused from there on; a loop text becomes the
+    // highest word, which the vocabulary turns into its last word, "kein Text".
+    {TAD_FELD(Haupttext),
+     .byteVorgabe = {kVorgabeNH, kWortFrei, kWortFrei, kWortFrei, kWortFrei, kWortFrei, kWortFrei, kWortFrei, kWortFrei,
+                     kWortFrei},
+     .min = 1, .max = kHoechstesWort, .frei = kWortFrei, .korrektur = Bereich, .ersatz = kWortFrei, .text = 1510,
+     .hilfe = 940, .zeigt = HauptWort},
+    {TAD_FELD(Schleifentext), .byteVorgabe = {kVorgabeNS, kVorgabeNS, kVorgabeNS}, .min = 1, .max = kHoechstesWort,
+     .korrektur = Bereich, .ersatz = kHoechstesWort, .text = 1520, .hilfe = 950, .zeigt = SchleifenWort,
+     .bezeichnung = 9857},
+    {TAD_FELD(Nachricht), .textVorgabe = "", .max = 15, .korrektur = Tasten, .text = 1610, .hilfe = 1090},
+    {TAD_FELD(Aktivierungscode), .textVorgabe = "g", .max = 1, .korrektur = EineTaste, .text = 1710, .hilfe = 1100,
+     .zeigt = Taste},
+    {TAD_FELD(Bestaetigungscode), .textVorgabe = "*", .max = 1, .korrektur = EineTaste, .text = 1720, .hilfe = 1110,
+     .zeigt = Taste},
+    {TAD_FELD(CodeNeu), .textVorgabe = kVorgabeWerkscode, .max = 4, .korrektur = VierZiffern, .text = 1737,
+     .hilfe = 280, .zeigt = Code, .bezeichnung = 9858},
+    {TAD_FELD(CodeAlt), .textVorgabe = kVorgabeWerkscode, .max = 4, .text = 1736, .hilfe = 280, .zeigt = Code,
+     .bezeichnung = 9859},
+    // Receives gFirmware on save.
+    {TAD_FELD(FirmwareDatei), .max = kHoechsteFirmware, .abStufe = kNurDatei, .bezeichnung = 9861},
+    {TAD_FELD(Waehlpause), .byteVorgabe = {10}, .max = 199, .korrektur = Bereich, .abStufe = 6, .text = 1027,
+     .hilfe = 935, .zeigt = Minuten, .bezeichnung = 9856},
+    {TAD_FELD(ScharfMeldung), .max = 1, .korrektur = Bereich, .abStufe = 6, .text = 1630, .hilfe = 965,
+     .zeigt = Schalter},
+    {TAD_FELD(Wahlwiederholung), .max = 1, .korrektur = Bereich, .abStufe = 6, .text = 1025, .hilfe = 935,
+     .zeigt = Schalter},
+    {TAD_FELD(Ausloesung), .max = 1, .korrektur = Bereich, .abStufe = 6, .hilfe = 250, .zeigt = Optionen, .werte = 1417,
+     .bezeichnung = 9855},
+    {TAD_FELD(ImpulsdauerR2), .byteVorgabe = {2}, .max = 199, .korrektur = Bereich, .abStufe = 7, .text = 1335,
+     .hilfe = 1130, .zeigt = Sekunden},
+    {TAD_FELD(Reserve1), .abStufe = kNurDatei, .bezeichnung = 9862},
+    {TAD_FELD(Reserve2), .abStufe = kNurDatei, .bezeichnung = 9865},
+};
+
+#undef TAD_FELD
 
 // The documented offsets are part of the file format.
 static_assert(offsetof(TADDaten, Scharf) == 957);
@@ -104,12 +153,12 @@ const Feld *feldBei(int offset)
 
 bool stufeHat(const Feld &f, int stufe)
 {
-    return f.info.abStufe != kNurDatei && stufe >= f.info.abStufe;
+    return f.abStufe != kNurDatei && stufe >= f.abStufe;
 }
 
 int hilfeThema(const Feld &f, int index)
 {
-    return f.info.hilfe + f.info.hilfeSchritt * (index - f.basis);
+    return f.hilfe + f.hilfeSchritt * (index - f.basis);
 }
 
 int feldByte(const TADDaten &d, const Feld &f, int index)

@@ -1,11 +1,11 @@
 #pragma once
-// The one description of the record's layout: name, offset, type, count and
+// The one description of the record's fields: name, offset, type, count and
 // default of every field, in storage order. The serialiser, the defaults, the
 // JSON of tadtool and every field-by-field comparison are driven by it.
-// Beside the layout each field carries what the windows know of it: the
-// range its editor allows, the firmware level from which a unit has it, its
-// caption and its help topic. "Does this level carry the field" is answered
-// by stufeHat() only.
+// Beside the layout each field carries what it may hold and what a load
+// does with a value outside that, the firmware level from which a unit has
+// it, its caption and its help topic. "Does this level carry the field" is
+// answered by stufeHat() only.
 
 #include "taddaten.h"
 
@@ -29,35 +29,40 @@ inline constexpr const char *kVorgabeWerkscode = "\x01werkscode"; // factory cod
 // A field that no unit carries: it lives in the settings file only.
 inline constexpr int kNurDatei = 255;
 
+// A word number of a text (1 = the first word of its vocabulary) is at most
+// kHoechstesWort whatever the vocabulary; a main-text position stores
+// kWortFrei when it is unused.
+inline constexpr int kHoechstesWort = 199;
+inline constexpr int kWortFrei = 255;
+
 // How a value is shown to people, in the words of its editor.
 enum class Darstellung : quint8 {
     Wert,          // the number, or the text without its padding
     Sekunden,      // the number with its unit
     Minuten,
-    Optionen,      // the caption of the option: string FeldInfo::werte + value
+    Optionen,      // the caption of the option: string Feld::werte + value
     Schalter,      // "ein" / "aus"
     Rufe,          // stored count minus one: "8 Rufen"
     Relais2,       // two options and the walk-test box
-    HauptWort,     // a word of the main-text vocabulary, 255 unused
+    HauptWort,     // a word of the main-text vocabulary, kWortFrei unused
     SchleifenWort, // a word of the loop-text vocabulary
     Taste,         // a key, "g" = gesperrt
     Code,          // a personal code: never shown
 };
 
-struct FeldInfo {
-    // Byte fields: the values the editors allow. Text fields: min 0, max the
-    // significant characters allowed (blanks do not count), 0 = the width.
-    int min = 0;
-    int max = 0;
-    int abStufe = 0;      // lowest firmware level whose unit has it, or kNurDatei
-    int text = 0;         // caption string (with its access key), 0 = none of its own
-    int hilfe = 0;        // help topic (of its first element)
-    int hilfeSchritt = 0; // arrays with a page per element: topics step by this
-    Darstellung zeigt = Darstellung::Wert;
-    int werte = 0;        // Optionen: caption of value 0; the next values follow
-    int bezeichnung = 0;  // label for people where the caption is none (0 = the caption)
+// What a load does with a value a file holds, so that every record the
+// program keeps gives keys a unit takes and a block that decodes.
+enum class Ladekorrektur : quint8 {
+    Keine,       // kept as it is
+    Bereich,     // a byte min..max (or frei); outside: ersatz, or the nearest bound without one
+    Tasten,      // digits, "*" and blanks, at most max characters other than blanks
+    EineTaste,   // one key "0".."9", "*", or "g" (blocked); anything else: "g"
+    VierZiffern, // exactly four digits (a personal code), or the file is refused
 };
 
+// One row per field: its layout (from the record's member, TAD_FELD in
+// feldtabelle.cpp), its default, what it may hold, from which level a unit
+// has it, and how people see it.
 struct Feld {
     const char *name;
     int offset;     // byte offset in the record and in the file
@@ -65,9 +70,27 @@ struct Feld {
     int breite;     // characters per element (1 for bytes)
     int anzahl;     // elements (1 for a single field)
     int basis;      // first index of an array (0 or 1)
-    const char *textVorgabe;              // Text fields
-    std::array<int, 10> byteVorgabe;      // Byte fields, one per element
-    FeldInfo info;
+
+    const char *textVorgabe = nullptr;    // Text fields
+    std::array<int, 10> byteVorgabe{};    // Byte fields, one per element
+
+    // Byte fields: the values the editors allow (a word number for a text).
+    // Text fields: min 0, max the significant characters allowed (blanks do
+    // not count), 0 = the width.
+    int min = 0;
+    int max = 0;
+    int frei = -1;        // a stored byte outside min..max that means "unused", -1 = none
+    Ladekorrektur korrektur = Ladekorrektur::Keine;
+    int ersatz = -1;      // Bereich: the value for one outside, -1 = the nearest bound
+
+    int abStufe = 0;      // lowest firmware level whose unit has it, or kNurDatei
+
+    int text = 0;         // caption string (with its access key), 0 = none of its own
+    int hilfe = 0;        // help topic (of its first element)
+    int hilfeSchritt = 0; // arrays with a page per element: topics step by this
+    Darstellung zeigt = Darstellung::Wert;
+    int werte = 0;        // Optionen: caption of value 0; the next values follow
+    int bezeichnung = 0;  // label for people where the caption is none (0 = the caption)
 
     int laenge() const { return breite * anzahl; }
     int ende() const { return offset + laenge(); }

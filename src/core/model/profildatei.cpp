@@ -2,9 +2,6 @@
 #include "dateieinlesen.h"
 #include "dateischreiben.h"
 
-#include "stringtabelle.h"
-
-#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <cerrno>
@@ -96,8 +93,10 @@ std::optional<QString> profilWert(const QStringList &zeilen, const QString &absc
     return std::nullopt;
 }
 
-QByteArray profilMitWert(QStringList zeilen, const QString &abschnitt, const QString &schluessel,
-                         const QString &wert)
+namespace {
+// Sets section/key = wert in the lines (without the file's closing empty
+// line), adding the key at the end of its section or a new section.
+void wertEinsetzen(QStringList &zeilen, const QString &abschnitt, const QString &schluessel, const QString &wert)
 {
     while (!zeilen.isEmpty() && zeilen.last().trimmed().isEmpty())
         zeilen.removeLast();
@@ -117,8 +116,7 @@ QByteArray profilMitWert(QStringList zeilen, const QString &abschnitt, const QSt
             continue;
         if (istSchluessel(zeilen[i], schluessel)) {
             zeilen[i] = eintrag;
-            abschnittEnde = -2;
-            break;
+            return;
         }
         if (!zeilen[i].trimmed().isEmpty())
             abschnittEnde = i + 1;
@@ -127,10 +125,26 @@ QByteArray profilMitWert(QStringList zeilen, const QString &abschnitt, const QSt
         if (!zeilen.isEmpty())
             zeilen << QString();
         zeilen << QLatin1Char('[') + abschnitt + QLatin1Char(']') << eintrag;
-    } else if (abschnittEnde >= 0) {
+    } else {
         zeilen.insert(abschnittEnde, eintrag);
     }
-    return (zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
+QByteArray zeilenBytes(const QStringList &zeilen) { return (zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(); }
+} // namespace
+
+QByteArray profilMitWert(QStringList zeilen, const QString &abschnitt, const QString &schluessel,
+                         const QString &wert)
+{
+    wertEinsetzen(zeilen, abschnitt, schluessel, wert);
+    return zeilenBytes(zeilen);
+}
+
+QStringList profilDateiZeilen(const QString &pfad)
+{
+    QStringList zeilen;
+    zeilenLesen(pfad, &zeilen);
+    return zeilen;
 }
 
 QString profilLesen(const QString &pfad, const QString &abschnitt, const QString &schluessel,
@@ -145,42 +159,24 @@ QString profilLesen(const QString &pfad, const QString &abschnitt, const QString
 bool profilSchreiben(const QString &pfad, const QString &abschnitt, const QString &schluessel,
                      const QString &wert)
 {
+    return profilSchreiben(pfad, {{abschnitt, schluessel, wert}});
+}
+
+bool profilSchreiben(const QString &pfad, const QList<ProfilEintrag> &eintraege)
+{
     // A value is one line; a line break in it would add lines of its own.
-    if (wert.contains(QLatin1Char('\n')) || wert.contains(QLatin1Char('\r')))
-        return false;
+    for (const ProfilEintrag &e : eintraege)
+        if (e.wert.contains(QLatin1Char('\n')) || e.wert.contains(QLatin1Char('\r')))
+            return false;
     QStringList zeilen;
     // A file that is there but cannot be read is not replaced by one
-    // holding only this value.
+    // holding only these values.
     if (zeilenLesen(pfad, &zeilen) == Lesbar::Nein)
         return false;
+    for (const ProfilEintrag &e : eintraege)
+        wertEinsetzen(zeilen, e.abschnitt, e.schluessel, e.wert);
     QString fehler;
-    return bytesSicherSchreiben(pfad, profilMitWert(zeilen, abschnitt, schluessel, wert), &fehler);
-}
-
-QString portGeraetVorgabe(int com)
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("COM%1").arg(com);
-#else
-    return QStringLiteral("/dev/ttyS%1").arg(com - 1);
-#endif
-}
-
-QString portGeraet(const QString &iniPfad, int com)
-{
-    const QString g = profilLesen(iniPfad, QStringLiteral("Ports"), QStringLiteral("COM%1").arg(com), QString());
-    return g.isEmpty() ? portGeraetVorgabe(com) : g;
-}
-
-QString meldungEinstellungsdateiFehlt(const QString &iniPfad)
-{
-    constexpr int kFehlt = 9393;
-    return QFileInfo(iniPfad).isFile() ? QString() : LadeText(kFehlt).arg(iniPfad);
-}
-
-bool portGeraetSetzen(const QString &iniPfad, int com, const QString &geraet)
-{
-    return profilSchreiben(iniPfad, QStringLiteral("Ports"), QStringLiteral("COM%1").arg(com), geraet);
+    return bytesSicherSchreiben(pfad, zeilenBytes(zeilen), &fehler);
 }
 
 } // namespace tad

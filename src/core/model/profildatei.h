@@ -5,6 +5,7 @@
 // readable by hand and by older program versions.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -21,6 +22,16 @@ std::optional<QString> profilWert(const QStringList &zeilen, const QString &absc
 QByteArray profilMitWert(QStringList zeilen, const QString &abschnitt, const QString &schluessel,
                          const QString &wert);
 
+// One value to be written: section, key and the text.
+struct ProfilEintrag {
+    QString abschnitt;
+    QString schluessel;
+    QString wert;
+};
+
+// The lines of the file at pfad; none when it is missing or cannot be read
+// (not a regular file, too large).
+QStringList profilDateiZeilen(const QString &pfad);
 // The value of section/key, or vorgabe when the file, section or key is
 // missing or the file cannot be read (not a regular file, too large).
 // Section and key names compare without regard to case.
@@ -31,15 +42,8 @@ QString profilLesen(const QString &pfad, const QString &abschnitt, const QString
 // when wert holds a line break (the old file is then unchanged).
 bool profilSchreiben(const QString &pfad, const QString &abschnitt, const QString &schluessel,
                      const QString &wert);
-
-// The serial device a COM option (1..4) uses: section "Ports", key "COMn";
-// defaults "COMn" on Windows, "/dev/ttyS(n-1)" elsewhere.
-QString portGeraetVorgabe(int com);
-QString portGeraet(const QString &iniPfad, int com);
-// A settings file named to look a device up in that is not there: its
-// message (the lookup would give the default device without a word);
-// empty when the file exists.
-QString meldungEinstellungsdateiFehlt(const QString &iniPfad);
-bool portGeraetSetzen(const QString &iniPfad, int com, const QString &geraet);
+// Writes all entries (in this order) in one replacement of the file, so a
+// failure leaves none of them written; false as above when any fails.
+bool profilSchreiben(const QString &pfad, const QList<ProfilEintrag> &eintraege);
 
 } // namespace tad

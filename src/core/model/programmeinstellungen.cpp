@@ -1,7 +1,7 @@
 #include "programmeinstellungen.h"
 #include "dateieinlesen.h"
-#include "profildatei.h"
 #include "programmzustand.h"
+#include "stringtabelle.h"
 #include "werkscode.h"
 
 #include <QCoreApplication>
@@ -36,20 +36,52 @@ bool ordnerBeschreibbar(const QString &ordner, const QString &ini)
     return true;
 }
 
-// "-1"/"0" as written, any other whole number as a 16-bit boolean; text that
-// is no number keeps the default.
-bool schalterWert(const QString &text, bool vorgabe)
+// "-1"/"0" as written, any other whole number as a 16-bit boolean.
+std::optional<bool> schalterAus(const QString &text)
 {
     bool ok = false;
     const int n = text.trimmed().toInt(&ok);
-    return ok ? n != 0 : vorgabe;
+    return ok ? std::optional<bool>(n != 0) : std::nullopt;
+}
+QString schalterText(const bool &an) { return an ? QStringLiteral("-1") : QStringLiteral("0"); }
+
+std::optional<quint8> portAus(const QString &text)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    return ok && n >= 1 && n <= kPortOffline ? std::optional<quint8>(quint8(n)) : std::nullopt;
+}
+QString portText(const quint8 &port) { return QString::number(port); }
+
+std::optional<QString> textAus(const QString &text) { return text; }
+std::optional<QString> nichtLeerAus(const QString &text)
+{
+    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+}
+QString textSelbst(const QString &text) { return text; }
+
+std::optional<int> zahlAus(const QString &text)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+std::optional<int> tageAus(const QString &text)
+{
+    const std::optional<int> n = zahlAus(text);
+    return n && *n >= 0 ? n : std::nullopt;
+}
+QString zahlAlsText(const int &n) { return QString::number(n); }
+
+Einstellung<bool> schalter(const char *schluessel, bool vorgabe)
+{
+    return {kMain, QString::fromLatin1(schluessel), vorgabe, schalterAus, schalterText};
 }
 
-quint8 portWert(const QString &text)
+QList<ProfilEintrag> mainEintraege(quint8 port)
 {
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    return ok && n >= 1 && n <= kPortOffline ? quint8(n) : kPortOffline;
+    return {einstellung::Quickinfo.eintrag(gQuickinfo), einstellung::Port.eintrag(port),
+            einstellung::PFont.eintrag(gPFont)};
 }
 
 // The old binary file: port (1 byte), quick-info (int16), font (int16
@@ -62,19 +94,41 @@ void altdateiUebernehmen()
     if (!alt.ok)
         return;
     const QByteArray &b = alt.bytes;
+    Zustand &z = zustand();
     if (b.size() < 7) {
-        gQuickinfo = true;
-        gPort = kPortOffline;
+        z.quickinfoSetzen(true);
+        z.portSetzen(kPortOffline);
     } else {
-        gPort = portWert(QString::number(quint8(b[0])));
-        gQuickinfo = qFromLittleEndian<qint16>(b.constData() + 1) != 0;
+        z.portSetzen(portAus(QString::number(quint8(b[0]))).value_or(kPortOffline));
+        z.quickinfoSetzen(qFromLittleEndian<qint16>(b.constData() + 1) != 0);
         const int laenge = qBound(0, int(qFromLittleEndian<qint16>(b.constData() + 3)), int(b.size()) - 5);
-        gPFont = QString::fromLatin1(b.constData() + 5, laenge);
+        z.pfontSetzen(QString::fromLatin1(b.constData() + 5, laenge));
     }
     QFile::remove(gSetPfad);
 }
 
 } // namespace
+
+namespace einstellung {
+const Einstellung<bool> Quickinfo = schalter("Quickinfo", true);
+const Einstellung<quint8> Port{kMain, QStringLiteral("Port"), kPortOffline, portAus, portText};
+const Einstellung<QString> PFont{kMain, QStringLiteral("PFont"), QStringLiteral("Arial"), textAus, textSelbst};
+const Einstellung<QString> Werkscode{kMain, QStringLiteral("Werkscode"), QString(), textAus, textSelbst};
+const Einstellung<bool> Pruefen = schalter("Pruefen", true);
+const Einstellung<bool> VorDemSendenPruefen = schalter("VorDemSendenPruefen", true);
+const Einstellung<bool> PruefungDrucken = schalter("PruefungDrucken", false);
+const Einstellung<int> Sicherungstage{kMain, QStringLiteral("Sicherungstage"), 365, tageAus, zahlAlsText};
+
+Einstellung<QString> portGeraet(int com)
+{
+    return {QStringLiteral("Ports"), QStringLiteral("COM%1").arg(com), portGeraetVorgabe(com), nichtLeerAus, textSelbst};
+}
+
+Einstellung<int> position(const QString &form, const QString &schluessel)
+{
+    return {form, schluessel, 0, zahlAus, zahlAlsText};
+}
+} // namespace einstellung
 
 void ProgrammPfadeSetzen(const QString &ordner, const QString &name)
 {
@@ -95,9 +149,7 @@ void ProgrammPfadeSetzen(const QString &ordner, const QString &name)
         QDir().mkpath(ablage);
     }
     const QString basis = QDir(ablage).filePath(name);
-    gIniPfad = basis + QStringLiteral(".ini");
-    gSetPfad = basis + QStringLiteral(".set");
-    gHilfeDatei = basis + QStringLiteral(".hlp");
+    zustand().pfadeSetzen(basis + QStringLiteral(".ini"), basis + QStringLiteral(".set"), basis + QStringLiteral(".hlp"));
 }
 
 bool ordnerDesBenutzers(const QString &ordner, uint benutzer)
@@ -127,59 +179,70 @@ void EinstellungenLesen()
 {
     altdateiUebernehmen();
     if (!QFileInfo::exists(gIniPfad)) {
-        EinstellungenSchreiben();
-        for (int com = 1; com <= 4; ++com)
-            portGeraetSetzen(gIniPfad, com, portGeraetVorgabe(com));
+        QList<ProfilEintrag> eintraege = mainEintraege(gPort);
+        for (int com = 1; com <= kComAnzahl; ++com)
+            eintraege << einstellung::portGeraet(com).eintrag(portGeraetVorgabe(com));
+        profilSchreiben(gIniPfad, eintraege);
         return;
     }
-    gQuickinfo = schalterWert(profilLesen(gIniPfad, kMain, QStringLiteral("Quickinfo"), QString()), true);
-    gPort = portWert(profilLesen(gIniPfad, kMain, QStringLiteral("Port"), QStringLiteral("5")));
-    gPFont = profilLesen(gIniPfad, kMain, QStringLiteral("PFont"), kPFontVorgabe);
-    const QString code = profilLesen(gIniPfad, kMain, QStringLiteral("Werkscode"), QString());
+    const QStringList zeilen = profilDateiZeilen(gIniPfad);
+    Zustand &z = zustand();
+    z.quickinfoSetzen(einstellung::Quickinfo.aus(zeilen));
+    z.portSetzen(einstellung::Port.aus(zeilen));
+    z.pfontSetzen(einstellung::PFont.aus(zeilen));
+    const QString code = einstellung::Werkscode.aus(zeilen);
     if (!code.isEmpty())
         WerkscodeSetzen(code);
 }
 
-bool EinstellungenSchreiben()
+bool EinstellungenSchreiben() { return profilSchreiben(gIniPfad, mainEintraege(gPort)); }
+
+bool portWahlSpeichern(quint8 port, const QMap<int, QString> &geraete)
 {
-    const bool a = profilSchreiben(gIniPfad, kMain, QStringLiteral("Quickinfo"),
-                                   gQuickinfo ? QStringLiteral("-1") : QStringLiteral("0"));
-    const bool b = profilSchreiben(gIniPfad, kMain, QStringLiteral("Port"), QString::number(gPort));
-    return a && b && PFontSchreiben();
+    QList<ProfilEintrag> eintraege = mainEintraege(port);
+    for (auto g = geraete.cbegin(); g != geraete.cend(); ++g)
+        eintraege << einstellung::portGeraet(g.key()).eintrag(g.value());
+    const bool ok = profilSchreiben(gIniPfad, eintraege);
+    zustand().portSetzen(port);
+    return ok;
 }
 
-bool PFontSchreiben() { return profilSchreiben(gIniPfad, kMain, QStringLiteral("PFont"), gPFont); }
+bool PFontSchreiben() { return einstellung::PFont.schreiben(gIniPfad, gPFont); }
 
-namespace {
-// A switch of section "Main"; vorgabe when the file names none or a malformed value.
-bool schalterAn(const QString &schluessel, bool vorgabe = true)
+bool nachProgrammierenPruefen() { return einstellung::Pruefen.lesen(gIniPfad); }
+
+bool nachProgrammierenPruefenSchreiben(bool an) { return einstellung::Pruefen.schreiben(gIniPfad, an); }
+
+bool vorDemSendenPruefen() { return einstellung::VorDemSendenPruefen.lesen(gIniPfad); }
+
+bool vorDemSendenPruefenSchreiben(bool an) { return einstellung::VorDemSendenPruefen.schreiben(gIniPfad, an); }
+
+bool pruefungDrucken() { return einstellung::PruefungDrucken.lesen(gIniPfad); }
+
+bool pruefungDruckenSchreiben(bool an) { return einstellung::PruefungDrucken.schreiben(gIniPfad, an); }
+
+int sicherungstage() { return einstellung::Sicherungstage.lesen(gIniPfad); }
+
+QString portGeraetVorgabe(int com)
 {
-    return schalterWert(profilLesen(gIniPfad, kMain, schluessel, QString()), vorgabe);
+#ifdef Q_OS_WIN
+    return QStringLiteral("COM%1").arg(com);
+#else
+    return QStringLiteral("/dev/ttyS%1").arg(com - 1);
+#endif
 }
 
-bool schalterSchreiben(const QString &schluessel, bool an)
+QString portGeraet(const QString &iniPfad, int com) { return einstellung::portGeraet(com).lesen(iniPfad); }
+
+bool portGeraetSetzen(const QString &iniPfad, int com, const QString &geraet)
 {
-    return profilSchreiben(gIniPfad, kMain, schluessel, an ? QStringLiteral("-1") : QStringLiteral("0"));
+    return einstellung::portGeraet(com).schreiben(iniPfad, geraet);
 }
-} // namespace
 
-bool nachProgrammierenPruefen() { return schalterAn(QStringLiteral("Pruefen")); }
-
-bool nachProgrammierenPruefenSchreiben(bool an) { return schalterSchreiben(QStringLiteral("Pruefen"), an); }
-
-bool vorDemSendenPruefen() { return schalterAn(QStringLiteral("VorDemSendenPruefen")); }
-
-bool vorDemSendenPruefenSchreiben(bool an) { return schalterSchreiben(QStringLiteral("VorDemSendenPruefen"), an); }
-
-bool pruefungDrucken() { return schalterAn(QStringLiteral("PruefungDrucken"), false); }
-
-bool pruefungDruckenSchreiben(bool an) { return schalterSchreiben(QStringLiteral("PruefungDrucken"), an); }
-
-int sicherungstage()
+QString meldungEinstellungsdateiFehlt(const QString &iniPfad)
 {
-    bool ok = false;
-    const int n = profilLesen(gIniPfad, kMain, QStringLiteral("Sicherungstage"), QString()).trimmed().toInt(&ok);
-    return ok && n >= 0 ? n : kSicherungstageVorgabe;
+    constexpr int kFehlt = 9393;
+    return QFileInfo(iniPfad).isFile() ? QString() : LadeText(kFehlt).arg(iniPfad);
 }
 
 } // namespace tad

@@ -1,14 +1,58 @@
 #pragma once
-// The program's own settings (serial port, quick-info switch, printer font)
-// in the INI-style file beside the program, the one-time import of the old
-// binary ".set" file, and where those files live.
+// The program's own settings (serial port, quick-info switch, printer font,
+// the checks around programming, backups, the ports' devices) in the
+// INI-style file beside the program, the one-time import of the old binary
+// ".set" file, and where those files live.
 
+#include "einstellung.h"
+#include "programmzustand.h"
+
+#include <QMap>
 #include <QString>
 
 namespace tad {
 
-// The printer font when the settings file names none.
-inline const QString kPFontVorgabe = QStringLiteral("Arial");
+// Each setting of the file, declared once (section, key, default, how its
+// text reads).
+namespace einstellung {
+extern const Einstellung<bool> Quickinfo;            // "-1" on, "0" off; on
+extern const Einstellung<quint8> Port;               // 1..4, 5 = Offline; Offline
+extern const Einstellung<QString> PFont;             // printer font; "Arial"
+extern const Einstellung<QString> Werkscode;         // replaces the delivered factory code; none
+// Whether a local programming is followed by reading the unit back and
+// comparing; on.
+extern const Einstellung<bool> Pruefen;
+// Whether the check of the whole record is shown before a local or remote
+// programming when it finds a Fehler or a Warnung; on.
+extern const Einstellung<bool> VorDemSendenPruefen;
+// Whether the printed text report and its preview close with the section
+// "Prüfung der Einstellungen"; off.
+extern const Einstellung<bool> PruefungDrucken;
+// Backups older than this many days are removed (0 keeps them all); 365.
+extern const Einstellung<int> Sicherungstage;
+// Section "Ports", key "COMn": the serial device of COM option n (1..4);
+// "COMn" on Windows, "/dev/ttyS(n-1)" elsewhere; an empty value is the default.
+Einstellung<QString> portGeraet(int com);
+// A window's position in twips: section form name, key "Left" or "Top"; 0.
+Einstellung<int> position(const QString &form, const QString &schluessel);
+
+// Calls f with every setting of the file (the window position, whose
+// section is the window's name, aside).
+template <typename F>
+void jede(F &&f)
+{
+    f(Quickinfo);
+    f(Port);
+    f(PFont);
+    f(Werkscode);
+    f(Pruefen);
+    f(VorDemSendenPruefen);
+    f(PruefungDrucken);
+    f(Sicherungstage);
+    for (int com = 1; com <= kComAnzahl; ++com)
+        f(portGeraet(com));
+}
+} // namespace einstellung
 
 // Sets gIniPfad, gSetPfad and gHilfeDatei for a program named name (without
 // extension) in folder. The environment variable TAD_PROGRAMMORDNER, when
@@ -28,32 +72,36 @@ void ProgrammPfadeFuerWerkzeug();
 
 // Start-up: takes over and deletes an old ".set" file, then reads section
 // "Main" (missing or malformed values take the defaults) or, when there is
-// no settings file yet, creates it from the current values. An optional
-// "Werkscode" key replaces the delivered factory code.
+// no settings file yet, creates it from the current values and the default
+// devices. An optional "Werkscode" key replaces the delivered factory code.
 void EinstellungenLesen();
-// Writes "Quickinfo", "Port" and "PFont" of section "Main"; false when the
-// file could not be written (it is then left as it was).
+// Writes "Quickinfo", "Port" and "PFont" of section "Main" in one
+// replacement of the file; false when it could not be written (it is then
+// left as it was).
 bool EinstellungenSchreiben();
+// The port choice confirmed: section "Main" with this port and the given
+// devices of COM options (number to device) in one write as above, then
+// the port taken over (written or not), so that what shows it names the
+// device just stored.
+bool portWahlSpeichern(quint8 port, const QMap<int, QString> &geraete);
 // Writes only "PFont" (after the font choice).
 bool PFontSchreiben();
 
-// "Pruefen" of section "Main": whether a local programming is followed by
-// reading the unit back and comparing (on unless the file says "0").
 bool nachProgrammierenPruefen();
 bool nachProgrammierenPruefenSchreiben(bool an);
-// "VorDemSendenPruefen" of section "Main": whether the check of the whole
-// record is shown before a local or remote programming when it finds a
-// Fehler or a Warnung (on unless the file says "0").
 bool vorDemSendenPruefen();
 bool vorDemSendenPruefenSchreiben(bool an);
-// "PruefungDrucken" of section "Main": whether the printed text report and
-// its preview close with the section "Prüfung der Einstellungen" (off unless
-// the file switches it on).
 bool pruefungDrucken();
 bool pruefungDruckenSchreiben(bool an);
-// "Sicherungstage": backups older than this many days are removed
-// (default 365; 0 keeps them all; malformed values take the default).
-inline constexpr int kSicherungstageVorgabe = 365;
 int sicherungstage();
+
+// The serial device a COM option (1..4) uses, from the settings file at iniPfad.
+QString portGeraetVorgabe(int com);
+QString portGeraet(const QString &iniPfad, int com);
+bool portGeraetSetzen(const QString &iniPfad, int com, const QString &geraet);
+// A settings file named to look a device up in that is not there: its
+// message (the lookup would give the default device without a word);
+// empty when the file exists.
+QString meldungEinstellungsdateiFehlt(const QString &iniPfad);
 
 } // namespace tad

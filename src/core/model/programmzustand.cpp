@@ -12,6 +12,16 @@ qint16 sprache = 0;
 quint8 vokabularStufe = kFirmwareStart;
 Vokabular woerter;
 
+quint8 port = kPortOffline;
+bool portOnline = false;
+bool quickinfo = true;
+QString pfont;
+bool experte = false;
+const QString crlf = QStringLiteral("\r\n");
+QString iniPfad;
+QString setPfad;
+QString hilfeDatei;
+
 void woerterLaden(quint8 stufe)
 {
     vokabularStufe = stufe;
@@ -32,15 +42,15 @@ const qint16 &gSprache = sprache;
 const QStringList &gWortHaupt = woerter.haupt;
 const QStringList &gWortSchleife = woerter.schleife;
 
-quint8 gPort = kPortOffline;
-bool gPortOnline = false;
-bool gQuickinfo = true;
-QString gPFont;
-bool gExperte = false;
-QString gCRLF = QStringLiteral("\r\n");
-QString gIniPfad;
-QString gSetPfad;
-QString gHilfeDatei;
+const quint8 &gPort = port;
+const bool &gPortOnline = portOnline;
+const bool &gQuickinfo = quickinfo;
+const QString &gPFont = pfont;
+const bool &gExperte = experte;
+const QString &gCRLF = crlf;
+const QString &gIniPfad = iniPfad;
+const QString &gSetPfad = setPfad;
+const QString &gHilfeDatei = hilfeDatei;
 
 Zustand::Zustand() = default;
 
@@ -101,22 +111,53 @@ void Zustand::aendern(const std::function<void(TADDaten &)> &aenderung)
     emit geaendert();
 }
 
+void Zustand::portSetzen(quint8 nummer)
+{
+    port = nummer;
+    portOnline = nummer != kPortOffline;
+    emit geaendert();
+}
+
+void Zustand::quickinfoSetzen(bool an)
+{
+    quickinfo = an;
+    emit geaendert();
+}
+
+void Zustand::pfontSetzen(const QString &schrift)
+{
+    pfont = schrift;
+    emit geaendert();
+}
+
+void Zustand::experteSetzen(bool an)
+{
+    experte = an;
+    emit geaendert();
+}
+
+void Zustand::pfadeSetzen(const QString &ini, const QString &set, const QString &hilfe)
+{
+    iniPfad = ini;
+    setPfad = set;
+    hilfeDatei = hilfe;
+    emit geaendert();
+}
+
+void Zustand::iniPfadSetzen(const QString &ini) { pfadeSetzen(ini, setPfad, hilfeDatei); }
+
 void Zustand::startwerte()
 {
     firmware = kFirmwareStart;
     sprache = 0;
     woerterLaden(kFirmwareStart);
+    port = kPortOffline;
+    portOnline = false;
+    quickinfo = true;
+    pfont.clear();
+    experte = false;
 }
 
-void ProgrammzustandStartwerte()
-{
-    zustand().startwerte();
-    gPort = kPortOffline;
-    gPortOnline = false;
-    gQuickinfo = true;
-    gPFont.clear();
-    gExperte = false;
-    gCRLF = QStringLiteral("\r\n");
-}
+void ProgrammzustandStartwerte() { zustand().startwerte(); }
 
 } // namespace tad

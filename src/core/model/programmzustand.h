@@ -45,8 +45,19 @@ public:
 
     const Vokabular &vokabular() const;
 
-    // Start values of the level and the language with the vocabularies of
-    // level 7. No signal: nobody listens yet.
+    // The program's own settings. The port is 1..4 (COM1..COM4) or
+    // kPortOffline; the program is online exactly when it names a COM port.
+    void portSetzen(quint8 port);
+    void quickinfoSetzen(bool an);
+    void pfontSetzen(const QString &schrift);   // printer font
+    void experteSetzen(bool an);                // hidden expert display mode
+    // The program settings file, the old binary one and the help file.
+    void pfadeSetzen(const QString &ini, const QString &set, const QString &hilfe);
+    void iniPfadSetzen(const QString &ini);
+
+    // Start values of the level, the language (with the vocabularies of
+    // the start level) and the program settings. No signal: nobody listens
+    // yet.
     void startwerte();
 
 signals:
@@ -69,24 +80,26 @@ extern const qint16 &gSprache;      // string-table offset, 0 = German
 extern const QStringList &gWortHaupt;
 extern const QStringList &gWortSchleife;
 
-// Program settings and paths, set at start-up and by the port and option
-// commands.
-extern quint8 gPort;         // 1..4 = COM1..COM4, 5 = Offline
-extern bool gPortOnline;
-extern bool gQuickinfo;
-extern QString gPFont;       // printer font
-extern bool gExperte;        // hidden expert display mode
-extern QString gCRLF;
-extern QString gIniPfad;
-extern QString gSetPfad;
-extern QString gHilfeDatei;
+// Program settings and paths, read-only views as above: set at start-up
+// and by the port and option commands through the owner.
+extern const quint8 &gPort;         // 1..4 = COM1..COM4, 5 = Offline
+extern const bool &gPortOnline;
+extern const bool &gQuickinfo;
+extern const QString &gPFont;       // printer font
+extern const bool &gExperte;        // hidden expert display mode
+extern const QString &gCRLF;
+extern const QString &gIniPfad;
+extern const QString &gSetPfad;
+extern const QString &gHilfeDatei;
 
-inline constexpr quint8 kPortOffline = 5;
+// COM1..COM4, and Offline as the choice after them.
+inline constexpr int kComAnzahl = 4;
+inline constexpr quint8 kPortOffline = kComAnzahl + 1;
 inline constexpr quint8 kFirmwareStart = kHoechsteFirmware;
 
 // Start values of every program-state variable: the start level and its
 // vocabularies, German, port Offline, quick-info on, no printer font,
-// expert mode off, CR LF as line end.
+// expert mode off (the paths stay).
 void ProgrammzustandStartwerte();
 
 } // namespace tad

@@ -1,4 +1,5 @@
 #include "vokabular.h"
+#include "feldtabelle.h"
 #include "schleifenregeln.h"
 
 namespace tad {
@@ -34,12 +35,12 @@ void datenAngleichen(TADDaten &d, const Vokabular &alt, const Vokabular &neu, in
 {
     for (int i = 1; i <= 10; ++i) {
         letztesWortHalten(d.Haupttext(i), alt.nh(), neu.nh());
-        if (d.Haupttext(i) > neu.nh() && d.Haupttext(i) < 200)
+        if (d.Haupttext(i) > neu.nh() && d.Haupttext(i) <= kHoechstesWort)
             d.Haupttext(i) = quint8(neu.nh());
     }
     for (int i = 1; i <= 3; ++i) {
         letztesWortHalten(d.Schleifentext(i), alt.ns(), neu.ns());
-        if (d.Schleifentext(i) > neu.ns() && d.Schleifentext(i) < 200)
+        if (d.Schleifentext(i) > neu.ns() && d.Schleifentext(i) <= kHoechstesWort)
             d.Schleifentext(i) = quint8(neu.ns());
     }
     schleifenmodiBegrenzen(d, stilleAlarmeWaehlbar(firmware) ? 5 : 3);

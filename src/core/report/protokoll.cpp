@@ -47,7 +47,7 @@ QList<BerichtZeile> inbetriebnahmeProtokoll(const TADDaten &d, int stufe, const 
 
     out << zeile(LadeText(kKundendaten), true);
     for (const FeldElement &e : feldElemente())
-        if (e.feld->info.abStufe == kNurDatei && e.feld->info.text)
+        if (e.feld->abStufe == kNurDatei && e.feld->text)
             out << eintrag(feldBezeichnung(e), feldAnzeige(d, e, v));
     out << leer();
 

@@ -243,7 +243,7 @@ void gruppe3(Leser &l, TADDaten &d, const QStringList &haupt, const QStringList 
     }
     const int platzhalter = wortNummer(haupt, QStringLiteral("*"));
     VbArray<quint8, 10, 1> text;
-    text.v.fill(255);
+    text.v.fill(kWortFrei);
     for (int i = 1;; ++i) {
         const char k = l.naechstes();
         if (k == '#' || l.ende())

@@ -33,6 +33,7 @@ constexpr int kKindHoeheTwips = 6400;
 constexpr int kBreiteTwips = 9600;
 // Designed widths of the status fields in pixels.
 constexpr int kComBreite = 110, kFirmwareBreite = 90;
+constexpr int kTxtCom = 620, kTxtOffline = 2320, kTxtFirmware = 630, kTxtUnbekannt = 9601;
 
 // A status field as wide as its text needs in the desktop's font (an 11 pt
 // font cut "Firmware: 7" at the left), at least its designed width.
@@ -88,8 +89,6 @@ frmMDITAD::frmMDITAD(QWidget *parent) : QMainWindow(parent)
     // Sized first: the saved position is kept on the screen with the whole window.
     SizeMe();
     PositionLaden(this, objectName());
-    txtFirmWare->clear();
-    feldBreite(txtFirmWare, kFirmwareBreite);
     mnuLanguage->menuAction()->setVisible(false);
     mnuDeutsch->setChecked(gSprache == 0);
     mnuEnglisch->setChecked(gSprache == 10000);
@@ -98,7 +97,8 @@ frmMDITAD::frmMDITAD(QWidget *parent) : QMainWindow(parent)
     mnuQuickInfo->setChecked(gQuickinfo);
     mnuPruefungDrucken->setChecked(pruefungDrucken());
     SizeMe();
-    portStatusAktualisieren();
+    statusZeigen();
+    connect(&zustand(), &Zustand::geaendert, this, &frmMDITAD::statusZeigen);
     uebersichtAnlegen();
 }
 
@@ -187,32 +187,6 @@ void frmMDITAD::sperreZeigen(bool gesperrt)
     picMenu->setEnabled(!gesperrt);
 }
 
-void frmMDITAD::bezeichnungSetzen(const QString &text)
-{
-    txtBezeichnung->setText(text);
-    // A long designation shows its beginning, where it is told apart.
-    txtBezeichnung->setCursorPosition(0);
-}
-
-void frmMDITAD::scharfSetzen(int wert)
-{
-    const QSignalBlocker still(chkScharf);
-    chkScharf->setChecked(wert != 0);
-}
-
-void frmMDITAD::firmwareSetzen(const QString &text, bool rot)
-{
-    txtFirmWare->setText(text);
-    feldBreite(txtFirmWare, kFirmwareBreite);
-    textFarbe(txtFirmWare, rot);
-}
-
-void frmMDITAD::telefonSetzen(bool scharfMeldung)
-{
-    imgPhone->setVisible(scharfMeldung);
-    imgNoPhone->setVisible(!scharfMeldung);
-}
-
 void frmMDITAD::sanduhr(bool an)
 {
     if (an) {
@@ -226,17 +200,30 @@ void frmMDITAD::sanduhr(bool an)
 
 void frmMDITAD::datenMenueZeigen(const QPoint &global) { mnuDaten->popup(global); }
 
-void frmMDITAD::portStatusAktualisieren()
+void frmMDITAD::statusZeigen()
 {
-    gPortOnline = gPort != kPortOffline;
+    txtBezeichnung->setText(Daten.KdBezeichnung.trimmed());
+    // A long designation shows its beginning, where it is told apart.
+    txtBezeichnung->setCursorPosition(0);
+    {
+        const QSignalBlocker still(chkScharf);
+        chkScharf->setChecked(Daten.Scharf != 0);
+    }
+    imgPhone->setVisible(Daten.ScharfMeldung == 1);
+    imgNoPhone->setVisible(Daten.ScharfMeldung != 1);
+
     const QString geraet = gPortOnline ? geraetFuerPort(gPort) : QString();
-    txtCOM->setText(LadeText(620)
+    txtCOM->setText(LadeText(kTxtCom)
                     + (gPortOnline ? QString::number(gPort) + QStringLiteral(" (") + geraetKurz(geraet) + QLatin1Char(')')
-                                   : LadeText(2320)));
+                                   : LadeText(kTxtOffline)));
     // The whole name (a by-id link) for a screen reader.
     txtCOM->setAccessibleDescription(geraet);
     feldBreite(txtCOM, kComBreite);
     textFarbe(txtCOM, !gPortOnline);
+
+    txtFirmWare->setText(LadeText(kTxtFirmware) + (gFirmware > 0 ? zahlText(gFirmware) : LadeText(kTxtUnbekannt)));
+    feldBreite(txtFirmWare, kFirmwareBreite);
+    textFarbe(txtFirmWare, gFirmware == 0);
 }
 
 void frmMDITAD::schliessen() { close(); }

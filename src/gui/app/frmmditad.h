@@ -32,13 +32,8 @@ public:
     ~frmMDITAD() override;
 
     // HauptfensterAnzeige
-    void bezeichnungSetzen(const QString &text) override;
-    void scharfSetzen(int wert) override;
-    void firmwareSetzen(const QString &text, bool rot) override;
-    void telefonSetzen(bool scharfMeldung) override;
     void sanduhr(bool an) override;
     void datenMenueZeigen(const QPoint &global) override;
-    void portStatusAktualisieren() override;
     bool speichern() override;
     void schliessen() override;
     QWidget *fenster() override { return this; }
@@ -111,6 +106,9 @@ protected:
 
 private:
     void uebersichtAnlegen();
+    // The status fields (designation, armed box, telephone, port, level)
+    // from the record and the program state; follows every change.
+    void statusZeigen();
     // The overview as it is on the screen (drawing or expert display), for
     // the graphic print.
     QWidget *uebersichtBild() const;

@@ -131,7 +131,7 @@ bool frmueber::eventFilter(QObject *o, QEvent *e)
         }
     } else if (o == Image2 && e->type() == QEvent::MouseButtonDblClick && m_scharf) {
         m_scharf = false;
-        gExperte = !gExperte;
+        zustand().experteSetzen(!gExperte);
         if (m_neuAufbauen)
             m_neuAufbauen();
         piep();

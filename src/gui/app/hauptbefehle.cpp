@@ -175,7 +175,7 @@ void frmMDITAD::mnuPort_Click()
 void frmMDITAD::mnuQuickInfo_Click()
 {
     TipAus();
-    gQuickinfo = !gQuickinfo;
+    zustand().quickinfoSetzen(!gQuickinfo);
     mnuQuickInfo->setChecked(gQuickinfo);
     EinstellungenSchreiben();
 }

@@ -1,5 +1,5 @@
 #include "fensterposition.h"
-#include "core/model/profildatei.h"
+#include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 
 #include <QGuiApplication>
@@ -17,17 +17,11 @@ namespace {
 // not moved writes back exactly what was read, whatever the rounding.
 const char *kGeladenPixel = "tadPositionPixel";
 const char *kGeladenTwips = "tadPositionTwips";
+const QString kLinks = QStringLiteral("Left"), kOben = QStringLiteral("Top");
 // So much of the window stays on the screen that it can be grabbed.
 constexpr int kSichtbarBreite = 120;
 constexpr int kSichtbarHoehe = 40;
 const QSize kRahmen(8, 40);
-
-int twipsLesen(const QString &form, const QString &schluessel)
-{
-    bool ok = false;
-    const int n = profilLesen(gIniPfad, form, schluessel, QStringLiteral("0")).trimmed().toInt(&ok);
-    return ok ? n : 0;
-}
 
 // The frame's top-left moved so that the whole window of this size lies on
 // a screen (the one under the point, else the primary one) where it fits
@@ -51,7 +45,9 @@ QPoint aufDemBildschirm(QPoint p, const QSize &groesse)
 
 void PositionLaden(QWidget *w, const QString &formName)
 {
-    const QPoint twips(twipsLesen(formName, QStringLiteral("Left")), twipsLesen(formName, QStringLiteral("Top")));
+    const QStringList zeilen = profilDateiZeilen(gIniPfad);
+    const QPoint twips(einstellung::position(formName, kLinks).aus(zeilen),
+                       einstellung::position(formName, kOben).aus(zeilen));
     const QPoint gelesen(twipsZuPixel(w, twips.x()), twipsZuPixel(w, twips.y()));
     // The frame is not known before the window is shown: its size and room
     // for a window manager's title bar and borders.
@@ -67,8 +63,8 @@ void PositionSpeichern(const QWidget *w, const QString &formName)
     QPoint twips(pixelZuTwips(w, p.x()), pixelZuTwips(w, p.y()));
     if (p == w->property(kGeladenPixel).toPoint() && w->property(kGeladenTwips).isValid())
         twips = w->property(kGeladenTwips).toPoint();
-    profilSchreiben(gIniPfad, formName, QStringLiteral("Left"), QString::number(twips.x()));
-    profilSchreiben(gIniPfad, formName, QStringLiteral("Top"), QString::number(twips.y()));
+    profilSchreiben(gIniPfad, {einstellung::position(formName, kLinks).eintrag(twips.x()),
+                               einstellung::position(formName, kOben).eintrag(twips.y())});
 }
 
 } // namespace tad::ui

@@ -64,7 +64,7 @@ bool PrinterFontWahl()
     const std::optional<QString> schrift = dialoge().schriftWahl(aktuell ? aktuell->fenster() : nullptr, gPFont);
     if (!schrift)
         return false;
-    gPFont = *schrift;
+    zustand().pfontSetzen(*schrift);
     PFontSchreiben();
     return true;
 }

@@ -11,7 +11,8 @@ class QWidget;
 
 namespace tad::ui {
 
-// The status and tool-bar fields that the overview refresh sets.
+// What the other windows ask of the main window. Its status fields follow
+// the state owner by themselves.
 class HauptfensterAnzeige {
 public:
     virtual ~HauptfensterAnzeige() = default;
@@ -21,13 +22,8 @@ public:
     void DisableMain();
     void EnableMain();
     int sperrTiefe() const { return m_sperren; }
-    virtual void bezeichnungSetzen(const QString &text) = 0;        // txtBezeichnung
-    virtual void scharfSetzen(int wert) = 0;                        // chkScharf (no command)
-    virtual void firmwareSetzen(const QString &text, bool rot) = 0; // txtFirmWare
-    virtual void telefonSetzen(bool scharfMeldung) = 0;             // imgPhone / imgNoPhone
     virtual void sanduhr(bool an) = 0;                              // hourglass cursor
     virtual void datenMenueZeigen(const QPoint &global) = 0;        // pop-up of mnuDaten
-    virtual void portStatusAktualisieren() = 0;                     // txtCOM and gPortOnline from gPort
     virtual bool speichern() = 0;             // the Save command; false when cancelled or failed
     virtual void schliessen() = 0;                                  // close, ending the program
     virtual QWidget *fenster() = 0;                                 // parent for dialogs

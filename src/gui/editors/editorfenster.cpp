@@ -1,5 +1,6 @@
 #include "editorfenster.h"
 #include "editorhelfer.h"
+#include "feldbindung.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "gui/common/dialoge.h"
@@ -100,11 +101,30 @@ void EditorFenster::ersteEingabe()
     }
 }
 
+QList<Feldbindung *> EditorFenster::bindungen() const
+{
+    QList<Feldbindung *> alle;
+    for (QObject *o : findChildren<QObject *>())
+        if (auto *b = dynamic_cast<Feldbindung *>(o))
+            alle << b;
+    return alle;
+}
+
+void EditorFenster::laden()
+{
+    for (Feldbindung *b : bindungen())
+        b->laden(Daten);
+}
+
 void EditorFenster::okKlick()
 {
     if (!pruefen())
         return;
-    zustand().aendern([this](TADDaten &d) { schreiben(d); });
+    zustand().aendern([this](TADDaten &d) {
+        for (const Feldbindung *b : bindungen())
+            b->schreiben(d);
+        schreiben(d);
+    });
     schliessen();
 }
 

@@ -12,23 +12,27 @@
 //       frmRelais() : EditorFenster(QStringLiteral("frmRelais"), 1200, 230)
 //       {
 //           // build the controls into inhalt() (it takes the whole height
-//           // above the buttons: add a stretch if they do not fill it), then
-//           // fill them from Daten through the handlers the user's clicks run
+//           // above the buttons: add a stretch if they do not fill it),
+//           // connect the handlers the user's clicks run, then laden()
 //       }
 //   private:
 //       bool pruefen() override;                 // optional: checks on OK; a failing
 //                                                // check shows its message, focuses
 //                                                // the field and returns false
-//       void schreiben(TADDaten &d) const override;   // this dialog's fields only
+//       void schreiben(TADDaten &d) const override;   // optional: fields no bound
+//                                                     // control holds
 //   };
 //
-// and opens with editorOeffnen<frmRelais>(). Controls: Wertepaar (value
-// pair), and rahmen(), optionen(), hinweisPanel(), zeichenFiltern(),
-// beschriften() of editorhelfer.h.
+// and opens with editorOeffnen<frmRelais>(). Controls bound to a field,
+// which the frame fills and writes back: Wertepaar (value pair), and
+// Optionsfeld, Schalterfeld, Auswahlfeld of feldsteuerelemente.h. Others:
+// rahmen(), hinweisPanel(), zeichenFiltern(), beschriften() of
+// editorhelfer.h.
 
 #include "core/model/taddaten.h"
 #include "gui/common/hauptfenster.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <functional>
@@ -38,6 +42,8 @@ class QPushButton;
 class QVBoxLayout;
 
 namespace tad::ui {
+
+class Feldbindung;
 
 class EditorFenster : public QWidget {
     Q_OBJECT
@@ -58,8 +64,13 @@ protected:
     // The area above the buttons, for the dialog's controls.
     QVBoxLayout *inhalt() const { return m_inhalt; }
 
+    // Fills every bound control of the dialog from the record, through the
+    // handlers their changes run.
+    void laden();
+
     virtual bool pruefen() { return true; }
-    virtual void schreiben(TADDaten &d) const = 0;
+    // The dialog's fields that no bound control holds.
+    virtual void schreiben(TADDaten &) const {}
 
     void keyPressEvent(QKeyEvent *e) override;
 
@@ -68,6 +79,7 @@ private:
     void fertigstellen();
     void ersteEingabe();
     void okKlick();
+    QList<Feldbindung *> bindungen() const;
 
     QVBoxLayout *m_inhalt = nullptr;
     int m_hilfe = 0;

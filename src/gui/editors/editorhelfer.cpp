@@ -174,9 +174,9 @@ QGroupBox *rahmen(const QString &name, int textNr, QWidget *eltern)
     return r;
 }
 
-QButtonGroup *optionen(const QString &name, const QList<int> &texte, QWidget *eltern, QBoxLayout *lay)
+void optionenFuellen(QButtonGroup *gruppe, const QString &name, const QList<int> &texte, QWidget *eltern,
+                     QBoxLayout *lay)
 {
-    auto *gruppe = new QButtonGroup(eltern);
     auto *tastatur = new Optionsgruppe(gruppe);
     for (int k = 0; k < texte.size(); ++k) {
         auto *o = new QRadioButton(LadeText(texte[k]), eltern);
@@ -186,26 +186,6 @@ QButtonGroup *optionen(const QString &name, const QList<int> &texte, QWidget *el
         o->installEventFilter(tastatur);
         lay->addWidget(o);
     }
-    return gruppe;
-}
-
-void optionSetzen(QButtonGroup *g, int wert)
-{
-    if (QAbstractButton *b = g->button(wert)) {
-        b->setChecked(true);
-        return;
-    }
-    // An exclusive group cannot uncheck its last button.
-    g->setExclusive(false);
-    for (QAbstractButton *b : g->buttons())
-        b->setChecked(false);
-    g->setExclusive(true);
-}
-
-int optionWert(const QButtonGroup *g, int bisher)
-{
-    const int id = g->checkedId();
-    return id >= 0 ? id : bisher;
 }
 
 QPlainTextEdit *hinweisPanel(const QString &name, QWidget *eltern)

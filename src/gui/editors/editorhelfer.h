@@ -26,18 +26,14 @@ void beschriften(QWidget *w, const QString &beschriftung);
 QGroupBox *rahmen(const QString &name, int textNr, QWidget *eltern);
 
 // Option buttons name_0, name_1, ... with the caption strings texte, added to
-// lay; the group's ids are the indices. None is selected yet. Tab enters the
-// group at its selected option; the arrow keys select the neighbouring one.
-QButtonGroup *optionen(const QString &name, const QList<int> &texte, QWidget *eltern, QBoxLayout *lay);
+// gruppe and lay; the group's ids are the indices. None is selected yet. Tab
+// enters the group at its selected option; the arrow keys select the
+// neighbouring one. (A dialog's option group is an Optionsfeld.)
+void optionenFuellen(QButtonGroup *gruppe, const QString &name, const QList<int> &texte, QWidget *eltern,
+                     QBoxLayout *lay);
 // Where the focus goes for w: for an unselected option of a group with an
 // enabled selected one, that one; otherwise w.
 QWidget *fokusZiel(QWidget *w);
-// Selects option wert; a value without an option (from a foreign file)
-// selects none. Runs the buttons' toggled handling like a click.
-void optionSetzen(QButtonGroup *g, int wert);
-// The selected option's index; bisher when none is selected, so a foreign
-// value is written back unchanged unless the user chose an option.
-int optionWert(const QButtonGroup *g, int bisher);
 
 // The read-only multi-line hint panel; its text is never read back.
 QPlainTextEdit *hinweisPanel(const QString &name, QWidget *eltern);

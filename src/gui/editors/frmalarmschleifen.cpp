@@ -1,11 +1,11 @@
 #include "frmalarmschleifen.h"
 #include "editorhelfer.h"
+#include "feldsteuerelemente.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/schleifenregeln.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -17,20 +17,20 @@ namespace {
 constexpr int kTitel = 1400;
 constexpr int kHilfe = 250;
 constexpr int kRahmen[3] = {1410, 1420, 1430};
-const QList<int> kModusTexte{1411, 1412, 1413, 1414, 1415, 1416};
-const QList<int> kAusloesungTexte{1417, 1418};
 } // namespace
 
 frmAlarmschleifen::frmAlarmschleifen()
     : EditorFenster(QStringLiteral("frmAlarmschleifen"), kTitel, kHilfe)
 {
     const int f = gFirmware;
+    const Feld &modus = feldVon(&TADDaten::Schleifenmodus), &ausloesung = feldVon(&TADDaten::Ausloesung);
     for (int n = 0; n < 3; ++n) {
         // One row per loop: the modes in two columns, the trigger kind beside them.
         frmAlarmSchleife[n] = rahmen(QStringLiteral("frmAlarmSchleife_%1").arg(n), kRahmen[n], this);
         auto *zeile = new QHBoxLayout(frmAlarmSchleife[n]);
         auto *links = new QVBoxLayout, *rechts = new QVBoxLayout;
-        optSchleife[n] = optionen(QStringLiteral("optSchleife%1").arg(n + 1), kModusTexte, frmAlarmSchleife[n], links);
+        optSchleife[n] =
+            new Optionsfeld(modus, n + 1, QStringLiteral("optSchleife%1").arg(n + 1), frmAlarmSchleife[n], links);
         for (int k = 3; k < kModi; ++k) {
             links->removeWidget(optSchleife[n]->button(k));
             rechts->addWidget(optSchleife[n]->button(k));
@@ -40,7 +40,8 @@ frmAlarmschleifen::frmAlarmschleifen()
         picAusl->setObjectName(QStringLiteral("picAusl_%1").arg(n));
         auto *ausl = new QVBoxLayout(picAusl);
         ausl->setContentsMargins(12, 0, 0, 0);
-        optAusloeseArt[n] = optionen(QStringLiteral("optAusloeseArt%1").arg(n + 1), kAusloesungTexte, picAusl, ausl);
+        optAusloeseArt[n] =
+            new Optionsfeld(ausloesung, n + 1, QStringLiteral("optAusloeseArt%1").arg(n + 1), picAusl, ausl);
         ausl->addStretch();
         zeile->addLayout(links);
         zeile->addLayout(rechts);
@@ -52,18 +53,9 @@ frmAlarmschleifen::frmAlarmschleifen()
             optSchleife[n]->button(k)->setEnabled(stilleAlarmeWaehlbar(f));
         for (QAbstractButton *o : optAusloeseArt[n]->buttons())
             o->setEnabled(stufeHat(&TADDaten::Ausloesung, f));
-        // Greyed options keep what the record gives them.
-        optionSetzen(optSchleife[n], Daten.Schleifenmodus(n + 1));
-        optionSetzen(optAusloeseArt[n], Daten.Ausloesung(n + 1));
     }
-}
-
-void frmAlarmschleifen::schreiben(TADDaten &d) const
-{
-    for (int n = 1; n <= 3; ++n) {
-        d.Schleifenmodus(n) = quint8(optionWert(optSchleife[n - 1], d.Schleifenmodus(n)));
-        d.Ausloesung(n) = quint8(optionWert(optAusloeseArt[n - 1], d.Ausloesung(n)));
-    }
+    // Greyed options keep what the record gives them.
+    laden();
 }
 
 } // namespace tad::ui

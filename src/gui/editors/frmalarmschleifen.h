@@ -2,8 +2,8 @@
 // frmAlarmschleifen: mode and trigger kind of the three alarm loops.
 
 #include "editorfenster.h"
+#include "feldsteuerelemente.h"
 
-class QButtonGroup;
 class QGroupBox;
 
 namespace tad::ui {
@@ -22,11 +22,8 @@ public:
     // frmAlarmSchleife(0..2); optSchleife1..3 and optAusloeseArt1..3 are
     // the button groups of loop N at index N - 1 (ids = option indices).
     QGroupBox *frmAlarmSchleife[3] = {};
-    QButtonGroup *optSchleife[3] = {};
-    QButtonGroup *optAusloeseArt[3] = {};
-
-private:
-    void schreiben(TADDaten &d) const override;
+    Optionsfeld *optSchleife[3] = {};
+    Optionsfeld *optAusloeseArt[3] = {};
 };
 
 } // namespace tad::ui

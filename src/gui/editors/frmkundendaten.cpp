@@ -28,7 +28,7 @@ frmKundenDaten::frmKundenDaten() : EditorFenster(QStringLiteral("frmKundenDaten"
     raster->setHorizontalSpacing(12);
     for (int i = 0; i < kFelder; ++i) {
         const Feld &f = kundenfeld(i);
-        Label1[i] = new QLabel(LadeText(f.info.text), this);
+        Label1[i] = new QLabel(LadeText(f.text), this);
         txtkunden[i] = new QLineEdit(this);
         txtkunden[i]->setObjectName(QStringLiteral("txtkunden_%1").arg(i));
         txtkunden[i]->setMaxLength(f.breite);

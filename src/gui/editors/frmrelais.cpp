@@ -1,13 +1,12 @@
 #include "frmrelais.h"
 #include "editorhelfer.h"
+#include "feldsteuerelemente.h"
 #include "core/editors/relaisregeln.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -18,21 +17,45 @@ namespace tad::ui {
 namespace {
 constexpr int kTitel = 1200, kHilfeThema = 230;
 constexpr int kAlarmanlage = 1202, kFernschaltung = 1203, kGehtest = 1215, kHinweisVon = 1220, kHinweisBis = 1224;
+
+// Relais2 shown as two options and the walk-test box (relaisregeln.h); the
+// box counts for the value only with the alarm-system option.
+class Relais2Optionen : public Optionsfeld {
+public:
+    Relais2Optionen(QWidget *eltern, QBoxLayout *lay)
+        : Optionsfeld(feldVon(&TADDaten::Relais2), 0, QStringLiteral("optRelais2"), {kAlarmanlage, kFernschaltung},
+                      eltern, lay)
+    {
+        gehtest = new QCheckBox(LadeText(kGehtest), eltern);
+        gehtest->setObjectName(QStringLiteral("chkRelais2"));
+        beschriften(gehtest, gehtest->text());
+    }
+    QCheckBox *gehtest;
+
+protected:
+    void zeigen(int wert) override
+    {
+        const Relais2Anzeige r2 = relais2Anzeige(wert);
+        gehtest->setChecked(r2.gehtest);
+        Optionsfeld::zeigen(r2.option);
+    }
+    std::optional<int> gezeigt() const override { return relais2Wert(checkedId(), gehtest->isChecked()); }
+};
+
 } // namespace
 
-frmRelais::frmRelais() : EditorFenster(QStringLiteral("frmRelais"), kTitel, kHilfeThema), m_geladen(Daten)
+frmRelais::frmRelais() : EditorFenster(QStringLiteral("frmRelais"), kTitel, kHilfeThema)
 {
-    Frame4 = rahmen(QStringLiteral("Frame4"), feldVon(&TADDaten::Relais1).info.text, this);
+    Frame4 = rahmen(QStringLiteral("Frame4"), feldVon(&TADDaten::Relais1).text, this);
     auto *lay = new QVBoxLayout(Frame4);
-    optRelais1 = optionen(QStringLiteral("optRelais1"), {kAlarmanlage, kFernschaltung}, Frame4, lay);
+    optRelais1 = new Optionsfeld(feldVon(&TADDaten::Relais1), 0, QStringLiteral("optRelais1"), Frame4, lay);
     lay->addStretch();
 
-    Frame5 = rahmen(QStringLiteral("Frame5"), feldVon(&TADDaten::Relais2).info.text, this);
+    Frame5 = rahmen(QStringLiteral("Frame5"), feldVon(&TADDaten::Relais2).text, this);
     lay = new QVBoxLayout(Frame5);
-    optRelais2 = optionen(QStringLiteral("optRelais2"), {kAlarmanlage, kFernschaltung}, Frame5, lay);
-    chkRelais2 = new QCheckBox(LadeText(kGehtest), Frame5);
-    chkRelais2->setObjectName(QStringLiteral("chkRelais2"));
-    beschriften(chkRelais2, chkRelais2->text());
+    auto *relais2 = new Relais2Optionen(Frame5, lay);
+    optRelais2 = relais2;
+    chkRelais2 = relais2->gehtest;
     // The walk test belongs to the alarm-system option, so it sits below it.
     auto *einrueck = new QHBoxLayout;
     einrueck->addSpacing(20);
@@ -61,18 +84,8 @@ frmRelais::frmRelais() : EditorFenster(QStringLiteral("frmRelais"), kTitel, kHil
     // Remote switching greys the walk test; its mark stays for the way back.
     connect(optRelais2->button(0), &QAbstractButton::toggled, chkRelais2, &QWidget::setEnabled);
 
-    optionSetzen(optRelais1, Daten.Relais1);
-    const Relais2Anzeige r2 = relais2Anzeige(Daten.Relais2);
-    chkRelais2->setEnabled(true);
-    chkRelais2->setChecked(r2.gehtest);
-    optionSetzen(optRelais2, r2.option);
-    chkRelais2->setEnabled(r2.option != 1);
-}
-
-void frmRelais::schreiben(TADDaten &d) const
-{
-    d.Relais1 = quint8(optionWert(optRelais1, m_geladen.Relais1));
-    d.Relais2 = quint8(relais2Wert(optRelais2->checkedId(), chkRelais2->isChecked(), m_geladen.Relais2));
+    laden();
+    chkRelais2->setEnabled(optRelais2->checkedId() != 1);
 }
 
 } // namespace tad::ui

@@ -3,9 +3,8 @@
 // relay 2 for the alarm system may also switch while disarmed (walk test).
 
 #include "editorfenster.h"
+#include "feldsteuerelemente.h"
 
-class QButtonGroup;
-class QCheckBox;
 class QGroupBox;
 class QPlainTextEdit;
 
@@ -18,14 +17,9 @@ public:
     frmRelais();
 
     QGroupBox *Frame4 = nullptr, *Frame5 = nullptr;
-    QButtonGroup *optRelais1 = nullptr, *optRelais2 = nullptr;
+    Optionsfeld *optRelais1 = nullptr, *optRelais2 = nullptr;
     QCheckBox *chkRelais2 = nullptr;
     QPlainTextEdit *Text3 = nullptr;
-
-private:
-    void schreiben(TADDaten &d) const override;
-
-    TADDaten m_geladen;   // what was stored, for values no control can show
 };
 
 } // namespace tad::ui

@@ -1,5 +1,6 @@
 #include "frmrufnummern.h"
 #include "editorhelfer.h"
+#include "feldsteuerelemente.h"
 #include "core/editors/rufnummernregeln.h"
 #include "core/editors/zeichenfilter.h"
 #include "core/model/feldtabelle.h"
@@ -8,7 +9,6 @@
 #include "gui/common/dialoge.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -28,7 +28,7 @@ namespace {
 constexpr int kTitel = 1100, kHilfeThema = 220;
 constexpr int kNr = 1111, kLeitstellenbetrieb = 1150, kLeitstellenkennung = 9652;
 constexpr int kHinweisVon = 1126, kHinweisBis = 1130;
-constexpr int kZuordnungAlle = 1121, kZuordnungSchleife = 1122, kSchleifenText = 1123;
+constexpr int kSchleifenText = 1123;
 
 // The loop groups: numbers 1-3, 4-6, 7-9, and 0 for every loop.
 const QColor kGruppenFarbe[4] = {QColor(255, 128, 128), QColor(128, 255, 128), QColor(255, 255, 128),
@@ -81,10 +81,10 @@ int nummernBreite(const QLineEdit *box)
 
 } // namespace
 
-frmRufnummern::frmRufnummern() : EditorFenster(QStringLiteral("frmRufnummern"), kTitel, kHilfeThema), m_geladen(Daten)
+frmRufnummern::frmRufnummern() : EditorFenster(QStringLiteral("frmRufnummern"), kTitel, kHilfeThema)
 {
     const Feld &nummer = feldVon(&TADDaten::Rufnummer);
-    Frame1 = rahmen(QStringLiteral("Frame1"), nummer.info.text, this);
+    Frame1 = rahmen(QStringLiteral("Frame1"), nummer.text, this);
     auto *raster = new QGridLayout(Frame1);
     raster->setHorizontalSpacing(2);   // room for a number of every digit
     raster->setContentsMargins(6, 4, 6, 6);
@@ -132,10 +132,11 @@ frmRufnummern::frmRufnummern() : EditorFenster(QStringLiteral("frmRufnummern"), 
     Text1 = hinweisPanel(QStringLiteral("Text1"), this);
     Text1->setPlainText(TexteVerbinden(kHinweisVon, kHinweisBis));
 
-    Frame3 = rahmen(QStringLiteral("Frame3"), feldVon(&TADDaten::Nummernzuordnung).info.text, this);
+    const Feld &zuordnungsFeld = feldVon(&TADDaten::Nummernzuordnung);
+    Frame3 = rahmen(QStringLiteral("Frame3"), zuordnungsFeld.text, this);
     auto *zuordnung = new QVBoxLayout(Frame3);
     zuordnung->setContentsMargins(6, 4, 6, 4);
-    optZuordnung = optionen(QStringLiteral("optZuordnung"), {kZuordnungAlle, kZuordnungSchleife}, Frame3, zuordnung);
+    optZuordnung = new Optionsfeld(zuordnungsFeld, 0, QStringLiteral("optZuordnung"), Frame3, zuordnung);
     for (int k = 0; k < 3; ++k) {
         lblText[k] = new QLabel(LadeText(kSchleifenText + k), Frame3);
         lblText[k]->setObjectName(QStringLiteral("lblText_%1").arg(k));
@@ -156,7 +157,7 @@ frmRufnummern::frmRufnummern() : EditorFenster(QStringLiteral("frmRufnummern"), 
 
     for (int i = 0; i < kNummern; ++i)
         textSetzen(txtNummer[i], ohneRandLeer(Daten.Rufnummer(i).str()));
-    optionSetzen(optZuordnung, Daten.Nummernzuordnung);
+    laden();
     faerben();
 }
 
@@ -211,7 +212,6 @@ void frmRufnummern::schreiben(TADDaten &d) const
 {
     for (int i = 0; i < kNummern; ++i)
         d.Rufnummer(i) = ohneRandLeer(txtNummer[i]->text());
-    d.Nummernzuordnung = quint8(optionWert(optZuordnung, m_geladen.Nummernzuordnung));
 }
 
 } // namespace tad::ui

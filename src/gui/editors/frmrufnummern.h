@@ -3,9 +3,8 @@
 // and how the numbers are shared among the three loops.
 
 #include "editorfenster.h"
+#include "feldsteuerelemente.h"
 
-class QButtonGroup;
-class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -27,7 +26,7 @@ public:
     QCheckBox *chkLST[kNummern] = {};
     QLabel *Label2 = nullptr;
     QPlainTextEdit *Text1 = nullptr;
-    QButtonGroup *optZuordnung = nullptr;
+    Optionsfeld *optZuordnung = nullptr;
     QLabel *lblText[3] = {};
     QFrame *Shape1[4] = {};
     QLabel *Label1[4] = {};
@@ -37,8 +36,6 @@ private:
     void nummerGeaendert(int i);
     void markeGeklickt(int i);
     void faerben();
-
-    TADDaten m_geladen;   // what was stored, for a foreign assignment value
 };
 
 } // namespace tad::ui

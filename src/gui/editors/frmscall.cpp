@@ -1,11 +1,11 @@
 #include "frmscall.h"
 #include "editorhelfer.h"
+#include "feldsteuerelemente.h"
 #include "core/editors/eingaberegeln.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -43,9 +43,10 @@ frmScall::frmScall() : EditorFenster(QStringLiteral("frmScall"), kTitel, kHilfe)
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    chkScharf = new QCheckBox(LadeText(1630), Frame1);
-    chkScharf->setObjectName(QStringLiteral("chkScharf"));
-    beschriften(chkScharf, chkScharf->text());
+    // Greyed below the level that has it, and for a foreign value, the box
+    // keeps what is stored unless the user changes it.
+    chkScharf = new Schalterfeld(feldVon(&TADDaten::ScharfMeldung), 0, QStringLiteral("chkScharf"), LadeText(1630),
+                                 Frame1, Schalterfeld::Ein::nichtNull);
     (new QVBoxLayout(Frame1))->addWidget(chkScharf);
     inhalt()->addWidget(Frame7, 1);
     inhalt()->addWidget(Frame1);
@@ -54,17 +55,13 @@ frmScall::frmScall() : EditorFenster(QStringLiteral("frmScall"), kTitel, kHilfe)
     // After the stored text is in: it is shown as it is.
     zeichenFiltern(txtScall, nachrichtZeichen);
     auswahlBeiFokus(txtScall);
-    chkScharf->setChecked(Daten.ScharfMeldung != 0);
+    laden();
     chkScharf->setEnabled(stufeHat(&TADDaten::ScharfMeldung, gFirmware));
 }
 
 void frmScall::schreiben(TADDaten &d) const
 {
     d.Nachricht = txtScall->text();
-    // A box the user did not change keeps the stored value, also one the
-    // unit does not know (greyed below level 6, or a foreign value).
-    if (chkScharf->isChecked() != (d.ScharfMeldung != 0))
-        d.ScharfMeldung = chkScharf->isChecked() ? 1 : 0;
 }
 
 } // namespace tad::ui

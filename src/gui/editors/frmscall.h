@@ -3,8 +3,8 @@
 // arm/disarm report by telephone.
 
 #include "editorfenster.h"
+#include "feldsteuerelemente.h"
 
-class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -21,7 +21,7 @@ public:
     QGroupBox *Frame7 = nullptr, *Frame1 = nullptr;
     QLineEdit *txtScall = nullptr, *lblScall = nullptr;
     QPlainTextEdit *Text4 = nullptr;
-    QCheckBox *chkScharf = nullptr;
+    Schalterfeld *chkScharf = nullptr;
 
 private:
     void schreiben(TADDaten &d) const override;

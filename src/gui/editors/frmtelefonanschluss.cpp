@@ -1,14 +1,12 @@
 #include "frmtelefonanschluss.h"
 #include "editorhelfer.h"
+#include "feldsteuerelemente.h"
 #include "wertepaar.h"
 #include "core/editors/telefonregeln.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,37 +23,43 @@ namespace tad::ui {
 namespace {
 constexpr int kTitel = 1000, kHilfeThema = 210;
 constexpr int kWiederholung = 1026, kWaehlpause = 1027, kRufanzahl = 9651;
-constexpr int kRingListe = 10;   // the list's items "1" to "10"
 } // namespace
 
 frmTelefonanschluss::frmTelefonanschluss()
-    : EditorFenster(QStringLiteral("frmTelefonanschluß"), kTitel, kHilfeThema), m_geladen(Daten)
+    : EditorFenster(QStringLiteral("frmTelefonanschluß"), kTitel, kHilfeThema)
 {
-    fraWaehlverfahren = rahmen(QStringLiteral("fraWählverfahren"), feldVon(&TADDaten::Waehlverfahren).info.text, this);
+    const Feld &verfahren = feldVon(&TADDaten::Waehlverfahren);
+    fraWaehlverfahren = rahmen(QStringLiteral("fraWählverfahren"), verfahren.text, this);
     auto *lay = new QVBoxLayout(fraWaehlverfahren);
-    optWaehlverfahren = optionen(QStringLiteral("optWaehlverfahren"), {1002, 1003}, fraWaehlverfahren, lay);
+    optWaehlverfahren =
+        new Optionsfeld(verfahren, 0, QStringLiteral("optWaehlverfahren"), fraWaehlverfahren, lay);
 
-    fraWaehlart = rahmen(QStringLiteral("fraWählart"), feldVon(&TADDaten::Waehlart).info.text, this);
+    const Feld &art = feldVon(&TADDaten::Waehlart);
+    fraWaehlart = rahmen(QStringLiteral("fraWählart"), art.text, this);
     lay = new QVBoxLayout(fraWaehlart);
-    optWaehlart = optionen(QStringLiteral("optWaehlart"), {1011, 1012, 1013}, fraWaehlart, lay);
+    optWaehlart = new Optionsfeld(art, 0, QStringLiteral("optWaehlart"), fraWaehlart, lay);
 
-    frmRufannahme = rahmen(QStringLiteral("frmRufannahme"), feldVon(&TADDaten::Rufannahme).info.text, this);
+    const Feld &annahme = feldVon(&TADDaten::Rufannahme);
+    frmRufannahme = rahmen(QStringLiteral("frmRufannahme"), annahme.text, this);
     auto *ruf = new QGridLayout(frmRufannahme);
     auto *optionenRuf = new QVBoxLayout;
-    optRufannahme = optionen(QStringLiteral("optRufannahme"), {1021, 1021}, frmRufannahme, optionenRuf);
-    cboRufanzahl = new QComboBox(frmRufannahme);
-    cboRufanzahl->setObjectName(QStringLiteral("cboRufanzahl"));
-    for (int k = 1; k <= kRingListe; ++k)
-        cboRufanzahl->addItem(QString::number(k));
+    optRufannahme =
+        new Optionsfeld(annahme, 0, QStringLiteral("optRufannahme"), {1021, 1021}, frmRufannahme, optionenRuf);
+    // The count is stored minus one: the entries "1" to "10" stand for 0..9.
+    // A count beyond the list selects none; the option names it as stored.
+    const Feld &rufe = feldVon(&TADDaten::RufannahmeRufe);
+    cboRufanzahl = new Auswahlfeld(rufe, 0, QStringLiteral("cboRufanzahl"), rufe.min, frmRufannahme);
+    for (int k = rufe.min; k <= rufe.max; ++k)
+        cboRufanzahl->addItem(QString::number(k + 1));
     beschriften(cboRufanzahl, LadeText(kRufanzahl));
     ruf->addLayout(optionenRuf, 0, 0);
     ruf->addWidget(cboRufanzahl, 0, 1, Qt::AlignBottom);
 
-    fraRepeat = rahmen(QStringLiteral("fraRepeat"), feldVon(&TADDaten::Wahlwiederholung).info.text, this);
+    fraRepeat = rahmen(QStringLiteral("fraRepeat"), feldVon(&TADDaten::Wahlwiederholung).text, this);
     auto *rep = new QGridLayout(fraRepeat);
-    chkRepeat = new QCheckBox(LadeText(kWiederholung), fraRepeat);
-    chkRepeat->setObjectName(QStringLiteral("chkRepeat"));
-    beschriften(chkRepeat, chkRepeat->text());
+    // A foreign value shows the box clear.
+    chkRepeat = new Schalterfeld(feldVon(&TADDaten::Wahlwiederholung), 0, QStringLiteral("chkRepeat"),
+                                 LadeText(kWiederholung), fraRepeat);
     lblWait = new QLabel(LadeText(kWaehlpause), fraRepeat);
     lblWait->setObjectName(QStringLiteral("lblWait"));
     Wait = new Wertepaar(feldVon(&TADDaten::Waehlpause), 0, QStringLiteral("txtWait"), QStringLiteral("hsbWait"),
@@ -81,20 +85,14 @@ frmTelefonanschluss::frmTelefonanschluss()
     raster->setColumnStretch(1, 1);
     inhalt()->addLayout(raster);
 
-    connect(cboRufanzahl, &QComboBox::currentIndexChanged, this, &frmTelefonanschluss::rufanzahlGewaehlt);
+    connect(cboRufanzahl, &Auswahlfeld::currentIndexChanged, this, &frmTelefonanschluss::rufanzahlGewaehlt);
     connect(optRufannahme->button(1), &QAbstractButton::toggled, cboRufanzahl, &QWidget::setEnabled);
-    connect(chkRepeat, &QCheckBox::toggled, this, &frmTelefonanschluss::wiederholungUmschalten);
+    connect(chkRepeat, &Schalterfeld::toggled, this, &frmTelefonanschluss::wiederholungUmschalten);
 
     // From the record, through the handlers the user's choices run.
-    const int rufe = Daten.RufannahmeRufe;
-    cboRufanzahl->setCurrentIndex(rufe < kRingListe ? rufe : -1);
-    rufanzahlGewaehlt(rufe);   // also for a count beyond the list, named as stored
-    optionSetzen(optWaehlverfahren, Daten.Waehlverfahren);
-    optionSetzen(optWaehlart, Daten.Waehlart);
-    optionSetzen(optRufannahme, Daten.Rufannahme);
+    laden();
+    rufanzahlGewaehlt(Daten.RufannahmeRufe);   // also for a count beyond the list, named as stored
     cboRufanzahl->setEnabled(optRufannahme->checkedId() == 1);
-    Wait->laden(Daten);
-    chkRepeat->setChecked(Daten.Wahlwiederholung == 1);
     wiederholungUmschalten();
     // Hidden below the level that has it; its values are written back all the same.
     fraRepeat->setVisible(stufeHat(&TADDaten::Wahlwiederholung, gFirmware));
@@ -151,20 +149,6 @@ bool frmTelefonanschluss::pruefen()
         Wait->setEnabled(true);
     }
     return Wait->BereichPruefen();
-}
-
-void frmTelefonanschluss::schreiben(TADDaten &d) const
-{
-    // A ring count beyond the list stays as stored until one is chosen.
-    const int k = cboRufanzahl->currentIndex();
-    d.RufannahmeRufe = quint8(k >= 0 ? k : m_geladen.RufannahmeRufe);
-    d.Waehlverfahren = quint8(optionWert(optWaehlverfahren, m_geladen.Waehlverfahren));
-    d.Waehlart = quint8(optionWert(optWaehlart, m_geladen.Waehlart));
-    d.Rufannahme = quint8(optionWert(optRufannahme, m_geladen.Rufannahme));
-    Wait->schreiben(d);
-    // A foreign value other than 0 and 1 stays unless the box was changed.
-    const bool gesetzt = m_geladen.Wahlwiederholung == 1;
-    d.Wahlwiederholung = chkRepeat->isChecked() == gesetzt ? m_geladen.Wahlwiederholung : quint8(chkRepeat->isChecked());
 }
 
 } // namespace tad::ui

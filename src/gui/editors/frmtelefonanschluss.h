@@ -4,10 +4,8 @@
 // repetition of the number block with the dial pause.
 
 #include "editorfenster.h"
+#include "feldsteuerelemente.h"
 
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
@@ -23,21 +21,18 @@ public:
     frmTelefonanschluss();
 
     QGroupBox *fraWaehlverfahren = nullptr, *fraWaehlart = nullptr, *frmRufannahme = nullptr, *fraRepeat = nullptr;
-    QButtonGroup *optWaehlverfahren = nullptr, *optWaehlart = nullptr, *optRufannahme = nullptr;
-    QComboBox *cboRufanzahl = nullptr;
-    QCheckBox *chkRepeat = nullptr;
+    Optionsfeld *optWaehlverfahren = nullptr, *optWaehlart = nullptr, *optRufannahme = nullptr;
+    Auswahlfeld *cboRufanzahl = nullptr;
+    Schalterfeld *chkRepeat = nullptr;
     QLabel *lblWait = nullptr;
     Wertepaar *Wait = nullptr;
     QPlainTextEdit *txtRepeat = nullptr;
 
 private:
     bool pruefen() override;
-    void schreiben(TADDaten &d) const override;
     void rufanzahlGewaehlt(int k);
     void wiederholungUmschalten();
     void warnungZeigen();
-
-    TADDaten m_geladen;   // what was stored, for values no control can show
 };
 
 } // namespace tad::ui

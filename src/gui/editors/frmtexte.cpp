@@ -1,9 +1,10 @@
 #include "frmtexte.h"
 #include "editorhelfer.h"
+#include "feldsteuerelemente.h"
+#include "core/model/feldtabelle.h"
 #include "core/model/programmzustand.h"
 #include "gui/common/dialoge.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -72,11 +73,16 @@ frmTexte::frmTexte() : EditorFenster(QStringLiteral("frmTexte"), kTitel, kHilfe)
     haupt->addWidget(lstHauptTextZiel, 0, 2);
     haupt->addWidget(txtHauptText, 1, 0, 1, 3);
 
+    // A stored number outside the vocabulary (0, 200..254 from a foreign
+    // file) is shown by its number, kept unless another word is chosen.
+    const QStringList &wh = gWortHaupt, &ws = gWortSchleife;
     auto *schleifen = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
         fraSchleifenText[i] = rahmen(QStringLiteral("fraSchleifenText_%1").arg(i + 1), kRahmen[i], this);
-        cboText[i] = new QComboBox(fraSchleifenText[i]);
-        cboText[i]->setObjectName(QStringLiteral("cboText_%1").arg(i + 1));
+        cboText[i] = new Auswahlfeld(feldVon(&TADDaten::Schleifentext), i + 1, QStringLiteral("cboText_%1").arg(i + 1),
+                                     1, fraSchleifenText[i]);
+        cboText[i]->addItems(ws);
+        cboText[i]->fremdBenennen([ws](int n) { return wortText(n, ws); });
         beschriften(cboText[i], fraSchleifenText[i]->title());
         (new QVBoxLayout(fraSchleifenText[i]))->addWidget(cboText[i]);
         schleifen->addWidget(fraSchleifenText[i]);
@@ -89,16 +95,7 @@ frmTexte::frmTexte() : EditorFenster(QStringLiteral("frmTexte"), kTitel, kHilfe)
     inhalt()->addWidget(Frame6, 1);
     inhalt()->addLayout(schleifen);
 
-    // A stored number outside the vocabulary (0, 200..254 from a foreign
-    // file) is shown by its number.
-    const QStringList &wh = gWortHaupt, &ws = gWortSchleife;
-    for (int i = 0; i < 3; ++i) {
-        cboText[i]->addItems(ws);
-        const int n = Daten.Schleifentext(i + 1);
-        if (n < 1 || n > ws.size())
-            cboText[i]->addItem(wortText(n, ws));   // kept unless another word is chosen
-        cboText[i]->setCurrentIndex(n >= 1 && n <= ws.size() ? n - 1 : int(ws.size()));
-    }
+    laden();
     lstHauptTextQuelle->addItems(wh);
     lstHauptTextQuelle->setCurrentRow(0);
     m_liste = HaupttextListe::ausDaten(Daten);
@@ -172,9 +169,6 @@ void frmTexte::anzeigen()
 
 void frmTexte::schreiben(TADDaten &d) const
 {
-    for (int i = 1; i <= 3; ++i)
-        d.Schleifentext(i) =
-            schleifentextAusAuswahl(cboText[i - 1]->currentIndex(), int(gWortSchleife.size()), d.Schleifentext(i));
     d.Haupttext = haupttextSpeichern(m_liste.nummern(), gWortHaupt);
 }
 

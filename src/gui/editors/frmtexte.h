@@ -2,9 +2,9 @@
 // frmTexte: the main text (up to ten words) and the word of each loop.
 
 #include "editorfenster.h"
+#include "feldsteuerelemente.h"
 #include "core/editors/haupttextliste.h"
 
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -28,7 +28,7 @@ public:
     QLineEdit *txtHauptText = nullptr;
     // fraSchleifenText(1..3) and cboText(1..3) at index 0..2.
     QGroupBox *fraSchleifenText[3] = {};
-    QComboBox *cboText[3] = {};
+    Auswahlfeld *cboText[3] = {};
     QLabel *Image1 = nullptr;
 
 private:

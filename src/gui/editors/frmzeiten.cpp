@@ -23,7 +23,7 @@ frmZeiten::frmZeiten() : EditorFenster(QStringLiteral("frmZeiten"), kTitel, kHil
     raster->setSpacing(12);
     // One frame with one pair, captioned by the field's own caption.
     auto einzeln = [this](int k, const Feld &f, const QString &name) {
-        fraTime[k] = rahmen(QStringLiteral("fraTime_%1").arg(k), f.info.text, this);
+        fraTime[k] = rahmen(QStringLiteral("fraTime_%1").arg(k), f.text, this);
         auto *p = new Wertepaar(f, 0, QStringLiteral("txt") + name, QStringLiteral("hsb") + name, fraTime[k]);
         p->beschriften(ohneKuerzel(fraTime[k]->title()));
         (new QVBoxLayout(fraTime[k]))->addWidget(p);
@@ -36,7 +36,7 @@ frmZeiten::frmZeiten() : EditorFenster(QStringLiteral("frmZeiten"), kTitel, kHil
         einzeln(2, feldVon(&TADDaten::Netzausfallverz), QStringLiteral("Netzmeldeverzoegerung"));
 
     const Feld &verz = feldVon(&TADDaten::Ausloeseverz);
-    fraTime[3] = rahmen(QStringLiteral("fraTime_3"), verz.info.text, this);
+    fraTime[3] = rahmen(QStringLiteral("fraTime_3"), verz.text, this);
     auto *schleifen = new QGridLayout(fraTime[3]);
     for (int i = 1; i <= 3; ++i) {
         lblTime[i - 1] = new QLabel(LadeText(kSchleife) + QStringLiteral(" &%1").arg(i), fraTime[3]);
@@ -58,8 +58,7 @@ frmZeiten::frmZeiten() : EditorFenster(QStringLiteral("frmZeiten"), kTitel, kHil
     inhalt()->addLayout(raster);
     inhalt()->addStretch();
 
-    for (Wertepaar *p : paare())
-        p->laden(Daten);
+    laden();
     // The pulse length is kept (and written back) also when hidden.
     fraTime[4]->setVisible(stufeHat(&TADDaten::ImpulsdauerR2, gFirmware));
 }
@@ -80,12 +79,6 @@ bool frmZeiten::pruefen()
             if (p->gebunden() == e)
                 alle = p->BereichPruefen() && alle;
     return alle;
-}
-
-void frmZeiten::schreiben(TADDaten &d) const
-{
-    for (Wertepaar *p : paare())
-        p->schreiben(d);
 }
 
 } // namespace tad::ui

@@ -26,7 +26,6 @@ public:
 
 private:
     bool pruefen() override;
-    void schreiben(TADDaten &d) const override;
     QList<Wertepaar *> paare() const;
 };
 

@@ -28,7 +28,7 @@ EditorFenster *dialogVon(QWidget *w)
 } // namespace
 
 Wertepaar::Wertepaar(const Feld &f, int index, const QString &txtName, const QString &hsbName, QWidget *eltern)
-    : QWidget(eltern), m_feld(f), m_index(index)
+    : QWidget(eltern), Feldbindung(f, index)
 {
     txt = new QLineEdit(this);
     txt->setObjectName(txtName);
@@ -36,7 +36,7 @@ Wertepaar::Wertepaar(const Feld &f, int index, const QString &txtName, const QSt
     auswahlBeiFokus(txt);
     hsb = new QScrollBar(Qt::Horizontal, this);
     hsb->setObjectName(hsbName);
-    hsb->setRange(f.info.min, f.info.max);
+    hsb->setRange(f.min, f.max);
     hsb->setSingleStep(kSchrittKlein);
     hsb->setPageStep(kSchrittGross);
     hsb->setInvertedControls(false);   // the right arrow key counts up
@@ -52,15 +52,13 @@ Wertepaar::Wertepaar(const Feld &f, int index, const QString &txtName, const QSt
     txt->installEventFilter(this);
 }
 
-void Wertepaar::laden(const TADDaten &d)
+void Wertepaar::zeigen(int wert)
 {
-    m_wert = feldByte(d, m_feld, m_index);
+    m_wert = wert;
     const QSignalBlocker still(hsb);
     hsb->setValue(m_wert);   // held at the end of the range when outside it
     txt->setText(zahlText(m_wert));
 }
-
-void Wertepaar::schreiben(TADDaten &d) const { feldByteSetzen(d, m_feld, m_index, m_wert); }
 
 bool Wertepaar::passt() const { return bereichsPruefung(txt->text(), hsb->minimum(), hsb->maximum()).ok; }
 

@@ -1,12 +1,12 @@
 #pragma once
 // A value pair: a text box with the number and a horizontal scroll bar
-// beside it, bound to one byte of the record. The scroll bar runs over the
-// field's range (0..199, steps 1 and 10); the pair's value is the confirmed
-// one: set by scrolling or by a passing BereichPruefen, never by typing
-// alone. A stored value outside the range (from a foreign file) is shown as
+// beside it, bound to one byte of the record (feldbindung.h). The scroll
+// bar runs over the field's range (0..199, steps 1 and 10); the pair's
+// value is the confirmed one: set by scrolling or by a passing
+// BereichPruefen, never by typing alone. A stored value outside the range (from a foreign file) is shown as
 // it is, the scroll bar at its end, and kept unless the user changes it.
 
-#include "core/model/feldtabelle.h"
+#include "feldbindung.h"
 
 #include <QWidget>
 
@@ -15,7 +15,7 @@ class QScrollBar;
 
 namespace tad::ui {
 
-class Wertepaar : public QWidget {
+class Wertepaar : public QWidget, public Feldbindung {
     Q_OBJECT
 public:
     // Element index of field f; the controls are named txtName and hsbName.
@@ -24,10 +24,7 @@ public:
     QLineEdit *txt = nullptr;
     QScrollBar *hsb = nullptr;
 
-    void laden(const TADDaten &d);
-    void schreiben(TADDaten &d) const;
     int wert() const { return m_wert; }
-    FeldElement gebunden() const { return {&m_feld, m_index}; }
     // Whether the typed text would pass the range check (no message).
     bool passt() const;
 
@@ -40,11 +37,10 @@ public:
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
+    void zeigen(int wert) override;
+    std::optional<int> gezeigt() const override { return m_wert; }
 
 private:
-
-    const Feld &m_feld;
-    int m_index;
     int m_wert = 0;
 };
 

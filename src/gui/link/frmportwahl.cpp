@@ -1,10 +1,9 @@
 #include "frmportwahl.h"
 #include "linkbefehle.h"
 #include "core/link/portzugriff.h"
-#include "core/model/profildatei.h"
+#include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
-#include "core/model/programmeinstellungen.h"
 #include "gui/common/dialoge.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/knopfleiste.h"
@@ -21,7 +20,6 @@
 namespace tad::ui {
 
 namespace {
-constexpr int kComAnzahl = 4;
 constexpr int kHilfePortwahl = 410;
 constexpr int kNichtVorhanden = 9452, kErlaubt = 9390, kVerboten = 9391, kGeraetFuer = 9389;
 constexpr int kMindestZeichen = 28;   // a by-id name is longer: the list shows it whole
@@ -106,23 +104,21 @@ void frmPortWahl::statusZeigen(int i)
 
 void frmPortWahl::cmdOk_Click()
 {
+    quint8 port = kPortOffline;
     for (int i = 0; i < m_opt.size(); ++i)
         if (m_opt.at(i)->isChecked()) {
-            gPort = quint8(i + 1);
+            port = quint8(i + 1);
             break;
         }
-    gPortOnline = gPort != kPortOffline;
-    if (!gPortOnline)
-        zustand().firmwareSetzen(0);
-    bool ok = EinstellungenSchreiben();
+    QMap<int, QString> geraete;
     for (int i = 0; i < m_geraet.size(); ++i) {
         const QString geraet = m_geraet.at(i)->currentText().trimmed();
         if (!geraet.isEmpty() && geraet != portGeraet(gIniPfad, i + 1))
-            ok = portGeraetSetzen(gIniPfad, i + 1, geraet) && ok;
+            geraete.insert(i + 1, geraet);
     }
-    // After the devices are stored: the status bar names the device too.
-    if (hauptfenster())
-        hauptfenster()->portStatusAktualisieren();
+    const bool ok = portWahlSpeichern(port, geraete);
+    if (!gPortOnline)
+        zustand().firmwareSetzen(0);
     if (!ok)
         einstellungsFehlerZeigen(this);
     accept();

@@ -22,8 +22,6 @@
 namespace tad::ui {
 
 namespace {
-constexpr int kTxtFirmware = 630;
-constexpr int kTxtUnbekannt = 9601;
 constexpr int kTxtUebersicht = 9547;
 } // namespace
 
@@ -122,14 +120,8 @@ void frmAusgabe::Update()
     m_txtStatus1->setPlainText(tastenfolgeMaskiert(Daten, gFirmware, gWortHaupt, gWortSchleife));
     OverViewUpDate();
     wertBeschreibungenSetzen();
-    if (!h)
-        return;
-    h->scharfSetzen(Daten.Scharf);
-    h->sanduhr(false);
-    if (gFirmware > 0)
-        h->firmwareSetzen(LadeText(kTxtFirmware) + zahlText(gFirmware), false);
-    else
-        h->firmwareSetzen(LadeText(kTxtFirmware) + LadeText(kTxtUnbekannt), true);
+    if (h)
+        h->sanduhr(false);
 }
 
 void frmAusgabe::wertBeschreibungenSetzen()

@@ -12,7 +12,6 @@
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/vokabular.h"
-#include "gui/common/hauptfenster.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -45,11 +44,7 @@ void frmAusgabe::OverViewUpDate()
     const auto sicht = [this](const char *name, bool an) { element(QLatin1String(name))->setVisible(an); };
     const auto bild = [this](const QString &name) { return static_cast<Bild *>(element(name)); };
     const auto label = [this](const QString &name) { return static_cast<QLabel *>(element(name)); };
-    HauptfensterAnzeige *h = hauptfenster();
     const TADDaten &d = Daten;
-
-    if (h)
-        h->bezeichnungSetzen(d.KdBezeichnung.trimmed());
 
     sicht("picIWV", d.Waehlverfahren == 0);
     sicht("picMFV", d.Waehlverfahren != 0);
@@ -126,8 +121,6 @@ void frmAusgabe::OverViewUpDate()
     }
 
     sicht("imgPhone", d.ScharfMeldung == 1);
-    if (h)
-        h->telefonSetzen(d.ScharfMeldung == 1);
 
     m_zeichnung->textePassen();
     befundeZeigen(m_zeichnung, EinstellungenPruefen());

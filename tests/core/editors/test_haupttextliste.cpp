@@ -18,7 +18,6 @@ private slots:
     void moving();
     void storing_data();
     void storing();
-    void loopTextFromSelection();
 
 private:
     const Vokabular alt = vokabularFuer(3, Stringtabelle::eingebaut(), 0);
@@ -30,7 +29,7 @@ namespace {
 TADDaten mitHaupttext(const QList<int> &positionen)
 {
     TADDaten d = leereDaten();
-    d.Haupttext.v.fill(kHaupttextFrei);
+    d.Haupttext.v.fill(kWortFrei);
     for (int i = 0; i < positionen.size(); ++i)
         d.Haupttext(i + 1) = quint8(positionen.at(i));
     return d;
@@ -177,15 +176,6 @@ void TestHaupttextListe::storing()
     const VbArray<quint8, 10, 1> t = haupttextSpeichern(nummern, neu.haupt);
     for (int i = 1; i <= 10; ++i)
         QCOMPARE(int(t(i)), gespeichert.at(i - 1));
-}
-
-void TestHaupttextListe::loopTextFromSelection()
-{
-    QCOMPARE(int(schleifentextAusAuswahl(0, alt.ns(), 9)), 1);
-    QCOMPARE(int(schleifentextAusAuswahl(25, alt.ns(), 9)), 26);
-    // The placeholder after the words, or no selection: the stored value stays.
-    QCOMPARE(int(schleifentextAusAuswahl(26, alt.ns(), 230)), 230);
-    QCOMPARE(int(schleifentextAusAuswahl(-1, alt.ns(), 0)), 0);
 }
 
 QTEST_GUILESS_MAIN(TestHaupttextListe)

@@ -375,7 +375,7 @@ void TestDatenblock::mainText()
 void TestDatenblock::fieldsOfHigherLevelsKept_data()
 {
     QTest::addColumn<int>("firmware");
-    for (int f = 0; f <= 7; ++f)
+    for (int f = 0; f <= kHoechsteFirmware; ++f)
         QTest::addRow("%d", f) << f;
 }
 
@@ -419,7 +419,7 @@ void TestDatenblock::roundTrip_data()
 {
     QTest::addColumn<int>("firmware");
     QTest::addColumn<int>("seed");
-    for (int f = 0; f <= 7; ++f)
+    for (int f = 0; f <= kHoechsteFirmware; ++f)
         for (int seed = 1; seed <= 4; ++seed)
             QTest::addRow("level %d, record %d", f, seed) << f << seed;
 }

@@ -318,7 +318,7 @@ void TestEinstellungsdatei::loadOnlineWarnsAndTakesUnitLevel()
     TADDaten d = fresh();
     d.FirmwareDatei = 5;
     const QString path = write(QStringLiteral("f5.dat"), imageOf(d, "TAD04", 1437));
-    gPortOnline = true;
+    zustand().portSetzen(1);
     QList<QPair<int, int>> warnings;
     LadeAblauf ablauf;
     ablauf.firmwareAbfrage = [] { return quint8(7); };
@@ -385,7 +385,7 @@ void TestEinstellungsdatei::fileLevelAboveSupported()
     QCOMPARE(gFirmware, quint8(7));
 
     // Online too: a query that finds no level would keep it for the next save.
-    gPortOnline = true;
+    zustand().portSetzen(1);
     QCOMPARE(DateiLaden(path, ablauf).status, LadeStatus::Unzulaessig);
     QVERIFY(warnings.isEmpty());
     QVERIFY(Daten == before);

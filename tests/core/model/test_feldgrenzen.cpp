@@ -112,6 +112,26 @@ private slots:
         QCOMPARE(unterschiede(d, e.daten).size(), 1);
     }
 
+    // The highest value of each range is kept: word 199 of a main or loop
+    // text, 199 s, loop mode 5, ten rings, a full number.
+    void edgesKept()
+    {
+        TADDaten d = standard();
+        d.Haupttext(1) = 199;
+        d.Haupttext(2) = 1;
+        d.Schleifentext(3) = 199;
+        d.Alarmdauer = 199;
+        d.Schleifenmodus(1) = 5;
+        d.RufannahmeRufe = 9;
+        d.Rufnummer(1) = QStringLiteral("1234567890 1234567890");
+        d.Nachricht = QStringLiteral("123456789012345");
+        const TADDaten vorher = d;
+        const Grenzpruefung g = grenzenAnwenden(d);
+        QVERIFY(!g.abgelehnt);
+        QCOMPARE(g.korrekturen, QStringList());
+        QVERIFY(d == vorher);
+    }
+
     void validRecordUnchanged()
     {
         const TADDaten d = standard();
@@ -161,7 +181,7 @@ private slots:
         QFETCH(QByteArray, text);
         const LadeErgebnis e = dateiInhaltPruefen(bild(feindlich(quint8(byte), text)));
         QCOMPARE(e.status, LadeStatus::Ok);
-        for (int stufe = 0; stufe <= 7; ++stufe) {
+        for (int stufe = 0; stufe <= kHoechsteFirmware; ++stufe) {
             const Vokabular v = vokabular(stufe);
             TADDaten d = e.daten;
             datenAngleichen(d, v, v, stufe);

@@ -40,6 +40,35 @@ private slots:
         QCOMPARE(tad::stufeHat(*f, stufe), hat);
     }
 
+    // Type, width, count and first index come from the member's declaration.
+    void aufbauWieDasMitglied_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<bool>("text");
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<int>("basis");
+        QTest::newRow("Text") << "Kennung" << true << 5 << 1 << 0;
+        QTest::newRow("Textfeld ab 0") << "Rufnummer" << true << 40 << 10 << 0;
+        QTest::newRow("Byte") << "Scharf" << false << 1 << 1 << 0;
+        QTest::newRow("Bytefeld ab 1") << "Haupttext" << false << 1 << 10 << 1;
+        QTest::newRow("letztes") << "Reserve2" << false << 1 << 1 << 0;
+    }
+    void aufbauWieDasMitglied()
+    {
+        QFETCH(QString, feld);
+        QFETCH(bool, text);
+        QFETCH(int, breite);
+        QFETCH(int, anzahl);
+        QFETCH(int, basis);
+        const Feld *f = feldNamens(feld);
+        QVERIFY(f);
+        QCOMPARE(f->typ == FeldTyp::Text, text);
+        QCOMPARE(f->breite, breite);
+        QCOMPARE(f->anzahl, anzahl);
+        QCOMPARE(f->basis, basis);
+    }
+
     void feldVonFindetDasMitglied()
     {
         QCOMPARE(QLatin1String(feldVon(&TADDaten::ImpulsdauerR2).name), QLatin1String("ImpulsdauerR2"));
@@ -54,13 +83,13 @@ private slots:
     void vorgabenLiegenImBereich()
     {
         for (const Feld &f : felder()) {
-            if (f.typ != FeldTyp::Byte || f.info.abStufe == kNurDatei)
+            if (f.typ != FeldTyp::Byte || f.abStufe == kNurDatei)
                 continue;
             for (int k = 0; k < f.anzahl; ++k) {
                 const int v = f.byteVorgabe[k];
                 if (v < 0)
                     continue;   // word numbers from the vocabulary
-                QVERIFY2(v >= f.info.min && v <= f.info.max, f.name);
+                QVERIFY2((v >= f.min && v <= f.max) || v == f.frei, f.name);
             }
         }
     }
@@ -69,8 +98,8 @@ private slots:
     {
         const Stringtabelle &t = Stringtabelle::eingebaut();
         for (const Feld &f : felder())
-            if (f.info.text)
-                QVERIFY2(t.enthaelt(f.info.text), f.name);
+            if (f.text)
+                QVERIFY2(t.enthaelt(f.text), f.name);
     }
 
     void hilfeJeElement()

@@ -1,4 +1,5 @@
 #include "core/model/profildatei.h"
+#include "core/model/programmeinstellungen.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -12,6 +12,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +34,32 @@ class TestProgrammeinstellungen : public QObject {
     QString main(const char *schluessel) const
     {
         return profilLesen(ini(), QStringLiteral("Main"), QString::fromLatin1(schluessel), QStringLiteral("<fehlt>"));
+    }
+
+    // A value other than the default, of each kind a setting has.
+    static bool anders(bool vorgabe) { return !vorgabe; }
+    static quint8 anders(quint8 vorgabe) { return vorgabe == 3 ? 2 : 3; }
+    static int anders(int vorgabe) { return vorgabe + 17; }
+    static QString anders(const QString &vorgabe) { return vorgabe + QStringLiteral("Zwei ä"); }
+
+    template <typename T>
+    void rundreise(const Einstellung<T> &e)
+    {
+        iniSchreiben("[Andere]\nSchluessel=1\n");
+        QCOMPARE(e.lesen(ini()), e.vorgabe);
+        const T wert = anders(e.vorgabe);
+        QVERIFY(e.schreiben(ini(), wert));
+        QCOMPARE(e.lesen(ini()), wert);
+        QVERIFY(e.schreiben(ini(), e.vorgabe));
+        QCOMPARE(e.lesen(ini()), e.vorgabe);
+        // What else the file holds stays.
+        QCOMPARE(profilLesen(ini(), QStringLiteral("Andere"), QStringLiteral("Schluessel"), QString()),
+                 QStringLiteral("1"));
+        // A text that is no value of its kind gives the default (a text
+        // setting takes any text).
+        QVERIFY(profilSchreiben(ini(), e.abschnitt, e.schluessel, QStringLiteral("%$!")));
+        if constexpr (!std::is_same_v<T, QString>)
+            QCOMPARE(e.lesen(ini()), e.vorgabe);
     }
 
 private slots:
@@ -129,7 +157,7 @@ private slots:
         QCOMPARE(gPFont, QString());
         QCOMPARE(portGeraet(ini(), 2), portGeraetVorgabe(2));
         // The next start reads the empty font, not the default.
-        gPFont = QStringLiteral("x");
+        zustand().pfontSetzen(QStringLiteral("x"));
         EinstellungenLesen();
         QCOMPARE(gPFont, QString());
     }
@@ -155,8 +183,8 @@ private slots:
     {
         QFETCH(QByteArray, inhalt);
         iniSchreiben(inhalt);
-        gQuickinfo = false;   // the defaults must win over what was there
-        gPort = 1;
+        zustand().quickinfoSetzen(false);   // the defaults must win over what was there
+        zustand().portSetzen(1);
         EinstellungenLesen();
         QTEST(gQuickinfo, "quickinfo");
         QTEST(int(gPort), "port");
@@ -234,12 +262,68 @@ private slots:
         QCOMPARE(QFileInfo(setDatei ? set() : ini()).symLinkTarget(), QFileInfo(ziel).absoluteFilePath());
     }
 
+    // Every declared setting reads back what was written, its default when
+    // the file lacks it, and its default for a malformed text.
+    void jedeEinstellungKommtZurueck_data()
+    {
+        QTest::addColumn<int>("nummer");
+        int n = 0;
+        einstellung::jede([&n](const auto &e) {
+            QTest::addRow("%s/%s", qPrintable(e.abschnitt), qPrintable(e.schluessel)) << n++;
+        });
+    }
+    void jedeEinstellungKommtZurueck()
+    {
+        QFETCH(int, nummer);
+        int n = 0;
+        einstellung::jede([&](const auto &e) {
+            if (n++ == nummer)
+                rundreise(e);
+        });
+    }
+
+    // The file of a first start, byte for byte as older versions wrote it.
+    void ersterStartSchreibtDasBekannteFormat()
+    {
+        EinstellungenLesen();
+        QFile f(ini());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray erwartet("[Main]\r\nQuickinfo=-1\r\nPort=5\r\nPFont=\r\n\r\n[Ports]\r\n");
+        for (int com = 1; com <= 4; ++com)
+            erwartet += QStringLiteral("COM%1=%2\r\n").arg(com).arg(portGeraetVorgabe(com)).toUtf8();
+        QCOMPARE(f.readAll(), erwartet);
+    }
+
+    // A save that stops midway (here: the file may not grow) leaves the old
+    // file whole, not some keys new and others old.
+    void abgebrochenesSpeichernLaesstAlteDatei()
+    {
+        const QByteArray alt("[Main]\r\nQuickinfo=-1\r\nPort=2\r\nPFont=Arial\r\n[frmMDITAD]\r\nLeft=1\r\n");
+        iniSchreiben(alt);
+        zustand().quickinfoSetzen(false);   // one byte shorter
+        zustand().portSetzen(3);            // as long
+        zustand().pfontSetzen(QStringLiteral("Eine sehr lange Schriftart"));   // much longer
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit vorher{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &vorher), 0);
+        rlimit eng = vorher;
+        eng.rlim_cur = rlim_t(alt.size());
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &eng), 0);
+        const bool ok = EinstellungenSchreiben();
+        setrlimit(RLIMIT_FSIZE, &vorher);
+        QVERIFY(!ok);
+        QFile f(ini());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), alt);
+        QCOMPARE(QDir(ordner->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("tad-remote.ini")});
+    }
+
     void schreibenBehaeltAndereAbschnitte()
     {
         iniSchreiben("[frmMDITAD]\nLeft=300\nTop=450\n[Ports]\nCOM1=/dev/ttyUSB0\n");
-        gQuickinfo = false;
-        gPort = 1;
-        gPFont = QStringLiteral("Arial");
+        zustand().quickinfoSetzen(false);
+        zustand().portSetzen(1);
+        zustand().pfontSetzen(QStringLiteral("Arial"));
         QVERIFY(EinstellungenSchreiben());
         QCOMPARE(main("Quickinfo"), QStringLiteral("0"));
         QCOMPARE(main("Port"), QStringLiteral("1"));

@@ -86,12 +86,11 @@ void TestRecord::defaultImageByteByByte()
 void TestRecord::startValuesOfProgramState()
 {
     zustand().firmwareSetzen(0);
-    gPort = 2;
-    gPortOnline = true;
-    gQuickinfo = false;
-    gPFont = QStringLiteral("Arial");
+    zustand().portSetzen(2);
+    zustand().quickinfoSetzen(false);
+    zustand().pfontSetzen(QStringLiteral("Arial"));
     zustand().spracheSetzen(10000);
-    gExperte = true;
+    zustand().experteSetzen(true);
     ProgrammzustandStartwerte();
     QCOMPARE(gFirmware, quint8(7));
     QCOMPARE(gPort, quint8(5));

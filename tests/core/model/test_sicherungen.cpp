@@ -44,7 +44,7 @@ private slots:
     {
         qputenv("TAD_PROGRAMMORDNER", ordner.path().toLocal8Bit());
         QDir(sicherungsOrdner()).removeRecursively();
-        gIniPfad = ordner.filePath(QStringLiteral("tad-remote.ini"));
+        zustand().iniPfadSetzen(ordner.filePath(QStringLiteral("tad-remote.ini")));
         QFile::remove(gIniPfad);
     }
 

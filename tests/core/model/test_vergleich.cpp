@@ -89,7 +89,7 @@ private slots:
         for (const FeldElement &e : feldElemente()) {
             const QString b = feldBezeichnung(e);
             QVERIFY2(!b.isEmpty() && !gesehen.contains(b), qPrintable(b));
-            QVERIFY2(e.feld->info.text || e.feld->info.bezeichnung, e.feld->name);
+            QVERIFY2(e.feld->text || e.feld->bezeichnung, e.feld->name);
             gesehen.insert(b);
         }
     }

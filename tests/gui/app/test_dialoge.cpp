@@ -182,7 +182,7 @@ private slots:
 
     void expertenschalter()
     {
-        gExperte = false;
+        zustand().experteSetzen(false);
         int neu = 0;
         frmueber dlg(haupt.get(), [&] { haupt->uebersichtNeuAufbauen(); ++neu; });
         dlg.show();

@@ -3,11 +3,13 @@
 // switch, the commands that need the port, Load and Save, shutdown.
 
 #include "fakedialoge.h"
+#include "testdaten.h"
 #include "testschrift.h"
 #include "pdfseiten.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/profildatei.h"
+#include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "gui/editors/editoren.h"
@@ -431,9 +433,62 @@ private slots:
         QCOMPARE(int(Daten.Scharf), 1);
         klick(haupt->chkScharf);
         QCOMPARE(int(Daten.Scharf), 0);
-        // Set by the refresh, it does not run the command.
-        haupt->scharfSetzen(1);
-        QCOMPARE(int(Daten.Scharf), 0);
+        // Set by a change of the record, it does not run the command.
+        zustand().aendern([&](TADDaten &d) { d.Scharf = 1; });
+        QVERIFY(haupt->chkScharf->isChecked());
+        QCOMPARE(int(Daten.Scharf), 1);
+    }
+
+    // The status fields follow the state owner themselves: with the
+    // overview deaf to it, a change of the record or the level still
+    // reaches them.
+    void statusFolgtDemZustand_data()
+    {
+        QTest::addColumn<int>("firmware");
+        QTest::addColumn<QString>("daten");
+        QTest::addColumn<QString>("bezeichnung");
+        QTest::addColumn<bool>("scharf");
+        QTest::addColumn<QString>("firmwareText");
+        QTest::addColumn<bool>("rot");
+        QTest::addColumn<bool>("telefon");
+        QTest::newRow("fresh record") << 7 << QString() << "Kunde" << false << "Firmware:  7" << false << false;
+        QTest::newRow("level unknown") << 0 << QString() << "Kunde" << false << "Firmware: ?" << true << false;
+        QTest::newRow("designation trimmed, armed, report on")
+            << 6 << "KdBezeichnung=  Lager Nord ; Scharf=1; ScharfMeldung=1" << "Lager Nord" << true << "Firmware:  6"
+            << false << true;
+        QTest::newRow("Scharf 3 armed") << 7 << "Scharf=3; ScharfMeldung=3" << "Kunde" << true << "Firmware:  7"
+                                        << false << false;
+    }
+    void statusFolgtDemZustand()
+    {
+        QFETCH(int, firmware);
+        QFETCH(QString, daten);
+        QFETCH(bool, telefon);
+        QVERIFY(QObject::disconnect(&zustand(), nullptr, uebersicht(), nullptr));
+        zustand().firmwareSetzen(quint8(firmware));
+        test::setzen(daten);
+        QTEST(haupt->txtBezeichnung->text(), "bezeichnung");
+        QTEST(haupt->chkScharf->isChecked(), "scharf");
+        QTEST(haupt->txtFirmWare->text(), "firmwareText");
+        QTEST(haupt->txtFirmWare->palette().color(QPalette::Text) == QColor(255, 0, 0), "rot");
+        QCOMPARE(!haupt->imgPhone->isHidden(), telefon);
+        QCOMPARE(!haupt->imgNoPhone->isHidden(), !telefon);
+    }
+
+    // The port field follows portSetzen() alone, with no overview refresh.
+    void comFolgtPortSetzen()
+    {
+        QVERIFY(QObject::disconnect(&zustand(), nullptr, uebersicht(), nullptr));
+        portGeraetSetzen(ini(), 3, QStringLiteral("/dev/ttyUSB7"));
+        zustand().portSetzen(3);
+        QVERIFY(gPortOnline);
+        QCOMPARE(haupt->txtCOM->text(), QStringLiteral("COM: 3 (ttyUSB7)"));
+        QCOMPARE(haupt->txtCOM->accessibleDescription(), QStringLiteral("/dev/ttyUSB7"));
+        QCOMPARE(haupt->txtCOM->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
+        zustand().portSetzen(kPortOffline);
+        QVERIFY(!gPortOnline);
+        QCOMPARE(haupt->txtCOM->text(), QStringLiteral("COM: Offline"));
+        QCOMPARE(haupt->txtCOM->palette().color(QPalette::Text), QColor(255, 0, 0));
     }
 
     void groesseNachMaximieren()
@@ -509,8 +564,7 @@ private slots:
         // transfer has its own test (the fresh record calls nobody).
         profilSchreiben(ini(), QStringLiteral("Main"), QStringLiteral("VorDemSendenPruefen"), QStringLiteral("0"));
         portGeraetSetzen(ini(), 2, ordner->filePath(QStringLiteral("kein-geraet")));
-        gPort = 2;
-        haupt->portStatusAktualisieren();
+        zustand().portSetzen(2);
         QVERIFY(gPortOnline);
         // The remote transfer opens with its instructions (main window
         // locked); cancelled there, nothing else opens.
@@ -556,8 +610,7 @@ private slots:
         QString fehler;
         QVERIFY2(einheit.starten(&fehler), qPrintable(fehler));
         portGeraetSetzen(ini(), 1, einheit.pfad());
-        gPort = 1;
-        haupt->portStatusAktualisieren();
+        zustand().portSetzen(1);
         QVERIFY(gPortOnline);
         QByteArray empfangen;
         connect(&einheit, &PtySimulator::empfangen, this, [&](char c) { empfangen += c; });
@@ -613,8 +666,7 @@ private slots:
         QFETCH(int, antwort);
         QFETCH(bool, abgefragt);
         portGeraetSetzen(ini(), 2, ordner->filePath(QStringLiteral("kein-geraet")));
-        gPort = 2;
-        haupt->portStatusAktualisieren();
+        zustand().portSetzen(2);
         zustand().aendern([](TADDaten &d) { d.Alarmdauer = 42; });
         fake.antworten = {Antwort(antwort)};
         klick(haupt->picA2P);
@@ -933,7 +985,7 @@ private slots:
     void druckenUndVorschau()
     {
         QTemporaryDir dir;
-        gPFont = test::testSchrift();
+        zustand().pfontSetzen(test::testSchrift());
         QVERIFY(!gPFont.isEmpty());
         // Numbers grouped by loop: the text runs onto a second page.
         zustand().aendern([](TADDaten &d) { d.Nummernzuordnung = 1; });
@@ -956,7 +1008,7 @@ private slots:
 
     void druckerschrift()
     {
-        gPFont = QStringLiteral("Arial");
+        zustand().pfontSetzen(QStringLiteral("Arial"));
         profilSchreiben(ini(), QStringLiteral("Main"), QStringLiteral("PFont"), gPFont);
         haupt->mnuPFont->trigger();   // cancelled
         QCOMPARE(gPFont, QStringLiteral("Arial"));

@@ -206,7 +206,7 @@ private slots:
         QVERIFY(f);
         const QString pdf = u->ordner.filePath("pruefung.pdf");
         u->dialoge.druckerPdf = pdf;
-        gPFont = test::testSchrift();
+        zustand().pfontSetzen(test::testSchrift());
         QVERIFY(!gPFont.isEmpty());
         QTest::mouseClick(f->cmdDrucken, Qt::LeftButton);
         QCOMPARE(pdf::seiten(pdf), 1);

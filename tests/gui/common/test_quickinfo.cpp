@@ -43,7 +43,7 @@ class TestQuickinfo : public QObject {
 private slots:
     void init()
     {
-        gQuickinfo = true;
+        zustand().quickinfoSetzen(true);
         quickInfoVerzoegerungSetzen(kKurz);
         fenster = std::make_unique<QWidget>();
         auto *lay = new QHBoxLayout(fenster.get());
@@ -141,7 +141,7 @@ private slots:
 
     void ausgeschaltetNie()
     {
-        gQuickinfo = false;
+        zustand().quickinfoSetzen(false);
         ueber(a);
         QTest::qWait(30 * kKurz);
         QVERIFY(!tip()->isVisible());

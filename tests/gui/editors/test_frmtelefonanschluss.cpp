@@ -241,7 +241,7 @@ private slots:
         QFETCH(bool, warnung);
         test::Umgebung u;
         u.geraet(einheit);
-        gPortOnline = online;
+        zustand().portSetzen(online ? 1 : kPortOffline);
         auto *d = oeffnen<frmTelefonanschluss>();
         QVERIFY(d);
         QCOMPARE(int(gFirmware), nachher);

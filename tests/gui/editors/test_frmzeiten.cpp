@@ -255,7 +255,7 @@ private slots:
         QVERIFY(!d->fraTime[4]->isVisible());
         schliessen();
         u.dialoge.meldungen.clear();
-        gPortOnline = false;
+        zustand().portSetzen(kPortOffline);
         zustand().firmwareSetzen(7);
         d = oeffnen<frmZeiten>();
         QVERIFY(u.dialoge.meldungen.isEmpty());

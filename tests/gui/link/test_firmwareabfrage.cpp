@@ -128,7 +128,7 @@ private slots:
     {
         Umgebung u;
         u.geraet(7);
-        gPortOnline = false;
+        zustand().portSetzen(kPortOffline);
         QByteArray empfangen;
         connect(u.einheit.get(), &PtySimulator::empfangen, this, [&](char c) { empfangen += c; });
         QCOMPARE(int(FirmwareAbfrage()), 0);
@@ -144,8 +144,7 @@ private slots:
     {
         Umgebung u;
         portGeraetSetzen(gIniPfad, 2, u.ordner.filePath(QStringLiteral("kein-geraet")));
-        gPort = 2;
-        gPortOnline = true;
+        zustand().portSetzen(2);
         QCOMPARE(int(FirmwareAbfrage()), 0);
         QCOMPARE(u.dialoge.meldungen.size(), 1);
         const QString text = u.dialoge.meldungen.at(0).text;

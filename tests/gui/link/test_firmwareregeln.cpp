@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -100,7 +101,7 @@ private slots:
         Stoerungen s;
         s.stumm = einheit < 0;
         u.geraet(qMax(einheit, 0), s);
-        gPortOnline = online;
+        zustand().portSetzen(online ? 1 : kPortOffline);
         zustand().firmwareSetzen(quint8(vorher));
 
         bool ergebnis = true;
@@ -132,7 +133,7 @@ private slots:
         QCOMPARE(u.dialoge.meldungen.size(), 1);
         QCOMPARE(u.dialoge.meldungen.at(0).text, LadeText(9900));
         QCOMPARE(u.dialoge.meldungen.at(0).symbol, Symbol::Information);
-        gPortOnline = true;
+        zustand().portSetzen(1);
         QVERIFY(portOnlinePruefen());
         QCOMPARE(u.dialoge.meldungen.size(), 1);
     }
@@ -145,7 +146,7 @@ private slots:
         u.geraet(7);
         portGeraetSetzen(gIniPfad, 2, u.ordner.filePath(QStringLiteral("weg")));
         for (int port : {3, 5}) {
-            gPort = quint8(port);
+            zustand().portSetzen(quint8(port));
             frmPortWahl d(nullptr, {});
             QCOMPARE(d.windowTitle(), LadeText(2300));
             QVERIFY(d.optPort(port - 1)->isChecked());
@@ -182,7 +183,7 @@ private slots:
     void einstellungenNichtSchreibbar()
     {
         Umgebung u;
-        gIniPfad = u.ordner.path();
+        zustand().iniPfadSetzen(u.ordner.path());
         frmPortWahl d(nullptr, {});
         d.optPort(2)->setChecked(true);
         QTest::mouseClick(knopf(&d, "cmdOk"), Qt::LeftButton);
@@ -219,11 +220,11 @@ private slots:
         QFETCH(QString, ini);
         Umgebung u;
         u.geraet(einheit);
-        gPort = warOnline ? 1 : kPortOffline;
-        gPortOnline = warOnline;
+        zustand().portSetzen(warOnline ? 1 : kPortOffline);
         zustand().firmwareSetzen(quint8(alteStufe));
         QByteArray empfangen;
         connect(u.einheit.get(), &PtySimulator::empfangen, this, [&](char c) { empfangen += c; });
+        const QSignalSpy angesagt(&zustand(), &Zustand::geaendert);
 
         imDialog([&](frmPortWahl *d) {
             QCOMPARE(u.fenster.sperrTiefe(), 1);
@@ -240,7 +241,8 @@ private slots:
         QCOMPARE(warnungen(u.dialoge).size(), warnung ? 1 : 0);
         QCOMPARE(profilLesen(gIniPfad, QStringLiteral("Main"), QStringLiteral("Port"), QString()), ini);
         QCOMPARE(u.fenster.sperrTiefe(), 0);
-        QCOMPARE(u.fenster.portStatus, wahl >= 0 ? 1 : 0);
+        // What shows the port hears of the choice, of a cancel nothing.
+        QCOMPARE(angesagt.isEmpty(), wahl < 0);
         QCOMPARE(gPortOnline, wahl == 4 ? false : true);
         QCOMPARE(empfangen.isEmpty(), wahl < 0 || wahl == 4);
     }

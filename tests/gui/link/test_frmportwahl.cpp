@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace tad;
@@ -62,10 +63,12 @@ private slots:
         QVERIFY(d.lblAngaben(1)->text().startsWith(QLatin1String("USB-Serial Controller D")));
         QVERIFY(cbo->accessibleDescription().contains(d.lblAngaben(1)->text()));
         d.optPort(1)->setChecked(true);
+        const QSignalSpy angesagt(&zustand(), &Zustand::geaendert);
         QTest::mouseClick(knopf(&d, "cmdOk"), Qt::LeftButton);
         QCOMPARE(portGeraet(gIniPfad, 2), link);
         QCOMPARE(geraetFuerPort(2), link);
-        QCOMPARE(u.fenster.portStatus, 1);
+        QCOMPARE(gPort, quint8(2));
+        QVERIFY(!angesagt.isEmpty());
     }
 
     // A device the system does not list is typed; the status follows the

@@ -91,7 +91,7 @@ QList<Sicherung> sicherungenVon(SicherungsAktion a)
 class TestFrmPruefung : public QObject {
     Q_OBJECT
 private slots:
-    void init() { gExperte = false; }
+    void init() { zustand().experteSetzen(false); }
 
     void ergebnis_data()
     {
@@ -116,7 +116,7 @@ private slots:
         const TADDaten gesendet = Daten;
         const QString pdf = u.ordner.filePath(QStringLiteral("protokoll.pdf"));
         u.dialoge.druckerPdf = pdf;
-        gPFont = test::testSchrift();
+        zustand().pfontSetzen(test::testSchrift());
         QVERIFY(!gPFont.isEmpty());
         QByteArray empfangen;
         connect(u.einheit.get(), &PtySimulator::empfangen, this, [&](char c) { empfangen += c; });

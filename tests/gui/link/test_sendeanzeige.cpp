@@ -21,7 +21,7 @@ class TestSendeanzeige : public QObject {
 private slots:
     void init()
     {
-        gExperte = false;
+        zustand().experteSetzen(false);
     }
 
     void fortschritt_data()
@@ -37,7 +37,7 @@ private slots:
     void fortschritt()
     {
         QFETCH(bool, experte);
-        gExperte = experte;
+        zustand().experteSetzen(experte);
         QWidget fenster;
         Sendeanzeige anzeige(1910, 1920, &fenster);
         fenster.show();

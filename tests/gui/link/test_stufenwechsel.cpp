@@ -70,7 +70,7 @@ private slots:
         QFETCH(QStringList, entfallen);
         Umgebung u;
         u.geraet(nach);
-        gPortOnline = true;
+        zustand().portSetzen(1);
         zustand().firmwareSetzen(quint8(von));
         setzen(record);
         const QString datei = u.ordner.filePath(QStringLiteral("anlage.dat"));

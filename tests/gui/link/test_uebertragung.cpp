@@ -96,7 +96,7 @@ QStringList titel(const Umgebung &u) { return u.dialoge.titel(); }
 class TestUebertragung : public QObject {
     Q_OBJECT
 private slots:
-    void init() { gExperte = false; }
+    void init() { zustand().experteSetzen(false); }
 
     void rundreise_data()
     {
@@ -116,7 +116,7 @@ private slots:
         u.geraet(stufe);
         // The plain programming: the check after it has its own test.
         nachProgrammierenPruefenSchreiben(false);
-        gExperte = stufe == 7;
+        zustand().experteSetzen(stufe == 7);
         zustand().firmwareSetzen(quint8(stufe));
         zustand().datenErsetzen(aufzeichnung(stufe));
         QByteArray empfangen;
@@ -419,8 +419,7 @@ private slots:
         QFETCH(bool, senden);
         Umgebung u;
         portGeraetSetzen(gIniPfad, 3, u.ordner.filePath(QStringLiteral("kein-geraet")));
-        gPort = 3;
-        gPortOnline = true;
+        zustand().portSetzen(3);
         const TADDaten vorher = Daten;
         if (senden)
             frmSend::zeigen(QStringLiteral("1234"));

@@ -99,8 +99,7 @@ private slots:
     void elemente();
     void unbekannteWerteBehaltenAnzeige_data();
     void unbekannteWerteBehaltenAnzeige();
-    void hauptfensterFelder_data();
-    void hauptfensterFelder();
+    void sanduhrBeimAuffrischen();
     void scharfUmschalten_data();
     void scharfUmschalten();
     void mausAufElementen_data();
@@ -139,7 +138,7 @@ void TestFrmAusgabe::initTestCase()
 void TestFrmAusgabe::init()
 {
     zustand().firmwareSetzen(7);
-    gExperte = false;
+    zustand().experteSetzen(false);
     DatenStandard();
     haupt = {};
     dialoge.hilfe.clear();
@@ -275,36 +274,10 @@ void TestFrmAusgabe::unbekannteWerteBehaltenAnzeige()
         pruefen(*fenster, e);
 }
 
-void TestFrmAusgabe::hauptfensterFelder_data()
+void TestFrmAusgabe::sanduhrBeimAuffrischen()
 {
-    QTest::addColumn<int>("firmware");
-    QTest::addColumn<QString>("daten");
-    QTest::addColumn<QString>("bezeichnung");
-    QTest::addColumn<int>("scharf");
-    QTest::addColumn<QString>("firmwareText");
-    QTest::addColumn<bool>("rot");
-    QTest::addColumn<int>("telefon");
-    QTest::newRow("fresh record") << 7 << QString() << "Kunde" << 0 << "Firmware:  7" << false << 0;
-    QTest::newRow("level unknown") << 0 << QString() << "Kunde" << 0 << "Firmware: ?" << true << 0;
-    QTest::newRow("designation trimmed, armed, report on") << 6 << "KdBezeichnung=  Lager Nord ; Scharf=1; ScharfMeldung=1"
-                                                            << "Lager Nord" << 1 << "Firmware:  6" << false << 1;
-    QTest::newRow("Scharf 3 passed on") << 7 << "Scharf=3; ScharfMeldung=3" << "Kunde" << 3 << "Firmware:  7" << false << 0;
-}
-
-void TestFrmAusgabe::hauptfensterFelder()
-{
-    QFETCH(int, firmware);
-    QFETCH(QString, daten);
-    QFETCH(int, scharf);
-    zustand().firmwareSetzen(quint8(firmware));
-    test::setzen(daten);
     haupt = {};
     fenster->Update();
-    QTEST(haupt.bezeichnung, "bezeichnung");
-    QCOMPARE(haupt.scharf, QList<int>{scharf});
-    QTEST(haupt.firmwareText, "firmwareText");
-    QTEST(haupt.firmwareRot, "rot");
-    QTEST(haupt.telefon, "telefon");
     // The hourglass goes on for the refresh and off again.
     QCOMPARE(haupt.sanduhrFolge, (QList<bool>{true, false}));
 }
@@ -328,13 +301,10 @@ void TestFrmAusgabe::scharfUmschalten()
     QFETCH(int, nachher);
     zustand().aendern([&](TADDaten &d) { d.Scharf = quint8(vorher); });
     fenster->Update();
-    haupt.scharf.clear();
     auto *w = fenster->findChild<QWidget *>(element);
     QVERIFY(w);
     QTest::mouseClick(w, Qt::LeftButton);
     QCOMPARE(int(Daten.Scharf), nachher);
-    QVERIFY(!haupt.scharf.isEmpty());
-    QCOMPARE(haupt.scharf.last(), nachher);
     pruefen(*fenster, nachher ? QStringLiteral("txtScharf=Scharf") : QStringLiteral("txtScharf=Unscharf"));
     pruefen(*fenster, nachher ? QStringLiteral("+picScharf") : QStringLiteral("+picUnscharf"));
     QVERIFY(geoeffnet.isEmpty());
@@ -529,7 +499,7 @@ void TestFrmAusgabe::quickInfoBeimVerweilen()
     QFETCH(QString, element);
     QFETCH(QString, text);
     QFETCH(QString, danach);
-    gQuickinfo = true;
+    zustand().quickinfoSetzen(true);
     QWidget *tip = quickInfoFenster();
     auto *w = fenster->findChild<QWidget *>(element);
     QTest::mouseMove(w, QPoint(2, 2));
@@ -557,7 +527,7 @@ void TestFrmAusgabe::expertenModus()
     QVERIFY(!fenster->zeichnung()->isHidden());
 
     // Switching the mode takes effect with a new window.
-    gExperte = true;
+    zustand().experteSetzen(true);
     zustand().aendern([&](TADDaten &d) { d.CodeNeu = QStringLiteral("1357"); });
     zustand().aendern([&](TADDaten &d) { d.CodeAlt = QStringLiteral("2468"); });
     fenster = std::make_unique<frmAusgabe>();

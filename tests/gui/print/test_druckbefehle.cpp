@@ -69,7 +69,7 @@ private slots:
     {
         QVERIFY(m_ordner.isValid());
         ProgrammzustandStartwerte();
-        gIniPfad = m_ordner.filePath(QStringLiteral("tad-remote.ini"));
+        zustand().iniPfadSetzen(m_ordner.filePath(QStringLiteral("tad-remote.ini")));
         qApp->installEventFilter(&m_zaehler);
         // Where pdftotext puts a word's top depends on the font.
         m_schrift = test::testSchrift();
@@ -82,7 +82,7 @@ private slots:
         m_zaehler.gezeigt = 0;
         zustand().firmwareSetzen(7);
         DatenStandard();
-        gPFont = m_schrift;
+        zustand().pfontSetzen(m_schrift);
     }
     void cleanup() { dialogeSetzen(nullptr); }
 
@@ -153,7 +153,7 @@ private slots:
     void unbekannteSchriftFragtVorDemDruck()
     {
         QFETCH(QString, gespeichert);
-        gPFont = gespeichert;
+        zustand().pfontSetzen(gespeichert);
         const QString datei = pdfDatei(QStringLiteral("schrift.pdf"));
         // Cancelled: nothing printed, the progress window gone.
         druckText(&m_eltern, kStatus);
@@ -197,9 +197,9 @@ private slots:
     void grafikAufEinerSeite()
     {
         QFETCH(bool, experte);
-        gExperte = experte;
+        zustand().experteSetzen(experte);
         frmAusgabe uebersicht;
-        gExperte = false;
+        zustand().experteSetzen(false);
         uebersicht.resize(640, 427);
         uebersicht.show();
         QVERIFY(QTest::qWaitForWindowExposed(&uebersicht));

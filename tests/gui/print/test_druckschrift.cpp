@@ -60,7 +60,7 @@ private slots:
         fake = {};
         dialogeSetzen(&fake);
         ProgrammzustandStartwerte();
-        gIniPfad = m_ordner.filePath(QStringLiteral("tad-remote.ini"));
+        zustand().iniPfadSetzen(m_ordner.filePath(QStringLiteral("tad-remote.ini")));
         zustand().firmwareSetzen(7);
         DatenStandard();
     }
@@ -89,7 +89,7 @@ private slots:
     // beside the loaded file.
     void ersterDruck()
     {
-        gPFont = QStringLiteral("Arial");
+        zustand().pfontSetzen(QStringLiteral("Arial"));
         zustand().aendern([](TADDaten &d) { d.KdName = QStringLiteral("Müller GmbH"); });
         const QString geladen = m_ordner.filePath(QStringLiteral("anlage 7.dat"));
         QString fehler;
@@ -118,7 +118,7 @@ private slots:
     {
         QFETCH(QString, kunde);
         QFETCH(QString, titel);
-        gPFont = QStringLiteral("DejaVu Sans");
+        zustand().pfontSetzen(QStringLiteral("DejaVu Sans"));
         zustand().aendern([&](TADDaten &d) { d.KdName = kunde; });
         QCOMPARE(druckTitel(Daten), titel);
         const QString pdf = m_ordner.filePath(QStringLiteral("t.pdf"));

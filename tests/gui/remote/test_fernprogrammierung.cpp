@@ -97,7 +97,7 @@ class TestFernprogrammierung : public QObject {
     }
 
 private slots:
-    void init() { gExperte = false; }
+    void init() { zustand().experteSetzen(false); }
 
     void programmieren_data()
     {
@@ -115,7 +115,7 @@ private slots:
         Umgebung u;
         u.geraet(7);
         u.einheit->simulator().ferneAnschliessen(Simulator(stufe, QStringLiteral("4729")));
-        gExperte = experte;
+        zustand().experteSetzen(experte);
         zustand().firmwareSetzen(quint8(stufe));
         zustand().aendern([](TADDaten &d) {
             d.Alarmdauer = 45;
