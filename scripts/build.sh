@@ -17,6 +17,13 @@ if command -v ccache >/dev/null; then
   # __TIME__, and none defines a macro before the header).
   export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
   export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+  # Each test's hit would hash its precompiled header (some 300 MB) anew;
+  # with the inode cache it is hashed once per build folder.
+  export CCACHE_INODECACHE="${CCACHE_INODECACHE:-true}"
+  # rcc writes each resource's file time into its output, and a clone has
+  # new file times; one fixed time keeps the output the same (the program
+  # never asks a resource for its time).
+  export QT_RCC_SOURCE_DATE_OVERRIDE="${QT_RCC_SOURCE_DATE_OVERRIDE:-1}"
 fi
 cmake -S . -B "$verzeichnis" "${optionen[@]}" >/dev/null
 cmake --build "$verzeichnis" -j"$(nproc)"

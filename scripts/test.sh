@@ -5,4 +5,7 @@ cd "$(dirname "$0")/.."
 scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 cd build
-ctest --output-on-failure -j"$(nproc)"
+# Most entries wait on the scaled clock, not on a core: half as many again
+# as there are cores keeps the cores busy and still leaves the real-pace
+# runs their time.
+ctest --output-on-failure -j"$(( $(nproc) * 3 / 2 ))"

@@ -1,9 +1,10 @@
-# cmake -DPROGRAMM=exe -DNAME=test -DLISTE=file -DLABEL=l -DUMGEBUNG=a=b;... -DZEIT=s -DKOSTEN=c -P zeilenliste.cmake
+# cmake -DPROGRAMM=exe -DNAME=test -DLISTE=file -DLABEL=l -DUMGEBUNG=a=b;... -DZEIT=s -DKOSTEN=c
+#       -DJE=zeile|funktion -P zeilenliste.cmake
 # Asks a QtTest executable for its functions and rows (-datatags) and writes
-# one ctest entry per row (or per function without rows) into LISTE, so a
-# long file runs on as many cores as it has rows. Each entry runs its row
-# through "exe funktion:zeile" in a process of its own; initTestCase and
-# cleanupTestCase run in each.
+# one ctest entry per row (JE=zeile; per function without rows) or per
+# function (JE=funktion) into LISTE, so a long file runs on as many cores as
+# it has entries. Each entry runs "exe funktion:zeile" or "exe funktion" in
+# a process of its own; initTestCase and cleanupTestCase run in each.
 # When the listing fails, LISTE is removed: ctest then runs the whole file
 # as one entry, where the fault shows with its output.
 cmake_minimum_required(VERSION 3.25)
@@ -36,7 +37,7 @@ while(ende GREATER_EQUAL 0)
   if(zeilenname MATCHES "[];[\\]| __global__ ")
     string(APPEND ganz "${funktion}\n")
     list(APPEND aufrufe "${funktion}")
-  elseif(zeilenname STREQUAL "")
+  elseif(zeilenname STREQUAL "" OR JE STREQUAL "funktion")
     list(APPEND aufrufe "${funktion}")
   else()
     list(APPEND aufrufe "${funktion}:${zeilenname}")

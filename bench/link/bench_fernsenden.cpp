@@ -7,6 +7,7 @@
 //
 //   bench_fernsenden      (about 35 s)
 
+#include "baupfad.h"
 #include "core/model/profildatei.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
@@ -62,7 +63,7 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
 
     QProcess sim;
-    sim.start(QStringLiteral(TADSIM), {QStringLiteral("--fern"), QStringLiteral("7")});
+    sim.start(tad::test::bauPfad(TADSIM), {QStringLiteral("--fern"), QStringLiteral("7")});
     if (!sim.waitForReadyRead(10000)) {
         out << "tad-sim did not start\n";
         return 1;

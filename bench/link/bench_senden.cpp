@@ -7,6 +7,7 @@
 //
 //   bench_senden [--intervall MS]     (default 100 ms: about 2 x 40 s)
 
+#include "baupfad.h"
 #include "fakedialoge.h"
 #include "core/link/programmieren.h"
 #include "core/link/schnittstelle.h"
@@ -171,7 +172,7 @@ int main(int argc, char **argv)
         intervall = qMax(1, args.at(i + 1).toInt());
 
     QProcess sim;
-    sim.start(QStringLiteral(TADSIM), {QStringLiteral("--code"), kCode});
+    sim.start(tad::test::bauPfad(TADSIM), {QStringLiteral("--code"), kCode});
     if (!sim.waitForReadyRead(10000)) {
         out << "tad-sim did not start\n";
         return 1;

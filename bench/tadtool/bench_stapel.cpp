@@ -4,6 +4,7 @@
 //
 //     bench_stapel [DATEIEN]      (default 10000)
 
+#include "baupfad.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/werkscode.h"
@@ -30,7 +31,7 @@ double lauf(const QString &ordner, const QStringList &args)
     p.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer t;
     t.start();
-    p.start(QStringLiteral(TADTOOL), args);
+    p.start(tad::test::bauPfad(TADTOOL), args);
     p.waitForFinished(-1);
     if (p.exitCode() != 0)
         std::fprintf(stderr, "tadtool %s ended with %d\n", qPrintable(args.value(0)), p.exitCode());

@@ -4,6 +4,8 @@
 // must land in the user's folder, and nothing may appear beside the
 // programs or in the working folder.
 
+#include "baupfad.h"
+
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
@@ -70,7 +72,7 @@ private slots:
     {
         QProcess install;
         install.setProcessChannelMode(QProcess::MergedChannels);
-        install.start(QStringLiteral(CMAKE_PROGRAMM), {QStringLiteral("--install"), QStringLiteral(BAUORDNER),
+        install.start(QStringLiteral(CMAKE_PROGRAMM), {QStringLiteral("--install"), tad::test::bauPfad(BAUORDNER),
                                                         QStringLiteral("--prefix"), prefix.path()});
         QVERIFY(install.waitForFinished(120000));
         QVERIFY2(install.exitCode() == 0, install.readAll().constData());

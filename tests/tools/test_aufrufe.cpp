@@ -2,6 +2,8 @@
 // people use them: help and version, an unknown option named, "--" ending
 // the options, and output that cannot be written.
 
+#include "baupfad.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,7 +48,7 @@ private slots:
         QTest::addColumn<int>("ende");
         QTest::addColumn<QString>("out");   // begins with
         QTest::addColumn<QString>("err");   // contains
-        const QString remote = QStringLiteral(TADREMOTE), tool = QStringLiteral(TADTOOL), sim = QStringLiteral(TADSIM);
+        const QString remote = tad::test::bauPfad(TADREMOTE), tool = tad::test::bauPfad(TADTOOL), sim = tad::test::bauPfad(TADSIM);
         const QString version = QStringLiteral(" " TAD_VERSION "\n");
         for (const auto &[programm, name] : {std::pair{remote, "tad-remote"}, std::pair{tool, "tadtool"},
                                              std::pair{sim, "tad-sim"}}) {
@@ -124,7 +126,7 @@ private slots:
         QFETCH(QByteArray, out);
         QProcess p;
         p.setStandardInputFile(eingabe.isEmpty() ? QProcess::nullDevice() : eingabe);
-        p.start(QStringLiteral(TADTOOL), args);
+        p.start(tad::test::bauPfad(TADTOOL), args);
         QVERIFY(p.waitForFinished(30000));
         const QByteArray err = p.readAllStandardError();
         QTEST(p.exitCode(), "ende");
@@ -147,7 +149,7 @@ private slots:
     void ausgabeNichtGeschrieben()
     {
         QFETCH(QStringList, args);
-        const Lauf l = starten(QStringLiteral(TADTOOL), args, QStringLiteral("/dev/full"));
+        const Lauf l = starten(tad::test::bauPfad(TADTOOL), args, QStringLiteral("/dev/full"));
         QVERIFY(!l.abgestuerzt);
         QCOMPARE(l.ende, 1);
         QVERIFY2(l.err.contains(QStringLiteral("Die Ausgabe konnte nicht geschrieben werden: ")), qPrintable(l.err));
@@ -157,7 +159,7 @@ private slots:
     // without a word.
     void leserGehtFrueh()
     {
-        QStringList args{QStringLiteral("-c"), QStringLiteral("\"$0\" \"$@\" | head -c1"), QStringLiteral(TADTOOL),
+        QStringList args{QStringLiteral("-c"), QStringLiteral("\"$0\" \"$@\" | head -c1"), tad::test::bauPfad(TADTOOL),
                          QStringLiteral("show")};
         for (int i = 0; i < 2000; ++i)
             args << daten("tad04.dat");

@@ -2,6 +2,7 @@
 // keys go through the simulated local unit to the distant one, whose
 // settings the simulator keeps readable in its state file.
 
+#include "baupfad.h"
 #include "geraetefelder.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/feldtabelle.h"
@@ -47,7 +48,7 @@ class TestFernwerkzeug : public QObject {
 
     void tadtoolStarten(QProcess &p, const QStringList &args)
     {
-        p.start(QStringLiteral(TADTOOL), args);
+        p.start(tad::test::bauPfad(TADTOOL), args);
         QVERIFY(p.waitForStarted());
     }
 
@@ -70,7 +71,7 @@ private slots:
     void init()
     {
         simProtokoll.clear();
-        sim.start(QStringLiteral(TADSIM), {"--fern", "5", "--zustand", pfad(QStringLiteral("fern.json")),
+        sim.start(tad::test::bauPfad(TADSIM), {"--fern", "5", "--zustand", pfad(QStringLiteral("fern.json")),
                                           "--protokoll"});
         QVERIFY(sim.waitForReadyRead(10000));
         geraet = QString::fromUtf8(sim.readLine()).trimmed();

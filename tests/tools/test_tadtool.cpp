@@ -1,3 +1,4 @@
+#include "baupfad.h"
 #include "core/link/datenblock.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/feldtabelle.h"
@@ -59,7 +60,7 @@ private:
 Lauf TestTadtool::run(const QStringList &args)
 {
     QProcess p;
-    p.start(QStringLiteral(TADTOOL_PFAD), args);
+    p.start(tad::test::bauPfad(TADTOOL_PFAD), args);
     if (!p.waitForFinished(30000))
         qFatal("tadtool did not finish");
     if (p.exitStatus() != QProcess::NormalExit)
@@ -84,7 +85,7 @@ static QByteArray readAll(const QString &p)
 void TestTadtool::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY(QFileInfo(QStringLiteral(TADTOOL_PFAD)).isExecutable());
+    QVERIFY(QFileInfo(tad::test::bauPfad(TADTOOL_PFAD)).isExecutable());
 }
 
 void TestTadtool::newIsWhatFreshProgramSaves_data()
@@ -409,7 +410,7 @@ void TestTadtool::fileSizeLimitGivesMessage()
         rlimit klein{100, 100};
         setrlimit(RLIMIT_FSIZE, &klein);
     });
-    p.start(QStringLiteral(TADTOOL_PFAD), {QStringLiteral("new"), f});
+    p.start(tad::test::bauPfad(TADTOOL_PFAD), {QStringLiteral("new"), f});
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 1);
@@ -486,7 +487,7 @@ void TestTadtool::failedPdfKeepsOldFile()
         rlimit klein{1000, 1000};
         setrlimit(RLIMIT_FSIZE, &klein);
     });
-    p.start(QStringLiteral(TADTOOL_PFAD), {QStringLiteral("report"), path(QStringLiteral("bericht.dat")),
+    p.start(tad::test::bauPfad(TADTOOL_PFAD), {QStringLiteral("report"), path(QStringLiteral("bericht.dat")),
                                            QStringLiteral("--pdf"), pdf});
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
@@ -579,7 +580,7 @@ void TestTadtool::namesThatAreNoUtf8()
                                .arg(name, QString(befehl).replace(QLatin1String("$N"), name));
     QProcess p;
     p.setWorkingDirectory(d.path());
-    p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), skript, QStringLiteral(TADTOOL_PFAD)});
+    p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), skript, tad::test::bauPfad(TADTOOL_PFAD)});
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitCode(), 1);
     const QString err = QString::fromUtf8(p.readAllStandardError());

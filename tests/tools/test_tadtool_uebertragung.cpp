@@ -3,6 +3,7 @@
 // refused or mistyped code, another level, a silent unit, Ctrl+C during
 // the key string, a dropped line.
 
+#include "baupfad.h"
 #include "ohnerechte.h"
 #include "uebertragungsdaten.h"
 #include "core/link/datenblock.h"
@@ -39,7 +40,7 @@ class Sim {
 public:
     explicit Sim(const QStringList &args)
     {
-        m_p.start(QStringLiteral(TADSIM), QStringList{QStringLiteral("--protokoll")} + args);
+        m_p.start(tad::test::bauPfad(TADSIM), QStringList{QStringLiteral("--protokoll")} + args);
         if (m_p.waitForReadyRead(10000))
             m_pfad = QString::fromUtf8(m_p.readLine()).trimmed();
     }
@@ -87,7 +88,7 @@ Lauf tadtool(const QStringList &args, const QByteArray &eingabe, const QString &
     if (ohneRechte)
         p.setChildProcessModifier(&test::OhneGeraeterechte::kindProzess);
     p.setReadChannel(QProcess::StandardError);
-    p.start(QStringLiteral(TADTOOL), args);
+    p.start(tad::test::bauPfad(TADTOOL), args);
     p.waitForStarted();
     p.write(eingabe);
     p.closeWriteChannel();
@@ -123,7 +124,7 @@ QString datei(const QTemporaryDir &ordner, const QString &name, int stufe)
 QString tastenstring(const QString &pfad)
 {
     QProcess p;
-    p.start(QStringLiteral(TADTOOL), {QStringLiteral("keys"), pfad});
+    p.start(tad::test::bauPfad(TADTOOL), {QStringLiteral("keys"), pfad});
     p.waitForFinished(20000);
     return QStringLiteral("*#*") + ZeichenEntfernen(QString::fromUtf8(p.readAllStandardOutput()).trimmed(), QLatin1Char(' '))
            + QStringLiteral("0");
@@ -318,7 +319,7 @@ private slots:
         QProcess p;
         p.setStandardInputFile(terminal);
         p.setReadChannel(QProcess::StandardError);
-        p.start(QStringLiteral(TADTOOL), {befehl, befehl == QLatin1String("program") ? a : ziel,
+        p.start(tad::test::bauPfad(TADTOOL), {befehl, befehl == QLatin1String("program") ? a : ziel,
                                           QStringLiteral("--port"), sim.pfad()});
         QString err;
         while (!err.contains(LadeText(1810)) && p.waitForReadyRead(20000))

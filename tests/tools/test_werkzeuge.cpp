@@ -2,6 +2,7 @@
 // prints its device, the query reads the level through the program's link
 // code; exit codes and messages for a mute unit and wrong calls.
 
+#include "baupfad.h"
 #include "core/model/profildatei.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/stringtabelle.h"
@@ -32,7 +33,7 @@ class TestWerkzeuge : public QObject {
             env.insert(QStringLiteral("TAD_PROGRAMMORDNER"), programmOrdner);
             p.setProcessEnvironment(env);
         }
-        p.start(QStringLiteral(TADTOOL), args);
+        p.start(tad::test::bauPfad(TADTOOL), args);
         p.waitForFinished(20000);
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
     }
@@ -40,7 +41,7 @@ class TestWerkzeuge : public QObject {
     // Starts tad-sim and returns its device path.
     static QString simStarten(QProcess &sim, const QStringList &args)
     {
-        sim.start(QStringLiteral(TADSIM), args);
+        sim.start(tad::test::bauPfad(TADSIM), args);
         if (!sim.waitForReadyRead(10000))
             return {};
         return QString::fromUtf8(sim.readLine()).trimmed();
@@ -113,7 +114,7 @@ private slots:
         });
         ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
         QProcess p;
-        p.start(QStringLiteral(TADTOOL), {"query", "--port", QString::fromLatin1(name)});
+        p.start(tad::test::bauPfad(TADTOOL), {"query", "--port", QString::fromLatin1(name)});
         QTRY_VERIFY_WITH_TIMEOUT(p.state() == QProcess::NotRunning, 20000);
         ::close(slave);
         ::close(master);
@@ -201,11 +202,11 @@ private slots:
     void simAufruf()
     {
         QProcess sim;
-        sim.start(QStringLiteral(TADSIM), {"--help"});
+        sim.start(tad::test::bauPfad(TADSIM), {"--help"});
         QVERIFY(sim.waitForFinished(10000));
         QCOMPARE(sim.exitCode(), 0);
         QVERIFY(QString::fromUtf8(sim.readAllStandardOutput()).startsWith(tad::LadeText(9460)));
-        sim.start(QStringLiteral(TADSIM), {"--firmware", "x"});
+        sim.start(tad::test::bauPfad(TADSIM), {"--firmware", "x"});
         QVERIFY(sim.waitForFinished(10000));
         QCOMPARE(sim.exitCode(), 2);
         QVERIFY(QString::fromUtf8(sim.readAllStandardError()).startsWith(tad::LadeText(9481)));
@@ -213,7 +214,7 @@ private slots:
         // distant unit: nothing to write into.
         for (const QStringList &falsch : {QStringList{"--com", "5"}, QStringList{"--ini", "/tmp/x.ini"},
                                           QStringList{"--zustand", "fern.json"}}) {
-            sim.start(QStringLiteral(TADSIM), falsch);
+            sim.start(tad::test::bauPfad(TADSIM), falsch);
             QVERIFY(sim.waitForFinished(10000));
             QCOMPARE(sim.exitCode(), 2);
         }

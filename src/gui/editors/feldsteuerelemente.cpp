@@ -12,6 +12,22 @@ Optionsfeld::Optionsfeld(const Feld &f, int index, const QString &name, const QL
     optionenFuellen(this, name, texte, eltern, lay);
 }
 
+namespace {
+QList<int> wertTexte(const Feld &f)
+{
+    Q_ASSERT(f.zeigt == Darstellung::Optionen && f.min == 0);
+    QList<int> texte;
+    for (int wert = 0; wert <= f.max; ++wert)
+        texte << f.werte + wert;
+    return texte;
+}
+} // namespace
+
+Optionsfeld::Optionsfeld(const Feld &f, int index, const QString &name, QWidget *eltern, QBoxLayout *lay)
+    : Optionsfeld(f, index, name, wertTexte(f), eltern, lay)
+{
+}
+
 void Optionsfeld::zeigen(int wert)
 {
     if (QAbstractButton *b = button(wert)) {

@@ -24,6 +24,9 @@ class Optionsfeld : public QButtonGroup, public Feldbindung {
 public:
     Optionsfeld(const Feld &f, int index, const QString &name, const QList<int> &texte, QWidget *eltern,
                 QBoxLayout *lay);
+    // One option for each value 0..max of the field, captioned as the field
+    // table names its values (Darstellung::Optionen).
+    Optionsfeld(const Feld &f, int index, const QString &name, QWidget *eltern, QBoxLayout *lay);
 
 protected:
     // Runs the buttons' toggled handling like a click.

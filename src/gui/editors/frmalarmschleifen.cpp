@@ -17,8 +17,6 @@ namespace {
 constexpr int kTitel = 1400;
 constexpr int kHilfe = 250;
 constexpr int kRahmen[3] = {1410, 1420, 1430};
-const QList<int> kModusTexte{1411, 1412, 1413, 1414, 1415, 1416};
-const QList<int> kAusloesungTexte{1417, 1418};
 } // namespace
 
 frmAlarmschleifen::frmAlarmschleifen()
@@ -31,8 +29,8 @@ frmAlarmschleifen::frmAlarmschleifen()
         frmAlarmSchleife[n] = rahmen(QStringLiteral("frmAlarmSchleife_%1").arg(n), kRahmen[n], this);
         auto *zeile = new QHBoxLayout(frmAlarmSchleife[n]);
         auto *links = new QVBoxLayout, *rechts = new QVBoxLayout;
-        optSchleife[n] = new Optionsfeld(modus, n + 1, QStringLiteral("optSchleife%1").arg(n + 1), kModusTexte,
-                                         frmAlarmSchleife[n], links);
+        optSchleife[n] =
+            new Optionsfeld(modus, n + 1, QStringLiteral("optSchleife%1").arg(n + 1), frmAlarmSchleife[n], links);
         for (int k = 3; k < kModi; ++k) {
             links->removeWidget(optSchleife[n]->button(k));
             rechts->addWidget(optSchleife[n]->button(k));
@@ -42,8 +40,8 @@ frmAlarmschleifen::frmAlarmschleifen()
         picAusl->setObjectName(QStringLiteral("picAusl_%1").arg(n));
         auto *ausl = new QVBoxLayout(picAusl);
         ausl->setContentsMargins(12, 0, 0, 0);
-        optAusloeseArt[n] = new Optionsfeld(ausloesung, n + 1, QStringLiteral("optAusloeseArt%1").arg(n + 1),
-                                            kAusloesungTexte, picAusl, ausl);
+        optAusloeseArt[n] =
+            new Optionsfeld(ausloesung, n + 1, QStringLiteral("optAusloeseArt%1").arg(n + 1), picAusl, ausl);
         ausl->addStretch();
         zeile->addLayout(links);
         zeile->addLayout(rechts);

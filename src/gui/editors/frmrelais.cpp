@@ -48,8 +48,7 @@ frmRelais::frmRelais() : EditorFenster(QStringLiteral("frmRelais"), kTitel, kHil
 {
     Frame4 = rahmen(QStringLiteral("Frame4"), feldVon(&TADDaten::Relais1).text, this);
     auto *lay = new QVBoxLayout(Frame4);
-    optRelais1 = new Optionsfeld(feldVon(&TADDaten::Relais1), 0, QStringLiteral("optRelais1"),
-                                 {kAlarmanlage, kFernschaltung}, Frame4, lay);
+    optRelais1 = new Optionsfeld(feldVon(&TADDaten::Relais1), 0, QStringLiteral("optRelais1"), Frame4, lay);
     lay->addStretch();
 
     Frame5 = rahmen(QStringLiteral("Frame5"), feldVon(&TADDaten::Relais2).text, this);

@@ -28,7 +28,7 @@ namespace {
 constexpr int kTitel = 1100, kHilfeThema = 220;
 constexpr int kNr = 1111, kLeitstellenbetrieb = 1150, kLeitstellenkennung = 9652;
 constexpr int kHinweisVon = 1126, kHinweisBis = 1130;
-constexpr int kZuordnungAlle = 1121, kZuordnungSchleife = 1122, kSchleifenText = 1123;
+constexpr int kSchleifenText = 1123;
 
 // The loop groups: numbers 1-3, 4-6, 7-9, and 0 for every loop.
 const QColor kGruppenFarbe[4] = {QColor(255, 128, 128), QColor(128, 255, 128), QColor(255, 255, 128),
@@ -136,8 +136,7 @@ frmRufnummern::frmRufnummern() : EditorFenster(QStringLiteral("frmRufnummern"), 
     Frame3 = rahmen(QStringLiteral("Frame3"), zuordnungsFeld.text, this);
     auto *zuordnung = new QVBoxLayout(Frame3);
     zuordnung->setContentsMargins(6, 4, 6, 4);
-    optZuordnung = new Optionsfeld(zuordnungsFeld, 0, QStringLiteral("optZuordnung"),
-                                   {kZuordnungAlle, kZuordnungSchleife}, Frame3, zuordnung);
+    optZuordnung = new Optionsfeld(zuordnungsFeld, 0, QStringLiteral("optZuordnung"), Frame3, zuordnung);
     for (int k = 0; k < 3; ++k) {
         lblText[k] = new QLabel(LadeText(kSchleifenText + k), Frame3);
         lblText[k]->setObjectName(QStringLiteral("lblText_%1").arg(k));

@@ -23,7 +23,6 @@ namespace tad::ui {
 namespace {
 constexpr int kTitel = 1000, kHilfeThema = 210;
 constexpr int kWiederholung = 1026, kWaehlpause = 1027, kRufanzahl = 9651;
-constexpr int kRingListe = 10;   // the list's items "1" to "10"
 } // namespace
 
 frmTelefonanschluss::frmTelefonanschluss()
@@ -33,12 +32,12 @@ frmTelefonanschluss::frmTelefonanschluss()
     fraWaehlverfahren = rahmen(QStringLiteral("fraWählverfahren"), verfahren.text, this);
     auto *lay = new QVBoxLayout(fraWaehlverfahren);
     optWaehlverfahren =
-        new Optionsfeld(verfahren, 0, QStringLiteral("optWaehlverfahren"), {1002, 1003}, fraWaehlverfahren, lay);
+        new Optionsfeld(verfahren, 0, QStringLiteral("optWaehlverfahren"), fraWaehlverfahren, lay);
 
     const Feld &art = feldVon(&TADDaten::Waehlart);
     fraWaehlart = rahmen(QStringLiteral("fraWählart"), art.text, this);
     lay = new QVBoxLayout(fraWaehlart);
-    optWaehlart = new Optionsfeld(art, 0, QStringLiteral("optWaehlart"), {1011, 1012, 1013}, fraWaehlart, lay);
+    optWaehlart = new Optionsfeld(art, 0, QStringLiteral("optWaehlart"), fraWaehlart, lay);
 
     const Feld &annahme = feldVon(&TADDaten::Rufannahme);
     frmRufannahme = rahmen(QStringLiteral("frmRufannahme"), annahme.text, this);
@@ -46,11 +45,12 @@ frmTelefonanschluss::frmTelefonanschluss()
     auto *optionenRuf = new QVBoxLayout;
     optRufannahme =
         new Optionsfeld(annahme, 0, QStringLiteral("optRufannahme"), {1021, 1021}, frmRufannahme, optionenRuf);
+    // The count is stored minus one: the entries "1" to "10" stand for 0..9.
     // A count beyond the list selects none; the option names it as stored.
-    cboRufanzahl = new Auswahlfeld(feldVon(&TADDaten::RufannahmeRufe), 0, QStringLiteral("cboRufanzahl"), 0,
-                                   frmRufannahme);
-    for (int k = 1; k <= kRingListe; ++k)
-        cboRufanzahl->addItem(QString::number(k));
+    const Feld &rufe = feldVon(&TADDaten::RufannahmeRufe);
+    cboRufanzahl = new Auswahlfeld(rufe, 0, QStringLiteral("cboRufanzahl"), rufe.min, frmRufannahme);
+    for (int k = rufe.min; k <= rufe.max; ++k)
+        cboRufanzahl->addItem(QString::number(k + 1));
     beschriften(cboRufanzahl, LadeText(kRufanzahl));
     ruf->addLayout(optionenRuf, 0, 0);
     ruf->addWidget(cboRufanzahl, 0, 1, Qt::AlignBottom);

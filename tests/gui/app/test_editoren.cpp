@@ -4,6 +4,7 @@
 // screen readers, and the overview shows what OK confirmed. End to end: a
 // time changed by keyboard and saved, checked with tadtool.
 
+#include "baupfad.h"
 #include "fakedialoge.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/programmzustand.h"
@@ -420,7 +421,7 @@ private slots:
         haupt->dateiLaden(pfad);
         auto zeigen = [](const QString &datei) {
             QProcess p;
-            p.start(QStringLiteral(TADTOOL), {QStringLiteral("show"), datei});
+            p.start(tad::test::bauPfad(TADTOOL), {QStringLiteral("show"), datei});
             p.waitForFinished();
             return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
         };
@@ -510,7 +511,7 @@ private slots:
         QTest::keyClick(haupt.get(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(QFileInfo::exists(pfad));
         QProcess p;
-        p.start(QStringLiteral(TADTOOL), {QStringLiteral("show"), pfad});
+        p.start(tad::test::bauPfad(TADTOOL), {QStringLiteral("show"), pfad});
         QVERIFY(p.waitForFinished(10000));
         QCOMPARE(p.exitCode(), 0);
         const QJsonArray woerter = QJsonDocument::fromJson(p.readAllStandardOutput()).object().value("Haupttext").toArray();

@@ -28,8 +28,7 @@ public:
 
     Probe() : EditorFenster(QStringLiteral("Probe"), 1000, 210)
     {
-        optionen = new Optionsfeld(feldVon(&TADDaten::Waehlart), 0, QStringLiteral("optProbe"), {1011, 1012, 1013},
-                                   this, inhalt());
+        optionen = new Optionsfeld(feldVon(&TADDaten::Waehlart), 0, QStringLiteral("optProbe"), this, inhalt());
         schalterEins = new Schalterfeld(feldVon(&TADDaten::Wahlwiederholung), 0, QStringLiteral("chkEins"),
                                         QStringLiteral("&Eins"), this);
         schalterNichtNull = new Schalterfeld(feldVon(&TADDaten::ScharfMeldung), 0, QStringLiteral("chkNichtNull"),
