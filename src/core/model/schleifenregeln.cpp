@@ -1,6 +1,13 @@
 #include "schleifenregeln.h"
+#include "feldtabelle.h"
 
 namespace tad {
+
+int hoechsterSchleifenmodus(int firmware)
+{
+    constexpr int kOhneStilleAlarme = 3;
+    return stilleAlarmeWaehlbar(firmware) ? feldVon(&TADDaten::Schleifenmodus).max : kOhneStilleAlarme;
+}
 
 void schleifenmodiBegrenzen(TADDaten &d, int hoechster)
 {

@@ -43,7 +43,7 @@ void datenAngleichen(TADDaten &d, const Vokabular &alt, const Vokabular &neu, in
         if (d.Schleifentext(i) > neu.ns() && d.Schleifentext(i) <= kHoechstesWort)
             d.Schleifentext(i) = quint8(neu.ns());
     }
-    schleifenmodiBegrenzen(d, stilleAlarmeWaehlbar(firmware) ? 5 : 3);
+    schleifenmodiBegrenzen(d, hoechsterSchleifenmodus(firmware));
 }
 
 int wortNummer(const QStringList &woerter, const QString &wort)

@@ -284,7 +284,7 @@ int gruppeLesen(const QByteArray &s, int firmware, TADDaten &neu, const QStringL
     case '8': gruppe8(l, neu); break;
     case '6': gruppe6(l, neu, firmware); break;
     case '2': {
-        const int modus = l.ziffer(0, stilleAlarmeWaehlbar(firmware) ? 5 : 3);
+        const int modus = l.ziffer(0, hoechsterSchleifenmodus(firmware));
         neu.Schleifenmodus(l.ziffer(1, 3)) = quint8(modus);
         break;
     }
