@@ -32,7 +32,6 @@ constexpr int kHilfeFernVon = 9755, kHilfeFernBis = 9758;
 constexpr int kUnbekannterBefehl = 9431;
 constexpr int kKeinBefehl = 9915;
 constexpr int kHilfeCheck = 9982;
-constexpr int kSchreibfehler = 9375;
 constexpr int kHilfeVersion = 9376, kHilfeEndeOptionen = 9377, kHilfeSicherung = 9378, kHilfeStrich = 9379;
 
 // A transfer command: it reads the arguments after its name itself.

@@ -10,6 +10,8 @@ namespace tadtool {
 
 // The usage line, the message of every wrong call.
 constexpr int kAufruf = 9430;
+// The output did not arrive whole (a full disk, a size limit).
+constexpr int kSchreibfehler = 9375;
 
 class Fehler {
 public:
