@@ -1,5 +1,6 @@
 #include "anschluss.h"
 #include "befehle.h"
+#include "fehler.h"
 #include "unterbrechung.h"
 
 #include "core/link/datenblock.h"
@@ -24,7 +25,6 @@ namespace tadtool {
 using namespace tad;
 
 namespace {
-constexpr int kAufruf = 9430;
 constexpr int kUngueltigeSchnittstelle = 9490;
 constexpr int kCodeFrage = 1810;
 constexpr int kFortschritt = 9710;

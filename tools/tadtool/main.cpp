@@ -4,22 +4,17 @@
 #include "anzeige.h"
 #include "befehle.h"
 #include "bericht.h"
+#include "fehler.h"
 
 #include "core/model/stringtabelle.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
-#include "core/model/stringtabelle.h"
-
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-
-namespace {
-constexpr int kSchreibfehler = 9375;
-}
 
 int main(int argc, char **argv)
 {
@@ -60,7 +55,7 @@ int main(int argc, char **argv)
     if (!geschrieben) {
         const QString grund = raw.error() != QFileDevice::NoError ? raw.errorString()
                                                                   : QString::fromLocal8Bit(std::strerror(errno));
-        err << tad::LadeText(kSchreibfehler) << grund << '\n';
+        err << tad::LadeText(tadtool::kSchreibfehler) << grund << '\n';
     }
     err.flush();
     return geschrieben || ende != tadtool::kErfolg ? ende : tadtool::kEingabeFehler;
