@@ -167,6 +167,19 @@ private slots:
         QVERIFY2(d.out.count(QLatin1Char('\n')) == 1, qPrintable(d.out));
     }
 
+    // A target whose name holds a line feed is named escaped in the line
+    // that reports it saved, as every other command names its files.
+    void zielMitSteuerzeichen()
+    {
+        Sim sim({QStringLiteral("--firmware"), QStringLiteral("7"), QStringLiteral("--code"), QStringLiteral("1234")});
+        const QString b = m_ordner.filePath(QStringLiteral("zeile\nzwei.dat"));
+        const Lauf r = tadtool({QStringLiteral("read"), b, QStringLiteral("--port"), sim.pfad()}, "1234\n");
+        QVERIFY2(r.ende == 0, qPrintable(r.err));
+        QVERIFY(QFile::exists(b));
+        QVERIFY2(r.out.contains(QStringLiteral("zeile\\nzwei.dat")), qPrintable(r.out));
+        QVERIFY(!r.out.contains(QStringLiteral("zeile\nzwei")));
+    }
+
     // The same backups as the program's windows: one for each record sent
     // or read, with its action in the name, none with --keine-sicherung.
     void sicherungen_data()

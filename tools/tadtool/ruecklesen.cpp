@@ -84,10 +84,10 @@ int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
         sichern(Daten, stufe, SicherungsAktion::Gelesen, err);
     QString fehler;
     if (!DateiSpeichern(ziel, &fehler)) {
-        err << meldungSchreibfehler(ziel, fehler) << '\n';
+        err << meldungSchreibfehler(steuerzeichenMaskiert(ziel), fehler) << '\n';
         return kEingabeFehler;
     }
-    out << LadeText(kGespeichert) << ziel << '\n';
+    out << LadeText(kGespeichert) << steuerzeichenMaskiert(ziel) << '\n';
     return kErfolg;
 }
 
