@@ -30,6 +30,7 @@ constexpr int kCodeFrage = 1810;
 constexpr int kFortschritt = 9710;
 constexpr int kSicherungFehlt = 9894;
 constexpr int kLeitungsfehler = 9386;
+constexpr int kAbbruchTitel = 1950, kAbbruch = 1951;
 // Without a terminal, a line every so many characters (and the last).
 constexpr int kZeilenAbstand = 20;
 const bool kTerminal = isatty(STDERR_FILENO);
@@ -104,6 +105,13 @@ void verbindungVerloren(QTextStream &err, Verlustfolge f)
 {
     fortschrittAbschliessen(err);
     err << LadeText(verlorenTitel()) << ": " << meldungVerbindungVerloren(f) << '\n';
+}
+
+int abgebrochen(QTextStream &err)
+{
+    fortschrittAbschliessen(err);
+    err << LadeText(kAbbruchTitel) << ": " << LadeText(kAbbruch) << '\n';
+    return kEingabeFehler;
 }
 
 int stufeErfragen(const Anschluss &a, QTextStream &err)

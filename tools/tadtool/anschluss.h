@@ -45,6 +45,9 @@ bool leitungsfehler(QTextStream &err, int textNr);
 QString keineGueltigenDaten();
 // The message of a connection lost in the middle (the device vanished).
 void verbindungVerloren(QTextStream &err, tad::Verlustfolge f);
+// The message of a transfer cancelled (Ctrl+C, or no confirmation), on a
+// line of its own; kEingabeFehler.
+int abgebrochen(QTextStream &err);
 
 // The firmware query; 0 after its message on err when no level came.
 int stufeErfragen(const Anschluss &a, QTextStream &err);

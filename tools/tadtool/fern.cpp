@@ -17,7 +17,7 @@ using namespace tad;
 namespace {
 constexpr int kAnleitungVon = 2110, kAnleitungBis = 2135;
 constexpr int kFrage = 9759, kProgrammiert = 9752;
-constexpr int kFehlerTitel = 1950, kFehler = 1951, kOeffnungsfehler = 2060;
+constexpr int kOeffnungsfehler = 2060;
 
 // The user has called the distant unit and it took the code: "j" or "ja".
 bool bestaetigt(Unterbrechung &strgC, QTextStream &err)
@@ -46,13 +46,8 @@ int fernProgrammieren(const QStringList &args, QTextStream &out, QTextStream &er
         return kEingabeFehler;
 
     Unterbrechung strgC;
-    const auto abgebrochen = [&] {
-        fortschrittAbschliessen(err);
-        err << LadeText(kFehlerTitel) << ": " << LadeText(kFehler) << '\n';
-        return kEingabeFehler;
-    };
     if (!ohneFrage && !bestaetigt(strgC, err))
-        return abgebrochen();
+        return abgebrochen(err);
 
     Austausch austausch([&](int textNr) { return leitungsfehler(err, textNr); });
     QString fehler;
@@ -71,7 +66,7 @@ int fernProgrammieren(const QStringList &args, QTextStream &out, QTextStream &er
         return kEingabeFehler;
     }
     if (!ok)
-        return abgebrochen();
+        return abgebrochen(err);
     out << LadeText(kProgrammiert) << '\n';
     return kErfolg;
 }

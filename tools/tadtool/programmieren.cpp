@@ -16,7 +16,6 @@ using namespace tad;
 
 namespace {
 constexpr int kProgrammiert = 9711;
-constexpr int kAbbruchTitel = 1950, kAbbruch = 1951;
 } // namespace
 
 int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
@@ -45,10 +44,8 @@ int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
     // instead of being left in programming mode.
     Unterbrechung strgC;
     const std::optional<QString> code = codeLesen(strgC, err);
-    if (strgC.eingetreten()) {
-        err << LadeText(kAbbruchTitel) << ": " << LadeText(kAbbruch) << '\n';
-        return kEingabeFehler;
-    }
+    if (strgC.eingetreten())
+        return abgebrochen(err);
     if (!code || CodePruefen(*code) != 0) {
         err << LadeText(kCodeFehlerTitel) << ": " << LadeText(8060) << '\n';
         return kEingabeFehler;

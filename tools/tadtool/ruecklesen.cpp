@@ -19,7 +19,6 @@ using namespace tad;
 namespace {
 constexpr int kGespeichert = 9712;
 constexpr int kZugriffsschutz = 2240;
-constexpr int kAbbruchTitel = 1950, kAbbruch = 1951;
 } // namespace
 
 int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
@@ -72,10 +71,8 @@ int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
         err << keineGueltigenDaten() << '\n';
         return kEingabeFehler;
     }
-    if (strgC.eingetreten()) {
-        err << LadeText(kAbbruchTitel) << ": " << LadeText(kAbbruch) << '\n';
-        return kEingabeFehler;
-    }
+    if (strgC.eingetreten())
+        return abgebrochen(err);
     if (r.status == RueckleseStatus::CodeFalsch) {
         err << LadeText(kZugriffsschutz) << ": " << LadeText(kZugriffsschutz + 1) << '\n';
         return kEingabeFehler;

@@ -131,10 +131,12 @@ int blockEnde(const QByteArray &puffer, int firmware, int ab)
     return -1;
 }
 
+int blockAnfang(int ende, int firmware) { return ende - 2 - datenLaenge(firmware); }
+
 int codeAnfang(const QByteArray &puffer, int firmware, int ab)
 {
     const int p = blockEnde(puffer, firmware, ab);
-    return (p < 0 ? ab : p - 2 - datenLaenge(firmware)) + kCode;
+    return (p < 0 ? ab : blockAnfang(p, firmware)) + kCode;
 }
 
 BlockErgebnis datenAuswerten(const QByteArray &puffer, const TADDaten &basis, int firmware, int nh, int ns)
@@ -149,7 +151,7 @@ BlockErgebnis datenAuswerten(const QByteArray &puffer, const TADDaten &basis, in
     e.version = dezimalziffer(puffer.at(p - 1));
     e.versionAbweichend = e.version != firmware;
     const int n = datenLaenge(firmware);
-    const int start = p - 2 - n;
+    const int start = blockAnfang(p, firmware);
     const int d = verschiebung(firmware);
     if (start < 0) {
         e.status = BlockStatus::Ungueltig;

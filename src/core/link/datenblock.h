@@ -26,6 +26,10 @@ bool BitGesetzt(int wert, int bit);
 // spell "EOF" (main-text words 21, 31, 22 in a row) do not end it. -1 when
 // there is none (yet). ab: where to start looking.
 int blockEnde(const QByteArray &puffer, int firmware, int ab = 0);
+// Where the data of the block whose "EOF" stands at ende begin (before
+// them the length character and the version digit); below 0 when the
+// buffer does not hold them all.
+int blockAnfang(int ende, int firmware);
 
 // Where the four characters of the personal code stand in a buffer:
 // position 222 of the first block that ends from ab on once its end has

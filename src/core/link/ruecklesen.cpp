@@ -50,10 +50,11 @@ BlockErgebnis empfangAuswerten(const QByteArray &puffer, const TADDaten &basis, 
     if (e.status != BlockStatus::Ok)
         return e;
     const int zweites = blockEnde(puffer, firmware, erstes + kEOF);
-    const int n = datenLaenge(firmware) + 2 + kEOF; // data, length, version, "EOF"
+    const int anfang = blockAnfang(erstes, firmware);
+    const int n = erstes + kEOF - anfang; // data, length, version, "EOF"
     // The second block stands wholly behind the first.
-    if (zweites < 0 || zweites + kEOF - n < erstes + kEOF
-        || puffer.mid(erstes + kEOF - n, n) != puffer.mid(zweites + kEOF - n, n)) {
+    if (zweites < 0 || blockAnfang(zweites, firmware) < erstes + kEOF
+        || puffer.mid(anfang, n) != puffer.mid(blockAnfang(zweites, firmware), n)) {
         e.status = BlockStatus::Ungueltig;
         e.daten = basis;
     }
