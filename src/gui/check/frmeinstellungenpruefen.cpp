@@ -44,7 +44,7 @@ QIcon symbol(Schwere s)
 QPointer<frmEinstellungenPruefen> offenesFenster;
 } // namespace
 
-frmEinstellungenPruefen::frmEinstellungenPruefen(QWidget *eltern, Art art) : QDialog(eltern), m_art(art)
+frmEinstellungenPruefen::frmEinstellungenPruefen(QWidget *eltern, Art art) : QDialog(eltern)
 {
     setObjectName(QStringLiteral("frmEinstellungenPruefen"));
     setWindowTitle(LadeText(kTitel));

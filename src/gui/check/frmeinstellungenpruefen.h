@@ -47,7 +47,6 @@ private:
     void aktualisieren();
     void editorOeffnen();
 
-    Art m_art;
     QList<Befund> m_befunde;
 };
 

@@ -95,7 +95,6 @@ void job(QWidget *eltern, QPrinter &drucker, const std::function<void(QPainter &
         druckMeldung(eltern, kDruckfehler);
 }
 
-
 } // namespace
 
 void druckText(QWidget *eltern, const QString &status)

@@ -5,6 +5,7 @@
 #include "fakedialoge.h"
 #include "fakehauptfenster.h"
 #include "testdaten.h"
+#include "testschrift.h"
 #include "core/model/programmzustand.h"
 #include "core/model/vokabular.h"
 #include "core/model/werkscode.h"
@@ -131,6 +132,12 @@ private:
 
 void TestFrmAusgabe::initTestCase()
 {
+    // Which numbers must shrink to fit depends on the font's widths.
+    const QString familie = test::testSchrift();
+    QVERIFY(!familie.isEmpty());
+    QFont schrift = QApplication::font();
+    schrift.setFamilies({familie});
+    QApplication::setFont(schrift);
     ProgrammzustandStartwerte();
     editorOeffnerSetzen(editorMerken);
 }
