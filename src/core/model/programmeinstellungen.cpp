@@ -36,20 +36,25 @@ bool ordnerBeschreibbar(const QString &ordner, const QString &ini)
     return true;
 }
 
-// "-1"/"0" as written, any other whole number as a 16-bit boolean.
-std::optional<bool> schalterAus(const QString &text)
+std::optional<int> zahlAus(const QString &text)
 {
     bool ok = false;
     const int n = text.trimmed().toInt(&ok);
-    return ok ? std::optional<bool>(n != 0) : std::nullopt;
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+
+// "-1"/"0" as written, any other whole number as a 16-bit boolean.
+std::optional<bool> schalterAus(const QString &text)
+{
+    const std::optional<int> n = zahlAus(text);
+    return n ? std::optional<bool>(*n != 0) : std::nullopt;
 }
 QString schalterText(const bool &an) { return an ? QStringLiteral("-1") : QStringLiteral("0"); }
 
 std::optional<quint8> portAus(const QString &text)
 {
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    return ok && n >= 1 && n <= kPortOffline ? std::optional<quint8>(quint8(n)) : std::nullopt;
+    const std::optional<int> n = zahlAus(text);
+    return n && *n >= 1 && *n <= kPortOffline ? std::optional<quint8>(quint8(*n)) : std::nullopt;
 }
 QString portText(const quint8 &port) { return QString::number(port); }
 
@@ -60,12 +65,6 @@ std::optional<QString> nichtLeerAus(const QString &text)
 }
 QString textSelbst(const QString &text) { return text; }
 
-std::optional<int> zahlAus(const QString &text)
-{
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(n) : std::nullopt;
-}
 std::optional<int> tageAus(const QString &text)
 {
     const std::optional<int> n = zahlAus(text);

@@ -3,8 +3,6 @@
 #include "core/check/alarmablauf.h"
 #include "core/model/stringtabelle.h"
 
-#include <QLocale>
-
 namespace tad {
 
 namespace {
@@ -54,7 +52,7 @@ QList<BerichtZeile> pruefungsSeite(const TADDaten &d, const Vokabular &v, int st
 {
     BerichtZeile titel = fett(LadeText(kTitel));
     titel.unterstrichen = true;
-    titel.rechts = QLocale(QLocale::German, QLocale::Germany).toString(zeit, QStringLiteral("dd.MM.yyyy HH:mm"));
+    titel.rechts = berichtZeit(zeit);
     QList<BerichtZeile> out{titel, luecke()};
     umbrochen(out, d.KdBezeichnung.trimmed(), 0);
     const QList<BerichtZeile> abschnitt = pruefungsAbschnitt(befunde);
