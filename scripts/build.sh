@@ -26,4 +26,5 @@ if command -v ccache >/dev/null; then
   export QT_RCC_SOURCE_DATE_OVERRIDE="${QT_RCC_SOURCE_DATE_OVERRIDE:-1}"
 fi
 cmake -S . -B "$verzeichnis" "${optionen[@]}" >/dev/null
-cmake --build "$verzeichnis" -j"$(nproc)"
+# TAD_JOBS bounds the parallel jobs where several builds share one machine.
+cmake --build "$verzeichnis" -j"${TAD_JOBS:-$(nproc)}"

@@ -11,4 +11,4 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd build-sanitize
 # The real-pace runs (label echtzeit) ran once already in scripts/test.sh.
-ctest --output-on-failure -j"$(nproc)" -LE echtzeit
+ctest --output-on-failure -j"${TAD_JOBS:-$(nproc)}" -LE echtzeit

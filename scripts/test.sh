@@ -8,4 +8,4 @@ cd build
 # Most entries wait on the scaled clock, not on a core: half as many again
 # as there are cores keeps the cores busy and still leaves the real-pace
 # runs their time.
-ctest --output-on-failure -j"$(( $(nproc) * 3 / 2 ))"
+ctest --output-on-failure -j"$(( ${TAD_JOBS:-$(nproc)} * 3 / 2 ))"
