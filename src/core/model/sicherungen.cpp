@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QHash>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <tuple>
@@ -119,14 +118,7 @@ bool ordnerBereit(QString *fehler)
 }
 } // namespace
 
-QString sicherungsOrdner()
-{
-    const QString programm = qEnvironmentVariable("TAD_PROGRAMMORDNER");
-    const QString basis = programm.isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
-        : programm;
-    return QDir(basis).filePath(QStringLiteral("backups"));
-}
+QString sicherungsOrdner() { return QDir(benutzerDatenOrdner()).filePath(QStringLiteral("backups")); }
 
 std::optional<QString> sicherungAnlegen(const TADDaten &d, int stufe, SicherungsAktion aktion,
                                         const QDateTime &zeit, QString *fehler)

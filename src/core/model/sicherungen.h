@@ -28,8 +28,7 @@ struct Sicherung {
     int stufe = 0;   // firmware level of the unit
 };
 
-// backups/ in the per-user data folder; below TAD_PROGRAMMORDNER when that
-// is set, so tests and demonstrations stay apart.
+// backups/ in the per-user data folder (benutzerDatenOrdner).
 QString sicherungsOrdner();
 
 // Stores d, as a unit of level stufe holds it, under

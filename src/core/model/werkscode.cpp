@@ -1,4 +1,5 @@
 #include "werkscode.h"
+#include "dateibefehle.h"
 #include "feldtabelle.h"
 #include "programmzustand.h"
 #include "stringtabelle.h"
@@ -26,6 +27,8 @@ void WerkscodeSetzen(const QString &code)
 void DatenStandard()
 {
     zustand().datenErsetzen(standardDaten(int(gWortHaupt.size()), int(gWortSchleife.size()), LadeText(8050), Werkscode()));
+    // A fresh record belongs to no file yet.
+    dateiVergessen();
 }
 
 } // namespace tad
