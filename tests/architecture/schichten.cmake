@@ -27,6 +27,7 @@ set(kern
     "remote|model,tasten,link"
     "check|model,tasten,link"
     "report|model,tasten,link,check"
+    "register|model,datenbank,check,report"
 )
 
 # Every quoted include below a folder of src, as "src/FILE: LINE".

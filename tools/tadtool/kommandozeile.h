@@ -14,9 +14,9 @@ struct Aufruf {
     QStringList dateien;
     std::optional<int> firmware;
     QString basis;
-    QHash<QString, QString> werte;   // --pdf, --pdf-dir, --out-dir
+    QHash<QString, QString> werte;   // --pdf, --pdf-dir, --out-dir, --suche, --ini
     bool lesbar = false;   // diff: the German table of labels and values
-    bool json = false;     // check: one JSON line per file
+    bool json = false;     // check, anlagen, verlauf: one JSON line per file or entry
     bool pruefung = false; // report: with the findings of the check
 };
 
