@@ -4,6 +4,7 @@
 // code. The simulated unit answers on a pseudo-terminal in this process.
 
 #include "baupfad.h"
+#include "registerdaten.h"
 #include "uebertragungsdaten.h"
 #include "core/datenbank/journal.h"
 #include "core/link/ptysimulator.h"
@@ -56,15 +57,7 @@ class TestTadtoolJournal : public QObject {
         return pfad;
     }
 
-    QList<Journaleintrag> eintraege(const QString &datei)
-    {
-        Datenbank db;
-        bool ok = false;
-        const QList<Journaleintrag> l = journalDerAnlage(db, datei, QStringLiteral("Weber"), &ok);
-        if (!ok)
-            qFatal("%s", qPrintable(db.meldung()));
-        return l;
-    }
+    QList<Journaleintrag> eintraege(const QString &datei) { return journalDer(datei, QStringLiteral("Weber")); }
 
 private slots:
     void init()

@@ -4,7 +4,7 @@
 // names, exit codes as for the other commands.
 
 #include "tadtoolaufruf.h"
-#include "testdaten.h"
+#include "registerdaten.h"
 #include "core/datenbank/journal.h"
 #include "core/model/dateischreiben.h"
 #include "core/model/einstellungsdatei.h"
@@ -28,9 +28,7 @@ class TestTadtoolRegister : public QObject {
 
     QString anlage(const QString &name, const QString &aenderungen)
     {
-        const Vokabular v = vokabularFuer(7, Stringtabelle::eingebaut(), 0);
-        TADDaten d = standardDaten(v.nh(), v.ns(), QStringLiteral("Kunde"), QStringLiteral("4729"));
-        setzen(d, aenderungen);
+        TADDaten d = anlagenDaten(aenderungen);
         zumSpeichernVorbereiten(d, 7);
         const QString pfad = ordner->filePath(QStringLiteral("anlagen/") + name);
         QString fehler;

@@ -3,7 +3,7 @@
 // changes or goes, the newest journal entry beside each file, batches, the
 // cancel, and a database that cannot be used.
 
-#include "testdaten.h"
+#include "registerdaten.h"
 #include "core/datenbank/journal.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/einstellungsdatei.h"
@@ -37,9 +37,7 @@ void schreiben(const QString &pfad, const QByteArray &inhalt)
 
 QByteArray bild(const QString &aenderungen)
 {
-    const Vokabular v = vokabularFuer(7, Stringtabelle::eingebaut(), 0);
-    TADDaten d = standardDaten(v.nh(), v.ns(), QStringLiteral("Kunde"), QStringLiteral("4729"));
-    setzen(d, aenderungen);
+    TADDaten d = anlagenDaten(aenderungen);
     zumSpeichernVorbereiten(d, 7);
     return datenZuBytes(d);
 }

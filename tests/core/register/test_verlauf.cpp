@@ -3,7 +3,7 @@
 // of another installation; newest first, each state with what changed
 // against the one before it, in the editors' labels, codes masked.
 
-#include "testdaten.h"
+#include "registerdaten.h"
 #include "core/datenbank/journal.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/einstellungsdatei.h"
@@ -23,18 +23,10 @@ class TestVerlauf : public QObject {
     std::unique_ptr<QTemporaryDir> ordner;
     QDateTime t0{QDate(2026, 11, 2), QTime(9, 0)};
 
-    TADDaten datensatz(const QString &aenderungen)
-    {
-        const Vokabular v = vokabularFuer(7, Stringtabelle::eingebaut(), 0);
-        TADDaten d = standardDaten(v.nh(), v.ns(), QStringLiteral("Kunde"), QStringLiteral("4729"));
-        d.FirmwareDatei = 7;
-        setzen(d, aenderungen);
-        return d;
-    }
     QString sichern(const QString &aenderungen, int tage, SicherungsAktion a = SicherungsAktion::Gesendet)
     {
         QString fehler;
-        const std::optional<QString> p = sicherungAnlegen(datensatz(aenderungen), 7, a, t0.addDays(tage), &fehler);
+        const std::optional<QString> p = sicherungAnlegen(anlagenDaten(aenderungen), 7, a, t0.addDays(tage), &fehler);
         if (!p)
             qFatal("%s", qPrintable(fehler));
         return *p;
@@ -58,7 +50,7 @@ class TestVerlauf : public QObject {
     QString datei(const QString &name, const QString &aenderungen)
     {
         const QString pfad = ordner->filePath(name);
-        TADDaten d = datensatz(aenderungen);
+        TADDaten d = anlagenDaten(aenderungen);
         zumSpeichernVorbereiten(d, 7);
         QString fehler;
         if (!bytesSicherSchreiben(pfad, datenZuBytes(d), &fehler))

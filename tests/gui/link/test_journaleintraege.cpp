@@ -5,6 +5,7 @@
 // written is reported and the transfer and its backup stand.
 
 #include "dialogtreiber.h"
+#include "registerdaten.h"
 #include "ruecklesetreiber.h"
 #include "uebertragungsdaten.h"
 #include "umgebung.h"
@@ -43,15 +44,7 @@ QString anlageLaden(Umgebung &u, int stufe)
 }
 
 // Every entry, newest first.
-QList<Journaleintrag> eintraege(const QString &datei)
-{
-    Datenbank db;
-    bool ok = false;
-    QList<Journaleintrag> l = journalDerAnlage(db, datei, QStringLiteral("Müller, Bad Tölz"), &ok);
-    if (!ok)
-        qFatal("%s", qPrintable(db.meldung()));
-    return l;
-}
+QList<Journaleintrag> eintraege(const QString &datei) { return journalDer(datei, QStringLiteral("Müller, Bad Tölz")); }
 
 void sendenAbwarten()
 {
