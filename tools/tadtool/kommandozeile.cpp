@@ -30,6 +30,7 @@ constexpr Option kOptionen[] = {
     {QLatin1String("--yes"), false},     {QLatin1String("--help"), false},   {QLatin1String("-h"), false},
     {QLatin1String("--version"), false}, {QLatin1String("--json"), false},
     {QLatin1String("--keine-sicherung"), false}, {QLatin1String("--pruefung"), false},
+    {QLatin1String("--ereignis"), true},
 };
 
 // A level is written as a plain decimal number: a sign, a blank or a
@@ -86,7 +87,8 @@ Aufruf zerlegen(const QStringList &args)
             a.json = true;
         } else if (arg == QLatin1String("--pruefung")) {
             a.pruefung = true;
-        } else if (arg == QLatin1String("--pdf") || arg == QLatin1String("--pdf-dir") || arg == QLatin1String("--out-dir")) {
+        } else if (arg == QLatin1String("--pdf") || arg == QLatin1String("--pdf-dir") || arg == QLatin1String("--out-dir")
+                   || arg == QLatin1String("--ereignis")) {
             if (i + 1 >= args.size())
                 throw Fehler(kAufrufFehler, LadeText(kAufruf));
             a.werte.insert(arg, args.at(++i));
