@@ -358,7 +358,33 @@ void TestTadtool::hostileInput_data()
         QTest::newRow(qPrintable(QStringLiteral("level \"%1\"").arg(QLatin1String(stufe))))
             << QStringList{"new", "$F", "--firmware", QLatin1String(stufe)} << QByteArray() << 2 << 9430;
     QTest::newRow("level but no command") << QStringList{"--firmware", "7"} << QByteArray() << 2 << 9915;
-    QTest::newRow("level 10") << QStringList{"show", "$F", "--firmware", "10"} << image << 1 << 9432;
+    // A level is one digit, as a unit reports it (8 and 9 are units this
+    // version does not support, above); more is a wrong call.
+    QTest::newRow("level 10") << QStringList{"show", "$F", "--firmware", "10"} << image << 2 << 9432;
+    // A bad value of any option is a wrong call, whichever command it
+    // comes with, before anything is opened, read or written.
+    const QList<std::pair<QStringList, int>> falscheWerte{
+        {{"new", "$D/x.dat", "--firmware", "99"}, 9432},
+        {{"decode", "$F", "--firmware", "1x"}, 9432},
+        {{"program", "$F", "--port", "/dev/null", "--firmware", "10"}, 9432},
+        {{"query", "--com", "9"}, 9490},
+        {{"query", "--com", "0"}, 9490},
+        {{"query", "--com", "abc"}, 9490},
+        {{"query", "--com", "+1"}, 9490},
+        {{"program", "$F", "--com", "5"}, 9490},
+        {{"read", "$D/x.dat", "--com", "-1"}, 9490},
+        {{"remote", "$F", "--yes", "--com", "12"}, 9490},
+        {{"query", "--port", ""}, 4000},
+        {{"query", "--com", "1", "--ini", ""}, 4000},
+        {{"report", "$F", "--pdf", ""}, 4000},
+        {{"report", "--pdf-dir", "", "$F"}, 4000},
+        {{"convert", "--out-dir", "", "$F"}, 4000},
+        {{"decode", "$F", "--firmware", "7", "--base", ""}, 4000},
+        {{"read", "$D/x.dat", "--port", "/dev/null", "--base", ""}, 4000},
+    };
+    for (const auto &[aufruf, text] : falscheWerte)
+        QTest::newRow(qPrintable(QStringLiteral("bad value: ") + aufruf.join(QLatin1Char(' '))))
+            << aufruf << image << 2 << text;
     QTest::newRow("text not a number") << QStringList{"text", "12a"} << QByteArray() << 1 << 9433;
     QTest::newRow("no arguments") << QStringList() << QByteArray() << 2 << 9430;
     QTest::newRow("unknown command") << QStringList{"zeig", "$F"} << QByteArray() << 2 << 9431;

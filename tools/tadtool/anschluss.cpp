@@ -25,7 +25,6 @@ namespace tadtool {
 using namespace tad;
 
 namespace {
-constexpr int kUngueltigeSchnittstelle = 9490;
 constexpr int kCodeFrage = 1810;
 constexpr int kFortschritt = 9710;
 constexpr int kSicherungFehlt = 9894;
@@ -67,12 +66,8 @@ int anschlussLesen(const QStringList &args, Anschluss &a, QStringList &rest, QTe
         return falscherAufruf(err);
     if (com.isEmpty())
         return kErfolg;
-    bool ok = false;
-    a.com = com.toInt(&ok);
-    if (!ok || a.com < 1 || a.com > 4) {
-        err << LadeText(kUngueltigeSchnittstelle) << com << '\n';
-        return kEingabeFehler;
-    }
+    // Checked with every option's value before the command ran.
+    a.com = com.toInt();
     if (ini.isEmpty()) {
         // The program's own settings file, found as the program finds it.
         ProgrammPfadeFuerWerkzeug();
