@@ -452,23 +452,40 @@ void TestTadtool::outputsNeverOverwriteInputs_data()
     QTest::addColumn<QStringList>("args");      // in the folder $D: A/x.dat, B/x.dat, a.dat, b.dat
     QTest::addColumn<int>("message");
     QTest::addColumn<QString>("nichtDa");       // an output that must not appear
-    QTest::newRow("PDF onto the settings file") << QStringList{"report", "--pdf", "$D/a.dat", "$D/a.dat"} << 9261
-                                               << QString();
+    QTest::addColumn<int>("ende");
+    // (A PDF named like a settings file is refused as a wrong call before
+    // that, below: these links have other names.)
+    QTest::newRow("PDF onto the settings file") << QStringList{"report", "--pdf", "$D/a.dat", "$D/a.dat"} << 4001
+                                               << QString() << 2;
     QTest::newRow("PDF through a link to the input")
-        << QStringList{"report", "--pdf", "$D/link.dat", "$D/a.dat"} << 9261 << QString();
+        << QStringList{"report", "--pdf", "$D/verweis", "$D/a.dat"} << 9261 << QString() << 1;
     QTest::newRow("PDF onto a hard link of the input")
-        << QStringList{"report", "--pdf", "$D/hart.dat", "$D/a.dat"} << 9261 << QString();
+        << QStringList{"report", "--pdf", "$D/hart", "$D/a.dat"} << 9261 << QString() << 1;
     QTest::newRow("PDFs of two files of one name")
-        << QStringList{"report", "--pdf-dir", "$D/P", "$D/A/x.dat", "$D/B/x.dat"} << 9262 << "P/x.pdf";
-    QTest::newRow("convert onto its input") << QStringList{"convert", "$D/a.dat", "$D/a.dat"} << 9261 << QString();
+        << QStringList{"report", "--pdf-dir", "$D/P", "$D/A/x.dat", "$D/B/x.dat"} << 9262 << "P/x.pdf" << 1;
+    QTest::newRow("convert onto its input") << QStringList{"convert", "$D/a.dat", "$D/a.dat"} << 9261 << QString() << 1;
     QTest::newRow("convert onto a link to its input")
-        << QStringList{"convert", "$D/a.dat", "$D/link.dat"} << 9261 << QString();
+        << QStringList{"convert", "$D/a.dat", "$D/link.dat"} << 9261 << QString() << 1;
     QTest::newRow("convert into the folder of an input")
-        << QStringList{"convert", "--out-dir", "$D/B", "$D/A/x.dat", "$D/B/x.dat"} << 9261 << QString();
+        << QStringList{"convert", "--out-dir", "$D/B", "$D/A/x.dat", "$D/B/x.dat"} << 9261 << QString() << 1;
     QTest::newRow("convert into a folder by another path")
-        << QStringList{"convert", "--out-dir", "$D/A/../B", "$D/B/x.dat"} << 9261 << QString();
+        << QStringList{"convert", "--out-dir", "$D/A/../B", "$D/B/x.dat"} << 9261 << QString() << 1;
     QTest::newRow("convert of two files of one name")
-        << QStringList{"convert", "--out-dir", "$D/C", "$D/A/x.dat", "$D/B/x.dat"} << 9262 << "C/x.dat";
+        << QStringList{"convert", "--out-dir", "$D/C", "$D/A/x.dat", "$D/B/x.dat"} << 9262 << "C/x.dat" << 1;
+    // A PDF never replaces a settings file, whatever its name or a link
+    // calls it; a PDF named like one is a wrong call, whatever is there.
+    QTest::newRow("PDF named like a settings file")
+        << QStringList{"report", "--pdf", "$D/a.dat", "$D/B/x.dat"} << 4001 << QString() << 2;
+    QTest::newRow("PDF named like a new settings file")
+        << QStringList{"report", "$D/a.dat", "--pdf", "$D/neu.DAT"} << 4001 << "neu.DAT" << 2;
+    QTest::newRow("PDF folder named like a settings file")
+        << QStringList{"report", "--pdf-dir", "$D/a.dat", "$D/B/x.dat"} << 4001 << QString() << 2;
+    QTest::newRow("PDF onto a settings file of another name")
+        << QStringList{"report", "--pdf", "$D/kunde.pdf", "$D/a.dat"} << 4002 << QString() << 1;
+    QTest::newRow("PDF through a link to a settings file")
+        << QStringList{"report", "--pdf", "$D/zeiger.pdf", "$D/B/x.dat"} << 4002 << QString() << 1;
+    QTest::newRow("PDF of a batch onto a settings file")
+        << QStringList{"report", "--pdf-dir", "$D/Q", "$D/a.dat", "$D/A/x.dat"} << 4002 << "Q/a.pdf" << 1;
 }
 
 void TestTadtool::outputsNeverOverwriteInputs()
@@ -476,23 +493,28 @@ void TestTadtool::outputsNeverOverwriteInputs()
     QFETCH(QStringList, args);
     QFETCH(int, message);
     QFETCH(QString, nichtDa);
+    QFETCH(int, ende);
     QTemporaryDir d;
     const QDir dir(d.path());
-    for (const char *ordner : {"A", "B", "C", "P"})
+    for (const char *ordner : {"A", "B", "C", "P", "Q"})
         QVERIFY(dir.mkdir(QLatin1String(ordner)));
     QVERIFY(run({"new", dir.filePath("a.dat")}).ende == 0);
     QVERIFY(run({"new", dir.filePath("A/x.dat"), "--firmware", "5"}).ende == 0);
     QVERIFY(run({"new", dir.filePath("B/x.dat"), "--firmware", "6"}).ende == 0);
     QVERIFY(QFile::link(dir.filePath("a.dat"), dir.filePath("link.dat")));
+    QVERIFY(QFile::link(dir.filePath("a.dat"), dir.filePath("verweis")));
     QVERIFY(::link(QFile::encodeName(dir.filePath("a.dat")).constData(),
-                   QFile::encodeName(dir.filePath("hart.dat")).constData()) == 0);
+                   QFile::encodeName(dir.filePath("hart")).constData()) == 0);
+    QVERIFY(QFile::copy(dir.filePath("a.dat"), dir.filePath("kunde.pdf")));
+    QVERIFY(QFile::copy(dir.filePath("A/x.dat"), dir.filePath("Q/x.pdf")));
+    QVERIFY(QFile::link(dir.filePath("A/x.dat"), dir.filePath("zeiger.pdf")));
     QHash<QString, QByteArray> vorher;
-    for (const char *f : {"a.dat", "A/x.dat", "B/x.dat"})
+    for (const char *f : {"a.dat", "A/x.dat", "B/x.dat", "kunde.pdf", "Q/x.pdf"})
         vorher.insert(f, readAll(dir.filePath(f)));
     for (QString &a : args)
         a.replace(QLatin1String("$D"), d.path());
     const Lauf l = run(args);
-    QCOMPARE(l.ende, 1);
+    QCOMPARE(l.ende, ende);
     QVERIFY2(l.err.contains(LadeText(message)), qPrintable(l.err));
     QVERIFY(l.out.isEmpty());
     for (auto it = vorher.cbegin(); it != vorher.cend(); ++it)

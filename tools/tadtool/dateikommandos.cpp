@@ -9,6 +9,7 @@
 
 #include "core/check/einstellungspruefung.h"
 #include "core/link/datenblock.h"
+#include "core/model/ausgabeziel.h"
 #include "core/model/dateieinlesen.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/programmzustand.h"
@@ -130,6 +131,11 @@ int bericht(const Lauf &l)
         if (const QString ziel = berichte.ziel(pfad); !ziel.isEmpty())
             ziele << ziel;
     zielePruefen(l.a.dateien, ziele);
+    // Standard output ("-") is no file that could be one.
+    for (const QString &ziel : ziele)
+        if (const Ausgabeziel z = ziel == QLatin1String("-") ? Ausgabeziel::Frei : fremdeAusgabePruefen(ziel);
+            z != Ausgabeziel::Frei)
+            throw Fehler(kEingabeFehler, meldungAusgabeziel(z, steuerzeichenMaskiert(ziel)));
     return jedeDatei(l.a.dateien, l.err, [&](const QString &pfad) {
         laden(pfad, l.a.firmware, l.err);
         if (const std::optional<QString> fehler = berichte.ausgeben(pfad, l.out))

@@ -3,6 +3,7 @@
 #include "befehle.h"
 #include "fehler.h"
 
+#include "core/model/ausgabeziel.h"
 #include "core/model/stringtabelle.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@ constexpr int kUngueltigeStufe = 9432;
 constexpr int kUnbekannteOption = 9360;
 constexpr int kUngueltigeSchnittstelle = 9490;
 constexpr int kLeererWert = 4000;
+constexpr int kPdfMitDatEndung = 4001;
 
 // Every option of every command, and what follows it: a new option needs
 // its row here, or it is refused as unknown.
@@ -74,6 +76,9 @@ void wertPruefen(const Option &o, const QString &wert)
         // current folder, the text report, the default settings file.
         if (wert.isEmpty())
             falscherWert(kLeererWert, o.name);
+        // "report --pdf a.dat b.dat" meant two inputs.
+        if ((o.wert == Wert::Pdf || o.wert == Wert::PdfOrdner) && datEndung(wert))
+            falscherWert(kPdfMitDatEndung, wert);
         return;
     }
 }
