@@ -233,6 +233,13 @@ private slots:
         QTest::newRow("program: code refused") << "program" << s7 << QByteArray("9999\n") << 7 << LadeText(1941);
         QTest::newRow("program: three digits") << "program" << s7 << QByteArray("123\n") << 7 << LadeText(8060);
         QTest::newRow("program: no code at all") << "program" << s7 << QByteArray() << 7 << LadeText(8060);
+        // Digits of other scripts are no keys of the unit (they went out as "????").
+        QTest::newRow("program: Arabic-Indic digits") << "program" << s7 << QStringLiteral("\u0661\u0662\u0663\u0664\n").toUtf8()
+                                                     << 7 << LadeText(8060);
+        QTest::newRow("program: fullwidth digits") << "program" << s7 << QStringLiteral("\uff11\uff12\uff13\uff14\n").toUtf8()
+                                                  << 7 << LadeText(8060);
+        QTest::newRow("read: fullwidth digits") << "read" << s7 << QStringLiteral("\uff11\uff12\uff13\uff14\n").toUtf8()
+                                               << 7 << LadeText(8060);
         QTest::newRow("program: file of another level") << "program" << s7 << QByteArray("1234\n") << 6 << LadeText(1971);
         QTest::newRow("program: silent unit") << "program" << QStringList{"--stumm"} << QByteArray("1234\n") << 7
                                               << LadeText(8001);

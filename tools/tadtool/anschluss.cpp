@@ -3,6 +3,7 @@
 #include "fehler.h"
 #include "unterbrechung.h"
 
+#include "core/link/codepruefen.h"
 #include "core/link/datenblock.h"
 #include "core/link/firmwareabfrage.h"
 #include "core/link/leitungsereignis.h"
@@ -175,11 +176,16 @@ std::optional<QString> codeLesen(Unterbrechung &strgC, QTextStream &err)
     } else {
         zeile = strgC.zeileLesen();
     }
-    if (!zeile)
+    if (strgC.eingetreten())
         return std::nullopt;
-    if (zeile->endsWith('\r'))
+    if (zeile && zeile->endsWith('\r'))
         zeile->chop(1);
-    return QString::fromUtf8(*zeile);
+    const QString code = zeile ? QString::fromUtf8(*zeile) : QString();
+    if (const int fehler = CodePruefen(code)) {
+        err << LadeText(kCodeFehlerTitel) << ": " << LadeText(fehler) << '\n';
+        return std::nullopt;
+    }
+    return code;
 }
 
 void fortschrittZeigen(QTextStream &err, const Taktauftrag &a, int n)
