@@ -269,6 +269,43 @@ private slots:
         QVERIFY(!sim.protokoll().contains(QStringLiteral("*#*")) || befehl == QLatin1String("read"));
     }
 
+    // A code line on standard input that never ends (a stream without a
+    // line feed that stays open) is read no further than a few hundred
+    // bytes: the message, exit 1, nothing programmed or written.
+    void codezeileOhneEnde_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::newRow("program") << "program";
+        QTest::newRow("read") << "read";
+    }
+    void codezeileOhneEnde()
+    {
+        QFETCH(QString, befehl);
+        Sim sim({QStringLiteral("--code"), QStringLiteral("1234")});
+        const QString a = datei(m_ordner, QStringLiteral("o.dat"), 7);
+        const QString ziel = m_ordner.filePath(QStringLiteral("o-gelesen.dat"));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TAD_PROGRAMMORDNER"), programmOrdner().path());
+        p.setProcessEnvironment(env);
+        p.start(tad::test::bauPfad(TADTOOL), {befehl, befehl == QLatin1String("program") ? a : ziel,
+                                          QStringLiteral("--port"), sim.pfad()});
+        QVERIFY(p.waitForStarted());
+        p.write(QByteArray(64 * 1024, '7'));
+        const bool fertig = p.waitForFinished(30000);
+        if (!fertig)
+            p.kill();
+        QVERIFY2(fertig, "tadtool went on reading the code line");
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(err.contains(LadeText(4003).section(QStringLiteral("%1"), 0, 0)), qPrintable(err));
+        QVERIFY(!QFile::exists(ziel));
+        QTest::qWait(50);
+        QVERIFY(!sim.protokoll().contains(QStringLiteral("*#*")) || befehl == QLatin1String("read"));
+        QVERIFY(!sim.protokoll().contains(LadeText(9754)));
+    }
+
     // Ctrl+C during the key string, and the signals that end a process
     // otherwise (kill, a closed terminal): the unit gets what was sent so
     // far and then "E"; the transfer-error message, exit 1, the port free.

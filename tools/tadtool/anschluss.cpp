@@ -27,6 +27,7 @@ using namespace tad;
 
 namespace {
 constexpr int kCodeFrage = 1810;
+constexpr int kCodeZuLang = 4003;
 constexpr int kFortschritt = 9710;
 constexpr int kSicherungFehlt = 9894;
 constexpr int kLeitungsfehler = 9386;
@@ -178,6 +179,10 @@ std::optional<QString> codeLesen(Unterbrechung &strgC, QTextStream &err)
     }
     if (strgC.eingetreten())
         return std::nullopt;
+    if (zeile && zeile->size() > kZeileHoechstens) {
+        err << LadeText(kCodeZuLang).arg(kZeileHoechstens) << '\n';
+        return std::nullopt;
+    }
     if (zeile && zeile->endsWith('\r'))
         zeile->chop(1);
     const QString code = zeile ? QString::fromUtf8(*zeile) : QString();

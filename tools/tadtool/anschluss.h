@@ -59,7 +59,8 @@ int uebertragungsStufe(const Anschluss &a, QTextStream &err);
 // an argument, so it is not seen in the process list or a shell history.
 // Nothing on Ctrl+C (strgC.eingetreten() then), and nothing after the
 // message on err when no code came (the input ended) or the line is none
-// (CodePruefen: four digits 0-9, as the codes dialog takes them); the
+// (CodePruefen: four digits 0-9, as the codes dialog takes them; a line
+// without an end is read no further than kZeileHoechstens bytes); the
 // terminal has its echo back either way.
 std::optional<QString> codeLesen(Unterbrechung &strgC, QTextStream &err);
 
