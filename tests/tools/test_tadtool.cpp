@@ -49,17 +49,19 @@ private slots:
     void controlCharactersEscaped();
     void namesThatAreNoUtf8_data();
     void namesThatAreNoUtf8();
+    void nameWithByteOrderMark();
 
 private:
-    Lauf run(const QStringList &args);
+    Lauf run(const QStringList &args, const QString &ordner = {});
     QString file(const QString &name, const QByteArray &bytes);
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QTemporaryDir m_dir;
 };
 
-Lauf TestTadtool::run(const QStringList &args)
+Lauf TestTadtool::run(const QStringList &args, const QString &ordner)
 {
     QProcess p;
+    p.setWorkingDirectory(ordner);
     p.start(tad::test::bauPfad(TADTOOL_PFAD), args);
     if (!p.waitForFinished(30000))
         qFatal("tadtool did not finish");
@@ -636,6 +638,30 @@ void TestTadtool::namesThatAreNoUtf8()
     // Nothing was written, under no name.
     QCOMPARE(p.readAllStandardOutput().trimmed(), QByteArray("2"));
     QCOMPARE(readAll(QDir(d.path()).filePath("a.dat")).size(), 1437);
+}
+
+// A name that begins with a byte-order mark is UTF-8 all the same: it is
+// written, read and named under exactly that name, never another. (Only
+// at the start of an argument was the mark dropped, so the name is given
+// relative to the folder.)
+void TestTadtool::nameWithByteOrderMark()
+{
+    QTemporaryDir d;
+    const QDir dir(d.path());
+    const QString name = QStringLiteral("\ufeffkunde.dat");
+    const Lauf neu = run({"new", name}, d.path());
+    QVERIFY2(neu.ende == 0, qPrintable(neu.err));
+    QCOMPARE(dir.entryList(QDir::Files), QStringList{name});
+    QCOMPARE(readAll(dir.filePath(name)).size(), 1437);
+    const Lauf zeigen = run({"show", name, name}, d.path());
+    QVERIFY2(zeigen.ende == 0, qPrintable(zeigen.err));
+    // As bytes: Qt's JSON reader would drop the mark at the start of a string.
+    QCOMPARE(zeigen.out.count("\"" + name.toUtf8() + "\""), 2);
+    QCOMPARE(run({"convert", name, "kopie.dat"}, d.path()).ende, 0);
+    QCOMPARE(readAll(dir.filePath("kopie.dat")), readAll(dir.filePath(name)));
+    const Lauf bericht = run({"report", name, "--pdf", QStringLiteral("\ufeffbericht.pdf")}, d.path());
+    QVERIFY2(bericht.ende == 0, qPrintable(bericht.err));
+    QVERIFY(readAll(dir.filePath(QStringLiteral("\ufeffbericht.pdf"))).startsWith("%PDF"));
 }
 
 QTEST_GUILESS_MAIN(TestTadtool)
