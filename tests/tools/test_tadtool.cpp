@@ -553,7 +553,8 @@ void TestTadtool::controlCharactersEscaped_data()
 {
     QTest::addColumn<QStringList>("args");   // $N = a file with a line feed in its name, $K = one whose customer
                                              // field holds an escape sequence, $R = one whose telephone number
-                                             // does, $A = a plain one
+                                             // does, $C = one whose customer field and number
+                                             // hold bytes 0x80..0x9F, $A = a plain one
     QTest::addColumn<QString>("erwartet");   // must be in stdout or stderr
     QTest::newRow("keys of several files") << QStringList{"keys", "$A", "$N"} << "zeile\\nzwei.dat\t";
     QTest::newRow("report") << QStringList{"report", "$K"} << "Kunde\\x1b[2J";
@@ -562,6 +563,13 @@ void TestTadtool::controlCharactersEscaped_data()
     QTest::newRow("message about a bad file") << QStringList{"show", "$N"} << "zeile\\nzwei.dat";
     QTest::newRow("check") << QStringList{"check", "$A", "$N"} << "zeile\\nzwei.dat: ";
     QTest::newRow("a value corrected on loading") << QStringList{"keys", "$R"} << "\"1\\x1b[2J\"";
+    // Bytes 0x80..0x9F read alike everywhere: in the file's code page, the
+    // five it leaves unassigned as the control characters they then are.
+    QTest::newRow("report, bytes of the code page") << QStringList{"report", "$C"} << QStringLiteral("9\u20ac\u0152\u0178\\x81");
+    QTest::newRow("show, bytes of the code page") << QStringList{"show", "$C"} << QStringLiteral("9\u20ac\u0152\u0178\\u0081");
+    QTest::newRow("diff, bytes of the code page") << QStringList{"diff", "$A", "$C"} << QStringLiteral("9\u20ac\u0152\u0178\\u0081");
+    QTest::newRow("load notice, bytes of the code page")
+        << QStringList{"keys", "$C"} << QStringLiteral("\"9\u20ac\u0152\u0178\\x81\"");
 }
 
 void TestTadtool::controlCharactersEscaped()
@@ -573,6 +581,7 @@ void TestTadtool::controlCharactersEscaped()
     const QString name = QDir(d.path()).filePath(QStringLiteral("zeile\nzwei.dat"));
     const QString kunde = QDir(d.path()).filePath(QStringLiteral("k.dat"));
     const QString nummer = QDir(d.path()).filePath(QStringLiteral("r.dat"));
+    const QString codeseite = QDir(d.path()).filePath(QStringLiteral("c.dat"));
     QVERIFY(run({"new", plain}).ende == 0);
     ProgrammzustandStartwerte();
     DatenStandard();
@@ -588,6 +597,13 @@ void TestTadtool::controlCharactersEscaped()
     QVERIFY(fr.open(QIODevice::WriteOnly));
     fr.write(datenZuBytes(r));
     fr.close();
+    TADDaten c = Daten;
+    c.KdBezeichnung.setBytes("9\x80\x8c\x9f\x81");
+    c.Rufnummer(0).setBytes("9\x80\x8c\x9f\x81");
+    QFile fc(codeseite);
+    QVERIFY(fc.open(QIODevice::WriteOnly));
+    fc.write(datenZuBytes(c));
+    fc.close();
     const bool kaputt = QTest::currentDataTag() == QLatin1String("message about a bad file");
     if (kaputt) {
         QFile n(name);
@@ -598,11 +614,12 @@ void TestTadtool::controlCharactersEscaped()
     }
     for (QString &a : args)
         a.replace(QLatin1String("$A"), plain).replace(QLatin1String("$N"), name).replace(QLatin1String("$K"), kunde)
-            .replace(QLatin1String("$R"), nummer);
+            .replace(QLatin1String("$R"), nummer).replace(QLatin1String("$C"), codeseite);
     const Lauf l = run(args);
     const QString alles = QString::fromUtf8(l.out) + l.err;
     QVERIFY2(alles.contains(erwartet), qPrintable(alles));
     QVERIFY(!alles.contains(QChar(0x1b)));
+    QVERIFY(!alles.contains(QChar(0x81)));
     QVERIFY(!alles.contains(QStringLiteral("zeile\nzwei")));
 }
 

@@ -49,9 +49,9 @@ QByteArray jsonZeile(const TADDaten &d, const QString &datei)
 
 QString wertText(const QJsonValue &v)
 {
-    if (v.isArray())
-        return QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
-    return QString::fromUtf8(QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+    const QByteArray liste = jsonSteuerzeichenMaskiert(
+        QJsonDocument(v.isArray() ? v.toArray() : QJsonArray{v}).toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(v.isArray() ? liste : liste.mid(1).chopped(1));
 }
 
 // The findings of the record just loaded, checked at its own level; a
@@ -69,8 +69,9 @@ QByteArray befundeAlsJson(const QString &datei, const QList<Befund> &befunde)
                                  {QStringLiteral("text"), b.text},
                                  {QStringLiteral("feld"), QString::fromLatin1(b.feld.feld->name)},
                                  {QStringLiteral("index"), b.feld.index}});
-    return QJsonDocument(QJsonObject{{QStringLiteral("datei"), datei}, {QStringLiteral("befunde"), liste}})
-        .toJson(QJsonDocument::Compact);
+    return jsonSteuerzeichenMaskiert(
+        QJsonDocument(QJsonObject{{QStringLiteral("datei"), datei}, {QStringLiteral("befunde"), liste}})
+            .toJson(QJsonDocument::Compact));
 }
 
 } // namespace
