@@ -3,6 +3,7 @@
 #include "befehle.h"
 #include "fehler.h"
 
+#include "core/check/verhalten.h"
 #include "core/model/ausgabeziel.h"
 #include "core/model/stringtabelle.h"
 
@@ -19,6 +20,7 @@ constexpr int kUnbekannteOption = 9360;
 constexpr int kUngueltigeSchnittstelle = 9490;
 constexpr int kLeererWert = 4000;
 constexpr int kPdfMitDatEndung = 4001;
+constexpr int kUnbekanntesEreignis = 4465;
 
 // Every option of every command, and what follows it: a new option needs
 // its row here, or it is refused as unknown.
@@ -39,6 +41,7 @@ constexpr Option kOptionen[] = {
     {QLatin1String("--json"), Wert::Keiner},
     {QLatin1String("--keine-sicherung"), Wert::Keiner},
     {QLatin1String("--pruefung"), Wert::Keiner},
+    {QLatin1String("--ereignis"), Wert::Ereignis},
 };
 
 [[noreturn]] void falscherWert(int text, const QString &was)
@@ -65,6 +68,10 @@ void wertPruefen(const Option &o, const QString &wert)
     case Wert::Com:
         if (!zifferZwischen(wert, '1', '4'))
             falscherWert(kUngueltigeSchnittstelle, wert);
+        return;
+    case Wert::Ereignis:
+        if (!ereignisNamens(wert))
+            falscherWert(kUnbekanntesEreignis, wert);
         return;
     case Wert::Geraet:
     case Wert::Ini:
@@ -130,7 +137,8 @@ Aufruf zerlegen(const QStringList &args)
             a.json = true;
         } else if (arg == QLatin1String("--pruefung")) {
             a.pruefung = true;
-        } else if (arg == QLatin1String("--pdf") || arg == QLatin1String("--pdf-dir") || arg == QLatin1String("--out-dir")) {
+        } else if (arg == QLatin1String("--pdf") || arg == QLatin1String("--pdf-dir") || arg == QLatin1String("--out-dir")
+                   || arg == QLatin1String("--ereignis")) {
             a.werte.insert(arg, args.at(++i));
         } else if (arg == QLatin1String("--base")) {
             a.basis = args.at(++i);

@@ -23,6 +23,7 @@ enum class Wert {
     Pdf,       // a PDF file
     PdfOrdner, // a folder for PDFs
     Ordner,    // a folder for settings files
+    Ereignis,  // an event of the unit (ereignisName)
 };
 
 struct Option {
@@ -38,7 +39,7 @@ struct Aufruf {
     QStringList dateien;
     std::optional<int> firmware;
     QString basis;
-    QHash<QString, QString> werte;   // --pdf, --pdf-dir, --out-dir
+    QHash<QString, QString> werte;   // --pdf, --pdf-dir, --out-dir, --ereignis
     bool lesbar = false;   // diff: the German table of labels and values
     bool json = false;     // check: one JSON line per file
     bool pruefung = false; // report: with the findings of the check
