@@ -1,13 +1,11 @@
 #include "ablauf.h"
-#include "anzeige.h"
 #include "befehle.h"
 #include "dateiarbeit.h"
-#include "fehler.h"
 
 #include "core/check/verhalten.h"
 #include "core/check/zeitleiste.h"
 #include "core/model/programmzustand.h"
-#include "core/model/stringtabelle.h"
+#include "core/model/feldtabelle.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,7 +16,6 @@ namespace tadtool {
 using namespace tad;
 
 namespace {
-constexpr int kUnbekanntesEreignis = 4465;
 
 QJsonObject grundlageJson(const Grundlage &g)
 {
@@ -74,10 +71,8 @@ QList<Ereignis> gewaehlteEreignisse(const Aufruf &a)
     const auto wert = a.werte.constFind(QStringLiteral("--ereignis"));
     if (wert == a.werte.constEnd())
         return QList<Ereignis>(alleEreignisse().begin(), alleEreignisse().end());
-    if (const std::optional<Ereignis> e = ereignisNamens(*wert))
-        return {*e};
-    throw Fehler(kAufrufFehler,
-                 LadeText(kUnbekanntesEreignis) + steuerzeichenMaskiert(*wert) + QLatin1Char('\n') + LadeText(kAufruf));
+    // The name was checked with every option's value before the command ran.
+    return {*ereignisNamens(*wert)};
 }
 } // namespace
 
@@ -93,7 +88,7 @@ int ablauf(const Lauf &l)
         const QJsonObject o{{QStringLiteral("datei"), pfad},
                             {QStringLiteral("gFirmware"), int(gFirmware)},
                             {QStringLiteral("ereignisse"), liste}};
-        l.out << QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)) << '\n';
+        l.out << QString::fromUtf8(jsonSteuerzeichenMaskiert(QJsonDocument(o).toJson(QJsonDocument::Compact))) << '\n';
         return kErfolg;
     }
     for (int i = 0; i < ereignisse.size(); ++i)

@@ -272,6 +272,30 @@ QByteArray datenAlsJson(const TADDaten &d, const QList<QPair<QString, QJsonValue
     for (int i = 0; i < extra.size(); ++i)
         member(extra[i].first, extra[i].second, i == extra.size() - 1);
     out += "}\n";
+    return jsonSteuerzeichenMaskiert(out);
+}
+
+QByteArray jsonSteuerzeichenMaskiert(const QByteArray &json)
+{
+    // In UTF-8 these characters are the byte 0x7F and 0xC2 before 0x80..0x9F.
+    const auto steuerzeichen = [&](qsizetype i) {
+        const uchar c = uchar(json.at(i));
+        return c == 0x7f || (c == 0xc2 && i + 1 < json.size() && uchar(json.at(i + 1)) < 0xa0);
+    };
+    qsizetype i = 0;
+    while (i < json.size() && !steuerzeichen(i))
+        ++i;
+    if (i == json.size())
+        return json;
+    QByteArray out = json.left(i);
+    for (; i < json.size(); ++i) {
+        if (!steuerzeichen(i)) {
+            out += json.at(i);
+            continue;
+        }
+        const uchar c = uchar(json.at(i)) == 0x7f ? 0x7f : uchar(json.at(++i));
+        out += "\\u00" + QByteArray::number(c, 16);
+    }
     return out;
 }
 

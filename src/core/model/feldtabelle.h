@@ -146,8 +146,14 @@ QByteArray feldBytes(const TADDaten &d, const Feld &f);
 // or integer; arrays as lists, lowest index first.
 QJsonValue feldWert(const TADDaten &d, const Feld &f);
 // One JSON object with every field in storage order (keys in table order are
-// written by datenAlsJson).
+// written by datenAlsJson), control characters escaped (jsonSteuerzeichenMaskiert).
 QByteArray datenAlsJson(const TADDaten &d, const QList<QPair<QString, QJsonValue>> &extra = {});
+
+// JSON text with DEL and the control characters U+0080..U+009F written as
+// "\u00XX" too (the JSON writer escapes only those below U+0020): the same
+// JSON, but a terminal never gets them raw. The code page leaves five bytes
+// of a text field unassigned; they read as these characters.
+QByteArray jsonSteuerzeichenMaskiert(const QByteArray &json);
 
 struct FeldUnterschied {
     QString name;
