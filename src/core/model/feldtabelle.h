@@ -146,8 +146,9 @@ QByteArray feldBytes(const TADDaten &d, const Feld &f);
 // or integer; arrays as lists, lowest index first.
 QJsonValue feldWert(const TADDaten &d, const Feld &f);
 // One JSON object with every field in storage order, then the extra members
-// (keys in table order are written by datenAlsJson): one member a line,
-// indented by two blanks, or the whole object on one line.
+// (keys in table order are written by datenAlsJson), control characters
+// escaped (jsonschreiber.h): one member a line, indented by two blanks, or
+// the whole object on one line.
 enum class JsonForm { Zeilen, EineZeile };
 QByteArray datenAlsJson(const TADDaten &d, const QList<QPair<QString, QJsonValue>> &extra = {},
                         JsonForm form = JsonForm::Zeilen);

@@ -41,11 +41,13 @@ void zeichenAnhaengen(QByteArray &out, QStringView s)
             case u'\r': out += "\\r"; break;
             case u'\t': out += "\\t"; break;
             default:
-                if (u < 0x20)
+                if (u < 0x20 || u == 0x7f)
                     escapeAnhaengen(out, u, 4);
                 else
                     out += char(u);
             }
+        } else if (u < 0xa0) {
+            escapeAnhaengen(out, u, 4);
         } else if (u < 0x800) {
             out += char(0xc0 | (u >> 6));
             out += char(0x80 | (u & 0x3f));
@@ -131,9 +133,33 @@ void jsonWertAnhaengen(QByteArray &out, const QJsonValue &v)
         // Stored as a whole number (a double, even 3.0, has its own form).
         jsonZahlAnhaengen(out, v.toInteger());
     } else {
-        const QByteArray a = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
+        const QByteArray a = jsonSteuerzeichenMaskiert(QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact));
         out += QByteArrayView(a).sliced(1, a.size() - 2);
     }
+}
+
+QByteArray jsonSteuerzeichenMaskiert(const QByteArray &json)
+{
+    // In UTF-8 these characters are the byte 0x7F and 0xC2 before 0x80..0x9F.
+    const auto steuerzeichen = [&](qsizetype i) {
+        const uchar c = uchar(json.at(i));
+        return c == 0x7f || (c == 0xc2 && i + 1 < json.size() && uchar(json.at(i + 1)) < 0xa0);
+    };
+    qsizetype i = 0;
+    while (i < json.size() && !steuerzeichen(i))
+        ++i;
+    if (i == json.size())
+        return json;
+    QByteArray out = json.left(i);
+    for (; i < json.size(); ++i) {
+        if (!steuerzeichen(i)) {
+            out += json.at(i);
+            continue;
+        }
+        const uchar c = uchar(json.at(i)) == 0x7f ? 0x7f : uchar(json.at(++i));
+        out += "\\u00" + QByteArray::number(c, 16);
+    }
+    return out;
 }
 
 } // namespace tad

@@ -1,7 +1,8 @@
 // The JSON writer of tadtool show writes, byte for byte, what QJsonDocument
-// writes in its compact form: every UTF-16 code unit, surrogate pairs and
-// lone surrogates, every byte of the code page, the values the callers
-// give, and whole records in both forms.
+// writes in its compact form with DEL and U+0080..U+009F escaped afterwards:
+// every UTF-16 code unit, surrogate pairs and lone surrogates, every byte of
+// the code page, the values the callers give, and whole records in both
+// forms.
 
 #include "core/model/ansitext.h"
 #include "core/model/feldtabelle.h"
@@ -21,10 +22,11 @@ namespace {
 
 using Extras = QList<QPair<QString, QJsonValue>>;
 
-// What QJsonDocument writes for one value.
+// What QJsonDocument writes for one value, with the escapes added to it
+// afterwards.
 QByteArray wieQt(const QJsonValue &v)
 {
-    const QByteArray a = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
+    const QByteArray a = jsonSteuerzeichenMaskiert(QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact));
     return a.mid(1, a.size() - 2);
 }
 
@@ -64,7 +66,7 @@ private slots:
     {
         QTest::addColumn<QString>("s");
         QTest::newRow("empty") << QString();
-        QTest::newRow("escapes among text") << QStringLiteral("a\"b\\c\nd\te\x01\x1f\x7f/");
+        QTest::newRow("escapes among text") << QStringLiteral("a\"b\\c\nd\te\x01\x1f\x7f/\u0080\u009f\u00a0");
         QTest::newRow("code page letters") << QStringLiteral("Straße € „Köln“ …");
         QTest::newRow("pair") << QString::fromUcs4(U"x\U0001F600y");
         QTest::newRow("highest pair") << QString::fromUcs4(U"\U0010FFFF");
