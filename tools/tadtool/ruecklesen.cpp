@@ -19,7 +19,7 @@ using namespace tad;
 namespace {
 constexpr int kGespeichert = 9712;
 constexpr int kZugriffsschutz = 2240;
-constexpr int kAbgebrochen = 4527;
+constexpr int kAbgebrochen = 4527, kKeinCode = 8060;
 } // namespace
 
 int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
@@ -72,7 +72,12 @@ int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
     Unterbrechung strgC;
     Lesefragen fragen;
     fragen.versionAbweichend = [&](int version) { err << meldungVersionAbweichend(stufe, version) << '\n'; };
-    fragen.code = [&] { return codeLesen(strgC, err); };
+    bool keinCode = false;
+    fragen.code = [&] {
+        const std::optional<QString> code = codeLesen(strgC, err);
+        keinCode = !code;
+        return code;
+    };
     const Rueckleseergebnis r = empfangUebernehmen(puffer, Daten, stufe, zustand().vokabular(), fragen);
     if (r.status == RueckleseStatus::KeineDaten) {
         err << keineGueltigenDaten() << '\n';
@@ -82,6 +87,9 @@ int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
         abgebrochen(err);
         return gescheitert(LadeText(kAbgebrochen));
     }
+    // Said by codeLesen: no line, or one that is no code.
+    if (keinCode)
+        return gescheitert(LadeText(kKeinCode));
     if (r.status == RueckleseStatus::CodeFalsch) {
         err << LadeText(kZugriffsschutz) << ": " << LadeText(kZugriffsschutz + 1) << '\n';
         return gescheitert(LadeText(kZugriffsschutz + 1));
