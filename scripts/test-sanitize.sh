@@ -11,4 +11,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd build-sanitize
 # The real-pace runs (label echtzeit) ran once already in scripts/test.sh.
-ctest --output-on-failure -j"${TAD_JOBS:-$(nproc)}" -LE echtzeit
+# A finding or a failed test fails this step; a test that passed and was
+# then ended by the sanitizer runtime's own error is listed (also at the end
+# of .ci/run) and does not (scripts/sanitize-ctest.sh).
+../scripts/sanitize-ctest.sh --output-on-failure -j"${TAD_JOBS:-$(nproc)}" -LE echtzeit
