@@ -28,7 +28,10 @@ if ctest --output-junit "$ergebnis" --test-output-size-failed 1000000 --test-out
   exit 0
 fi
 status=0
-awk '
+# scripts/frisch.sh shows the packages' own programs: mawk, not the name
+# awk that Debian's alternatives give it.
+awk=$(command -v awk || command -v mawk)
+"$awk" '
 function attribut(zeile, name) {
   if (!match(zeile, name "=\"[^\"]*\"")) return ""
   return entschluesseln(substr(zeile, RSTART + length(name) + 2, RLENGTH - length(name) - 3))

@@ -194,6 +194,8 @@ private slots:
         for (const QString &zeile : ausgabe.split(QLatin1Char('\n')))
             if (zeile.startsWith(QStringLiteral("== ")))
                 gelistet << zeile;
+        if (gelistet != zeilen)
+            qWarning().noquote() << ausgabe << p.readAllStandardError();
         QCOMPARE(gelistet, zeilen);
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), ende);
