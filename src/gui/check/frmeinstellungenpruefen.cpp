@@ -1,5 +1,5 @@
 #include "frmeinstellungenpruefen.h"
-#include "core/check/alarmablauf.h"
+#include "core/check/verhalten.h"
 #include "core/model/feldanzeige.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
@@ -159,7 +159,10 @@ void frmEinstellungenPruefen::aktualisieren()
         lstBefunde->selectRow(std::clamp(gewaehlt, 0, int(m_befunde.size()) - 1));
     }
     lstBefunde->resizeRowsToContents();
-    txtAblauf->setPlainText(alarmAblaufText(alarmAblauf(Daten, zustand().vokabular(), gFirmware)));
+    QString ablauf;
+    for (Ereignis e : alleEreignisse())
+        ablauf += verhaltenAlsText(Daten, zustand().vokabular(), gFirmware, e, false);
+    txtAblauf->setPlainText(ablauf);
 }
 
 // Row heights follow the width the findings' column finally has.

@@ -198,7 +198,7 @@ private slots:
         u->fenster.widget = nullptr;
     }
 
-    // "Drucken…" puts the findings and the alarm sequence on a page of their own.
+    // "Drucken…" puts the findings and what the unit does for each event on pages of their own.
     void drucken()
     {
         setzen("Rufnummer(2)=0421 99887*");
@@ -209,10 +209,11 @@ private slots:
         zustand().pfontSetzen(test::testSchrift());
         QVERIFY(!gPFont.isEmpty());
         QTest::mouseClick(f->cmdDrucken, Qt::LeftButton);
-        QCOMPARE(pdf::seiten(pdf), 1);
+        QVERIFY(pdf::seiten(pdf) >= 1);
         const QString inhalt = pdf::werkzeug("pdftotext", {pdf, "-"}).simplified();
         for (const QString &teil : {QStringLiteral("Prüfung der Einstellungen"), QStringLiteral("Fehler: Die numerische Nachricht ist leer"),
-                                    QStringLiteral("Ablauf bei Alarm"), QStringLiteral("Leitstelle, erhält keine Nachricht")})
+                                    QStringLiteral("Ablauf bei Alarm"), QStringLiteral("Leitstelle, erhält keine Nachricht"),
+                                    QStringLiteral("Netzausfall"), QStringLiteral("Anruf beim Gerät")})
             QVERIFY2(inhalt.contains(teil), qPrintable(teil + "\n" + inhalt));
         QVERIFY(u->dialoge.meldungen.isEmpty());
     }
