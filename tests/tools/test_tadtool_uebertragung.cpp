@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <optional>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <termios.h>
@@ -85,11 +86,16 @@ Lauf tadtool(const QStringList &args, const QByteArray &eingabe, const QString &
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TAD_PROGRAMMORDNER"), programmOrdner().path());
     p.setProcessEnvironment(env);
-    if (ohneRechte)
+    QString programm = tad::test::bauPfad(TADTOOL);
+    std::optional<test::StartbarFuerNiemand> startbar;
+    if (ohneRechte) {
+        programm = startbar.emplace(programm).pfad();
         p.setChildProcessModifier(&test::OhneGeraeterechte::kindProzess);
+    }
     p.setReadChannel(QProcess::StandardError);
-    p.start(tad::test::bauPfad(TADTOOL), args);
-    p.waitForStarted();
+    p.start(programm, args);
+    if (!p.waitForStarted())
+        return {-1, {}, p.errorString()};
     p.write(eingabe);
     p.closeWriteChannel();
     QString err;

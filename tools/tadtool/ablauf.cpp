@@ -6,6 +6,7 @@
 #include "core/check/zeitleiste.h"
 #include "core/model/programmzustand.h"
 #include "core/model/feldtabelle.h"
+#include "core/model/jsonschreiber.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

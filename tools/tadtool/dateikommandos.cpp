@@ -12,6 +12,7 @@
 #include "core/model/ausgabeziel.h"
 #include "core/model/dateieinlesen.h"
 #include "core/model/feldtabelle.h"
+#include "core/model/jsonschreiber.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/vergleich.h"
@@ -43,8 +44,8 @@ QByteArray json(const TADDaten &d) { return datenAlsJson(d, {{QStringLiteral("gF
 // One object on one line, with the file it came from (show with several files).
 QByteArray jsonZeile(const TADDaten &d, const QString &datei)
 {
-    QByteArray j = datenAlsJson(d, {{QStringLiteral("gFirmware"), int(gFirmware)}, {QStringLiteral("datei"), datei}});
-    return j.replace("\n  ", "").replace("\n}", "}");
+    return datenAlsJson(d, {{QStringLiteral("gFirmware"), int(gFirmware)}, {QStringLiteral("datei"), datei}},
+                        JsonForm::EineZeile);
 }
 
 QString wertText(const QJsonValue &v)
@@ -88,7 +89,8 @@ int zeigen(const Lauf &l)
     const bool mehrere = l.a.dateien.size() > 1;
     return jedeDatei(l.a.dateien, l.err, [&](const QString &pfad) {
         laden(pfad, l.a.firmware, l.err);
-        l.out << QString::fromUtf8(mehrere ? jsonZeile(Daten, pfad) : json(Daten));
+        // Written as it is: JSON is UTF-8 already.
+        l.raw.write(mehrere ? jsonZeile(Daten, pfad) : json(Daten));
     });
 }
 

@@ -145,15 +145,13 @@ QByteArray feldBytes(const TADDaten &d, const Feld &f);
 // A field's value for display and JSON: text (code page decoded, padding kept)
 // or integer; arrays as lists, lowest index first.
 QJsonValue feldWert(const TADDaten &d, const Feld &f);
-// One JSON object with every field in storage order (keys in table order are
-// written by datenAlsJson), control characters escaped (jsonSteuerzeichenMaskiert).
-QByteArray datenAlsJson(const TADDaten &d, const QList<QPair<QString, QJsonValue>> &extra = {});
-
-// JSON text with DEL and the control characters U+0080..U+009F written as
-// "\u00XX" too (the JSON writer escapes only those below U+0020): the same
-// JSON, but a terminal never gets them raw. The code page leaves five bytes
-// of a text field unassigned; they read as these characters.
-QByteArray jsonSteuerzeichenMaskiert(const QByteArray &json);
+// One JSON object with every field in storage order, then the extra members
+// (keys in table order are written by datenAlsJson), control characters
+// escaped (jsonschreiber.h): one member a line, indented by two blanks, or
+// the whole object on one line.
+enum class JsonForm { Zeilen, EineZeile };
+QByteArray datenAlsJson(const TADDaten &d, const QList<QPair<QString, QJsonValue>> &extra = {},
+                        JsonForm form = JsonForm::Zeilen);
 
 struct FeldUnterschied {
     QString name;
