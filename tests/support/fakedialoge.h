@@ -21,6 +21,9 @@ struct FakeDialoge : ui::Dialoge {
     int piepse = 0;
     std::optional<QString> dateiAntwort;
     std::optional<QString> schriftAntwort;
+    std::optional<QString> ordnerAntwort;   // the folder dialog's choice
+    QString ordnerStart;                    // where the last folder dialog started
+    QStringList gezeigteOrdner;             // folders shown in the file manager
     std::optional<QString> druckerPdf;  // printer dialog confirmed: print into this PDF file
     // The printer dialog is answered from druckerPdfs in order (nothing:
     // cancelled), then with druckerPdf.
@@ -86,6 +89,13 @@ struct FakeDialoge : ui::Dialoge {
         ablauf << QStringLiteral("schrift");
         return schriftAntwort;
     }
+    std::optional<QString> ordnerWaehlen(QWidget *, const QString &, const QString &start) override
+    {
+        ablauf << QStringLiteral("ordner");
+        ordnerStart = start;
+        return ordnerAntwort;
+    }
+    void ordnerZeigen(const QString &ordner) override { gezeigteOrdner << ordner; }
     void hilfeThema(int thema) override { hilfe << thema; }
     void hilfeInhalt() override { hilfe << -1; }
     void hilfeSuche() override { hilfe << -2; }

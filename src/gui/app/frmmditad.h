@@ -46,6 +46,7 @@ public:
 
     // The commands of the menus and buttons (hauptbefehle.cpp).
     void mnuLoad_Click();
+    void mnuAnlagen_Click();
     void mnuSave_Click();
     void mnuVergleichen_Click();
     void mnuSicherungen_Click();
@@ -71,7 +72,7 @@ public:
 
     // Controls, named as the program names them.
     QFrame *picMenu = nullptr;
-    BildKnopf *picOpen = nullptr, *picSave = nullptr, *picPrint = nullptr, *picPrintGr = nullptr,
+    BildKnopf *picOpen = nullptr, *picAnlagen = nullptr, *picSave = nullptr, *picPrint = nullptr, *picPrintGr = nullptr,
               *picExit = nullptr, *picP2A = nullptr, *picRemote = nullptr, *picA2P = nullptr,
               *picKunde = nullptr, *picPruefen = nullptr;
     QLineEdit *txtBezeichnung = nullptr;
@@ -85,7 +86,7 @@ public:
     QMenu *mnuDatei = nullptr, *mnuDruck = nullptr, *mnuVorschau = nullptr, *mnuTAD = nullptr, *mnuTelefon = nullptr,
           *mnuMeldungen = nullptr, *mnuDaten = nullptr, *mnuEinstell = nullptr, *mnuLanguage = nullptr,
           *mnuHelp = nullptr;
-    QAction *mnuLoad = nullptr, *mnuSave = nullptr, *mnuKunden = nullptr, *mnuPFont = nullptr,
+    QAction *mnuLoad = nullptr, *mnuAnlagen = nullptr, *mnuSave = nullptr, *mnuKunden = nullptr, *mnuPFont = nullptr,
             *mnuDruckGrafik = nullptr, *mnuDruckText = nullptr, *mnuVorschauGrafik = nullptr,
             *mnuVorschauText = nullptr, *mnuEnd = nullptr,
             *mnuTelefonanschluss = nullptr, *mnuTelefonnummern = nullptr, *mnuRelais = nullptr,
@@ -121,6 +122,8 @@ private:
     void mitSchnittstelle(const std::function<void()> &arbeit);
     bool ungespeichertePruefen();
     bool offenenDialogVerlassen();
+    // The register's "Neu": a fresh record saved as a new file in ordner.
+    bool neueAnlage(const QString &ordner);
 
     QList<BildKnopf *> m_knoepfe;
     QMdiSubWindow *m_uebersicht = nullptr;
