@@ -41,14 +41,15 @@ Anlagenmodell::Zeile Anlagenmodell::zeileAus(const Anlage &a)
 {
     Zeile z;
     z.a = a;
-    z.suchtext = suchtext(a);
-    const QString name = suchform(a.dateiname());
+    const auto form = [&a](Kunde k) { return a.suchformen[size_t(k)]; };
+    const QString name = a.dateiname().toCaseFolded();
     if (a.hatDaten()) {
-        z.schluessel[Bezeichnung] = suchform(a.feld(Kunde::Bezeichnung));
-        z.schluessel[FirmaName] = suchform(firmaUndName(a));
-        z.schluessel[Ort] = suchform(a.feld(Kunde::Ort));
-        z.schluessel[Telefon] = suchform(a.feld(Kunde::Telefon));
-        z.schluessel[TAD] = suchform(a.feld(Kunde::TAD));
+        z.schluessel[Bezeichnung] = form(Kunde::Bezeichnung);
+        z.schluessel[FirmaName] = form(Kunde::Firma) + QLatin1Char('\n') + form(Kunde::Vorname) + QLatin1Char(' ')
+                                  + form(Kunde::Name);
+        z.schluessel[Ort] = form(Kunde::Ort);
+        z.schluessel[Telefon] = form(Kunde::Telefon);
+        z.schluessel[TAD] = form(Kunde::TAD);
     } else {
         for (int s : {Bezeichnung, FirmaName, Ort, Telefon, TAD})
             z.schluessel[size_t(s)] = kOhneAnlage + name;
@@ -206,7 +207,7 @@ bool Anlagenmodell::passt(const Zeile &z) const
         return false;
     if (m_nurFehler && z.a.hatDaten() && z.a.fehler == 0)
         return false;
-    return tad::passt(z.suchtext, m_woerter);
+    return tad::passt(z.a.suchtext, m_woerter);
 }
 
 void Anlagenmodell::neuFiltern()

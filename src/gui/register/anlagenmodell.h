@@ -49,7 +49,6 @@ public:
 private:
     struct Zeile {
         Anlage a;
-        QString suchtext;
         std::array<QString, kSpalten> schluessel;   // text columns, in search form
         qint64 zahl[kSpalten] = {};                 // number columns
     };

@@ -184,6 +184,8 @@ private slots:
             Datenbank db(auftrag.ort);
             QVERIFY(db.ausfuehren(QStringLiteral("UPDATE anlagen SET bezeichnung = 'aus dem Cache'")));
         }
+        // As a program started anew, which finds the cache in the database.
+        registerspeicherLeeren();
         QList<Anlage> l = lesen();
         QCOMPARE(zeile(l, QStringLiteral("a.dat")).feld(Kunde::Bezeichnung), QStringLiteral("aus dem Cache"));
 
