@@ -148,11 +148,12 @@ QString firmaUndName(const Anlage &a)
     return teile.join(QStringLiteral(" / "));
 }
 
-QString letzteUebertragung(const Anlage &a)
+QString letzteUebertragung(const Anlage &a, bool mitUhrzeit)
 {
     if (!a.letzte)
         return QString();
-    return LadeText(kLetzte).arg(berichtZeit(a.letzte->zeit), vorgangText(a.letzte->u.vorgang),
+    const QString zeit = mitUhrzeit ? berichtZeit(a.letzte->zeit) : a.letzte->zeit.toString(QStringLiteral("dd.MM.yyyy"));
+    return LadeText(kLetzte).arg(zeit, vorgangText(a.letzte->u.vorgang),
                                  LadeText(a.letzte->u.erledigt ? kErledigt : kFehlgeschlagen));
 }
 

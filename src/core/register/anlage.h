@@ -71,11 +71,11 @@ Anlage anlageLesen(const QString &datei, const QString &pfad, qint64 groesse, qi
 QString anlagenGrund(const Anlage &a);
 
 // The columns as the register and tadtool show them: company and name
-// ("Muster GmbH / Hans Meier"), the newest transfer ("12.03.2027 10:15,
-// programmiert, erledigt"), the findings by severity ("1 Fehler, 2
-// Warnungen"; "keine Befunde").
+// ("Muster GmbH / Hans Meier"), the newest transfer ("12.03.2027,
+// programmiert, erledigt"; with the time "12.03.2027 10:15, ..."), the
+// findings by severity ("1 Fehler, 2 Warnungen"; "keine Befunde").
 QString firmaUndName(const Anlage &a);
-QString letzteUebertragung(const Anlage &a);
+QString letzteUebertragung(const Anlage &a, bool mitUhrzeit = false);
 QString befundText(const Anlage &a);
 
 // Whether a file of a folder is one the register lists: every file ending

@@ -75,7 +75,8 @@ QVariant Anlagenmodell::data(const QModelIndex &index, int rolle) const
     switch (rolle) {
     case Qt::DisplayRole:
         switch (spalte) {
-        case Bezeichnung: return a.feld(Kunde::Bezeichnung);
+        // A file that is no installation is named by its file.
+        case Bezeichnung: return a.hatDaten() ? a.feld(Kunde::Bezeichnung) : a.dateiname();
         case FirmaName: return firmaUndName(a);
         case Ort: return a.feld(Kunde::Ort);
         case Telefon: return a.feld(Kunde::Telefon);
@@ -93,7 +94,7 @@ QVariant Anlagenmodell::data(const QModelIndex &index, int rolle) const
         if (spalte == Pruefung)
             return pruefungText(a);
         if (spalte == Letzte && a.letzte)
-            return LadeText(kWerWo).arg(letzteUebertragung(a), a.letzte->techniker, a.letzte->rechner)
+            return LadeText(kWerWo).arg(letzteUebertragung(a, true), a.letzte->techniker, a.letzte->rechner)
                    + (a.letzte->u.meldung.isEmpty() ? QString() : QLatin1Char('\n') + a.letzte->u.meldung);
         if (spalte == FirmaName)
             return firmaUndName(a);

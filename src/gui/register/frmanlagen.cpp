@@ -70,7 +70,7 @@ frmAnlagen::frmAnlagen(QWidget *eltern, Anlagenbefehle befehle, const QString &e
     cboOrdner = new QComboBox(this);
     cboOrdner->setObjectName(QStringLiteral("cboOrdner"));
     cboOrdner->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cboOrdner->setMinimumContentsLength(30);
+    cboOrdner->setMinimumContentsLength(16);
     cmdHinzufuegen = textKnopf(QStringLiteral("cmdHinzufuegen"), kHinzufuegen, this);
     cmdEntfernen = textKnopf(QStringLiteral("cmdEntfernen"), kEntfernen, this);
 
@@ -112,16 +112,22 @@ frmAnlagen::frmAnlagen(QWidget *eltern, Anlagenbefehle befehle, const QString &e
     cmdSchliessen = textKnopf(QStringLiteral("cmdSchliessen"), kSchliessen, this);
     cmdHelp = textKnopf(QStringLiteral("cmdHelp"), kHilfe, this);
 
+    // One row each for the search, the filters and the folders, so the
+    // window fits a narrow screen (a large scale factor) too.
     auto *filter = new QGridLayout;
-    filter->addWidget(beschriftung(kSuche, txtSuche, this), 0, 0);
-    filter->addWidget(txtSuche, 0, 1, 1, 3);
-    filter->addWidget(beschriftung(kStufe, cboStufe, this), 0, 4);
-    filter->addWidget(cboStufe, 0, 5);
-    filter->addWidget(chkFehler, 0, 6);
-    filter->addWidget(beschriftung(kOrdner, cboOrdner, this), 1, 0);
-    filter->addWidget(cboOrdner, 1, 1);
-    filter->addWidget(cmdHinzufuegen, 1, 2);
-    filter->addWidget(cmdEntfernen, 1, 3);
+    const auto zeile = [&](int r, int text, QWidget *feld, std::initializer_list<QWidget *> dahinter, bool dehnen) {
+        filter->addWidget(beschriftung(text, feld, this), r, 0);
+        auto *lay = new QHBoxLayout;
+        lay->addWidget(feld, dehnen ? 1 : 0);
+        for (QWidget *w : dahinter)
+            lay->addWidget(w);
+        if (!dehnen)
+            lay->addStretch(1);
+        filter->addLayout(lay, r, 1);
+    };
+    zeile(0, kSuche, txtSuche, {}, true);
+    zeile(1, kStufe, cboStufe, {chkFehler}, false);
+    zeile(2, kOrdner, cboOrdner, {cmdHinzufuegen, cmdEntfernen}, true);
     filter->setColumnStretch(1, 1);
     auto *stand = new QHBoxLayout;
     stand->addWidget(lblFortschritt, 1);
@@ -264,7 +270,7 @@ void frmAnlagen::spaltenBreiten()
     // As wide as the contents, but no column wider than a long name: the
     // rest of a long entry shows in its quick-info.
     grdAnlagen->resizeColumnsToContents();
-    const int hoechstens = grdAnlagen->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 30;
+    const int hoechstens = grdAnlagen->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40;
     for (int s = 0; s + 1 < Anlagenmodell::kSpalten; ++s)
         grdAnlagen->setColumnWidth(s, qMin(grdAnlagen->columnWidth(s), hoechstens));
 }

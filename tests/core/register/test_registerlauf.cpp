@@ -227,7 +227,8 @@ private slots:
         const Anlage a = lesen().at(0);
         QVERIFY(a.letzte);
         QCOMPARE(a.letzte->id, neu.id);
-        QCOMPARE(tad::letzteUebertragung(a), QStringLiteral("12.03.2027 10:15, programmiert, erledigt"));
+        QCOMPARE(tad::letzteUebertragung(a), QStringLiteral("12.03.2027, programmiert, erledigt"));
+        QCOMPARE(tad::letzteUebertragung(a, true), QStringLiteral("12.03.2027 10:15, programmiert, erledigt"));
     }
 
     // Many files come in batches, the first long before the last; a cancel

@@ -106,8 +106,8 @@ private slots:
         auto f = fenster();
         gelesen(*f);
         QCOMPARE(f->modell()->rowCount(), 4);
-        // By designation; what is no installation after the others.
-        QCOMPARE(spalte(*f, Anlagenmodell::Bezeichnung), (QStringList{"Anger", "Müller", "Weber", ""}));
+        // By designation; what is no installation after the others, named by its file.
+        QCOMPARE(spalte(*f, Anlagenmodell::Bezeichnung), (QStringList{"Anger", "Müller", "Weber", "kaputt.dat"}));
         QCOMPARE(f->modell()->index(1, Anlagenmodell::FirmaName).data().toString(), QStringLiteral("Getränke Müller / Hans Müller"));
         QCOMPARE(f->modell()->index(1, Anlagenmodell::Ort).data().toString(), QStringLiteral("Bad Tölz"));
         QCOMPARE(f->modell()->index(1, Anlagenmodell::Telefon).data().toString(), QStringLiteral("08041 79120"));
