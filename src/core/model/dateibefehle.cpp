@@ -12,6 +12,13 @@ TADDaten &gemerkt()
     static TADDaten stand = leereDaten();
     return stand;
 }
+
+// The file Daten was last loaded from or saved to.
+Dateistand &gemerkteDatei()
+{
+    static Dateistand stand;
+    return stand;
+}
 } // namespace
 
 void StandMerken() { gemerkt() = Daten; }
@@ -19,7 +26,8 @@ bool DatenGeaendert() { return !(Daten == gemerkt()); }
 
 LadeErgebnis DateiLaden(const QString &pfad, const LadeAblauf &ablauf)
 {
-    LadeErgebnis e = dateiLesen(pfad);
+    QByteArray roh;
+    LadeErgebnis e = dateiLesen(pfad, &roh);
     if (e.status != LadeStatus::Ok)
         return e;
     // A file's level becomes the program's offline, and stays the record's
@@ -49,6 +57,7 @@ LadeErgebnis DateiLaden(const QString &pfad, const LadeAblauf &ablauf)
         });
     zustand().firmwareSetzen(a.firmware);
     StandMerken();
+    gemerkteDatei() = dateistandVon(pfad, roh);
     return e;
 }
 
@@ -56,11 +65,15 @@ bool DateiSpeichern(const QString &pfad, QString *systemFehler)
 {
     TADDaten d = Daten;
     zumSpeichernVorbereiten(d, gFirmware);
-    if (!bytesSicherSchreiben(pfad, datenZuBytes(d), systemFehler))
+    const QByteArray bytes = datenZuBytes(d);
+    if (!bytesSicherSchreiben(pfad, bytes, systemFehler))
         return false;
     zustand().aendern([&](TADDaten &x) { x = d; });
     StandMerken();
+    gemerkteDatei() = dateistandVon(pfad, bytes);
     return true;
 }
+
+Fremdaenderung DateiFremdGeaendert(const QString &pfad) { return fremdeAenderung(gemerkteDatei(), pfad); }
 
 } // namespace tad
