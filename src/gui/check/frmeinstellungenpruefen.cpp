@@ -8,6 +8,7 @@
 #include "gui/common/hauptfenster.h"
 #include "gui/common/textknopf.h"
 #include "gui/editors/editoren.h"
+#include "gui/editors/editorfenster.h"
 #include "gui/link/linkbefehle.h"
 #include "gui/print/druckbefehle.h"
 #include "core/report/pruefabschnitt.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tad::ui {
@@ -180,8 +182,33 @@ void frmEinstellungenPruefen::editorOeffnen()
     const int r = lstBefunde->currentRow();
     if (r < 0 || r >= m_befunde.size())
         return;
-    if (const std::optional<Editor> e = editorFuer(m_befunde.at(r).feld.feld->name))
-        EditorZeigen(*e);
+    const std::optional<Editor> e = editorFuer(m_befunde.at(r).feld.feld->name);
+    if (!e)
+        return;
+    EditorZeigen(*e);
+    EditorFenster *editor = EditorFenster::offen();
+    if (!editor)
+        return;
+    // The window stays in front of the main window it belongs to, and so
+    // would hide the editor there and keep the keys: it steps aside until
+    // the editor is closed, then takes the focus back on the same row.
+    // Once the editor's closing is over: the main window activates what it
+    // shows next on the way.
+    connect(editor, &QObject::destroyed, this, [this, r] { QTimer::singleShot(0, this, [this, r] { zurListe(r); }); });
+    hide();
+    QWidget *vorne = editor->window();
+    vorne->raise();
+    vorne->activateWindow();
+}
+
+void frmEinstellungenPruefen::zurListe(int zeile)
+{
+    aktualisieren();
+    show();
+    raise();
+    activateWindow();
+    lstBefunde->setCurrentCell(std::clamp(zeile, 0, lstBefunde->rowCount() - 1), 1);
+    lstBefunde->setFocus(Qt::OtherFocusReason);
 }
 
 void frmEinstellungenPruefen::zeigen()

@@ -2,8 +2,9 @@
 // frmEinstellungenPruefen: the findings of the check of the whole record by
 // severity (icon, text, setting) and what the unit does on an alarm of each
 // loop. As a window of its own it stays open beside the editors: Enter or a
-// double click on a finding opens the editor that mends it, and the list
-// follows every change of the record. Before a transfer it asks instead
+// double click on a finding opens the editor that mends it in front (the
+// window steps aside until the editor closes, then the list has the focus
+// on the same row), and the list follows every change of the record. Before a transfer it asks instead
 // whether to send anyway.
 
 #include "core/check/einstellungspruefung.h"
@@ -46,6 +47,8 @@ protected:
 private:
     void aktualisieren();
     void editorOeffnen();
+    // Back from the editor opened on that row.
+    void zurListe(int zeile);
 
     QList<Befund> m_befunde;
 };

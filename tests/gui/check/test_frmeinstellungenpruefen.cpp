@@ -146,8 +146,12 @@ private slots:
         }
         QVERIFY(EditorFenster::offen());
         QCOMPARE(EditorFenster::offen()->objectName(), editor);
-        // Enter in the list opens the editor; it does not close the window.
-        QVERIFY(f->isVisible());
+        // Enter in the list opens the editor; it does not close the window,
+        // which steps aside while the editor is open.
+        QVERIFY(!f->isVisible());
+        editortest::schliessen();
+        QTRY_VERIFY(f->isVisible());
+        QCOMPARE(f->lstBefunde->currentRow(), r);
     }
 
     // The editor's OK writes through the owner; the list and the alarm
