@@ -21,6 +21,7 @@ struct FakeDialoge : ui::Dialoge {
     int piepse = 0;
     std::optional<QString> dateiAntwort;
     std::optional<QString> schriftAntwort;
+    QString schriftStart;               // the family the last font choice opened on
     std::optional<QString> druckerPdf;  // printer dialog confirmed: print into this PDF file
     QString vorschauPdf;                // the preview's pages go into this PDF file
     // A box is answered from antworten in order, then with antwort when it
@@ -77,9 +78,10 @@ struct FakeDialoge : ui::Dialoge {
         drucker->setOutputFileName(vorschauPdf);
         zeichnen(drucker);
     }
-    std::optional<QString> schriftWahl(QWidget *, const QString &) override
+    std::optional<QString> schriftWahl(QWidget *, const QString &start) override
     {
         ablauf << QStringLiteral("schrift");
+        schriftStart = start;
         return schriftAntwort;
     }
     void hilfeThema(int thema) override { hilfe << thema; }

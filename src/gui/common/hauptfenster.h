@@ -59,8 +59,4 @@ private:
     HauptfensterAnzeige *m_haupt;
 };
 
-// The printer font choice: true when the user chose a font (then stored in
-// gPFont and the program settings file).
-bool PrinterFontWahl();
-
 } // namespace tad::ui

@@ -97,6 +97,17 @@ void job(QWidget *eltern, QPrinter &drucker, const std::function<void(QPainter &
 
 } // namespace
 
+bool PrinterFontWahl()
+{
+    HauptfensterAnzeige *h = hauptfenster();
+    const std::optional<QString> schrift = dialoge().schriftWahl(h ? h->fenster() : nullptr, schriftwahlStart(gPFont));
+    if (!schrift)
+        return false;
+    zustand().pfontSetzen(*schrift);
+    PFontSchreiben();
+    return true;
+}
+
 void druckText(QWidget *eltern, const QString &status)
 {
     QPrinter drucker(QPrinter::HighResolution);

@@ -34,6 +34,11 @@ void zeilenDrucken(QWidget *eltern, const QList<BerichtZeile> &zeilen);
 void vorschauText(QWidget *eltern, const QString &status);
 void vorschauGrafik(QWidget *eltern, QWidget *bild);
 
+// The printer font choice: true when the user chose a font (then stored in
+// gPFont and the program settings file). It opens on the family the report
+// would print in, or on the one that stands in for the default printer font.
+bool PrinterFontWahl();
+
 // Draws w as it is on the screen onto the page, as large as the printable
 // area allows without distortion.
 void grafikZeichnen(QPainter &painter, QPagedPaintDevice &seite, QWidget &w);

@@ -21,6 +21,7 @@
 #include "gui/common/quickinfo.h"
 #include "gui/app/frmmditad.h"
 #include "gui/app/programmstart.h"
+#include "gui/print/druckbefehle.h"
 
 #include <QAccessible>
 #include <QCheckBox>
