@@ -59,9 +59,21 @@ QList<BerichtZeile> pruefungsSeite(const TADDaten &d, const Vokabular &v, int st
     // The page has its own title: the section goes on without its heading.
     out << luecke();
     out << abschnitt.mid(2);
-    out << luecke() << fett(LadeText(kAblauf));
+    out << ablaufAbschnitt(d, v, stufe);
+    return out;
+}
+
+QList<BerichtZeile> ablaufAbschnitt(const TADDaten &d, const Vokabular &v, int stufe)
+{
+    BerichtZeile ueberschrift = fett(LadeText(kAblauf));
+    ueberschrift.mitFolgender = true;
+    QList<BerichtZeile> out{luecke(), ueberschrift};
     for (const AblaufSchleife &a : alarmAblauf(d, v, stufe)) {
+        // A loop's title does not end a page when its lines follow.
+        const qsizetype titel = out.size();
         umbrochen(out, a.titel, 0);
+        for (qsizetype i = titel; i < out.size() && !a.zeilen.isEmpty(); ++i)
+            out[i].mitFolgender = true;
         for (const QString &z : a.zeilen)
             umbrochen(out, z, kFolgeEinzugMm);
     }

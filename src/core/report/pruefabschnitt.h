@@ -12,6 +12,10 @@ namespace tad {
 // broken into lines like the main text), or "Keine Auffälligkeiten".
 QList<BerichtZeile> pruefungsAbschnitt(const QList<Befund> &befunde);
 
+// A gap, the bold heading "Ablauf bei Alarm", then what the unit does on an
+// alarm of each loop: the loop's title, its lines indented.
+QList<BerichtZeile> ablaufAbschnitt(const TADDaten &d, const Vokabular &v, int stufe);
+
 // The check on a page of its own (printed from the check window): the
 // underlined title with date and time, the customer's designation, the
 // section above and what the unit does on an alarm of each loop.

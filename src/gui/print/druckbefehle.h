@@ -25,8 +25,9 @@ void druckText(QWidget *eltern, const QString &status);
 void druckGrafik(QWidget *eltern, QWidget *bild, const QString &status);
 
 // Any report lines (the commissioning record): printer set-up, the font
-// check, the pages; failures reported as for the text report.
-void zeilenDrucken(QWidget *eltern, const QList<BerichtZeile> &zeilen);
+// check, the pages; failures reported as for the text report. titel names
+// the job and the PDF offered (the record's print title when empty).
+void zeilenDrucken(QWidget *eltern, const QList<BerichtZeile> &zeilen, const QString &titel = {});
 
 // The text report closes with the section "Prüfung der Einstellungen" when
 // the program setting pruefungDrucken() is on.

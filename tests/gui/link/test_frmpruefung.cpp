@@ -20,6 +20,8 @@
 #include "gui/link/frmsend.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,7 +114,7 @@ private slots:
         s.einFeldFalsch = falsch;
         u.geraet(7, s);
         zustand().firmwareSetzen(7);
-        setzen("Alarmdauer=45; Rufnummer(1)=0711 12; KdBezeichnung=Lager Nord; CodeNeu=4711");
+        setzen("Alarmdauer=45; Rufnummer(1)=0711 12; KdBezeichnung=Lager Nord; KdName=Müller GmbH; CodeNeu=4711");
         const TADDaten gesendet = Daten;
         const QString pdf = u.ordner.filePath(QStringLiteral("protokoll.pdf"));
         u.dialoge.druckerPdf = pdf;
@@ -152,13 +154,21 @@ private slots:
         QCOMPARE(b.at(0).kunde, QStringLiteral("Lager Nord"));
 
         // The commissioning record printed into a PDF: customer, level,
-        // result, the differences, and no code in clear.
-        QCOMPARE(pdf::seiten(pdf), 1);
+        // result, the differences, what was programmed and what the unit
+        // does on an alarm, the lines to sign, and no code in clear. Its
+        // title names the customer and the day, and so does the file offered.
+        const QString titel = pdf::titel(pdf);
+        QVERIFY2(QRegularExpression(QStringLiteral("^Inbetriebnahmeprotokoll Müller GmbH \\d\\d\\.\\d\\d\\.\\d{4}$"))
+                     .match(titel)
+                     .hasMatch(),
+                 qPrintable(titel));
+        QCOMPARE(u.dialoge.pdfVorschlag, QDir::home().filePath(titel + QStringLiteral(".pdf")));
+        QCOMPARE(pdf::seiten(pdf), 2);
         const QString inhalt = pdf::werkzeug(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        for (const QString &teil : {QStringLiteral("Inbetriebnahmeprotokoll"), QStringLiteral("Lager Nord"),
-                                    QStringLiteral("Firmware: 7"), text, LadeText(9869),
-                                    QStringLiteral("Prüfung der Einstellungen")})
-            QVERIFY2(inhalt.contains(teil), qPrintable(teil));
+        for (const QString &teil : {titel, QStringLiteral("Lager Nord"), QStringLiteral("Firmware: 7"), text, LadeText(9869),
+                                    QStringLiteral("Prüfung der Einstellungen"), LadeText(4106), QStringLiteral("0711 12"),
+                                    LadeText(9937), QStringLiteral("Schleife 1"), LadeText(4107), LadeText(4108)})
+            QVERIFY2(inhalt.contains(teil), qPrintable(teil + "\n" + inhalt));
         QCOMPARE(inhalt.contains(QStringLiteral("Alarmdauer: PC 45 s, Gerät 46 s")), falsch);
         QVERIFY(!inhalt.contains(QStringLiteral("4711")) && !inhalt.contains(QStringLiteral("1234")));
     }
