@@ -1,6 +1,7 @@
 #include "programmstart.h"
 #include "frmmditad.h"
 #include "frmstart.h"
+#include "gui/common/bildschirm.h"
 #include "gui/link/linkbefehle.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/programmeinstellungen.h"
@@ -27,6 +28,8 @@ void deutschLaden()
 
 std::unique_ptr<frmMDITAD> programmStarten(const QString &ordner, const QString &name)
 {
+    // A small screen or a high desktop scale: no window larger than the screen.
+    fensterStetsAufDemBildschirm(*qApp);
     QPointer<frmStart> splash = new frmStart;
     splash->show();
     // One pass so the splash is painted before the work starts.

@@ -71,7 +71,9 @@ frmEinstellungenPruefen::frmEinstellungenPruefen(QWidget *eltern, Art art) : QDi
     lstBefunde->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstBefunde->setSelectionMode(QAbstractItemView::SingleSelection);
     lstBefunde->setTabKeyNavigation(false);
-    lstBefunde->setMinimumSize(720, 180);
+    // A few findings at least; the window opens larger where the screen has room.
+    const QFontMetrics schrift = lstBefunde->fontMetrics();
+    lstBefunde->setMinimumSize(schrift.averageCharWidth() * 40, schrift.height() * 6);
     lstBefunde->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     lstBefunde->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     lstBefunde->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
@@ -84,7 +86,7 @@ frmEinstellungenPruefen::frmEinstellungenPruefen(QWidget *eltern, Art art) : QDi
     txtAblauf->setReadOnly(true);
     txtAblauf->setAccessibleName(LadeText(kAblauf));
     txtAblauf->setTabChangesFocus(true);
-    txtAblauf->setMinimumHeight(220);
+    txtAblauf->setMinimumHeight(txtAblauf->fontMetrics().height() * 6);
     lblAblauf->setBuddy(txtAblauf);
     lay->addWidget(lblAblauf);
     lay->addWidget(txtAblauf, 3);

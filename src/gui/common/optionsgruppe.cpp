@@ -118,9 +118,12 @@ QGroupBox *rahmen(const QString &name, int textNr, QWidget *eltern)
 void optionenTastatur(QButtonGroup *g)
 {
     // One filter per group; installed again on a button it only moves to the front.
-    auto *tastatur = g->findChild<Optionsgruppe *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!tastatur)
+    const QString name = QStringLiteral("tadOptionsgruppe");
+    QObject *tastatur = g->findChild<QObject *>(name, Qt::FindDirectChildrenOnly);
+    if (!tastatur) {
         tastatur = new Optionsgruppe(g);
+        tastatur->setObjectName(name);
+    }
     for (QAbstractButton *b : g->buttons())
         b->installEventFilter(tastatur);
 }
