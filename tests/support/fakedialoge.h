@@ -23,6 +23,9 @@ struct FakeDialoge : ui::Dialoge {
     std::optional<QString> schriftAntwort;
     QString schriftStart;               // the family the last font choice opened on
     std::optional<QString> druckerPdf;  // printer dialog confirmed: print into this PDF file
+    // The printer dialog is answered from druckerPdfs in order (nothing:
+    // cancelled), then with druckerPdf.
+    QList<std::optional<QString>> druckerPdfs;
     QString vorschauPdf;                // the preview's pages go into this PDF file
     // A box is answered from antworten in order, then with antwort when it
     // is set, otherwise Ja to a question and OK to everything else.
@@ -65,10 +68,11 @@ struct FakeDialoge : ui::Dialoge {
     {
         ablauf << QStringLiteral("drucker");
         pdfVorschlag = pdfDatei;
-        if (!druckerPdf)
+        const std::optional<QString> ziel = druckerPdfs.isEmpty() ? druckerPdf : druckerPdfs.takeFirst();
+        if (!ziel)
             return false;
         drucker->setOutputFormat(QPrinter::PdfFormat);
-        drucker->setOutputFileName(*druckerPdf);
+        drucker->setOutputFileName(*ziel);
         return true;
     }
     void druckvorschau(QWidget *, QPrinter *drucker, const std::function<void(QPrinter *)> &zeichnen) override

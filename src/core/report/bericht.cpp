@@ -123,7 +123,7 @@ QList<BerichtZeile> textBericht(const TADDaten &d, int firmware, const Vokabular
     QList<BerichtZeile> out = z.zeilen();
     out << berichtEinstellungen(d, firmware, v);
     if (kopf.pruefung)
-        out << pruefungsAbschnitt(*kopf.pruefung);
+        out << pruefungsAbschnitt(*kopf.pruefung) << ablaufAbschnitt(d, v, firmware);
     return out;
 }
 

@@ -93,8 +93,7 @@ QList<BerichtZeile> inbetriebnahmeProtokoll(const TADDaten &d, int stufe, const 
     BerichtZeile einstellungen = zeile(LadeText(kEinstellungen), true);
     einstellungen.mitFolgender = true;
     out << einstellungen << berichtEinstellungen(d, stufe, v);
-    out << ablaufAbschnitt(d, v, stufe);
-    out << pruefungsAbschnitt(befunde);
+    out << pruefungsAbschnitt(befunde) << ablaufAbschnitt(d, v, stufe);
     out << leer() << leer() << leer();
     out << unterschriften();
     return out;

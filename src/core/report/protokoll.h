@@ -2,10 +2,10 @@
 // The commissioning record after a checked programming: the customer, the
 // unit's level, date and time, the program version, the personal code
 // masked, the result of the check with every difference; then what was
-// programmed (the text report's own lines), what the unit does on an alarm
-// of each loop, the findings of the check of the whole record, and lines
-// for place and date and the signatures of installer and customer. Printed
-// and written as PDF with the report's pages.
+// programmed (the text report's own lines), the findings of the check of
+// the whole record and what the unit does for each event, and lines for
+// place and date and the signatures of installer and customer. Printed and
+// written as PDF with the report's pages.
 //
 // Each part is a run of report lines built where that subject is written
 // (bericht.h, pruefabschnitt.h); a new part is one more run, not text

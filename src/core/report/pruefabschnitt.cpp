@@ -1,6 +1,6 @@
 #include "pruefabschnitt.h"
 #include "zeilenumbruch.h"
-#include "core/check/alarmablauf.h"
+#include "core/check/verhalten.h"
 #include "core/model/stringtabelle.h"
 
 namespace tad {
@@ -47,6 +47,24 @@ QList<BerichtZeile> pruefungsAbschnitt(const QList<Befund> &befunde)
     return out;
 }
 
+QList<BerichtZeile> ablaufAbschnitt(const TADDaten &d, const Vokabular &v, int stufe)
+{
+    BerichtZeile ueberschrift = fett(LadeText(kAblauf));
+    ueberschrift.mitFolgender = true;
+    QList<BerichtZeile> out{luecke(), ueberschrift};
+    for (Ereignis e : alleEreignisse()) {
+        const QList<Aussage> aussagen = verhalten(d, v, stufe, e);
+        // An event's title does not end a page when its statements follow.
+        const qsizetype titel = out.size();
+        umbrochen(out, ereignisTitel(d, v, e), 0);
+        for (qsizetype i = titel; i < out.size() && !aussagen.isEmpty(); ++i)
+            out[i].mitFolgender = true;
+        for (const Aussage &a : aussagen)
+            umbrochen(out, a.text, kFolgeEinzugMm);
+    }
+    return out;
+}
+
 QList<BerichtZeile> pruefungsSeite(const TADDaten &d, const Vokabular &v, int stufe, const QList<Befund> &befunde,
                                    const QDateTime &zeit)
 {
@@ -60,23 +78,6 @@ QList<BerichtZeile> pruefungsSeite(const TADDaten &d, const Vokabular &v, int st
     out << luecke();
     out << abschnitt.mid(2);
     out << ablaufAbschnitt(d, v, stufe);
-    return out;
-}
-
-QList<BerichtZeile> ablaufAbschnitt(const TADDaten &d, const Vokabular &v, int stufe)
-{
-    BerichtZeile ueberschrift = fett(LadeText(kAblauf));
-    ueberschrift.mitFolgender = true;
-    QList<BerichtZeile> out{luecke(), ueberschrift};
-    for (const AblaufSchleife &a : alarmAblauf(d, v, stufe)) {
-        // A loop's title does not end a page when its lines follow.
-        const qsizetype titel = out.size();
-        umbrochen(out, a.titel, 0);
-        for (qsizetype i = titel; i < out.size() && !a.zeilen.isEmpty(); ++i)
-            out[i].mitFolgender = true;
-        for (const QString &z : a.zeilen)
-            umbrochen(out, z, kFolgeEinzugMm);
-    }
     return out;
 }
 

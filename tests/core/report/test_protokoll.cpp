@@ -1,11 +1,11 @@
 // The commissioning record after a checked programming: besides customer,
 // level, date and the result of the check it holds what was programmed,
-// as the text report says it (the same lines, not a second wording), what
-// the unit does on an alarm of each loop, the findings, and the lines for
+// as the text report says it (the same lines, not a second wording), the
+// findings and what the unit does for each event, and the lines for
 // place, date and both signatures; no personal code in clear. Its title is
 // also the name its PDF is offered under.
 
-#include "core/check/alarmablauf.h"
+#include "core/check/verhalten.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/vokabular.h"
 #include "core/report/bericht.h"
@@ -98,16 +98,18 @@ private slots:
             QVERIFY2(t.join('\n').contains(teil), qPrintable(teil));
     }
 
-    // What the unit does on an alarm, loop by loop, as the check says it.
-    void enthaeltDenAblaufBeiAlarm()
+    // What the unit does for each event, as the check says it.
+    void enthaeltDenAblauf()
     {
         const TADDaten d = anlage();
+        const Vokabular v = vokabular(7);
         QStringList ablauf;
-        for (const AblaufSchleife &a : alarmAblauf(d, vokabular(7), 7)) {
-            ablauf << a.titel;
-            ablauf << a.zeilen;
+        for (Ereignis e : alleEreignisse()) {
+            ablauf << ereignisTitel(d, v, e);
+            for (const Aussage &a : verhalten(d, v, 7, e))
+                ablauf << a.text;
         }
-        QVERIFY(ablauf.size() > 4);
+        QVERIFY(ablauf.size() > 6);
         const QStringList t = texte(protokoll(d));
         const qsizetype ueberschrift = t.indexOf(LadeText(9937));
         QVERIFY(ueberschrift > 0);
