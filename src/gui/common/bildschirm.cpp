@@ -41,10 +41,12 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::Show && o->isWidgetType()) {
+        // Shown, and grown while it is open (a dialog that unfolds more of itself).
+        const bool anlass = e->type() == QEvent::Show || e->type() == QEvent::Resize;
+        if (anlass && o->isWidgetType()) {
             auto *w = static_cast<QWidget *>(o);
             const Qt::WindowType art = w->windowType();
-            if (w->isWindow() && (art == Qt::Window || art == Qt::Dialog || art == Qt::SplashScreen))
+            if (w->isWindow() && w->isVisible() && (art == Qt::Window || art == Qt::Dialog || art == Qt::SplashScreen))
                 aufDenBildschirm(*w);
         }
         return false;

@@ -23,7 +23,7 @@ QRect freierPlatz(const QWidget &fenster);
 void aufDenBildschirm(QWidget &fenster);
 
 // From now on every top-level window is made to fit so whenever it is
-// shown, the toolkit's own dialogs too (once per application).
+// shown or grows, the toolkit's own dialogs too (once per application).
 void fensterStetsAufDemBildschirm(QApplication &app);
 
 } // namespace tad::ui
