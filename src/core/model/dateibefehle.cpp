@@ -13,13 +13,26 @@ TADDaten &gemerkt()
     return stand;
 }
 
-// The file Daten was last loaded from or saved to.
+QString &datei()
+{
+    static QString pfad;
+    return pfad;
+}
+
+// What that file was when Daten was loaded from it or saved to it.
 Dateistand &gemerkteDatei()
 {
     static Dateistand stand;
     return stand;
 }
 } // namespace
+
+const QString &aktuelleDatei() { return datei(); }
+void dateiVergessen()
+{
+    datei().clear();
+    gemerkteDatei() = {};
+}
 
 void StandMerken() { gemerkt() = Daten; }
 bool DatenGeaendert() { return !(Daten == gemerkt()); }
@@ -57,6 +70,7 @@ LadeErgebnis DateiLaden(const QString &pfad, const LadeAblauf &ablauf)
         });
     zustand().firmwareSetzen(a.firmware);
     StandMerken();
+    datei() = pfad;
     gemerkteDatei() = dateistandVon(pfad, roh);
     return e;
 }
@@ -70,6 +84,7 @@ bool DateiSpeichern(const QString &pfad, QString *systemFehler)
         return false;
     zustand().aendern([&](TADDaten &x) { x = d; });
     StandMerken();
+    datei() = pfad;
     gemerkteDatei() = dateistandVon(pfad, bytes);
     return true;
 }

@@ -34,6 +34,12 @@ LadeErgebnis DateiLaden(const QString &pfad, const LadeAblauf &ablauf);
 // text, the old file then untouched.
 bool DateiSpeichern(const QString &pfad, QString *systemFehler);
 
+// The settings file the record belongs to: the one last loaded or saved.
+// Empty at start and after dateiVergessen (a record that has no file of its
+// own, such as a backup loaded). The journal names it for each transfer.
+const QString &aktuelleDatei();
+void dateiVergessen();
+
 // What another program changed in the file pfad since Daten was loaded from
 // it or last saved to it (nothing for any other file): a save over it asks
 // first (meldungFremdGeaendert).
