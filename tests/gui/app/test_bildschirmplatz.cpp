@@ -5,7 +5,7 @@
 // available area, and every control in it can be reached: on the window,
 // or in a part of it that scrolls.
 
-#include "fakedialoge.h"
+#include "hauptfenstertest.h"
 #include "testbildschirm.h"
 #include "core/model/programmzustand.h"
 #include "core/model/vergleich.h"
@@ -118,16 +118,9 @@ QList<VergleichsZeile> vieleUnterschiede()
 class TestBildschirmplatz : public QObject {
     Q_OBJECT
     QTemporaryDir ordner;
-    std::unique_ptr<frmMDITAD> haupt;
-    FakeDialoge fake;
+    Hauptfenstertest programm;
+    std::unique_ptr<frmMDITAD> &haupt = programm.haupt;
 
-    QHash<QString, QAction *> editorMenues() const
-    {
-        return {{"Telefonanschluss", haupt->mnuTelefonanschluss}, {"Rufnummern", haupt->mnuTelefonnummern},
-                {"Relais", haupt->mnuRelais}, {"Zeiten", haupt->mnuZeiten}, {"Kundendaten", haupt->mnuKunden},
-                {"Alarmschleifen", haupt->mnuAlarmschleifen}, {"Texte", haupt->mnuTexte},
-                {"Scall", haupt->mnuScall}, {"Codes", haupt->mnuCodes}};
-    }
 
     // Shows a window the way a modal one is shown, looks at it and closes it.
     template <class F>
@@ -165,20 +158,10 @@ private slots:
     }
     void init()
     {
-        fake = FakeDialoge();
-        dialogeSetzen(&fake);
-        haupt = programmStarten(QString(), QStringLiteral("tad-remote"));
+        programm.starten();
         QVERIFY(QTest::qWaitForWindowExposed(haupt.get()));
     }
-    void cleanup()
-    {
-        if (EditorFenster *d = EditorFenster::offen())
-            d->schliessen();
-        QTest::qWait(0);
-        fake.antwort = Antwort::Nein;
-        haupt.reset();
-        dialogeSetzen(nullptr);
-    }
+    void cleanup() { programm.beenden(); }
 
     void hauptfenster()
     {
@@ -196,15 +179,14 @@ private slots:
     void editor_data()
     {
         QTest::addColumn<QString>("menue");
-        for (const char *n : {"Telefonanschluss", "Rufnummern", "Relais", "Zeiten", "Kundendaten", "Alarmschleifen", "Texte",
-                              "Scall", "Codes"})
-            QTest::newRow(n) << QString::fromUtf8(n);
+        for (const QString &n : Hauptfenstertest::editorMenueNamen())
+            QTest::newRow(qPrintable(n)) << n;
     }
     // Inside the main window, every control of the editor and its buttons.
     void editor()
     {
         QFETCH(QString, menue);
-        editorMenues().value(menue)->trigger();
+        programm.editorMenues().value(menue)->trigger();
         EditorFenster *d = EditorFenster::offen();
         QVERIFY(d);
         QTest::qWait(0);

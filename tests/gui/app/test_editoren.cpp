@@ -6,6 +6,7 @@
 
 #include "baupfad.h"
 #include "fakedialoge.h"
+#include "hauptfenstertest.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/programmzustand.h"
 #include "gui/app/frmmditad.h"
@@ -53,8 +54,9 @@ using namespace tad::ui;
 class TestEditoren : public QObject {
     Q_OBJECT
     QTemporaryDir ordner;
-    std::unique_ptr<frmMDITAD> haupt;
-    FakeDialoge fake;
+    Hauptfenstertest programm;
+    std::unique_ptr<frmMDITAD> &haupt = programm.haupt;
+    FakeDialoge &fake = programm.fake;
 
     frmAusgabe *uebersicht() const { return haupt->findChild<frmAusgabe *>(); }
     QString tastenfolge() const
@@ -69,14 +71,7 @@ class TestEditoren : public QObject {
         QVERIFY2(ziel->hasFocus(), qPrintable(ziel->objectName()));
     }
     QMdiSubWindow *rahmenVon(QWidget *w) const { return qobject_cast<QMdiSubWindow *>(w->parentWidget()); }
-    // Menu items are members without object names.
-    QHash<QString, QAction *> menueEintraege() const
-    {
-        return {{"mnuTelefonanschluss", haupt->mnuTelefonanschluss}, {"mnuTelefonnummern", haupt->mnuTelefonnummern},
-                {"mnuRelais", haupt->mnuRelais}, {"mnuZeiten", haupt->mnuZeiten}, {"mnuKunden", haupt->mnuKunden},
-                {"mnuAlarmschleifen", haupt->mnuAlarmschleifen}, {"mnuTexte", haupt->mnuTexte},
-                {"mnuScall", haupt->mnuScall}, {"mnuCodes", haupt->mnuCodes}};
-    }
+    QHash<QString, QAction *> menueEintraege() const { return programm.editorMenues(); }
 
 private slots:
     void initTestCase()
@@ -86,21 +81,11 @@ private slots:
     }
     void init()
     {
-        fake = FakeDialoge();
-        dialogeSetzen(&fake);
-        haupt = programmStarten(QString(), QStringLiteral("tad-remote"));
+        programm.starten();
         // Every element of the overview shown, so each can be clicked.
         zustand().aendern([](TADDaten &d) { d.Wahlwiederholung = 1; });
     }
-    void cleanup()
-    {
-        if (EditorFenster *d = EditorFenster::offen())
-            d->schliessen();
-        QTest::qWait(0);
-        fake.antwort = Antwort::Nein;
-        haupt.reset();
-        dialogeSetzen(nullptr);
-    }
+    void cleanup() { programm.beenden(); }
 
     // Every field a person sets has the one dialog that edits it (the check
     // window and the overview's signs open it); the rest have none.

@@ -5,7 +5,7 @@
 // room for it), and the status bar shows the whole designation. Laid out
 // in the font shipped with the tests.
 
-#include "fakedialoge.h"
+#include "hauptfenstertest.h"
 #include "testbildschirm.h"
 #include "testschrift.h"
 #include "core/model/programmzustand.h"
@@ -71,23 +71,16 @@ QStringList abgeschnitten(QWidget *wurzel)
 class TestSchriftgroesse : public QObject {
     Q_OBJECT
     QTemporaryDir ordner;
-    std::unique_ptr<frmMDITAD> haupt;
-    FakeDialoge fake;
+    Hauptfenstertest programm;
+    std::unique_ptr<frmMDITAD> &haupt = programm.haupt;
     QString m_stil;
 
-    QHash<QString, QAction *> editorMenues() const
-    {
-        return {{"Telefonanschluss", haupt->mnuTelefonanschluss}, {"Rufnummern", haupt->mnuTelefonnummern},
-                {"Relais", haupt->mnuRelais}, {"Zeiten", haupt->mnuZeiten}, {"Kundendaten", haupt->mnuKunden},
-                {"Alarmschleifen", haupt->mnuAlarmschleifen}, {"Texte", haupt->mnuTexte},
-                {"Scall", haupt->mnuScall}, {"Codes", haupt->mnuCodes}};
-    }
 
     void starten(const QString &stil, int punkte)
     {
         QApplication::setStyle(QStyleFactory::create(stil));
         QApplication::setFont(QFont(testSchrift(), punkte));
-        haupt = programmStarten(QString(), QStringLiteral("tad-remote"));
+        programm.starten();
         QVERIFY(QTest::qWaitForWindowExposed(haupt.get()));
     }
 
@@ -99,19 +92,9 @@ private slots:
         QVERIFY(!testSchrift().isEmpty());
         m_stil = QApplication::style()->name();
     }
-    void init()
-    {
-        fake = FakeDialoge();
-        dialogeSetzen(&fake);
-    }
     void cleanup()
     {
-        if (EditorFenster *d = EditorFenster::offen())
-            d->schliessen();
-        QTest::qWait(0);
-        fake.antwort = Antwort::Nein;
-        haupt.reset();
-        dialogeSetzen(nullptr);
+        programm.beenden();
         QApplication::setStyle(QStyleFactory::create(m_stil));
     }
 
@@ -122,9 +105,8 @@ private slots:
         QTest::addColumn<QString>("menue");
         for (const char *stil : {"Fusion", "Windows"})
             for (const int punkte : {11, 14})
-                for (const char *n : {"Telefonanschluss", "Rufnummern", "Relais", "Zeiten", "Kundendaten", "Alarmschleifen",
-                                      "Texte", "Scall", "Codes"})
-                    QTest::addRow("%s %d pt %s", stil, punkte, n) << QString::fromLatin1(stil) << punkte << QString::fromLatin1(n);
+                for (const QString &n : Hauptfenstertest::editorMenueNamen())
+                    QTest::addRow("%s %d pt %s", stil, punkte, qPrintable(n)) << QString::fromLatin1(stil) << punkte << n;
     }
     void editor()
     {
@@ -134,7 +116,7 @@ private slots:
         starten(stil, punkte);
         // Every number in use: the dialog's texts for all loops show.
         zustand().aendern([](TADDaten &d) { d.Nummernzuordnung = 1; });
-        editorMenues().value(menue)->trigger();
+        programm.editorMenues().value(menue)->trigger();
         EditorFenster *d = EditorFenster::offen();
         QVERIFY(d);
         QTest::qWait(0);
