@@ -48,7 +48,12 @@ public:
     explicit Optionsgruppe(QButtonGroup *g) : QObject(g), m_gruppe(g) {}
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        auto *b = static_cast<QAbstractButton *>(o);
+        if (e->type() != QEvent::FocusIn && e->type() != QEvent::KeyPress)
+            return false;
+        // Not while an option is being destroyed: it is no button then.
+        auto *b = qobject_cast<QAbstractButton *>(o);
+        if (!b)
+            return false;
         if (e->type() == QEvent::FocusIn) {
             const Qt::FocusReason grund = static_cast<QFocusEvent *>(e)->reason();
             QWidget *ziel = fokusZiel(b);
