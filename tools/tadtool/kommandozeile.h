@@ -26,9 +26,19 @@ enum class Wert {
     Ereignis,  // an event of the unit (ereignisName)
 };
 
+// Lines of the help in the string table, von to bis (TexteZeilenweise);
+// none when von is 0.
+struct Hilfezeilen {
+    int von = 0;
+    int bis = 0;
+};
+
 struct Option {
     QLatin1String name;
     Wert wert;
+    // Lines of its own in the help, for an option of every command; one of
+    // a few commands is named in their lines (hilfe.h).
+    Hilfezeilen hilfe{};
 };
 
 // Every option of every command.
