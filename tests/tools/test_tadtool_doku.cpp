@@ -130,6 +130,10 @@ private slots:
                                           << QStringList{"Ordner/", "d.ini"};
         QTest::newRow("after --, files") << QStringList{"tadtool", "show", "--", ""} << QStringList{"B.DAT", "Ordner/", "a.dat"};
         QTest::newRow("text takes numbers") << QStringList{"tadtool", "text", ""} << QStringList{};
+        QTest::newRow("the register takes folders") << QStringList{"tadtool", "anlagen", ""} << QStringList{"Ordner/"};
+        QTest::newRow("a search is any text") << QStringList{"tadtool", "anlagen", "--suche", ""} << QStringList{};
+        QTest::newRow("a block is any file") << QStringList{"tadtool", "decode", ""}
+                                             << QStringList{"B.DAT", "Ordner/", "a.dat", "c.pdf", "d.ini", "e.txt"};
     }
     void werte()
     {

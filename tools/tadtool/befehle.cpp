@@ -8,6 +8,7 @@
 #include "hilfe.h"
 #include "kommandozeile.h"
 #include "programmieren.h"
+#include "registerkommandos.h"
 #include "ruecklesen.h"
 #include "standardkanaele.h"
 
@@ -37,21 +38,23 @@ int eigeneArgumente(const Lauf &l)
 // Every command: a new command needs its row here, or it is unknown, and
 // lines of the help (the manual page and the completion follow from them).
 constexpr Befehl kBefehle[] = {
-    {QLatin1String("new"), 1, neu, {9404, 9404}},
-    {QLatin1String("show"), kEineOderMehr, zeigen, {9405, 9405}},
-    {QLatin1String("check"), kEineOderMehr, pruefen, {9982, 9982}},
-    {QLatin1String("ablauf"), 1, ablauf, {4466, 4467}},
-    {QLatin1String("keys"), kEineOderMehr, tasten, {9406, 9406}},
-    {QLatin1String("report"), kEineOderMehr, bericht, {9786, 9790}, {9983, 9983}},
-    {QLatin1String("block"), 1, block, {9407, 9407}},
-    {QLatin1String("decode"), 1, dekodieren, {9408, 9409}},
-    {QLatin1String("convert"), kEineOderMehr, umwandeln, {9410, 9410}, {9791, 9792}},
-    {QLatin1String("diff"), 2, vergleich, {9411, 9411}, {9879, 9879}},
-    {QLatin1String("text"), kEineOderMehr, text, {9412, 9412}},
-    {QLatin1String("query"), kEigene, eigeneArgumente<abfrage>, {9413, 9414}},
-    {QLatin1String("program"), kEigene, eigeneArgumente<programmieren>, {9700, 9701}},
-    {QLatin1String("read"), kEigene, eigeneArgumente<ruecklesen>, {9702, 9706}, {9378, 9378}},
-    {QLatin1String("remote"), kEigene, eigeneArgumente<fernProgrammieren>, {9755, 9758}},
+    {QLatin1String("new"), 1, neu, Wert::Dat, {9404, 9404}},
+    {QLatin1String("show"), kEineOderMehr, zeigen, Wert::Dat, {9405, 9405}},
+    {QLatin1String("check"), kEineOderMehr, pruefen, Wert::Dat, {9982, 9982}},
+    {QLatin1String("ablauf"), 1, ablauf, Wert::Dat, {4466, 4467}},
+    {QLatin1String("keys"), kEineOderMehr, tasten, Wert::Dat, {9406, 9406}},
+    {QLatin1String("report"), kEineOderMehr, bericht, Wert::Dat, {9786, 9790}, {9983, 9983}},
+    {QLatin1String("block"), 1, block, Wert::Dat, {9407, 9407}},
+    {QLatin1String("decode"), 1, dekodieren, Wert::Datei, {9408, 9409}},
+    {QLatin1String("convert"), kEineOderMehr, umwandeln, Wert::Dat, {9410, 9410}, {9791, 9792}},
+    {QLatin1String("diff"), 2, vergleich, Wert::Dat, {9411, 9411}, {9879, 9879}},
+    {QLatin1String("text"), kEineOderMehr, text, Wert::Keiner, {9412, 9412}},
+    {QLatin1String("anlagen"), kBeliebig, anlagen, Wert::Ordner, {4640, 4645}},
+    {QLatin1String("verlauf"), 1, verlauf, Wert::Dat, {4646, 4647}},
+    {QLatin1String("query"), kEigene, eigeneArgumente<abfrage>, Wert::Keiner, {9413, 9414}},
+    {QLatin1String("program"), kEigene, eigeneArgumente<programmieren>, Wert::Dat, {9700, 9701}},
+    {QLatin1String("read"), kEigene, eigeneArgumente<ruecklesen>, Wert::Dat, {9702, 9706}, {9378, 9378}},
+    {QLatin1String("remote"), kEigene, eigeneArgumente<fernProgrammieren>, Wert::Dat, {9755, 9758}},
 };
 
 int ausfuehrenOderWerfen(const QStringList &aufruf, QTextStream &out, QTextStream &err, QIODevice &raw)

@@ -19,11 +19,15 @@ enum Ende { kErfolg = 0, kEingabeFehler = 1, kAufrufFehler = 2 };
 // many, or one of these.
 inline constexpr int kEineOderMehr = -1; // one or more, each on its own
 inline constexpr int kEigene = -2;       // the command reads its arguments itself
+inline constexpr int kBeliebig = -3;     // none or more
 
 struct Befehl {
     QLatin1String name;
     int dateien;
     int (*ausfuehren)(const Lauf &);
+    // What its arguments are, for the completion (the values of options
+    // are their own).
+    Wert argumente;
     // Its lines of the help: "  NAME ARGUMENTS  what it does", longer
     // descriptions on lines of their own below (hilfe.h); weitere for lines
     // elsewhere in the string table.

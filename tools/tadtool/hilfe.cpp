@@ -101,9 +101,6 @@ QStringList optionenVon(const Befehl &b)
     return out;
 }
 
-// Settings files where its lines name one.
-bool nimmtDateien(const Befehl &b) { return zeilenListe(b).join(QLatin1Char(' ')).contains(QLatin1String(".dat")); }
-
 // Text as troff reads it: a backslash and a minus written out, no line
 // taken for a request.
 QString troff(const QString &text)
@@ -157,7 +154,7 @@ QString zahlen(int von, int bis)
     return z.join(QLatin1Char(' '));
 }
 
-// What bash offers for the value of an option.
+// What bash offers for a value of this kind: an option's, or a command's arguments.
 QString wertAngebot(Wert w)
 {
     const auto dateien = [](const char *muster) {
@@ -169,7 +166,8 @@ QString wertAngebot(Wert w)
     };
     switch (w) {
     case Wert::Keiner:
-        return {};
+    case Wert::Text:
+        return QStringLiteral("COMPREPLY=()");
     case Wert::Stufe:
         return liste(zahlen(0, kHoechsteFirmware));
     case Wert::Com:
@@ -182,6 +180,8 @@ QString wertAngebot(Wert w)
     }
     case Wert::Geraet:
         return QStringLiteral("COMPREPLY=($(compgen -f -- \"${cur:-/dev/tty}\"))");
+    case Wert::Datei:
+        return QStringLiteral("COMPREPLY=($(compgen -f -- \"$cur\"))");
     case Wert::Ini:
         return dateien("*.[iI][nN][iI]");
     case Wert::Dat:
@@ -256,9 +256,13 @@ QString vervollstaendigung()
     }
     for (const Befehl &b : befehle()) {
         befehlsNamen << b.name;
-        jeBefehl += QStringLiteral("        %1) optionen=\"%2\" dateien=%3 ;;\n")
-                        .arg(b.name, optionenVon(b).join(QLatin1Char(' ')),
-                             nimmtDateien(b) ? QStringLiteral("1") : QString());
+        jeBefehl += QStringLiteral("        %1)\n"
+                                   "            if [[ -z $ende && $cur == -* ]]; then\n"
+                                   "                COMPREPLY=($(compgen -W \"%2\" -- \"$cur\"))\n"
+                                   "            else\n"
+                                   "                %3\n"
+                                   "            fi ;;\n")
+                        .arg(b.name, optionenVon(b).join(QLatin1Char(' ')), wertAngebot(b.argumente));
     }
     return QStringLiteral(
                "# bash completion for tadtool, made by the build from the tables of its\n"
@@ -266,7 +270,7 @@ QString vervollstaendigung()
                "\n"
                "_tadtool()\n"
                "{\n"
-               "    local cur prev w i befehl= ende= optionen= dateien=\n"
+               "    local cur prev w i befehl= ende=\n"
                "    COMPREPLY=()\n"
                "    cur=${COMP_WORDS[COMP_CWORD]}\n"
                "    prev=${COMP_WORDS[COMP_CWORD-1]}\n"
@@ -302,11 +306,6 @@ QString vervollstaendigung()
                "    case $befehl in\n"
                "%5"
                "    esac\n"
-               "    if [[ -z $ende && $cur == -* ]]; then\n"
-               "        COMPREPLY=($(compgen -W \"$optionen\" -- \"$cur\"))\n"
-               "    elif [[ -n $dateien ]]; then\n"
-               "        COMPREPLY=($(compgen -f -X '!*.[dD][aA][tT]' -- \"$cur\") $(compgen -d -- \"$cur\"))\n"
-               "    fi\n"
                "}\n"
                "complete -o filenames -F _tadtool tadtool\n")
         .arg(mitWert.join(QLatin1Char('|')), werte, allgemein().join(QLatin1Char(' ')),
