@@ -49,12 +49,12 @@ constexpr Befehl kBefehle[] = {
     {QLatin1String("convert"), kEineOderMehr, umwandeln, Wert::Dat, {9410, 9410}, {9791, 9792}},
     {QLatin1String("diff"), 2, vergleich, Wert::Dat, {9411, 9411}, {9879, 9879}},
     {QLatin1String("text"), kEineOderMehr, text, Wert::Keiner, {9412, 9412}},
-    {QLatin1String("anlagen"), kBeliebig, anlagen, Wert::Ordner, {4640, 4645}},
-    {QLatin1String("verlauf"), 1, verlauf, Wert::Dat, {4646, 4647}},
     {QLatin1String("query"), kEigene, eigeneArgumente<abfrage>, Wert::Keiner, {9413, 9414}},
     {QLatin1String("program"), kEigene, eigeneArgumente<programmieren>, Wert::Dat, {9700, 9701}},
     {QLatin1String("read"), kEigene, eigeneArgumente<ruecklesen>, Wert::Dat, {9702, 9706}, {9378, 9378}},
     {QLatin1String("remote"), kEigene, eigeneArgumente<fernProgrammieren>, Wert::Dat, {9755, 9758}},
+    {QLatin1String("anlagen"), kBeliebig, anlagen, Wert::Ordner, {4640, 4645}},
+    {QLatin1String("verlauf"), 1, verlauf, Wert::Dat, {4646, 4647}},
 };
 
 int ausfuehrenOderWerfen(const QStringList &aufruf, QTextStream &out, QTextStream &err, QIODevice &raw)
