@@ -3,6 +3,7 @@
 #include "fehler.h"
 #include "unterbrechung.h"
 
+#include "core/link/codepruefen.h"
 #include "core/link/datenblock.h"
 #include "core/link/firmwareabfrage.h"
 #include "core/link/leitungsereignis.h"
@@ -25,10 +26,11 @@ namespace tadtool {
 using namespace tad;
 
 namespace {
-constexpr int kUngueltigeSchnittstelle = 9490;
 constexpr int kCodeFrage = 1810;
+constexpr int kCodeZuLang = 4003;
 constexpr int kFortschritt = 9710;
 constexpr int kSicherungFehlt = 9894;
+constexpr int kJournalFehlt = 4508;
 constexpr int kLeitungsfehler = 9386;
 constexpr int kAbbruchTitel = 1950, kAbbruch = 1951;
 // Without a terminal, a line every so many characters (and the last).
@@ -67,12 +69,8 @@ int anschlussLesen(const QStringList &args, Anschluss &a, QStringList &rest, QTe
         return falscherAufruf(err);
     if (com.isEmpty())
         return kErfolg;
-    bool ok = false;
-    a.com = com.toInt(&ok);
-    if (!ok || a.com < 1 || a.com > 4) {
-        err << LadeText(kUngueltigeSchnittstelle) << com << '\n';
-        return kEingabeFehler;
-    }
+    // Checked with every option's value before the command ran.
+    a.com = com.toInt();
     if (ini.isEmpty()) {
         // The program's own settings file, found as the program finds it.
         ProgrammPfadeFuerWerkzeug();
@@ -180,11 +178,20 @@ std::optional<QString> codeLesen(Unterbrechung &strgC, QTextStream &err)
     } else {
         zeile = strgC.zeileLesen();
     }
-    if (!zeile)
+    if (strgC.eingetreten())
         return std::nullopt;
-    if (zeile->endsWith('\r'))
+    if (zeile && zeile->size() > kZeileHoechstens) {
+        err << LadeText(kCodeZuLang).arg(kZeileHoechstens) << '\n';
+        return std::nullopt;
+    }
+    if (zeile && zeile->endsWith('\r'))
         zeile->chop(1);
-    return QString::fromUtf8(*zeile);
+    const QString code = zeile ? QString::fromUtf8(*zeile) : QString();
+    if (const int fehler = CodePruefen(code)) {
+        err << LadeText(kCodeFehlerTitel) << ": " << LadeText(fehler) << '\n';
+        return std::nullopt;
+    }
+    return code;
 }
 
 void fortschrittZeigen(QTextStream &err, const Taktauftrag &a, int n)
@@ -209,14 +216,34 @@ void fortschrittAbschliessen(QTextStream &err)
 
 bool sicherungGewuenscht(QStringList &rest) { return rest.removeAll(QStringLiteral("--keine-sicherung")) == 0; }
 
-void sichern(const TADDaten &d, int stufe, SicherungsAktion aktion, QTextStream &err)
+QString sichern(const TADDaten &d, int stufe, SicherungsAktion aktion, QTextStream &err)
 {
     // The program's settings name how long backups are kept.
     if (gIniPfad.isEmpty())
         ProgrammPfadeFuerWerkzeug();
     QString fehler;
-    if (!sicherungAnlegen(d, stufe, aktion, QDateTime::currentDateTime(), &fehler))
+    const std::optional<QString> pfad = sicherungAnlegen(d, stufe, aktion, QDateTime::currentDateTime(), &fehler);
+    if (!pfad)
         err << LadeText(kSicherungFehlt) << fehler << '\n';
+    return pfad.value_or(QString());
+}
+
+void eintragen(Vorgang v, bool erledigt, const QString &meldung, int stufe, QTextStream &err, const QString &sicherung,
+               const QString &datei)
+{
+    // The program's per-user folder holds the database, not the tool's.
+    if (gIniPfad.isEmpty())
+        ProgrammPfadeFuerWerkzeug();
+    Uebertragung u;
+    u.vorgang = v;
+    u.erledigt = erledigt;
+    u.meldung = meldung;
+    u.stufe = stufe;
+    u.datei = datei;
+    u.bezeichnung = Daten.KdBezeichnung.trimmed();
+    u.sicherung = sicherung;
+    if (const QString fehler = journalEintragen(u); !fehler.isEmpty())
+        err << LadeText(kJournalFehlt) << ' ' << fehler << '\n';
 }
 
 bool offlineStarten(const QString &pfad, QTextStream &err)

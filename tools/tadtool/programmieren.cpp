@@ -4,7 +4,6 @@
 #include "unterbrechung.h"
 
 #include "core/link/austausch.h"
-#include "core/link/codepruefen.h"
 #include "core/link/programmieren.h"
 #include "core/model/firmware.h"
 #include "core/model/programmzustand.h"
@@ -46,16 +45,19 @@ int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
     const std::optional<QString> code = codeLesen(strgC, err);
     if (strgC.eingetreten())
         return abgebrochen(err);
-    if (!code || CodePruefen(*code) != 0) {
-        err << LadeText(kCodeFehlerTitel) << ": " << LadeText(8060) << '\n';
+    if (!code)
         return kEingabeFehler;
-    }
 
+    // From here on the unit is spoken to: however it ends, the journal has it.
+    const auto gescheitert = [&](const QString &text) {
+        eintragen(Vorgang::Programmieren, false, text, stufe, err);
+        return kEingabeFehler;
+    };
     Austausch austausch([&](int textNr) { return leitungsfehler(err, textNr); });
     QString fehler;
     if (!austausch.oeffnen(anschluss.geraet, &fehler)) {
         err << oeffnungsfehler(anschluss, fehler, 1952) << '\n';
-        return kEingabeFehler;
+        return gescheitert(oeffnungsfehler(anschluss, fehler, 1952));
     }
     Verbindung &v = austausch.verbindung();
     QObject::connect(&strgC, &Unterbrechung::unterbrochen, &v, [&] { taktAbbrechen(v); });
@@ -64,17 +66,18 @@ int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
         return taktSenden(v, a, [&](int i) { fortschrittZeigen(err, a, i); });
     });
     if (s != ProgrammierStatus::Ok && austausch.geraetVerloren()) {
-        verbindungVerloren(err, s == ProgrammierStatus::Uebertragungsfehler ? Verlustfolge::TeilweiseProgrammiert
-                                                                            : Verlustfolge::NichtsGesendet);
-        return kEingabeFehler;
+        const Verlustfolge f = s == ProgrammierStatus::Uebertragungsfehler ? Verlustfolge::TeilweiseProgrammiert
+                                                                           : Verlustfolge::NichtsGesendet;
+        verbindungVerloren(err, f);
+        return gescheitert(meldungVerbindungVerloren(f));
     }
     if (s != ProgrammierStatus::Ok) {
         fortschrittAbschliessen(err);
         err << LadeText(programmierTitel(s)) << ": " << programmierMeldung(s) << '\n';
-        return kEingabeFehler;
+        return gescheitert(programmierMeldung(s));
     }
-    if (sicherung)
-        sichern(Daten, gFirmware, SicherungsAktion::Gesendet, err);
+    const QString gesichert = sicherung ? sichern(Daten, gFirmware, SicherungsAktion::Gesendet, err) : QString();
+    eintragen(Vorgang::Programmieren, true, QString(), stufe, err, gesichert);
     out << LadeText(kProgrammiert) << '\n';
     return kErfolg;
 }
