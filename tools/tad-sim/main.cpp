@@ -5,6 +5,7 @@
 
 #include "core/link/ptysimulator.h"
 #include "core/model/aufruf.h"
+#include "core/model/benutzerordner.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/profildatei.h"
 #include "core/model/programmeinstellungen.h"
@@ -136,6 +137,7 @@ bool zustandSchreiben(const QString &pfad, const Simulator &lokal, QString *fehl
 
 int main(int argc, char **argv)
 {
+    heimatordnerSetzen();
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

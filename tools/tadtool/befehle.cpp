@@ -8,6 +8,7 @@
 #include "programmieren.h"
 #include "ruecklesen.h"
 #include "standardkanaele.h"
+#include "unterbrechung.h"
 
 #include "core/model/aufruf.h"
 #include "core/model/stringtabelle.h"
@@ -28,7 +29,7 @@ constexpr int kDiffZeile = 9411, kLesbarZeile = 9879;
 constexpr int kHilfeStapelVon = 9784, kHilfeStapelBis = 9796;
 // The transfer commands' lines, after those of query.
 constexpr int kHilfeQueryBis = 9414, kHilfeTransferVon = 9700, kHilfeTransferBis = 9706;
-constexpr int kHilfeFernVon = 9755, kHilfeFernBis = 9758;
+constexpr int kHilfeFernVon = 9755, kHilfeFernBis = 9758, kHilfeFernSicherung = 4050;
 constexpr int kUnbekannterBefehl = 9431;
 constexpr int kKeinBefehl = 9915;
 constexpr int kHilfeCheck = 9982;
@@ -78,7 +79,8 @@ int ausfuehrenOderWerfen(const QStringList &aufruf, QTextStream &out, QTextStrea
         out << TexteZeilenweise(kHilfeVon, kDiffZeile) << LadeText(kLesbarZeile) << '\n'
             << TexteZeilenweise(kDiffZeile + 1, kHilfeQueryBis) << TexteZeilenweise(kHilfeTransferVon, kHilfeTransferBis)
             << TexteZeilenweise(kHilfeSicherung, kHilfeSicherung)
-            << TexteZeilenweise(kHilfeFernVon, kHilfeFernBis) << TexteZeilenweise(kHilfeQueryBis + 1, kHilfeQueryBis + 3)
+            << TexteZeilenweise(kHilfeFernVon, kHilfeFernBis) << TexteZeilenweise(kHilfeFernSicherung, kHilfeFernSicherung)
+            << TexteZeilenweise(kHilfeQueryBis + 1, kHilfeQueryBis + 3)
             << TexteZeilenweise(kHilfeVersion, kHilfeEndeOptionen)
             << TexteZeilenweise(kHilfeStrich, kHilfeStrich) << TexteZeilenweise(kHilfeQueryBis + 4, kHilfeBis)
             << TexteZeilenweise(kHilfeStapelVon, kHilfeStapelBis) << TexteZeilenweise(kHilfeCheck, kHilfeCheck + 1);
@@ -93,6 +95,10 @@ int ausfuehrenOderWerfen(const QStringList &aufruf, QTextStream &out, QTextStrea
         throw Fehler(kAufrufFehler, LadeText(kKeinBefehl) + kZeilenumbruch + LadeText(kAufruf));
     const auto *b = std::find_if(std::begin(kBefehle), std::end(kBefehle),
                                  [&](const Befehl &k) { return k.name == a.befehl; });
+    // Only a transfer has a unit to tell "E"; any other command ends at a
+    // signal as other tools do.
+    if (b == std::end(kBefehle) || b->dateien != kEigene)
+        signaleFreigeben();
     if (b == std::end(kBefehle))
         throw Fehler(kAufrufFehler, LadeText(kUnbekannterBefehl) + a.befehl);
     if (b->dateien == kEineOderMehr && a.dateien.isEmpty())

@@ -35,18 +35,21 @@ bool bestaetigt(Unterbrechung &strgC, QTextStream &err)
 
 int fernProgrammieren(const QStringList &args, QTextStream &out, QTextStream &err)
 {
+    // Ctrl+C from the start: at the question it ends the call, during the
+    // keys the call ends with "E".
+    Unterbrechung strgC;
     Anschluss anschluss;
     QStringList rest;
     if (const int ende = anschlussLesen(args, anschluss, rest, err); ende != kErfolg)
         return ende;
     const bool ohneFrage = rest.removeAll(QStringLiteral("--yes")) > 0;
+    const bool sicherung = sicherungGewuenscht(rest);
     if (rest.size() != 1 || rest.at(0).startsWith(QLatin1String("--")))
         return falscherAufruf(err);
     if (!offlineStarten(rest.at(0), err))
         return kEingabeFehler;
 
-    Unterbrechung strgC;
-    if (!ohneFrage && !bestaetigt(strgC, err))
+    if ((!ohneFrage && !bestaetigt(strgC, err)) || strgC.eingetreten())
         return abgebrochen(err);
 
     Austausch austausch([&](int textNr) { return leitungsfehler(err, textNr); });
@@ -56,7 +59,7 @@ int fernProgrammieren(const QStringList &args, QTextStream &out, QTextStream &er
         return kEingabeFehler;
     }
     Verbindung &v = austausch.verbindung();
-    QObject::connect(&strgC, &Unterbrechung::unterbrochen, &v, [&] { taktAbbrechen(v); });
+    strgC.abbrechenBei(v);
     const Taktauftrag tasten = fernTastenstring(Daten, gFirmware, gWortHaupt, gWortSchleife);
     const bool ok = fernSenden(v, tasten, [&](const Taktauftrag &a) {
         taktSenden(v, a, [&](int i) { fortschrittZeigen(err, a, i); });
@@ -67,6 +70,9 @@ int fernProgrammieren(const QStringList &args, QTextStream &out, QTextStream &er
     }
     if (!ok)
         return abgebrochen(err);
+    zustand().aendern(fernProgrammiert);
+    if (sicherung)
+        sichern(Daten, gFirmware, SicherungsAktion::Gesendet, err);
     out << LadeText(kProgrammiert) << '\n';
     return kErfolg;
 }

@@ -23,6 +23,9 @@ constexpr int kZugriffsschutz = 2240;
 
 int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
 {
+    // Ctrl+C from the start: in the query and during the blocks the unit
+    // gets its "E", at the code prompt the call ends.
+    Unterbrechung strgC;
     Anschluss anschluss;
     QStringList rest;
     if (const int ende = anschlussLesen(args, anschluss, rest, err); ende != kErfolg)
@@ -41,7 +44,7 @@ int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
     if (!offlineStarten(basis, err))
         return kEingabeFehler;
 
-    const int stufe = uebertragungsStufe(anschluss, err);
+    const int stufe = uebertragungsStufe(anschluss, strgC, err);
     if (stufe == 0)
         return kEingabeFehler;
     zustand().firmwareSetzen(quint8(stufe));
@@ -55,14 +58,16 @@ int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
             err << oeffnungsfehler(anschluss, fehler) << '\n';
             return kEingabeFehler;
         }
+        strgC.abbrechenBei(austausch.verbindung());
         datenAnfordern(austausch.verbindung(), stufe);
         puffer = austausch.verbindung().puffer();
         if (austausch.geraetVerloren()) {
             verbindungVerloren(err, Verlustfolge::NichtsGelesen);
             return kEingabeFehler;
         }
+        if (strgC.eingetreten())
+            return abgebrochen(err);
     }
-    Unterbrechung strgC;
     Lesefragen fragen;
     fragen.versionAbweichend = [&](int version) { err << meldungVersionAbweichend(stufe, version) << '\n'; };
     fragen.code = [&] { return codeLesen(strgC, err); };

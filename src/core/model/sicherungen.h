@@ -29,7 +29,8 @@ struct Sicherung {
 };
 
 // backups/ in the per-user data folder; below TAD_PROGRAMMORDNER when that
-// is set, so tests and demonstrations stay apart.
+// is set, so tests and demonstrations stay apart. Empty when there is no
+// home folder (then no backup is kept, with meldungKeinHeimatordner()).
 QString sicherungsOrdner();
 
 // Stores d, as a unit of level stufe holds it, under

@@ -30,7 +30,8 @@ void Uebertragungsfenster::groesseFestlegen(int breite, int hoehe)
 bool Uebertragungsfenster::portOeffnen(Austausch &a, int textBasis)
 {
     QString fehler;
-    if (a.oeffnen(geraetFuerPort(gPort), &fehler))
+    const std::optional<QString> geraet = geraetFuerPort(gPort, &fehler);
+    if (geraet && a.oeffnen(*geraet, &fehler))
         return true;
     linkMeldung(Symbol::Stop, programmTitel(), meldungOeffnungsfehler(gPort, fehler, textBasis));
     return false;

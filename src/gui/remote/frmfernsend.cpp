@@ -2,7 +2,6 @@
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "core/remote/fernprogrammierung.h"
-#include "core/tasten/tastenfolge.h"
 #include "gui/common/dialoge.h"
 #include "gui/common/quickinfo.h"
 #include "gui/link/linkbefehle.h"
@@ -74,7 +73,7 @@ void frmFernSend::Send()
     }
     // Every key went out: the distant unit now opens with the code it took,
     // and what it was sent is kept, as after a local programming.
-    zustand().aendern([](TADDaten &d) { d.CodeAlt = codeNachProgrammierung(d, d.CodeAlt.str()); });
+    zustand().aendern(fernProgrammiert);
     sicherungBehalten(Daten, gFirmware, SicherungsAktion::Gesendet);
     m_cmdOk->setEnabled(true);
     m_cmdCancel->setEnabled(false);
