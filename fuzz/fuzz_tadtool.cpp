@@ -122,14 +122,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         TAD_PRUEFEN(out.isEmpty() && roh.data().isEmpty() && !err.isEmpty());
     if (ende == 1)
         TAD_PRUEFEN(!err.isEmpty() || !out.isEmpty());
-    // "show" of several files writes one object per line.
+    // "show" of several files writes one object per line (as bytes, on the
+    // raw channel; "decode" as text).
     const QString b = Ablage::befehl(args);
     if (ende == 0 && (b == QLatin1String("show") || b == QLatin1String("decode"))
         && !args.contains(QLatin1String("--help")) && !args.contains(QLatin1String("-h"))) {
-        const bool einzeln = QJsonDocument::fromJson(out.toUtf8()).isObject();
-        bool zeilen = !out.isEmpty();
-        for (const QString &z : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            zeilen = zeilen && QJsonDocument::fromJson(z.toUtf8()).isObject();
+        const QByteArray json = out.toUtf8() + roh.data();
+        const bool einzeln = QJsonDocument::fromJson(json).isObject();
+        bool zeilen = !json.isEmpty();
+        for (const QByteArray &z : json.split('\n'))
+            zeilen = zeilen && (z.isEmpty() || QJsonDocument::fromJson(z).isObject());
         TAD_PRUEFEN(einzeln || zeilen);
     }
     return 0;

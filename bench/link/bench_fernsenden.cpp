@@ -3,11 +3,19 @@
 // which passes it on to its simulated distant unit. Prints the wall time
 // from the first key to the end of the last interval against keys x 200 ms
 // (target within 0.5 %) and the CPU time of this process against the wall
-// time (target below 1 %).
+// time (target below 1 %). Its backup goes to a temporary folder, messages
+// are answered by the test seam and printed, and a window nobody answers
+// ends the run as failed.
 //
 //   bench_fernsenden      (about 35 s)
+//
+// TAD_ZEITMASS scales every interval as in the tests (CI runs it once at
+// 0.02, in about a second).
 
 #include "baupfad.h"
+#include "fakedialoge.h"
+#include "unerwartetefenster.h"
+#include "core/link/zeitmass.h"
 #include "core/model/profildatei.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
@@ -16,6 +24,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -59,6 +68,10 @@ private:
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Settings and the backup of the send stay in here, not in the user's
+    // folders.
+    QTemporaryDir ordner;
+    qputenv("TAD_PROGRAMMORDNER", QFile::encodeName(ordner.path()));
     QApplication app(argc, argv);
     QTextStream out(stdout);
 
@@ -68,13 +81,15 @@ int main(int argc, char **argv)
         out << "tad-sim did not start\n";
         return 1;
     }
-    QTemporaryDir ordner;
     ProgrammzustandStartwerte();
     DatenStandard();
     zustand().iniPfadSetzen(ordner.filePath(QStringLiteral("tad-remote.ini")));
     portGeraetSetzen(gIniPfad, 1, QString::fromUtf8(sim.readLine()).trimmed());
     zustand().portSetzen(1);
 
+    tad::test::FakeDialoge dialoge;
+    ui::dialogeSetzen(&dialoge);
+    const bench::UnerwarteteFenster wache("tad::ui::frmFernSend");
     ui::frmFernSend w;
     QElapsedTimer uhr;
     double cpu0 = 0, wand = 0, cpu = 0;
@@ -94,12 +109,15 @@ int main(int argc, char **argv)
     sim.waitForFinished();
 
     const qsizetype n = w.auftrag().text.size();
-    const double soll = double(n) * w.auftrag().intervall / 1000.0;
+    const double soll = double(n) * skaliert(w.auftrag().intervall) / 1000.0;
     out << "keys:                  " << n << '\n'
-        << "interval:              " << w.auftrag().intervall << " ms\n"
+        << "interval:              " << skaliert(w.auftrag().intervall) << " ms\n"
         << "every key went out:    " << (w.gesendet() ? "yes" : "no") << '\n'
         << "wall time:             " << QString::number(wand, 'f', 3) << " s\n"
         << "wall / (keys x int.):  " << QString::number(wand / soll, 'f', 4) << "  (target 0.995 to 1.005)\n"
         << "CPU time / wall time:  " << QString::number(100.0 * cpu / wand, 'f', 2) << " %  (target < 1 %)\n";
-    return w.gesendet() ? 0 : 1;
+    for (const ui::Meldung &meldung : dialoge.meldungen)
+        out << "message: " << meldung.titel << ": " << meldung.text << '\n';
+    ui::dialogeSetzen(nullptr);
+    return w.gesendet() && dialoge.meldungen.isEmpty() && wache.geschlossen().isEmpty() ? 0 : 1;
 }

@@ -3,15 +3,22 @@
 // send window frmSend (offscreen) with its display, as the program sends.
 // Prints for each the wall time against characters x interval (target
 // within 0.5 %) and the CPU time of this process against the wall time
-// (target <= 1 %).
+// (target <= 1 %). The send window's check after programming is switched
+// off (the read-back has its own benchmark), its backup goes to a
+// temporary folder, and a window nobody answers ends the run as failed.
 //
 //   bench_senden [--intervall MS]     (default 100 ms: about 2 x 40 s)
+//
+// TAD_ZEITMASS scales every interval as in the tests (CI runs it once at
+// 0.02, in about 2 s).
 
 #include "baupfad.h"
 #include "fakedialoge.h"
+#include "unerwartetefenster.h"
 #include "core/link/programmieren.h"
 #include "core/link/schnittstelle.h"
 #include "core/link/verbindung.h"
+#include "core/link/zeitmass.h"
 #include "core/model/profildatei.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
@@ -24,6 +31,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -82,9 +90,10 @@ struct Messung {
     double wand = 0, cpu = 0;
 };
 
+// intervall: as the program sets it; the link runs it at the time scale.
 void ausgeben(QTextStream &out, const char *was, const Messung &m, int intervall)
 {
-    const double soll = double(m.zeichen) * intervall / 1000.0;
+    const double soll = double(m.zeichen) * skaliert(intervall) / 1000.0;
     out << was << '\n'
         << "  characters:            " << m.zeichen << '\n'
         << "  unit answered \"G\":     " << (m.ok ? "yes" : "no") << '\n'
@@ -164,9 +173,13 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Settings and the backup of the send stay in here, not in the user's
+    // folders.
+    QTemporaryDir ordner;
+    qputenv("TAD_PROGRAMMORDNER", QFile::encodeName(ordner.path()));
     QApplication app(argc, argv);
     QTextStream out(stdout);
-    int intervall = 100;
+    int intervall = kLokalIntervall;
     const QStringList args = app.arguments();
     if (const qsizetype i = args.indexOf(QStringLiteral("--intervall")); i > 0 && i + 1 < args.size())
         intervall = qMax(1, args.at(i + 1).toInt());
@@ -188,10 +201,11 @@ int main(int argc, char **argv)
     out.flush();
 
     // The window sends at the program's own interval.
-    QTemporaryDir ordner;
     zustand().iniPfadSetzen(ordner.filePath(QStringLiteral("tad-remote.ini")));
     portGeraetSetzen(gIniPfad, 1, geraet);
     zustand().portSetzen(1);
+    nachProgrammierenPruefenSchreiben(false);
+    const bench::UnerwarteteFenster wache("tad::ui::frmSend");
     const Messung fenster = sendefenster(out);
     ausgeben(out, "send window (frmSend, offscreen)", fenster, kLokalIntervall);
     for (const ui::Meldung &meldung : dialoge.meldungen)
@@ -200,5 +214,5 @@ int main(int argc, char **argv)
     ui::dialogeSetzen(nullptr);
     sim.kill();
     sim.waitForFinished();
-    return allein.ok && fenster.ok && dialoge.meldungen.isEmpty() ? 0 : 1;
+    return allein.ok && fenster.ok && dialoge.meldungen.isEmpty() && wache.geschlossen().isEmpty() ? 0 : 1;
 }

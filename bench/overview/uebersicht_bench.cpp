@@ -1,5 +1,7 @@
 // Median time of the overview's complete refresh (Update), for a fresh
 // record and for one with every option switched on. Target: below 5 ms.
+//
+//   bench_overview [CALLS]      (default 1000)
 
 #include "beispieldaten.h"
 #include "core/model/programmzustand.h"
@@ -33,15 +35,15 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    constexpr int kLaeufe = 1000;
+    const int laeufe = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 1000;
     tad::ProgrammzustandStartwerte();
     tad::DatenStandard();
     tad::ui::frmAusgabe f;
     f.show();
     QTextStream out(stdout);
-    out << "Update() median over " << kLaeufe << " calls, default record: " << medianMs(f, kLaeufe) << " ms\n";
+    out << "Update() median over " << laeufe << " calls, default record: " << medianMs(f, laeufe) << " ms\n";
     tad::zustand().aendern(tad::alleOptionenEinschalten);
-    out << "Update() median over " << kLaeufe << " calls, every option on: " << medianMs(f, kLaeufe) << " ms\n";
+    out << "Update() median over " << laeufe << " calls, every option on: " << medianMs(f, laeufe) << " ms\n";
     out << "target: < 5 ms\n";
     return 0;
 }

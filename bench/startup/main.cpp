@@ -1,83 +1,201 @@
-// Start-up time and memory: runs the program's start-up in fresh processes
-// (offscreen, settings in a temporary folder) and prints the median time
-// from process start to the main window shown and refreshed, and the peak
-// resident memory.
+// Start-up time and memory against a bare Qt main window built with the
+// project. Each run starts two fresh processes of this benchmark, in turns
+// (which one goes first alternates): one shows a bare QMainWindow, the other
+// runs the program's start-up (settings in a temporary folder). Each reports
+// when a window had been exposed and painted for the first time. Prints the
+// medians from process start to (the ratios are the medians of each run's
+// program against the bare window started beside it)
+//   - the bare window,
+//   - the program's first window (the splash), target <= 1.05 x bare,
+//   - the program's main window, target <= 1.2 x bare,
+//   - the main window refreshed and the event loop idle (target < 300 ms),
+// and the peak resident memory (target < 100 MB).
 //
-//   bench_startup [runs]     default 9 runs
+//   bench_startup [RUNS]            default 31 runs
+//
+// Offscreen unless QT_QPA_PLATFORM says otherwise; on a real window system
+// (QT_QPA_PLATFORM=xcb xvfb-run -a bench_startup) "exposed" is the window
+// mapped by the X server and painted.
 
 #include "gui/app/frmmditad.h"
 #include "gui/app/programmstart.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <memory>
+#include <optional>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
-const char *kKind = "--einmal";
+const char *const kLeer = "--leer";
+const char *const kProgramm = "--programm";
 
-// One start-up inside this process; reports when the window is up.
-int einmal(int argc, char **argv)
+qint64 jetztNs()
 {
-    QApplication app(argc, argv);
-    tad::ui::deutschLaden();
-    auto haupt = tad::ui::programmStarten(QString(), QStringLiteral("tad-remote"));
-    // After the first pass of the event loop the window has been painted.
-    QTimer::singleShot(0, &app, [] {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// Notes the moment the first expose of a window has been handled (the
+// window painted), for the first window and for the main window.
+class Messanwendung : public QApplication {
+public:
+    using QApplication::QApplication;
+    const char *hauptKlasse = "QMainWindow";
+    qint64 erstes = 0, haupt = 0;
+    bool erstesIstHaupt = false; // no other window was painted before it
+
+    bool notify(QObject *o, QEvent *e) override
+    {
+        const bool expose = e->type() == QEvent::Expose;
+        const bool ergebnis = QApplication::notify(o, e);
+        if (expose && !haupt) {
+            auto *w = qobject_cast<QWindow *>(o);
+            if (w && w->isExposed()) {
+                const qint64 t = jetztNs();
+                if (!erstes)
+                    erstes = t;
+                for (QWidget *f : QApplication::topLevelWidgets())
+                    if (f->windowHandle() == w && f->inherits(hauptKlasse))
+                        haupt = t;
+                erstesIstHaupt = erstes == haupt;
+                if (haupt)
+                    QTimer::singleShot(0, this, [this] { melden(); });
+            }
+        }
+        return ergebnis;
+    }
+
+private:
+    // Once the main window is painted and the event loop has nothing left
+    // to do: the times and the peak memory, then the end.
+    void melden()
+    {
         rusage r{};
         getrusage(RUSAGE_SELF, &r);
-        std::printf("bereit %ld\n", r.ru_maxrss);
+        std::printf("%lld %lld %lld %ld %d\n", erstes, haupt, jetztNs(), r.ru_maxrss, int(erstesIstHaupt));
         std::fflush(stdout);
         QCoreApplication::exit(0);
-    });
+    }
+};
+
+// One start-up inside this process, ended by the report of its windows.
+int einmal(int argc, char **argv, bool programm)
+{
+    Messanwendung app(argc, argv);
+    std::unique_ptr<QMainWindow> fenster;
+    if (programm) {
+        app.hauptKlasse = "tad::ui::frmMDITAD";
+        // As main() of the program does.
+        QApplication::setApplicationName(QStringLiteral("tad-remote"));
+        tad::ui::deutschLaden();
+        fenster = tad::ui::programmStarten(QString(), QStringLiteral("tad-remote"));
+    } else {
+        fenster = std::make_unique<QMainWindow>();
+        fenster->resize(640, 480);
+        fenster->show();
+    }
     return app.exec();
+}
+
+struct Lauf {
+    double erstes = 0, haupt = 0, bereit = 0; // ms from process start
+    long spitzeKb = 0;
+    bool erstesIstHaupt = false;
+};
+
+// Starts this benchmark in one of its child modes; nullopt when it did not
+// report both windows.
+std::optional<Lauf> starten(const QProcessEnvironment &umgebung, const char *art)
+{
+    QProcess p;
+    p.setProcessEnvironment(umgebung);
+    const qint64 anfang = jetztNs();
+    p.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(art)});
+    const bool fertig = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    const QList<QByteArray> teile = p.readAllStandardOutput().trimmed().split(' ');
+    if (!fertig || teile.size() != 5 || teile.at(0).toLongLong() <= 0 || teile.at(1).toLongLong() <= 0) {
+        // What the platform said is shown only when it went wrong.
+        std::fprintf(stderr, "%s", p.readAllStandardError().constData());
+        return std::nullopt;
+    }
+    const auto ms = [&](int i) { return double(teile.at(i).toLongLong() - anfang) / 1e6; };
+    return Lauf{ms(0), ms(1), ms(2), teile.at(3).toLong(), teile.at(4) == "1"};
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc > 1 && qstrcmp(argv[1], kKind) == 0)
-        return einmal(argc, argv);
+    if (argc > 1 && (qstrcmp(argv[1], kLeer) == 0 || qstrcmp(argv[1], kProgramm) == 0))
+        return einmal(argc, argv, qstrcmp(argv[1], kProgramm) == 0);
 
     QCoreApplication app(argc, argv);
-    const int laeufe = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
+    const int laeufe = argc > 1 ? std::max(1, atoi(argv[1])) : 31;
     QTemporaryDir ordner;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!umgebung.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     umgebung.insert(QStringLiteral("TAD_PROGRAMMORDNER"), ordner.path());
+    if (!umgebung.contains(QStringLiteral("XDG_RUNTIME_DIR")))
+        umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), ordner.path());
 
-    std::vector<double> zeiten;
+    // One start of each not counted: it writes the first settings file and
+    // brings the libraries into the page cache.
+    std::vector<double> leer, erstes, haupt, bereit, erstesZuLeer, hauptZuLeer;
     long spitzeKb = 0;
-    for (int i = 0; i < laeufe; ++i) {
-        QProcess p;
-        p.setProcessEnvironment(umgebung);
-        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QElapsedTimer uhr;
-        uhr.start();
-        p.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kKind)});
-        QByteArray zeile;
-        while (!zeile.contains('\n') && p.waitForReadyRead(30000))
-            zeile += p.readAllStandardOutput();
-        const double ms = uhr.nsecsElapsed() / 1e6;
-        p.waitForFinished(30000);
-        if (!zeile.startsWith("bereit")) {
-            std::fprintf(stderr, "Lauf %d: keine Meldung vom Programm\n", i + 1);
+    int ohneStartbild = 0;
+    for (int i = -1; i < laeufe; ++i) {
+        const bool leerZuerst = i % 2 == 0;
+        std::optional<Lauf> l, p;
+        if (leerZuerst)
+            l = starten(umgebung, kLeer);
+        p = starten(umgebung, kProgramm);
+        if (!leerZuerst)
+            l = starten(umgebung, kLeer);
+        if (!l || !p) {
+            std::fprintf(stderr, "Lauf %d: keine Meldung vom %s\n", i + 1, l ? "Programm" : "leeren Fenster");
             return 1;
         }
-        zeiten.push_back(ms);
-        spitzeKb = std::max(spitzeKb, zeile.mid(7).trimmed().toLong());
+        if (i < 0)
+            continue;
+        leer.push_back(l->haupt);
+        erstes.push_back(p->erstes);
+        haupt.push_back(p->haupt);
+        bereit.push_back(p->bereit);
+        erstesZuLeer.push_back(p->erstes / l->haupt);
+        hauptZuLeer.push_back(p->haupt / l->haupt);
+        spitzeKb = std::max(spitzeKb, p->spitzeKb);
+        ohneStartbild += p->erstesIstHaupt;
     }
-    std::sort(zeiten.begin(), zeiten.end());
-    std::printf("Start bis Hauptfenster (offscreen, %d Läufe): Median %.1f ms, min %.1f ms, max %.1f ms "
-                "(Ziel < 300 ms)\n",
-                laeufe, zeiten[zeiten.size() / 2], zeiten.front(), zeiten.back());
+    std::printf("Start bis Fenster gezeigt (%s, Median aus %d Läufen):\n",
+                qPrintable(umgebung.value(QStringLiteral("QT_QPA_PLATFORM"))), laeufe);
+    std::printf("  leeres Qt-Hauptfenster:      %6.1f ms\n", median(leer));
+    std::printf("  erstes Fenster (Startbild):  %6.1f ms = %.3f x leer (Ziel <= 1.05)\n", median(erstes),
+                median(erstesZuLeer));
+    std::printf("  Hauptfenster:                %6.1f ms = %.3f x leer (Ziel <= 1.2)\n", median(haupt),
+                median(hauptZuLeer));
+    if (ohneStartbild)
+        std::printf("  (in %d Läufen wurde das Startbild nie gezeichnet: das erste Fenster war das Hauptfenster)\n",
+                    ohneStartbild);
+    std::printf("  Hauptfenster bereit:         %6.1f ms (Ziel < 300 ms)\n", median(bereit));
     std::printf("Speicher-Spitze (ru_maxrss): %.1f MB (Ziel < 100 MB)\n", spitzeKb / 1024.0);
     return 0;
 }

@@ -1,6 +1,8 @@
 // Files per second of tadtool show and report over many settings files in
 // one call, at two batch sizes to show that the cost grows linearly, and
-// one process per file for comparison; and PDFs per second.
+// one process per file for comparison; PDFs per second; and show, report
+// and keys against cat of the same files (median of five runs side by side;
+// target for show: at most 2 times cat).
 //
 //     bench_stapel [DATEIEN]      (default 10000)
 
@@ -16,14 +18,16 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using namespace tad;
 
 namespace {
 
-// Seconds for one tadtool call over the files (output discarded).
-double lauf(const QString &ordner, const QStringList &args)
+// Seconds for one call of programm over the files (output discarded).
+double lauf(const QString &programm, const QString &ordner, const QStringList &args)
 {
     QProcess p;
     p.setWorkingDirectory(ordner);
@@ -31,11 +35,29 @@ double lauf(const QString &ordner, const QStringList &args)
     p.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer t;
     t.start();
-    p.start(tad::test::bauPfad(TADTOOL), args);
+    p.start(programm, args);
     p.waitForFinished(-1);
     if (p.exitCode() != 0)
-        std::fprintf(stderr, "tadtool %s ended with %d\n", qPrintable(args.value(0)), p.exitCode());
+        std::fprintf(stderr, "%s %s ended with %d\n", qPrintable(programm), qPrintable(args.value(0)), p.exitCode());
     return t.nsecsElapsed() / 1e9;
+}
+
+double lauf(const QString &ordner, const QStringList &args)
+{
+    return lauf(tad::test::bauPfad(TADTOOL), ordner, args);
+}
+
+// The median over five runs of a tadtool command against cat of the same
+// files, in turns.
+double gegenCat(const QString &ordner, const QString &befehl, const QStringList &dateien)
+{
+    std::vector<double> verhaeltnisse;
+    for (int i = 0; i < 5; ++i) {
+        const double t = lauf(ordner, QStringList{befehl} + dateien);
+        verhaeltnisse.push_back(t / lauf(QStringLiteral("cat"), ordner, dateien));
+    }
+    std::sort(verhaeltnisse.begin(), verhaeltnisse.end());
+    return verhaeltnisse[2];
 }
 
 } // namespace
@@ -88,5 +110,9 @@ int main(int argc, char **argv)
     for (int i = 0; i < stichprobe; ++i)
         lauf(ordner.path(), {QStringLiteral("show"), dateien.at(i)});
     out << "show, one process per file: " << qRound(stichprobe / (t.nsecsElapsed() / 1e9)) << " files/s\n";
+    out << "against cat of the same " << anzahl << " files (median of 5):";
+    for (const QString &befehl : {QStringLiteral("show"), QStringLiteral("report"), QStringLiteral("keys")})
+        out << ' ' << befehl << ' ' << QString::number(gegenCat(ordner.path(), befehl, dateien), 'f', 2);
+    out << "  (target for show <= 2)\n";
     return 0;
 }

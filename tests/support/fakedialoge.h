@@ -22,6 +22,9 @@ struct FakeDialoge : ui::Dialoge {
     std::optional<QString> dateiAntwort;
     std::optional<QString> schriftAntwort;
     std::optional<QString> druckerPdf;  // printer dialog confirmed: print into this PDF file
+    // The printer dialog is answered from druckerPdfs in order (nothing:
+    // cancelled), then with druckerPdf.
+    QList<std::optional<QString>> druckerPdfs;
     QString vorschauPdf;                // the preview's pages go into this PDF file
     // A box is answered from antworten in order, then with antwort when it
     // is set, otherwise Ja to a question and OK to everything else.
@@ -64,10 +67,11 @@ struct FakeDialoge : ui::Dialoge {
     {
         ablauf << QStringLiteral("drucker");
         pdfVorschlag = pdfDatei;
-        if (!druckerPdf)
+        const std::optional<QString> ziel = druckerPdfs.isEmpty() ? druckerPdf : druckerPdfs.takeFirst();
+        if (!ziel)
             return false;
         drucker->setOutputFormat(QPrinter::PdfFormat);
-        drucker->setOutputFileName(*druckerPdf);
+        drucker->setOutputFileName(*ziel);
         return true;
     }
     void druckvorschau(QWidget *, QPrinter *drucker, const std::function<void(QPrinter *)> &zeichnen) override

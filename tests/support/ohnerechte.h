@@ -3,10 +3,12 @@
 // group that owns the serial port: its mode is 000 for the lifetime of the
 // object. Root may open anything, so a test run as root also takes the
 // effective ids of an unprivileged user meanwhile (and gives them back);
-// kindProzess() does the same for a process the test starts.
+// kindProzess() does the same for a process the test starts, which
+// StartbarFuerNiemand lets that user start.
 
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <grp.h>
 #include <sys/stat.h>
@@ -49,6 +51,34 @@ private:
     QByteArray m_pfad;
     mode_t m_modus = 0600;
     bool m_root = false;
+};
+
+// A program of the build tree as a child started with kindProzess() can run
+// it. The clone may lie below a folder that only its owner may enter (root's
+// home is 0700), so for root the program is copied into a temporary folder
+// every user may enter; anyone else starts it where it is. pfad() is empty
+// when the copy failed.
+class StartbarFuerNiemand {
+public:
+    explicit StartbarFuerNiemand(const QString &programm)
+    {
+        if (::getuid() != 0) {
+            m_pfad = programm;
+            return;
+        }
+        constexpr auto jeder = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                               | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                               | QFileDevice::ExeOther;
+        const QString kopie = m_ordner.filePath(programm.section(QLatin1Char('/'), -1));
+        if (m_ordner.isValid() && QFile::setPermissions(m_ordner.path(), jeder) && QFile::copy(programm, kopie)
+            && QFile::setPermissions(kopie, jeder))
+            m_pfad = kopie;
+    }
+    QString pfad() const { return m_pfad; }
+
+private:
+    QTemporaryDir m_ordner;
+    QString m_pfad;
 };
 
 } // namespace tad::test

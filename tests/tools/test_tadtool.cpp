@@ -49,17 +49,19 @@ private slots:
     void controlCharactersEscaped();
     void namesThatAreNoUtf8_data();
     void namesThatAreNoUtf8();
+    void nameWithByteOrderMark();
 
 private:
-    Lauf run(const QStringList &args);
+    Lauf run(const QStringList &args, const QString &ordner = {});
     QString file(const QString &name, const QByteArray &bytes);
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QTemporaryDir m_dir;
 };
 
-Lauf TestTadtool::run(const QStringList &args)
+Lauf TestTadtool::run(const QStringList &args, const QString &ordner)
 {
     QProcess p;
+    p.setWorkingDirectory(ordner);
     p.start(tad::test::bauPfad(TADTOOL_PFAD), args);
     if (!p.waitForFinished(30000))
         qFatal("tadtool did not finish");
@@ -358,7 +360,33 @@ void TestTadtool::hostileInput_data()
         QTest::newRow(qPrintable(QStringLiteral("level \"%1\"").arg(QLatin1String(stufe))))
             << QStringList{"new", "$F", "--firmware", QLatin1String(stufe)} << QByteArray() << 2 << 9430;
     QTest::newRow("level but no command") << QStringList{"--firmware", "7"} << QByteArray() << 2 << 9915;
-    QTest::newRow("level 10") << QStringList{"show", "$F", "--firmware", "10"} << image << 1 << 9432;
+    // A level is one digit, as a unit reports it (8 and 9 are units this
+    // version does not support, above); more is a wrong call.
+    QTest::newRow("level 10") << QStringList{"show", "$F", "--firmware", "10"} << image << 2 << 9432;
+    // A bad value of any option is a wrong call, whichever command it
+    // comes with, before anything is opened, read or written.
+    const QList<std::pair<QStringList, int>> falscheWerte{
+        {{"new", "$D/x.dat", "--firmware", "99"}, 9432},
+        {{"decode", "$F", "--firmware", "1x"}, 9432},
+        {{"program", "$F", "--port", "/dev/null", "--firmware", "10"}, 9432},
+        {{"query", "--com", "9"}, 9490},
+        {{"query", "--com", "0"}, 9490},
+        {{"query", "--com", "abc"}, 9490},
+        {{"query", "--com", "+1"}, 9490},
+        {{"program", "$F", "--com", "5"}, 9490},
+        {{"read", "$D/x.dat", "--com", "-1"}, 9490},
+        {{"remote", "$F", "--yes", "--com", "12"}, 9490},
+        {{"query", "--port", ""}, 4000},
+        {{"query", "--com", "1", "--ini", ""}, 4000},
+        {{"report", "$F", "--pdf", ""}, 4000},
+        {{"report", "--pdf-dir", "", "$F"}, 4000},
+        {{"convert", "--out-dir", "", "$F"}, 4000},
+        {{"decode", "$F", "--firmware", "7", "--base", ""}, 4000},
+        {{"read", "$D/x.dat", "--port", "/dev/null", "--base", ""}, 4000},
+    };
+    for (const auto &[aufruf, text] : falscheWerte)
+        QTest::newRow(qPrintable(QStringLiteral("bad value: ") + aufruf.join(QLatin1Char(' '))))
+            << aufruf << image << 2 << text;
     QTest::newRow("text not a number") << QStringList{"text", "12a"} << QByteArray() << 1 << 9433;
     QTest::newRow("no arguments") << QStringList() << QByteArray() << 2 << 9430;
     QTest::newRow("unknown command") << QStringList{"zeig", "$F"} << QByteArray() << 2 << 9431;
@@ -426,23 +454,40 @@ void TestTadtool::outputsNeverOverwriteInputs_data()
     QTest::addColumn<QStringList>("args");      // in the folder $D: A/x.dat, B/x.dat, a.dat, b.dat
     QTest::addColumn<int>("message");
     QTest::addColumn<QString>("nichtDa");       // an output that must not appear
-    QTest::newRow("PDF onto the settings file") << QStringList{"report", "--pdf", "$D/a.dat", "$D/a.dat"} << 9261
-                                               << QString();
+    QTest::addColumn<int>("ende");
+    // (A PDF named like a settings file is refused as a wrong call before
+    // that, below: these links have other names.)
+    QTest::newRow("PDF onto the settings file") << QStringList{"report", "--pdf", "$D/a.dat", "$D/a.dat"} << 4001
+                                               << QString() << 2;
     QTest::newRow("PDF through a link to the input")
-        << QStringList{"report", "--pdf", "$D/link.dat", "$D/a.dat"} << 9261 << QString();
+        << QStringList{"report", "--pdf", "$D/verweis", "$D/a.dat"} << 9261 << QString() << 1;
     QTest::newRow("PDF onto a hard link of the input")
-        << QStringList{"report", "--pdf", "$D/hart.dat", "$D/a.dat"} << 9261 << QString();
+        << QStringList{"report", "--pdf", "$D/hart", "$D/a.dat"} << 9261 << QString() << 1;
     QTest::newRow("PDFs of two files of one name")
-        << QStringList{"report", "--pdf-dir", "$D/P", "$D/A/x.dat", "$D/B/x.dat"} << 9262 << "P/x.pdf";
-    QTest::newRow("convert onto its input") << QStringList{"convert", "$D/a.dat", "$D/a.dat"} << 9261 << QString();
+        << QStringList{"report", "--pdf-dir", "$D/P", "$D/A/x.dat", "$D/B/x.dat"} << 9262 << "P/x.pdf" << 1;
+    QTest::newRow("convert onto its input") << QStringList{"convert", "$D/a.dat", "$D/a.dat"} << 9261 << QString() << 1;
     QTest::newRow("convert onto a link to its input")
-        << QStringList{"convert", "$D/a.dat", "$D/link.dat"} << 9261 << QString();
+        << QStringList{"convert", "$D/a.dat", "$D/link.dat"} << 9261 << QString() << 1;
     QTest::newRow("convert into the folder of an input")
-        << QStringList{"convert", "--out-dir", "$D/B", "$D/A/x.dat", "$D/B/x.dat"} << 9261 << QString();
+        << QStringList{"convert", "--out-dir", "$D/B", "$D/A/x.dat", "$D/B/x.dat"} << 9261 << QString() << 1;
     QTest::newRow("convert into a folder by another path")
-        << QStringList{"convert", "--out-dir", "$D/A/../B", "$D/B/x.dat"} << 9261 << QString();
+        << QStringList{"convert", "--out-dir", "$D/A/../B", "$D/B/x.dat"} << 9261 << QString() << 1;
     QTest::newRow("convert of two files of one name")
-        << QStringList{"convert", "--out-dir", "$D/C", "$D/A/x.dat", "$D/B/x.dat"} << 9262 << "C/x.dat";
+        << QStringList{"convert", "--out-dir", "$D/C", "$D/A/x.dat", "$D/B/x.dat"} << 9262 << "C/x.dat" << 1;
+    // A PDF never replaces a settings file, whatever its name or a link
+    // calls it; a PDF named like one is a wrong call, whatever is there.
+    QTest::newRow("PDF named like a settings file")
+        << QStringList{"report", "--pdf", "$D/a.dat", "$D/B/x.dat"} << 4001 << QString() << 2;
+    QTest::newRow("PDF named like a new settings file")
+        << QStringList{"report", "$D/a.dat", "--pdf", "$D/neu.DAT"} << 4001 << "neu.DAT" << 2;
+    QTest::newRow("PDF folder named like a settings file")
+        << QStringList{"report", "--pdf-dir", "$D/a.dat", "$D/B/x.dat"} << 4001 << QString() << 2;
+    QTest::newRow("PDF onto a settings file of another name")
+        << QStringList{"report", "--pdf", "$D/kunde.pdf", "$D/a.dat"} << 4002 << QString() << 1;
+    QTest::newRow("PDF through a link to a settings file")
+        << QStringList{"report", "--pdf", "$D/zeiger.pdf", "$D/B/x.dat"} << 4002 << QString() << 1;
+    QTest::newRow("PDF of a batch onto a settings file")
+        << QStringList{"report", "--pdf-dir", "$D/Q", "$D/a.dat", "$D/A/x.dat"} << 4002 << "Q/a.pdf" << 1;
 }
 
 void TestTadtool::outputsNeverOverwriteInputs()
@@ -450,23 +495,28 @@ void TestTadtool::outputsNeverOverwriteInputs()
     QFETCH(QStringList, args);
     QFETCH(int, message);
     QFETCH(QString, nichtDa);
+    QFETCH(int, ende);
     QTemporaryDir d;
     const QDir dir(d.path());
-    for (const char *ordner : {"A", "B", "C", "P"})
+    for (const char *ordner : {"A", "B", "C", "P", "Q"})
         QVERIFY(dir.mkdir(QLatin1String(ordner)));
     QVERIFY(run({"new", dir.filePath("a.dat")}).ende == 0);
     QVERIFY(run({"new", dir.filePath("A/x.dat"), "--firmware", "5"}).ende == 0);
     QVERIFY(run({"new", dir.filePath("B/x.dat"), "--firmware", "6"}).ende == 0);
     QVERIFY(QFile::link(dir.filePath("a.dat"), dir.filePath("link.dat")));
+    QVERIFY(QFile::link(dir.filePath("a.dat"), dir.filePath("verweis")));
     QVERIFY(::link(QFile::encodeName(dir.filePath("a.dat")).constData(),
-                   QFile::encodeName(dir.filePath("hart.dat")).constData()) == 0);
+                   QFile::encodeName(dir.filePath("hart")).constData()) == 0);
+    QVERIFY(QFile::copy(dir.filePath("a.dat"), dir.filePath("kunde.pdf")));
+    QVERIFY(QFile::copy(dir.filePath("A/x.dat"), dir.filePath("Q/x.pdf")));
+    QVERIFY(QFile::link(dir.filePath("A/x.dat"), dir.filePath("zeiger.pdf")));
     QHash<QString, QByteArray> vorher;
-    for (const char *f : {"a.dat", "A/x.dat", "B/x.dat"})
+    for (const char *f : {"a.dat", "A/x.dat", "B/x.dat", "kunde.pdf", "Q/x.pdf"})
         vorher.insert(f, readAll(dir.filePath(f)));
     for (QString &a : args)
         a.replace(QLatin1String("$D"), d.path());
     const Lauf l = run(args);
-    QCOMPARE(l.ende, 1);
+    QCOMPARE(l.ende, ende);
     QVERIFY2(l.err.contains(LadeText(message)), qPrintable(l.err));
     QVERIFY(l.out.isEmpty());
     for (auto it = vorher.cbegin(); it != vorher.cend(); ++it)
@@ -503,7 +553,8 @@ void TestTadtool::controlCharactersEscaped_data()
 {
     QTest::addColumn<QStringList>("args");   // $N = a file with a line feed in its name, $K = one whose customer
                                              // field holds an escape sequence, $R = one whose telephone number
-                                             // does, $A = a plain one
+                                             // does, $C = one whose customer field and number
+                                             // hold bytes 0x80..0x9F, $A = a plain one
     QTest::addColumn<QString>("erwartet");   // must be in stdout or stderr
     QTest::newRow("keys of several files") << QStringList{"keys", "$A", "$N"} << "zeile\\nzwei.dat\t";
     QTest::newRow("report") << QStringList{"report", "$K"} << "Kunde\\x1b[2J";
@@ -512,6 +563,13 @@ void TestTadtool::controlCharactersEscaped_data()
     QTest::newRow("message about a bad file") << QStringList{"show", "$N"} << "zeile\\nzwei.dat";
     QTest::newRow("check") << QStringList{"check", "$A", "$N"} << "zeile\\nzwei.dat: ";
     QTest::newRow("a value corrected on loading") << QStringList{"keys", "$R"} << "\"1\\x1b[2J\"";
+    // Bytes 0x80..0x9F read alike everywhere: in the file's code page, the
+    // five it leaves unassigned as the control characters they then are.
+    QTest::newRow("report, bytes of the code page") << QStringList{"report", "$C"} << QStringLiteral("9\u20ac\u0152\u0178\\x81");
+    QTest::newRow("show, bytes of the code page") << QStringList{"show", "$C"} << QStringLiteral("9\u20ac\u0152\u0178\\u0081");
+    QTest::newRow("diff, bytes of the code page") << QStringList{"diff", "$A", "$C"} << QStringLiteral("9\u20ac\u0152\u0178\\u0081");
+    QTest::newRow("load notice, bytes of the code page")
+        << QStringList{"keys", "$C"} << QStringLiteral("\"9\u20ac\u0152\u0178\\x81\"");
 }
 
 void TestTadtool::controlCharactersEscaped()
@@ -523,6 +581,7 @@ void TestTadtool::controlCharactersEscaped()
     const QString name = QDir(d.path()).filePath(QStringLiteral("zeile\nzwei.dat"));
     const QString kunde = QDir(d.path()).filePath(QStringLiteral("k.dat"));
     const QString nummer = QDir(d.path()).filePath(QStringLiteral("r.dat"));
+    const QString codeseite = QDir(d.path()).filePath(QStringLiteral("c.dat"));
     QVERIFY(run({"new", plain}).ende == 0);
     ProgrammzustandStartwerte();
     DatenStandard();
@@ -538,6 +597,13 @@ void TestTadtool::controlCharactersEscaped()
     QVERIFY(fr.open(QIODevice::WriteOnly));
     fr.write(datenZuBytes(r));
     fr.close();
+    TADDaten c = Daten;
+    c.KdBezeichnung.setBytes("9\x80\x8c\x9f\x81");
+    c.Rufnummer(0).setBytes("9\x80\x8c\x9f\x81");
+    QFile fc(codeseite);
+    QVERIFY(fc.open(QIODevice::WriteOnly));
+    fc.write(datenZuBytes(c));
+    fc.close();
     const bool kaputt = QTest::currentDataTag() == QLatin1String("message about a bad file");
     if (kaputt) {
         QFile n(name);
@@ -548,11 +614,12 @@ void TestTadtool::controlCharactersEscaped()
     }
     for (QString &a : args)
         a.replace(QLatin1String("$A"), plain).replace(QLatin1String("$N"), name).replace(QLatin1String("$K"), kunde)
-            .replace(QLatin1String("$R"), nummer);
+            .replace(QLatin1String("$R"), nummer).replace(QLatin1String("$C"), codeseite);
     const Lauf l = run(args);
     const QString alles = QString::fromUtf8(l.out) + l.err;
     QVERIFY2(alles.contains(erwartet), qPrintable(alles));
     QVERIFY(!alles.contains(QChar(0x1b)));
+    QVERIFY(!alles.contains(QChar(0x81)));
     QVERIFY(!alles.contains(QStringLiteral("zeile\nzwei")));
 }
 
@@ -588,6 +655,30 @@ void TestTadtool::namesThatAreNoUtf8()
     // Nothing was written, under no name.
     QCOMPARE(p.readAllStandardOutput().trimmed(), QByteArray("2"));
     QCOMPARE(readAll(QDir(d.path()).filePath("a.dat")).size(), 1437);
+}
+
+// A name that begins with a byte-order mark is UTF-8 all the same: it is
+// written, read and named under exactly that name, never another. (Only
+// at the start of an argument was the mark dropped, so the name is given
+// relative to the folder.)
+void TestTadtool::nameWithByteOrderMark()
+{
+    QTemporaryDir d;
+    const QDir dir(d.path());
+    const QString name = QStringLiteral("\ufeffkunde.dat");
+    const Lauf neu = run({"new", name}, d.path());
+    QVERIFY2(neu.ende == 0, qPrintable(neu.err));
+    QCOMPARE(dir.entryList(QDir::Files), QStringList{name});
+    QCOMPARE(readAll(dir.filePath(name)).size(), 1437);
+    const Lauf zeigen = run({"show", name, name}, d.path());
+    QVERIFY2(zeigen.ende == 0, qPrintable(zeigen.err));
+    // As bytes: Qt's JSON reader would drop the mark at the start of a string.
+    QCOMPARE(zeigen.out.count("\"" + name.toUtf8() + "\""), 2);
+    QCOMPARE(run({"convert", name, "kopie.dat"}, d.path()).ende, 0);
+    QCOMPARE(readAll(dir.filePath("kopie.dat")), readAll(dir.filePath(name)));
+    const Lauf bericht = run({"report", name, "--pdf", QStringLiteral("\ufeffbericht.pdf")}, d.path());
+    QVERIFY2(bericht.ende == 0, qPrintable(bericht.err));
+    QVERIFY(readAll(dir.filePath(QStringLiteral("\ufeffbericht.pdf"))).startsWith("%PDF"));
 }
 
 QTEST_GUILESS_MAIN(TestTadtool)

@@ -25,6 +25,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <optional>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <termios.h>
@@ -97,11 +98,16 @@ Lauf tadtool(const QStringList &args, const QByteArray &eingabe, const QString &
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TAD_PROGRAMMORDNER"), programmOrdner().path());
     p.setProcessEnvironment(env);
-    if (ohneRechte)
+    QString programm = tad::test::bauPfad(TADTOOL);
+    std::optional<test::StartbarFuerNiemand> startbar;
+    if (ohneRechte) {
+        programm = startbar.emplace(programm).pfad();
         p.setChildProcessModifier(&test::OhneGeraeterechte::kindProzess);
+    }
     p.setReadChannel(QProcess::StandardError);
-    p.start(tad::test::bauPfad(TADTOOL), args);
-    p.waitForStarted();
+    p.start(programm, args);
+    if (!p.waitForStarted())
+        return {-1, {}, p.errorString()};
     p.write(eingabe);
     p.waitForBytesWritten();
     p.closeWriteChannel();
@@ -249,6 +255,13 @@ private slots:
         QTest::newRow("program: code refused") << "program" << s7 << QByteArray("9999\n") << 7 << LadeText(1941);
         QTest::newRow("program: three digits") << "program" << s7 << QByteArray("123\n") << 7 << LadeText(8060);
         QTest::newRow("program: no code at all") << "program" << s7 << QByteArray() << 7 << LadeText(8060);
+        // Digits of other scripts are no keys of the unit (they went out as "????").
+        QTest::newRow("program: Arabic-Indic digits") << "program" << s7 << QStringLiteral("\u0661\u0662\u0663\u0664\n").toUtf8()
+                                                     << 7 << LadeText(8060);
+        QTest::newRow("program: fullwidth digits") << "program" << s7 << QStringLiteral("\uff11\uff12\uff13\uff14\n").toUtf8()
+                                                  << 7 << LadeText(8060);
+        QTest::newRow("read: fullwidth digits") << "read" << s7 << QStringLiteral("\uff11\uff12\uff13\uff14\n").toUtf8()
+                                               << 7 << LadeText(8060);
         QTest::newRow("program: file of another level") << "program" << s7 << QByteArray("1234\n") << 6 << LadeText(1971);
         QTest::newRow("program: silent unit") << "program" << QStringList{"--stumm"} << QByteArray("1234\n") << 7
                                               << LadeText(8001);
@@ -276,6 +289,43 @@ private slots:
         QTest::qWait(50);
         QVERIFY(!sim.protokoll().contains(LadeText(9754)));
         QVERIFY(!sim.protokoll().contains(QStringLiteral("*#*")) || befehl == QLatin1String("read"));
+    }
+
+    // A code line on standard input that never ends (a stream without a
+    // line feed that stays open) is read no further than a few hundred
+    // bytes: the message, exit 1, nothing programmed or written.
+    void codezeileOhneEnde_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::newRow("program") << "program";
+        QTest::newRow("read") << "read";
+    }
+    void codezeileOhneEnde()
+    {
+        QFETCH(QString, befehl);
+        Sim sim({QStringLiteral("--code"), QStringLiteral("1234")});
+        const QString a = datei(m_ordner, QStringLiteral("o.dat"), 7);
+        const QString ziel = m_ordner.filePath(QStringLiteral("o-gelesen.dat"));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TAD_PROGRAMMORDNER"), programmOrdner().path());
+        p.setProcessEnvironment(env);
+        p.start(tad::test::bauPfad(TADTOOL), {befehl, befehl == QLatin1String("program") ? a : ziel,
+                                          QStringLiteral("--port"), sim.pfad()});
+        QVERIFY(p.waitForStarted());
+        p.write(QByteArray(64 * 1024, '7'));
+        const bool fertig = p.waitForFinished(30000);
+        if (!fertig)
+            p.kill();
+        QVERIFY2(fertig, "tadtool went on reading the code line");
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(err.contains(LadeText(4003).section(QStringLiteral("%1"), 0, 0)), qPrintable(err));
+        QVERIFY(!QFile::exists(ziel));
+        QTest::qWait(50);
+        QVERIFY(!sim.protokoll().contains(QStringLiteral("*#*")) || befehl == QLatin1String("read"));
+        QVERIFY(!sim.protokoll().contains(LadeText(9754)));
     }
 
     // Ctrl+C during the key string, and the signals that end a process

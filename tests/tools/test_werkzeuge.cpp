@@ -130,7 +130,7 @@ private slots:
         QTest::addColumn<int>("ende");
         QTest::newRow("neither port nor com") << QStringList{"query"} << 2;
         QTest::newRow("both") << QStringList{"query", "--port", "/dev/null", "--com", "1"} << 2;
-        QTest::newRow("COM 7") << QStringList{"query", "--com", "7"} << 1;
+        QTest::newRow("COM 7") << QStringList{"query", "--com", "7"} << 2;
         QTest::newRow("missing device") << QStringList{"query", "--port", "/nicht/da"} << 1;
     }
     void falscherAufruf()

@@ -6,6 +6,7 @@
 #include "core/link/ptysimulator.h"
 #include "core/model/aufruf.h"
 #include "core/model/benutzerordner.h"
+#include "core/model/codenummer.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/profildatei.h"
 #include "core/model/programmeinstellungen.h"
@@ -68,7 +69,7 @@ Optionen zerlegen(const QCommandLineParser &p)
         o.stufe = zahl(wert("firmware"), 0, 9);
     if (gesetzt("code")) {
         o.code = wert("code");
-        if (o.code.size() != 4)
+        if (!codeGueltig(o.code))
             throw Aufruffehler{LadeText(kUngueltig) + o.code};
     }
     o.s.stumm = gesetzt("stumm");

@@ -4,6 +4,7 @@
 #include "fehler.h"
 #include "unterbrechung.h"
 
+#include "core/link/codepruefen.h"
 #include "core/link/datenblock.h"
 #include "core/link/firmwareabfrage.h"
 #include "core/link/leitungsereignis.h"
@@ -26,8 +27,8 @@ namespace tadtool {
 using namespace tad;
 
 namespace {
-constexpr int kUngueltigeSchnittstelle = 9490;
 constexpr int kCodeFrage = 1810;
+constexpr int kCodeZuLang = 4003;
 constexpr int kFortschritt = 9710;
 constexpr int kSicherungFehlt = 9894;
 constexpr int kLeitungsfehler = 9386;
@@ -68,12 +69,8 @@ int anschlussLesen(const QStringList &args, Anschluss &a, QStringList &rest, QTe
         return falscherAufruf(err);
     if (com.isEmpty())
         return kErfolg;
-    bool ok = false;
-    a.com = com.toInt(&ok);
-    if (!ok || a.com < 1 || a.com > 4) {
-        err << LadeText(kUngueltigeSchnittstelle) << steuerzeichenMaskiert(com) << '\n';
-        return kEingabeFehler;
-    }
+    // Checked with every option's value before the command ran.
+    a.com = com.toInt();
     if (ini.isEmpty()) {
         // The program's own settings file, found as the program finds it.
         ProgrammPfadeFuerWerkzeug();
@@ -194,11 +191,20 @@ std::optional<QString> codeLesen(Unterbrechung &strgC, QTextStream &err)
     } else {
         zeile = strgC.zeileLesen();
     }
-    if (!zeile)
+    if (strgC.eingetreten())
         return std::nullopt;
-    if (zeile->endsWith('\r'))
+    if (zeile && zeile->size() > kZeileHoechstens) {
+        err << LadeText(kCodeZuLang).arg(kZeileHoechstens) << '\n';
+        return std::nullopt;
+    }
+    if (zeile && zeile->endsWith('\r'))
         zeile->chop(1);
-    return QString::fromUtf8(*zeile);
+    const QString code = zeile ? QString::fromUtf8(*zeile) : QString();
+    if (const int fehler = CodePruefen(code)) {
+        err << LadeText(kCodeFehlerTitel) << ": " << LadeText(fehler) << '\n';
+        return std::nullopt;
+    }
+    return code;
 }
 
 void fortschrittZeigen(QTextStream &err, const Taktauftrag &a, int n)

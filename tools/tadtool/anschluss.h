@@ -58,8 +58,11 @@ int uebertragungsStufe(const Anschluss &a, Unterbrechung &strgC, QTextStream &er
 // The personal code: typed on the terminal without echo (asked on err),
 // or the first line of standard input when that is not a terminal. Never
 // an argument, so it is not seen in the process list or a shell history.
-// Nothing at the end of input or on Ctrl+C (strgC.eingetreten() then);
-// the terminal has its echo back either way.
+// Nothing on Ctrl+C (strgC.eingetreten() then), and nothing after the
+// message on err when no code came (the input ended) or the line is none
+// (CodePruefen: four digits 0-9, as the codes dialog takes them; a line
+// without an end is read no further than kZeileHoechstens bytes); the
+// terminal has its echo back either way.
 std::optional<QString> codeLesen(Unterbrechung &strgC, QTextStream &err);
 
 // The progress after n characters of a send: "n/total characters sent,

@@ -1,6 +1,6 @@
 #include "anzeige.h"
 
-#include <QFile>
+#include "core/model/dateiname.h"
 
 namespace tadtool {
 
@@ -44,7 +44,7 @@ QString rohnameAnzeige(const QByteArray &name)
     for (qsizetype i = 0; i < name.size();) {
         const uchar c = uchar(name.at(i));
         const QByteArray folge = name.mid(i, c < 0x80 ? 1 : folgenLaenge(c));
-        const QString text = QString::fromUtf8(folge);
+        const QString text = tad::dateinameText(folge);
         // An overlong, cut or stray sequence does not come back as it was.
         if (c < 0x80 || (folge.size() > 1 && text.toUtf8() == folge)) {
             out += steuerzeichenMaskiert(text);
@@ -55,14 +55,6 @@ QString rohnameAnzeige(const QByteArray &name)
         }
     }
     return out;
-}
-
-std::optional<QString> dateinameLesen(const QByteArray &name)
-{
-    const QString text = QFile::decodeName(name);
-    if (QFile::encodeName(text) != name)
-        return std::nullopt;
-    return text;
 }
 
 } // namespace tadtool

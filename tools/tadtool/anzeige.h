@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
 
 namespace tadtool {
 
@@ -18,11 +17,8 @@ QString steuerzeichenMaskiert(const QString &text);
 QStringList steuerzeichenMaskiert(QStringList zeilen);
 
 // A name as the system passed it: what is UTF-8 as text, every other byte
-// as "\xNN", control characters escaped as above.
+// as "\xNN", control characters escaped as above. (Whether a name can be
+// used at all: dateinameLesen, core/model/dateiname.h.)
 QString rohnameAnzeige(const QByteArray &name);
-
-// The name as Qt's file functions take it, or nothing when they would
-// take another one (bytes that are no UTF-8 do not survive the round trip).
-std::optional<QString> dateinameLesen(const QByteArray &name);
 
 } // namespace tadtool

@@ -1,5 +1,6 @@
 #include "befehle.h"
 #include "abfrage.h"
+#include "ablauf.h"
 #include "dateiarbeit.h"
 #include "dateikommandos.h"
 #include "fehler.h"
@@ -33,6 +34,7 @@ constexpr int kHilfeFernVon = 9755, kHilfeFernBis = 9758, kHilfeFernSicherung = 
 constexpr int kUnbekannterBefehl = 9431;
 constexpr int kKeinBefehl = 9915;
 constexpr int kHilfeCheck = 9982;
+constexpr int kHilfeAblaufVon = 4466, kHilfeAblaufBis = 4467;
 constexpr int kHilfeVersion = 9376, kHilfeEndeOptionen = 9377, kHilfeSicherung = 9378, kHilfeStrich = 9379;
 
 // A transfer command: it reads the arguments after its name itself.
@@ -57,6 +59,7 @@ constexpr Befehl kBefehle[] = {
     {QLatin1String("new"), 1, neu},
     {QLatin1String("show"), kEineOderMehr, zeigen},
     {QLatin1String("check"), kEineOderMehr, pruefen},
+    {QLatin1String("ablauf"), 1, ablauf},
     {QLatin1String("keys"), kEineOderMehr, tasten},
     {QLatin1String("report"), kEineOderMehr, bericht},
     {QLatin1String("block"), 1, block},
@@ -83,7 +86,8 @@ int ausfuehrenOderWerfen(const QStringList &aufruf, QTextStream &out, QTextStrea
             << TexteZeilenweise(kHilfeQueryBis + 1, kHilfeQueryBis + 3)
             << TexteZeilenweise(kHilfeVersion, kHilfeEndeOptionen)
             << TexteZeilenweise(kHilfeStrich, kHilfeStrich) << TexteZeilenweise(kHilfeQueryBis + 4, kHilfeBis)
-            << TexteZeilenweise(kHilfeStapelVon, kHilfeStapelBis) << TexteZeilenweise(kHilfeCheck, kHilfeCheck + 1);
+            << TexteZeilenweise(kHilfeStapelVon, kHilfeStapelBis) << TexteZeilenweise(kHilfeCheck, kHilfeCheck + 1)
+            << TexteZeilenweise(kHilfeAblaufVon, kHilfeAblaufBis);
         return kErfolg;
     }
     if (args.contains(QLatin1String("--version"))) {

@@ -9,8 +9,10 @@
 
 #include "core/check/einstellungspruefung.h"
 #include "core/link/datenblock.h"
+#include "core/model/ausgabeziel.h"
 #include "core/model/dateieinlesen.h"
 #include "core/model/feldtabelle.h"
+#include "core/model/jsonschreiber.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/vergleich.h"
@@ -42,15 +44,15 @@ QByteArray json(const TADDaten &d) { return datenAlsJson(d, {{QStringLiteral("gF
 // One object on one line, with the file it came from (show with several files).
 QByteArray jsonZeile(const TADDaten &d, const QString &datei)
 {
-    QByteArray j = datenAlsJson(d, {{QStringLiteral("gFirmware"), int(gFirmware)}, {QStringLiteral("datei"), datei}});
-    return j.replace("\n  ", "").replace("\n}", "}");
+    return datenAlsJson(d, {{QStringLiteral("gFirmware"), int(gFirmware)}, {QStringLiteral("datei"), datei}},
+                        JsonForm::EineZeile);
 }
 
 QString wertText(const QJsonValue &v)
 {
-    if (v.isArray())
-        return QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
-    return QString::fromUtf8(QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+    const QByteArray liste = jsonSteuerzeichenMaskiert(
+        QJsonDocument(v.isArray() ? v.toArray() : QJsonArray{v}).toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(v.isArray() ? liste : liste.mid(1).chopped(1));
 }
 
 // The findings of the record just loaded, checked at its own level; a
@@ -68,8 +70,9 @@ QByteArray befundeAlsJson(const QString &datei, const QList<Befund> &befunde)
                                  {QStringLiteral("text"), b.text},
                                  {QStringLiteral("feld"), QString::fromLatin1(b.feld.feld->name)},
                                  {QStringLiteral("index"), b.feld.index}});
-    return QJsonDocument(QJsonObject{{QStringLiteral("datei"), datei}, {QStringLiteral("befunde"), liste}})
-        .toJson(QJsonDocument::Compact);
+    return jsonSteuerzeichenMaskiert(
+        QJsonDocument(QJsonObject{{QStringLiteral("datei"), datei}, {QStringLiteral("befunde"), liste}})
+            .toJson(QJsonDocument::Compact));
 }
 
 } // namespace
@@ -86,7 +89,8 @@ int zeigen(const Lauf &l)
     const bool mehrere = l.a.dateien.size() > 1;
     return jedeDatei(l.a.dateien, l.err, [&](const QString &pfad) {
         laden(pfad, l.a.firmware, l.err);
-        l.out << QString::fromUtf8(mehrere ? jsonZeile(Daten, pfad) : json(Daten));
+        // Written as it is: JSON is UTF-8 already.
+        l.raw.write(mehrere ? jsonZeile(Daten, pfad) : json(Daten));
     });
 }
 
@@ -130,6 +134,11 @@ int bericht(const Lauf &l)
         if (const QString ziel = berichte.ziel(pfad); !ziel.isEmpty())
             ziele << ziel;
     zielePruefen(l.a.dateien, ziele);
+    // Standard output ("-") is no file that could be one.
+    for (const QString &ziel : ziele)
+        if (const Ausgabeziel z = ziel == QLatin1String("-") ? Ausgabeziel::Frei : fremdeAusgabePruefen(ziel);
+            z != Ausgabeziel::Frei)
+            throw Fehler(kEingabeFehler, meldungAusgabeziel(z, steuerzeichenMaskiert(ziel)));
     return jedeDatei(l.a.dateien, l.err, [&](const QString &pfad) {
         laden(pfad, l.a.firmware, l.err);
         if (const std::optional<QString> fehler = berichte.ausgeben(pfad, l.out))

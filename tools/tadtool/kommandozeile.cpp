@@ -1,10 +1,11 @@
 #include "kommandozeile.h"
+#include "anzeige.h"
 #include "befehle.h"
 #include "fehler.h"
 
+#include "core/check/verhalten.h"
+#include "core/model/ausgabeziel.h"
 #include "core/model/stringtabelle.h"
-
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -16,42 +17,87 @@ namespace {
 
 constexpr int kUngueltigeStufe = 9432;
 constexpr int kUnbekannteOption = 9360;
+constexpr int kUngueltigeSchnittstelle = 9490;
+constexpr int kLeererWert = 4000;
+constexpr int kPdfMitDatEndung = 4001;
+constexpr int kUnbekanntesEreignis = 4465;
 
-// Every option of every command, and whether a value follows it: a new
-// option needs its row here, or it is refused as unknown.
-struct Option {
-    QLatin1String name;
-    bool mitWert;
-};
+// Every option of every command, and what follows it: a new option needs
+// its row here, or it is refused as unknown.
 constexpr Option kOptionen[] = {
-    {QLatin1String("--firmware"), true}, {QLatin1String("--base"), true},    {QLatin1String("--pdf"), true},
-    {QLatin1String("--pdf-dir"), true},  {QLatin1String("--out-dir"), true}, {QLatin1String("--port"), true},
-    {QLatin1String("--com"), true},      {QLatin1String("--ini"), true},     {QLatin1String("--lesbar"), false},
-    {QLatin1String("--yes"), false},     {QLatin1String("--help"), false},   {QLatin1String("-h"), false},
-    {QLatin1String("--version"), false}, {QLatin1String("--json"), false},
-    {QLatin1String("--keine-sicherung"), false}, {QLatin1String("--pruefung"), false},
+    {QLatin1String("--firmware"), Wert::Stufe},
+    {QLatin1String("--base"), Wert::Dat},
+    {QLatin1String("--pdf"), Wert::Pdf},
+    {QLatin1String("--pdf-dir"), Wert::PdfOrdner},
+    {QLatin1String("--out-dir"), Wert::Ordner},
+    {QLatin1String("--port"), Wert::Geraet},
+    {QLatin1String("--com"), Wert::Com},
+    {QLatin1String("--ini"), Wert::Ini},
+    {QLatin1String("--lesbar"), Wert::Keiner},
+    {QLatin1String("--yes"), Wert::Keiner},
+    {QLatin1String("--help"), Wert::Keiner},
+    {QLatin1String("-h"), Wert::Keiner},
+    {QLatin1String("--version"), Wert::Keiner},
+    {QLatin1String("--json"), Wert::Keiner},
+    {QLatin1String("--keine-sicherung"), Wert::Keiner},
+    {QLatin1String("--pruefung"), Wert::Keiner},
+    {QLatin1String("--ereignis"), Wert::Ereignis},
 };
 
-// A level is written as a plain decimal number: a sign, a blank or a
-// leading zero is a wrong call, not some level.
-int stufeLesen(const QString &wert)
+[[noreturn]] void falscherWert(int text, const QString &was)
 {
-    static const QRegularExpression zahl(QStringLiteral("^(0|[1-9][0-9]*)$"));
-    if (!zahl.match(wert).hasMatch())
-        throw Fehler(kAufrufFehler, LadeText(kUngueltigeStufe) + wert + QLatin1Char('\n') + LadeText(kAufruf));
-    bool ok = false;
-    const int n = wert.toInt(&ok);
-    if (!ok || n > 9)
-        throw Fehler(kEingabeFehler, LadeText(kUngueltigeStufe) + wert);
-    return n;
+    throw Fehler(kAufrufFehler, LadeText(text) + steuerzeichenMaskiert(was) + QLatin1Char('\n') + LadeText(kAufruf));
+}
+
+// One ASCII digit from von to bis: a sign, a blank or a leading zero is a
+// wrong call, not some number.
+bool zifferZwischen(const QString &wert, char von, char bis)
+{
+    return wert.size() == 1 && wert.at(0) >= QLatin1Char(von) && wert.at(0) <= QLatin1Char(bis);
+}
+
+void wertPruefen(const Option &o, const QString &wert)
+{
+    switch (o.wert) {
+    case Wert::Keiner:
+        return;
+    case Wert::Stufe:
+        if (!zifferZwischen(wert, '0', '9'))
+            falscherWert(kUngueltigeStufe, wert);
+        return;
+    case Wert::Com:
+        if (!zifferZwischen(wert, '1', '4'))
+            falscherWert(kUngueltigeSchnittstelle, wert);
+        return;
+    case Wert::Ereignis:
+        if (!ereignisNamens(wert))
+            falscherWert(kUnbekanntesEreignis, wert);
+        return;
+    case Wert::Geraet:
+    case Wert::Ini:
+    case Wert::Dat:
+    case Wert::Pdf:
+    case Wert::PdfOrdner:
+    case Wert::Ordner:
+        // An empty name would quietly mean another thing: no base, the
+        // current folder, the text report, the default settings file.
+        if (wert.isEmpty())
+            falscherWert(kLeererWert, o.name);
+        // "report --pdf a.dat b.dat" meant two inputs.
+        if ((o.wert == Wert::Pdf || o.wert == Wert::PdfOrdner) && datEndung(wert))
+            falscherWert(kPdfMitDatEndung, wert);
+        return;
+    }
 }
 
 } // namespace
 
-// An unknown option is a wrong call that names it. After "--" every
-// argument is a name: one that looks like an option is passed on as
-// "./NAME", the same file, so no command takes it for one. "-" alone is
-// no option.
+std::span<const Option> optionen() { return kOptionen; }
+
+// An unknown option is a wrong call that names it, and so is a bad value.
+// After "--" every argument is a name: one that looks like an option is
+// passed on as "./NAME", the same file, so no command takes it for one.
+// "-" alone is no option.
 QStringList optionenPruefen(const QStringList &args)
 {
     QStringList geprueft;
@@ -69,12 +115,17 @@ QStringList optionenPruefen(const QStringList &args)
                                      [&](const Option &k) { return k.name == arg; });
         if (o == std::end(kOptionen))
             throw Fehler(kAufrufFehler, LadeText(kUnbekannteOption) + arg + QLatin1Char('\n') + LadeText(kAufruf));
-        if (o->mitWert && i + 1 < args.size())
-            geprueft << args.at(++i);
+        if (o->wert == Wert::Keiner)
+            continue;
+        if (i + 1 >= args.size())
+            throw Fehler(kAufrufFehler, LadeText(kAufruf));
+        wertPruefen(*o, args.at(i + 1));
+        geprueft << args.at(++i);
     }
     return geprueft;
 }
 
+// The values were checked by optionenPruefen.
 Aufruf zerlegen(const QStringList &args)
 {
     Aufruf a;
@@ -86,19 +137,13 @@ Aufruf zerlegen(const QStringList &args)
             a.json = true;
         } else if (arg == QLatin1String("--pruefung")) {
             a.pruefung = true;
-        } else if (arg == QLatin1String("--pdf") || arg == QLatin1String("--pdf-dir") || arg == QLatin1String("--out-dir")) {
-            if (i + 1 >= args.size())
-                throw Fehler(kAufrufFehler, LadeText(kAufruf));
+        } else if (arg == QLatin1String("--pdf") || arg == QLatin1String("--pdf-dir") || arg == QLatin1String("--out-dir")
+                   || arg == QLatin1String("--ereignis")) {
             a.werte.insert(arg, args.at(++i));
-        } else if (arg == QLatin1String("--firmware") || arg == QLatin1String("--base")) {
-            if (i + 1 >= args.size())
-                throw Fehler(kAufrufFehler, LadeText(kAufruf));
-            const QString wert = args.at(++i);
-            if (arg == QLatin1String("--base")) {
-                a.basis = wert;
-                continue;
-            }
-            a.firmware = stufeLesen(wert);
+        } else if (arg == QLatin1String("--base")) {
+            a.basis = args.at(++i);
+        } else if (arg == QLatin1String("--firmware")) {
+            a.firmware = args.at(++i).toInt();
         } else if (a.befehl.isEmpty()) {
             a.befehl = arg;
         } else {

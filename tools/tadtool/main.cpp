@@ -8,6 +8,7 @@
 #include "unterbrechung.h"
 
 #include "core/model/benutzerordner.h"
+#include "core/model/dateiname.h"
 #include "core/model/stringtabelle.h"
 
 #include <QCoreApplication>
@@ -44,7 +45,7 @@ int main(int argc, char **argv)
     QStringList args;
     for (int i = 1; i < argc; ++i) {
         const QByteArray roh(argv[i]);
-        const std::optional<QString> name = tadtool::dateinameLesen(roh);
+        const std::optional<QString> name = tad::dateinameLesen(roh);
         if (!name) {
             err << tad::LadeText(9260) << tadtool::rohnameAnzeige(roh) << '\n';
             return tadtool::kEingabeFehler;

@@ -4,7 +4,6 @@
 #include "unterbrechung.h"
 
 #include "core/link/austausch.h"
-#include "core/link/codepruefen.h"
 #include "core/link/programmieren.h"
 #include "core/model/firmware.h"
 #include "core/model/programmzustand.h"
@@ -46,10 +45,8 @@ int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
     const std::optional<QString> code = codeLesen(strgC, err);
     if (strgC.eingetreten())
         return abgebrochen(err);
-    if (!code || CodePruefen(*code) != 0) {
-        err << LadeText(kCodeFehlerTitel) << ": " << LadeText(8060) << '\n';
+    if (!code)
         return kEingabeFehler;
-    }
 
     Austausch austausch([&](int textNr) { return leitungsfehler(err, textNr); });
     QString fehler;

@@ -70,7 +70,12 @@ int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
     }
     Lesefragen fragen;
     fragen.versionAbweichend = [&](int version) { err << meldungVersionAbweichend(stufe, version) << '\n'; };
-    fragen.code = [&] { return codeLesen(strgC, err); };
+    bool keinCode = false;
+    fragen.code = [&] {
+        const std::optional<QString> code = codeLesen(strgC, err);
+        keinCode = !code;
+        return code;
+    };
     const Rueckleseergebnis r = empfangUebernehmen(puffer, Daten, stufe, zustand().vokabular(), fragen);
     if (r.status == RueckleseStatus::KeineDaten) {
         err << keineGueltigenDaten() << '\n';
@@ -78,6 +83,9 @@ int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
     }
     if (strgC.eingetreten())
         return abgebrochen(err);
+    // Said by codeLesen: no line, or one that is no code.
+    if (keinCode)
+        return kEingabeFehler;
     if (r.status == RueckleseStatus::CodeFalsch) {
         err << LadeText(kZugriffsschutz) << ": " << LadeText(kZugriffsschutz + 1) << '\n';
         return kEingabeFehler;

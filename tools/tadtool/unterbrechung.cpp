@@ -107,6 +107,8 @@ std::optional<QByteArray> Unterbrechung::zeileLesen()
         if (r == 0 || c == '\n')
             return zeile;
         zeile += c;
+        if (zeile.size() > kZeileHoechstens)
+            return zeile;
     }
 }
 

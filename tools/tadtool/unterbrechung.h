@@ -24,6 +24,10 @@ void signaleUebernehmen();
 // one that came meanwhile at once.
 void signaleFreigeben();
 
+// The longest line zeileLesen reads: far more than a code or an answer, so
+// a stream without a line end cannot make the tool read without limit.
+inline constexpr qsizetype kZeileHoechstens = 256;
+
 class Unterbrechung : public QObject {
     Q_OBJECT
 public:
@@ -39,6 +43,9 @@ public:
     void abbrechenBei(tad::Verbindung &v);
     // One line of standard input, without its line end; nothing when
     // Ctrl+C comes first (also one pressed just before) or the input ends.
+    // A line that goes on past kZeileHoechstens bytes is read no further:
+    // its first kZeileHoechstens + 1 bytes come back, so the caller can
+    // tell it from a line.
     std::optional<QByteArray> zeileLesen();
 
 signals:

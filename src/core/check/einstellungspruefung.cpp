@@ -19,6 +19,9 @@ constexpr int kWird = 9948, kWerden = 9949, kIst = 9950, kSind = 9951, kErhaelt 
 constexpr int kKeineNummer = 9952, kNachrichtLeer = 9953, kNieGewaehlt = 9954, kHoertNichts = 9955;
 constexpr int kLeerKeinText = 9956, kLeerMitWort = 9957, kNurPlatzhalter = 9958;
 constexpr int kAllesInaktiv = 9959, kWerkscodeNoch = 9960, kOhneBestaetigung = 9961, kStufeAnders = 9962;
+constexpr int kSchleifenwortOhneStern = 4440, kFernschaltungUnerreichbar = 4441, kScharfmeldungOhneNummer = 4442;
+constexpr int kSprechwegNurFunkruf = 4443, kEndlos = 4444, kEndlosGesperrt = 4445, kEndlosFunkruf = 4446;
+constexpr int kStillMitSprechweg = 5;
 
 FeldElement element(const Feld &f, int index) { return {&f, index}; }
 template <typename T>
@@ -190,6 +193,124 @@ QList<Fund> stufeAnders(const Pruefgegenstand &g)
     return out;
 }
 
+// The loop's word is spoken only in place of "*" in the main text (the
+// texts' help, "Der Haupttext muss das Wort „*“ enthalten"): with words set
+// for the loops but no "*", every loop says the same main text.
+QList<Fund> schleifenwortOhneStern(const Pruefgegenstand &g)
+{
+    QList<int> haupt;
+    for (int i = 1; i <= 10 && g.d.Haupttext(i) != kWortFrei; ++i)
+        haupt << g.d.Haupttext(i);
+    if (haupt.isEmpty() || haupt.contains(g.v.nh()))
+        return {};
+    QList<int> ungesprochen, personen;
+    for (int s : schleifen()) {
+        const int wort = g.d.Schleifentext(s);
+        if (!schleifeMeldet(g.d, s) || wort < 1 || wort >= g.v.ns())
+            continue;
+        bool person = false;
+        for (int n : gewaehlt(g.d, s))
+            if (empfaenger(nummerTasten(g.d, n)) == Empfaenger::Person) {
+                person = true;
+                if (!personen.contains(n))
+                    personen << n;
+            }
+        if (person)
+            ungesprochen << s;
+    }
+    const QStringList worte = ungesprochen.isEmpty() ? QStringList{} : gesprochen(g.d, g.v, ungesprochen.first());
+    if (ungesprochen.isEmpty() || worte.isEmpty())
+        return {};
+    std::sort(personen.begin(), personen.end());
+    return {{text(kSchleifenwortOhneStern).arg(aufzaehlung(ungesprochen), aufzaehlung(personen), worte.join(QLatin1Char(' '))),
+             element(&TADDaten::Haupttext, 1)}};
+}
+
+// A relay for remote switching is switched by telephone, which needs the
+// unit to answer (the answering's help) or, when another device answers, the
+// activation key (the codes' help).
+QList<Fund> fernschaltungUnerreichbar(const Pruefgegenstand &g)
+{
+    if (g.d.Rufannahme != 0 || g.d.Aktivierungscode.str() != QLatin1String("g"))
+        return {};
+    QList<int> relais;
+    if (g.d.Relais1 == 1)
+        relais << 1;
+    if (g.d.Relais2 == 2)
+        relais << 2;
+    if (relais.isEmpty())
+        return {};
+    return {{text(kFernschaltungUnerreichbar).arg(aufzaehlung(relais)), element(&TADDaten::Rufannahme)}};
+}
+
+// Arm and disarm reports go out by telephone (from the level that has
+// them); to whom is not documented, but with the first number of every
+// order empty the unit can dial none.
+QList<Fund> scharfmeldungOhneNummer(const Pruefgegenstand &g)
+{
+    if (g.d.ScharfMeldung != 1 || !stufeHat(&TADDaten::ScharfMeldung, g.stufe))
+        return {};
+    QList<int> ersteLeer;
+    for (int s : schleifen()) {
+        if (!gewaehlt(g.d, s).isEmpty())
+            return {};
+        if (const int n = reihenfolge(g.d, s).first(); !ersteLeer.contains(n))
+            ersteLeer << n;
+    }
+    return {{text(kScharfmeldungOhneNummer).arg(aufzaehlung(ersteLeer)), element(&TADDaten::ScharfMeldung)}};
+}
+
+bool nurFunkruf(const TADDaten &d, const QList<int> &nummern)
+{
+    return !nummern.isEmpty() && std::all_of(nummern.begin(), nummern.end(), [&](int n) {
+        const Empfaenger e = empfaenger(nummerTasten(d, n));
+        return e == Empfaenger::Cityruf || e == Empfaenger::Scall;
+    });
+}
+
+// With the speech path (mode 5) the called person can listen into the room
+// (the alarm loops' help); a pager only receives the numeric message.
+QList<Fund> sprechwegNurFunkruf(const Pruefgegenstand &g)
+{
+    QList<Fund> out;
+    for (int s : schleifen())
+        if (g.d.Schleifenmodus(s) == kStillMitSprechweg && nurFunkruf(g.d, gewaehlt(g.d, s)))
+            out << Fund{text(kSprechwegNurFunkruf).arg(s).arg(aufzaehlung(gewaehlt(g.d, s))),
+                        element(&TADDaten::Schleifenmodus, s)};
+    return out;
+}
+
+// Endless repetition ends only when the alarm is acknowledged (the
+// telephone dialog's hint, 1046/1047): a blocked acknowledge key, or a loop
+// that calls pagers only, which receive and cannot answer, dials forever.
+QList<Fund> endlosOhneBestaetigung(const Pruefgegenstand &g)
+{
+    if (!stufeHat(&TADDaten::Wahlwiederholung, g.stufe) || g.d.Wahlwiederholung != 1)
+        return {};
+    QList<int> melden, nurPager, pager;
+    for (int s : schleifen()) {
+        const QList<int> nummern = gewaehlt(g.d, s);
+        if (!schleifeMeldet(g.d, s) || nummern.isEmpty())
+            continue;
+        melden << s;
+        if (nurFunkruf(g.d, nummern)) {
+            nurPager << s;
+            for (int n : nummern)
+                if (!pager.contains(n))
+                    pager << n;
+        }
+    }
+    if (melden.isEmpty())
+        return {};
+    if (g.d.Bestaetigungscode.str() == QLatin1String("g"))
+        return {{text(kEndlos).arg(text(kEndlosGesperrt)), element(&TADDaten::Wahlwiederholung)}};
+    if (nurPager.isEmpty())
+        return {};
+    std::sort(pager.begin(), pager.end());
+    return {{text(kEndlos).arg(text(kEndlosFunkruf).arg(aufzaehlung(nurPager), aufzaehlung(pager))),
+             element(&TADDaten::Wahlwiederholung)}};
+}
+
 constexpr const char *kLiestKeineNummer[] = {"Schleifenmodus", "Rufnummer", "Nummernzuordnung"};
 constexpr const char *kLiestNachricht[] = {"Nachricht", "Rufnummer", "Nummernzuordnung", "Schleifenmodus"};
 constexpr const char *kLiestNieGewaehlt[] = {"Rufnummer", "Nummernzuordnung"};
@@ -203,6 +324,19 @@ constexpr const char *kLiestBestaetigung[] = {"Bestaetigungscode", "Rufnummer", 
 std::span<const PruefRegel> pruefRegeln()
 {
     // The basis of each rule is written beside its function above.
+    const auto name = [](auto m) { return feldVon(m).name; };
+    static const char *const kLiestSchleifenwort[] = {name(&TADDaten::Haupttext), name(&TADDaten::Schleifentext),
+                                                      name(&TADDaten::Schleifenmodus), name(&TADDaten::Rufnummer),
+                                                      name(&TADDaten::Nummernzuordnung)};
+    static const char *const kLiestFernschaltung[] = {name(&TADDaten::Relais1), name(&TADDaten::Relais2),
+                                                      name(&TADDaten::Rufannahme), name(&TADDaten::Aktivierungscode)};
+    static const char *const kLiestScharfmeldung[] = {name(&TADDaten::ScharfMeldung), name(&TADDaten::Rufnummer),
+                                                      name(&TADDaten::Nummernzuordnung)};
+    static const char *const kLiestSprechweg[] = {name(&TADDaten::Schleifenmodus), name(&TADDaten::Rufnummer),
+                                                  name(&TADDaten::Nummernzuordnung)};
+    static const char *const kLiestEndlos[] = {name(&TADDaten::Wahlwiederholung), name(&TADDaten::Bestaetigungscode),
+                                               name(&TADDaten::Schleifenmodus), name(&TADDaten::Rufnummer),
+                                               name(&TADDaten::Nummernzuordnung)};
     static const PruefRegel regeln[] = {
         {Schwere::Fehler, kLiestKeineNummer, keineNummer},
         {Schwere::Fehler, kLiestNachricht, nachrichtLeer},
@@ -210,6 +344,11 @@ std::span<const PruefRegel> pruefRegeln()
         {Schwere::Warnung, kLiestHoert, hoertNichts},
         {Schwere::Warnung, kLiestInaktiv, allesInaktiv},
         {Schwere::Warnung, kLiestCode, werkscodeNoch},
+        {Schwere::Warnung, kLiestSchleifenwort, schleifenwortOhneStern},
+        {Schwere::Warnung, kLiestFernschaltung, fernschaltungUnerreichbar},
+        {Schwere::Warnung, kLiestScharfmeldung, scharfmeldungOhneNummer},
+        {Schwere::Warnung, kLiestSprechweg, sprechwegNurFunkruf},
+        {Schwere::Warnung, kLiestEndlos, endlosOhneBestaetigung},
         {Schwere::Hinweis, kLiestBestaetigung, ohneBestaetigung},
         {Schwere::Hinweis, {}, stufeAnders},   // reads every field of the level change
     };

@@ -1,5 +1,6 @@
 #include "eingaberegeln.h"
 #include "zeichenfilter.h"
+#include "core/model/codenummer.h"
 #include "core/model/feldtabelle.h"
 
 namespace tad {
@@ -20,7 +21,7 @@ bool nachrichtZeichen(const QString &bisher, QChar c)
 
 bool codeZeichen(const QString &bisher, QChar c)
 {
-    return ziffer(c) && bisher.size() < feldVon(&TADDaten::CodeNeu).breite;
+    return codeZiffer(c) && bisher.size() < kCodeLaenge;
 }
 
 } // namespace tad

@@ -1,4 +1,5 @@
 #include "ruecklesen.h"
+#include "core/model/codenummer.h"
 #include "core/model/feldgrenzen.h"
 
 namespace tad {
@@ -7,7 +8,6 @@ namespace {
 constexpr int kUebernahmeKorrigiert = 9918, kVorDemSenden = 9919;
 constexpr int kZeile = 16;
 constexpr int kHaelfte = 8;
-constexpr int kCodeLaenge = 4;
 constexpr int kEOF = 3;
 
 QChar lesbar(char c)

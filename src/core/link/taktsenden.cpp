@@ -1,5 +1,6 @@
 #include "taktsenden.h"
 #include "zeitmass.h"
+#include "core/model/codenummer.h"
 #include "core/tasten/tastenfolge.h"
 
 #include <QEventLoop>
@@ -11,7 +12,6 @@ namespace tad {
 namespace {
 constexpr double kZuschlag = 1.15;
 constexpr int kAbbruchPause = 100;
-constexpr int kCodeLaenge = 4;
 
 // Whole seconds, halves away from zero, as the time pictures round.
 long long sekundenGerundet(double s) { return std::llround(std::max(0.0, s)); }

@@ -32,6 +32,17 @@ struct Dateiversion {
 inline constexpr Dateiversion kDateiversionen[] = {
     {"TAD01", 1427}, {"TAD02", 1428}, {"TAD03", 1434}, {kDateikennung, kRecordSize}};
 
+// What every settings file begins with, of whichever version: its tag
+// without the version digit (the desktop's file type knows them by it too).
+inline constexpr char kDateianfang[] = "TAD0";
+static_assert([] {
+    for (const Dateiversion &v : kDateiversionen)
+        for (std::size_t i = 0; i + 1 < sizeof(kDateianfang); ++i)
+            if (v.kennung[i] != kDateianfang[i])
+                return false;
+    return true;
+}());
+
 // Reads a file, checks its tag and length and converts an older version to
 // the current layout, then brings the values into the ranges a unit takes.
 LadeErgebnis dateiLesen(const QString &pfad);

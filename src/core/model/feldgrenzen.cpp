@@ -60,7 +60,9 @@ QString wertText(const Feld &f, const QByteArray &wert)
 {
     if (f.typ == FeldTyp::Byte)
         return QString::number(quint8(wert.at(0)));
-    return QLatin1Char('"') + QString::fromLatin1(wert).trimmed() + QLatin1Char('"');
+    // Read as the record is read everywhere else (the code page, blanks at
+    // the ends dropped), so the notice shows what show and report show.
+    return QLatin1Char('"') + ohneRandBlanks(ansiText(wert)) + QLatin1Char('"');
 }
 
 QString elementName(const Feld &f, int k, Benennung benennung)

@@ -1,7 +1,7 @@
 #include "feldtabelle.h"
+#include "jsonschreiber.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <cstring>
 
 namespace tad {
@@ -254,24 +254,49 @@ QJsonValue feldWert(const TADDaten &d, const Feld &f)
     return a;
 }
 
-QByteArray datenAlsJson(const TADDaten &d, const QList<QPair<QString, QJsonValue>> &extra)
+QByteArray datenAlsJson(const TADDaten &d, const QList<QPair<QString, QJsonValue>> &extra, JsonForm form)
 {
     // QJsonObject sorts its keys; the field order matters here, so the object
-    // is written member by member.
-    QByteArray out = "{\n";
-    auto member = [&](const QString &key, const QJsonValue &value, bool last) {
-        QJsonArray wrap{value};
-        QByteArray v = QJsonDocument(wrap).toJson(QJsonDocument::Compact);
-        v = v.mid(1, v.size() - 2);
-        out += "  " + QJsonDocument(QJsonArray{key}).toJson(QJsonDocument::Compact).mid(1).chopped(1)
-               + ": " + v + (last ? "\n" : ",\n");
+    // is written member by member, in the form QJsonDocument gives each value.
+    const bool zeilen = form == JsonForm::Zeilen;
+    QByteArray out;
+    out.reserve(4096);
+    out += zeilen ? "{\n" : "{";
+    bool erstes = true;
+    auto trennen = [&] {
+        if (!erstes)
+            out += zeilen ? ",\n" : ",";
+        erstes = false;
+        if (zeilen)
+            out += "  ";
     };
-    const int n = int(std::size(kFelder));
-    for (int i = 0; i < n; ++i)
-        member(QLatin1String(kFelder[i].name), feldWert(d, kFelder[i]), i == n - 1 && extra.isEmpty());
-    for (int i = 0; i < extra.size(); ++i)
-        member(extra[i].first, extra[i].second, i == extra.size() - 1);
-    out += "}\n";
+    for (const Feld &f : kFelder) {
+        // A member's name: letters, digits and '_', nothing to escape.
+        trennen();
+        out += '"';
+        out += f.name;
+        out += "\": ";
+        const char *p = basisZeiger(d) + f.offset;
+        if (f.anzahl > 1)
+            out += '[';
+        for (int k = 0; k < f.anzahl; ++k) {
+            if (k > 0)
+                out += ',';
+            if (f.typ == FeldTyp::Text)
+                jsonAnsiTextAnhaengen(out, p + k * f.breite, f.breite);
+            else
+                jsonZahlAnhaengen(out, quint8(p[k]));
+        }
+        if (f.anzahl > 1)
+            out += ']';
+    }
+    for (const auto &[key, wert] : extra) {
+        trennen();
+        jsonTextAnhaengen(out, key);
+        out += ": ";
+        jsonWertAnhaengen(out, wert);
+    }
+    out += zeilen ? "\n}\n" : "}\n";
     return out;
 }
 

@@ -145,9 +145,13 @@ QByteArray feldBytes(const TADDaten &d, const Feld &f);
 // A field's value for display and JSON: text (code page decoded, padding kept)
 // or integer; arrays as lists, lowest index first.
 QJsonValue feldWert(const TADDaten &d, const Feld &f);
-// One JSON object with every field in storage order (keys in table order are
-// written by datenAlsJson).
-QByteArray datenAlsJson(const TADDaten &d, const QList<QPair<QString, QJsonValue>> &extra = {});
+// One JSON object with every field in storage order, then the extra members
+// (keys in table order are written by datenAlsJson), control characters
+// escaped (jsonschreiber.h): one member a line, indented by two blanks, or
+// the whole object on one line.
+enum class JsonForm { Zeilen, EineZeile };
+QByteArray datenAlsJson(const TADDaten &d, const QList<QPair<QString, QJsonValue>> &extra = {},
+                        JsonForm form = JsonForm::Zeilen);
 
 struct FeldUnterschied {
     QString name;

@@ -1,9 +1,8 @@
 #include "werkscode.h"
+#include "codenummer.h"
 #include "feldtabelle.h"
 #include "programmzustand.h"
 #include "stringtabelle.h"
-
-#include <QRegularExpression>
 
 namespace tad {
 
@@ -19,8 +18,7 @@ QString Werkscode() { return werkscode(); }
 
 void WerkscodeSetzen(const QString &code)
 {
-    static const QRegularExpression vierZiffern(QStringLiteral("^[0-9]{4}$"));
-    werkscode() = vierZiffern.match(code).hasMatch() ? code : QString::fromLatin1(kWerkscodeAuslieferung);
+    werkscode() = codeGueltig(code) ? code : QString::fromLatin1(kWerkscodeAuslieferung);
 }
 
 void DatenStandard()

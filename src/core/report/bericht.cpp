@@ -212,7 +212,7 @@ QList<BerichtZeile> textBericht(const TADDaten &d, int firmware, const Vokabular
     z.zeile(LadeText(2940) + verdeckt);
     QList<BerichtZeile> out = z.zeilen();
     if (kopf.pruefung)
-        out << pruefungsAbschnitt(*kopf.pruefung);
+        out << pruefungsAbschnitt(*kopf.pruefung) << ablaufAbschnitt(d, v, firmware);
     return out;
 }
 

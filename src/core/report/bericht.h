@@ -34,7 +34,8 @@ struct BerichtZeile {
 struct BerichtKopf {
     QString status;     // the main window's status text: the file, or "keine Datei geladen"
     QDateTime zeit;     // printed in the title line
-    // When given, the section "Prüfung der Einstellungen" with these findings closes the report.
+    // When given, the section "Prüfung der Einstellungen" with these findings
+    // and what the unit does for each event close the report.
     std::optional<QList<Befund>> pruefung = {};
 };
 

@@ -65,7 +65,7 @@ QList<BerichtZeile> inbetriebnahmeProtokoll(const TADDaten &d, int stufe, const 
             out << zeile(z.feld + QStringLiteral(": ") + LadeText(kPC) + QLatin1Char(' ') + z.links + QStringLiteral(", ")
                              + LadeText(kGeraet) + QLatin1Char(' ') + z.rechts,
                          false, 5);
-    out << pruefungsAbschnitt(befunde);
+    out << pruefungsAbschnitt(befunde) << ablaufAbschnitt(d, v, stufe);
     out << leer() << leer() << leer();
     out << zeile(QString(60, QLatin1Char('_')));
     out << zeile(LadeText(kUnterschrift));

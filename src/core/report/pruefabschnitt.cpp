@@ -1,6 +1,6 @@
 #include "pruefabschnitt.h"
 #include "zeilenumbruch.h"
-#include "core/check/alarmablauf.h"
+#include "core/check/verhalten.h"
 #include "core/model/stringtabelle.h"
 
 namespace tad {
@@ -47,6 +47,17 @@ QList<BerichtZeile> pruefungsAbschnitt(const QList<Befund> &befunde)
     return out;
 }
 
+QList<BerichtZeile> ablaufAbschnitt(const TADDaten &d, const Vokabular &v, int stufe)
+{
+    QList<BerichtZeile> out{luecke(), fett(LadeText(kAblauf))};
+    for (Ereignis e : alleEreignisse()) {
+        umbrochen(out, ereignisTitel(d, v, e), 0);
+        for (const Aussage &a : verhalten(d, v, stufe, e))
+            umbrochen(out, a.text, kFolgeEinzugMm);
+    }
+    return out;
+}
+
 QList<BerichtZeile> pruefungsSeite(const TADDaten &d, const Vokabular &v, int stufe, const QList<Befund> &befunde,
                                    const QDateTime &zeit)
 {
@@ -59,12 +70,7 @@ QList<BerichtZeile> pruefungsSeite(const TADDaten &d, const Vokabular &v, int st
     // The page has its own title: the section goes on without its heading.
     out << luecke();
     out << abschnitt.mid(2);
-    out << luecke() << fett(LadeText(kAblauf));
-    for (const AblaufSchleife &a : alarmAblauf(d, v, stufe)) {
-        umbrochen(out, a.titel, 0);
-        for (const QString &z : a.zeilen)
-            umbrochen(out, z, kFolgeEinzugMm);
-    }
+    out << ablaufAbschnitt(d, v, stufe);
     return out;
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/model/aufruf.h"
 #include "core/model/benutzerordner.h"
+#include "core/model/dateiname.h"
 #include "core/model/stringtabelle.h"
 
 #include <QApplication>
@@ -46,9 +47,11 @@ int main(int argc, char **argv)
     tad::heimatordnerSetzen();
     // Help, version and a wrong call are answered before the window system
     // is opened: they need no display, and "--help" is never a file name.
+    // A file's name as the system passed it, also one that begins with a
+    // byte-order mark (Qt's own decoding of the arguments drops it).
     QStringList argumente;
     for (int i = 0; i < argc; ++i)
-        argumente << QString::fromLocal8Bit(argv[i]);
+        argumente << tad::dateinameText(argv[i]);
     QCommandLineParser parser;
     qtOptionenKennen(parser);
     const QCommandLineOption pruefen(QStringLiteral("pruefen"));

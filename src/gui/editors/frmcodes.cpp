@@ -2,7 +2,6 @@
 #include "editorhelfer.h"
 #include "core/editors/codetasten.h"
 #include "core/editors/eingaberegeln.h"
-#include "core/editors/zeichenfilter.h"
 #include "core/link/codepruefen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
@@ -25,7 +24,6 @@ namespace {
 
 constexpr int kTitel = 1700;
 constexpr int kHilfe = 280;
-constexpr int kVierZiffern = 8060;
 constexpr int kCodesZeigen = 9320, kWiederholung = 9321, kWiederholungFalsch = 9322;
 
 QPlainTextEdit *hinweis(const char *name, int von, QWidget *eltern)
@@ -58,18 +56,6 @@ QLineEdit *codeFeld(const char *name, const QString &code, QLabel *beschriftung,
     beschriften(t, beschriftung->text());
     beschriftung->setBuddy(t);
     return t;
-}
-
-// A code typed in a box must be four digits, as the unit takes them: 0 or
-// the message that refuses it.
-int codeFehler(const QString &code)
-{
-    const int fehler = CodePruefen(code);
-    // Four characters the box would not take (a code from a foreign file)
-    // are refused alike.
-    if (!fehler && gefiltert(QString(), code, codeZeichen) != code)
-        return kVierZiffern;
-    return fehler;
 }
 
 } // namespace
@@ -162,14 +148,14 @@ bool frmCodes::pruefen()
         feld->setFocus();
         return false;
     };
-    if (const int fehler = codeFehler(txtPIN->text()))
+    if (const int fehler = CodePruefen(txtPIN->text()))
         return abweisen(txtPIN, fehler);
     if (txtPINWiederholung->isEnabled() && txtPINWiederholung->text() != txtPIN->text())
         return abweisen(txtPINWiederholung, kWiederholungFalsch);
     // The current code may be unknown and left empty; one typed in must be
     // a code the unit can have. Left untouched, the stored one is kept.
     if (txtPinAlt->isModified() && !txtPinAlt->text().isEmpty())
-        if (const int fehler = codeFehler(txtPinAlt->text()))
+        if (const int fehler = CodePruefen(txtPinAlt->text()))
             return abweisen(txtPinAlt, fehler);
     return true;
 }

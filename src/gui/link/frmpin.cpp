@@ -1,5 +1,6 @@
 #include "frmpin.h"
 #include "core/link/codepruefen.h"
+#include "core/model/codenummer.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "gui/common/dialoge.h"
@@ -12,15 +13,16 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tad::ui {
 
 namespace {
 
-constexpr int kLaenge = 4;
 constexpr int kHilfeThema = 9320;
 
 // Every character of the code shows as "*", whatever the platform's
@@ -32,6 +34,17 @@ public:
         if (h == SH_LineEdit_PasswordCharacter)
             return '*';
         return QProxyStyle::styleHint(h, o, w, r);
+    }
+};
+
+// Pasted or dropped text obeys the rule of typed keys.
+class CodeValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &text, int &) const override
+    {
+        const bool ziffern = std::all_of(text.cbegin(), text.cend(), codeZiffer);
+        return ziffern && text.size() <= kCodeLaenge ? Acceptable : Invalid;
     }
 };
 
@@ -64,9 +77,8 @@ frmPin::frmPin(QWidget *eltern) : QDialog(eltern)
     stil->setParent(txtPin);
     txtPin->setStyle(stil);
     txtPin->setEchoMode(QLineEdit::Password);
-    txtPin->setMaxLength(kLaenge);
-    // Pasted text obeys the same rule as typed keys.
-    txtPin->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), txtPin));
+    txtPin->setMaxLength(kCodeLaenge);
+    txtPin->setValidator(new CodeValidator(txtPin));
     txtPin->setAccessibleName(Label1->text());
     txtPin->setText(Daten.CodeAlt.str());
     txtPin->installEventFilter(this);
@@ -106,7 +118,7 @@ bool frmPin::eventFilter(QObject *o, QEvent *e)
             const QString t = k->text();
             const bool kuerzel = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
             const bool zeichen = !kuerzel && !t.isEmpty() && t.at(0).isPrint();
-            if (zeichen && !(t.size() == 1 && t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9'))) {
+            if (zeichen && !(t.size() == 1 && codeZiffer(t.at(0)))) {
                 piep();
                 return true;
             }

@@ -127,6 +127,54 @@ private slots:
         QTest::newRow("Bestätigung gesperrt, nur Leitstelle")
             << "Bestaetigungscode=g; Rufnummer(1)=0421 9*; Nachricht=12" << QStringList{}
             << QStringList{"Hinweis Bestaetigungscode"} << "";
+        const QString ohneStern = QStringLiteral("Haupttext=%1,%2,%3,255; Schleifentext=%3,%4,%5")
+                                      .arg(wortNummer(vokabular().haupt, "Gerät")).arg(wortNummer(vokabular().haupt, "meldet"))
+                                      .arg(wortNummer(vokabular().haupt, "Einbruch")).arg(wortNummer(vokabular().schleife, "Notruf"))
+                                      .arg(wortNummer(vokabular().schleife, "Feuer"));
+        QTest::newRow("Schleifenwörter, aber kein „*“ im Haupttext")
+            << ohneStern << QStringList{"Warnung Haupttext(1)"} << QStringList{}
+            << "Das Gerät spricht das Schleifenwort nie (Schleife 1, 2 und 3): der Haupttext enthält kein „*“, an dessen "
+               "Stelle es das Wort der auslösenden Schleife spricht; wer über Nr. 1 angerufen wird, hört bei jedem Alarm "
+               "nur „Gerät meldet Einbruch“.";
+        QTest::newRow("kein „*“, aber alle Schleifen „kein Text“")
+            << ohneStern + "; " + keinText << QStringList{} << QStringList{"Warnung Haupttext(1)"} << "";
+        QTest::newRow("kein „*“, nur eine Leitstelle hört")
+            << ohneStern + "; Rufnummer(1)=0421 9*; Nachricht=12" << QStringList{} << QStringList{"Warnung Haupttext(1)"} << "";
+        QTest::newRow("kein „*“, nur Schleife 2 meldet mit Wort")
+            << ohneStern + "; Schleifenmodus=0,2,0" << QStringList{"Warnung Haupttext(1)"} << QStringList{}
+            << "Schleifenwort nie (Schleife 2)";
+        QTest::newRow("Fernschaltung ohne Rufannahme und Aktivierung")
+            << "Relais1=1; Relais2=2; Rufannahme=0" << QStringList{"Warnung Rufannahme"} << QStringList{}
+            << "Fernschaltung von Relais 1 und 2 ist nicht möglich";
+        QTest::newRow("Fernschaltung ohne Rufannahme, mit Aktivierungscode")
+            << "Relais1=1; Rufannahme=0; Aktivierungscode=5" << QStringList{} << QStringList{"Warnung Rufannahme"} << "";
+        QTest::newRow("keine Rufannahme ohne Fernschaltung")
+            << "Rufannahme=0" << QStringList{} << QStringList{"Warnung Rufannahme"} << "";
+        QTest::newRow("Scharfmeldung, keine Nummer erreichbar")
+            << "ScharfMeldung=1; Rufnummer(1)=; Nummernzuordnung=1"
+            << QStringList{"Warnung ScharfMeldung", "Fehler Rufnummer(1)"} << QStringList{}
+            << "(Nr. 1, 4 und 7) ist leer";
+        QTest::newRow("Scharfmeldung, eine Gruppe wählt")
+            << "ScharfMeldung=1; Rufnummer(1)=; Rufnummer(4)=0421 4; Nummernzuordnung=1"
+            << QStringList{"Fehler Rufnummer(1)"} << QStringList{"Warnung ScharfMeldung"} << "";
+        QTest::newRow("stiller Alarm mit Sprechweg nur zu Funkrufempfängern")
+            << "Schleifenmodus=5,2,1; Rufnummer(1)=01681 2; Rufnummer(2)=0168 3; Nachricht=1"
+            << QStringList{"Warnung Schleifenmodus(1)"} << QStringList{"Warnung Schleifenmodus(2)"}
+            << "Schleife 1 ist ein stiller Alarm mit Sprechweg, wählt aber nur Funkrufempfänger (Nr. 1 und 2)";
+        QTest::newRow("Sprechweg mit einer Person dahinter")
+            << "Schleifenmodus=5,2,1; Rufnummer(1)=01681 2; Rufnummer(2)=0421 2; Nachricht=1" << QStringList{}
+            << QStringList{"Warnung Schleifenmodus(1)"} << "";
+        QTest::newRow("Sprechweg nur zu einer Leitstelle") << "Schleifenmodus=5,2,1; Rufnummer(1)=0421 2*; Nachricht=1"
+                                                          << QStringList{} << QStringList{"Warnung Schleifenmodus(1)"} << "";
+        QTest::newRow("endlose Wiederholung, Bestätigung gesperrt")
+            << "Wahlwiederholung=1; Bestaetigungscode=g" << QStringList{"Warnung Wahlwiederholung", "Hinweis Bestaetigungscode"}
+            << QStringList{} << "der Bestätigungscode ist gesperrt, also kann niemand den Alarm bestätigen";
+        QTest::newRow("endlose Wiederholung nur zu Funkrufempfängern")
+            << "Wahlwiederholung=1; Nummernzuordnung=1; Rufnummer(1)=0168 1; Rufnummer(7)=0421 7; Nachricht=1"
+            << QStringList{"Warnung Wahlwiederholung", "Fehler Rufnummer(4)"} << QStringList{}
+            << "bei Schleife 1 werden nur Funkrufempfänger gewählt (Nr. 1), und die können nicht bestätigen";
+        QTest::newRow("endlose Wiederholung, bestätigbar") << "Wahlwiederholung=1" << QStringList{}
+                                                          << QStringList{"Warnung Wahlwiederholung"} << "";
     }
     void befunde()
     {
@@ -203,6 +251,33 @@ private slots:
         else
             QVERIFY2(hinweise.contains(muss), qPrintable(hinweise.join(", ")));
         QVERIFY(!hatFehler(pruefen(d, geraet)));
+    }
+
+    // Arm reports and the endless repetition exist from level 6: below it
+    // their rules are silent whatever the record holds.
+    void abStufe_data()
+    {
+        QTest::addColumn<QString>("aenderung");
+        QTest::addColumn<int>("stufe");
+        QTest::addColumn<QString>("schluessel");
+        QTest::addColumn<bool>("gefunden");
+        QTest::newRow("Scharfmeldung, Stufe 6") << "ScharfMeldung=1; Rufnummer(1)=" << 6 << "Warnung ScharfMeldung" << true;
+        QTest::newRow("Scharfmeldung, Stufe 5") << "ScharfMeldung=1; Rufnummer(1)=" << 5 << "Warnung ScharfMeldung" << false;
+        QTest::newRow("endlos, Stufe 6") << "Wahlwiederholung=1; Bestaetigungscode=g" << 6 << "Warnung Wahlwiederholung" << true;
+        QTest::newRow("endlos, Stufe 5") << "Wahlwiederholung=1; Bestaetigungscode=g" << 5 << "Warnung Wahlwiederholung" << false;
+    }
+    void abStufe()
+    {
+        QFETCH(QString, aenderung);
+        QFETCH(int, stufe);
+        QFETCH(QString, schluessel);
+        QFETCH(bool, gefunden);
+        TADDaten d = gesund();
+        setzen(d, aenderung);
+        QStringList alle;
+        for (const Befund &b : einstellungenPruefen({d, vokabular(), stufe, QString::fromLatin1(kWerkscode)}))
+            alle << ::schluessel(b);
+        QVERIFY2(alle.contains(schluessel) == gefunden, qPrintable(alle.join(", ")));
     }
 
     void vorDemSenden()

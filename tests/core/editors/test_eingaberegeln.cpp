@@ -64,6 +64,8 @@ void TestEingaberegeln::code_data()
     QTest::newRow("star") << "1" << "*" << "";
     QTest::newRow("blank") << "1" << " " << "";
     QTest::newRow("pasted code with letters") << QString() << "12ab345" << "1234";
+    QTest::newRow("Arabic-Indic digit") << "1" << QStringLiteral("\u0662") << "";
+    QTest::newRow("pasted fullwidth and ASCII digits") << QString() << QStringLiteral("4\uff17" "72\uff19" "9") << "4729";
 }
 
 void TestEingaberegeln::code() { pruefen(codeZeichen); }

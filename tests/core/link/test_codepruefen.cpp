@@ -20,6 +20,12 @@ void TestCodePruefen::check_data()
     QTest::newRow("three digits") << "123" << 8060;
     QTest::newRow("empty") << "" << 8060;
     QTest::newRow("five digits") << "12345" << 8060;
+    // Digits to Unicode, but no keys of the unit: they would go out as "?".
+    QTest::newRow("Arabic-Indic digits") << QStringLiteral("\u0664\u0667\u0662\u0669") << 8060;
+    QTest::newRow("fullwidth digits") << QStringLiteral("\uff14\uff17\uff12\uff19") << 8060;
+    QTest::newRow("Devanagari digit among ASCII ones") << QStringLiteral("47\u0968" "9") << 8060;
+    QTest::newRow("four letters") << "abcd" << 8060;
+    QTest::newRow("digits and a blank") << "472 " << 8060;
 }
 
 void TestCodePruefen::check()

@@ -88,6 +88,11 @@ private slots:
             "Rufnummer", QString(), "Rufnummer(4): \"0 1#9#a4*\" wird zu \"0 194*\"");
         row("number cut at 20 keys", [](TADDaten &d) { d.Rufnummer(0) = QStringLiteral("1234567890 1234567890123"); },
             "Rufnummer", QString(), "Rufnummer(0): \"1234567890 1234567890123\" wird zu \"1234567890 1234567890\"");
+        // Read in the file's code page, as everywhere else.
+        row("number with bytes 0x80..0x9F", [](TADDaten &d) { d.Rufnummer(3).setBytes("1\x80\x8c\x9f"); }, "Rufnummer",
+            QString(), "Rufnummer(3): \"1€ŒŸ\" wird zu \"1\"");
+        row("number with a leading no-break blank", [](TADDaten &d) { d.Rufnummer(5).setBytes("\xa0" "12"); },
+            "Rufnummer", QString(), "Rufnummer(5): \" " "12\" wird zu \"12\"");
         row("message loses #", [](TADDaten &d) { d.Nachricht = QStringLiteral("1#9#4*#1"); }, "Nachricht",
             QStringLiteral("194*1").leftJustified(30), "Nachricht: \"1#9#4*#1\" wird zu \"194*1\"");
         row("activation key #", [](TADDaten &d) { d.Aktivierungscode = QStringLiteral("#"); }, "Aktivierungscode",

@@ -62,6 +62,8 @@ private slots:
         QTest::newRow("a star beeps") << "1*" << "1" << 1;
         QTest::newRow("a blank beeps") << " 1" << "1" << 1;
         QTest::newRow("a fifth digit is not taken") << "12345" << "1234" << 0;
+        QTest::newRow("an Arabic-Indic digit beeps") << QStringLiteral("1\u0662") << "1" << 1;
+        QTest::newRow("a fullwidth digit beeps") << QStringLiteral("\uff11" "2") << "2" << 1;
     }
     void tasten()
     {
@@ -74,11 +76,38 @@ private slots:
         dlg.show();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         QTest::keyClick(dlg.txtPin, Qt::Key_Delete);
-        QTest::keyClicks(dlg.txtPin, getippt);
+        // A key of another script arrives as its text (keyClicks knows ASCII only).
+        for (const QChar c : getippt)
+            if (c.unicode() < 128)
+                QTest::keyClicks(dlg.txtPin, QString(c));
+            else
+                QTest::sendKeyEvent(QTest::Click, dlg.txtPin, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QCOMPARE(dlg.code(), code);
         QCOMPARE(u.dialoge.piepse, piepse);
         QTest::keyClick(dlg.txtPin, Qt::Key_Backspace);
         QCOMPARE(dlg.code(), code.chopped(1));
+    }
+
+    // Pasted text obeys the rule of typed keys: digits 0-9 only.
+    void eingefuegt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("digits") << "4729" << "4729";
+        QTest::newRow("Arabic-Indic digits") << QStringLiteral("\u0664\u0667\u0662\u0669") << QString();
+        QTest::newRow("fullwidth digits") << QStringLiteral("\uff14\uff17\uff12\uff19") << QString();
+        QTest::newRow("digits and a letter") << "47a9" << QString();
+    }
+    void eingefuegt()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, code);
+        Umgebung u;
+        codeAltSetzen(QStringLiteral("    "));
+        frmPin dlg;
+        dlg.txtPin->clear();
+        dlg.txtPin->insert(text);
+        QCOMPARE(dlg.code(), code);
     }
 
     // Fewer than four: beep, the message, the dialog stays with the focus

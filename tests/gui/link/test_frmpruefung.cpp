@@ -152,13 +152,20 @@ private slots:
         QCOMPARE(b.at(0).kunde, QStringLiteral("Lager Nord"));
 
         // The commissioning record printed into a PDF: customer, level,
-        // result, the differences, and no code in clear.
-        QCOMPARE(pdf::seiten(pdf), 1);
+        // result, the differences, what the unit does for each event, and
+        // no code in clear; the signature closes its last page.
+        const int seiten = pdf::seiten(pdf);
+        QVERIFY(seiten >= 1);
         const QString inhalt = pdf::werkzeug(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         for (const QString &teil : {QStringLiteral("Inbetriebnahmeprotokoll"), QStringLiteral("Lager Nord"),
                                     QStringLiteral("Firmware: 7"), text, LadeText(9869),
-                                    QStringLiteral("Prüfung der Einstellungen")})
+                                    QStringLiteral("Prüfung der Einstellungen"), QStringLiteral("Ablauf bei Alarm"),
+                                    QStringLiteral("Alarm an Schleife 1:"), QStringLiteral("Anruf beim Gerät")})
             QVERIFY2(inhalt.contains(teil), qPrintable(teil));
+        const QString letzte = QString::number(seiten);
+        QVERIFY(pdf::werkzeug(QStringLiteral("pdftotext"), {QStringLiteral("-f"), letzte, QStringLiteral("-l"), letzte, pdf,
+                                                            QStringLiteral("-")})
+                    .contains(LadeText(9869)));
         QCOMPARE(inhalt.contains(QStringLiteral("Alarmdauer: PC 45 s, Gerät 46 s")), falsch);
         QVERIFY(!inhalt.contains(QStringLiteral("4711")) && !inhalt.contains(QStringLiteral("1234")));
     }

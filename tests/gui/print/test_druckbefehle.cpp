@@ -7,6 +7,7 @@
 #include "testschrift.h"
 #include "pdfseiten.h"
 #include "core/check/einstellungspruefung.h"
+#include "core/model/feldtabelle.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
@@ -264,6 +265,48 @@ private slots:
         QCOMPARE(pdf::fehlendeZeile(w, {titel}), an ? QString() : titel);
         const QString befund = schwereText(befunde.at(0).schwere) + QStringLiteral(": ") + befunde.at(0).text;
         QCOMPARE(pdf::fehlendeZeile(w, {befund}).isEmpty(), an);
+    }
+
+    // A PDF chosen in the printer dialog never replaces a settings file,
+    // whatever its name or a link calls it, nor takes the settings files'
+    // ending: the message, and the dialog again.
+    void pdfNieUeberEinstellungsdatei_data()
+    {
+        QTest::addColumn<bool>("text");
+        QTest::addColumn<QString>("ziel");
+        QTest::addColumn<int>("meldung");
+        for (const bool text : {true, false}) {
+            const char *art = text ? "text" : "graphic";
+            QTest::addRow("%s onto a settings file named .pdf", art) << text << "kunde.pdf" << 4002;
+            QTest::addRow("%s through a link to a settings file", art) << text << "zeiger.pdf" << 4002;
+            QTest::addRow("%s named like a settings file", art) << text << "neu.DAT" << 4001;
+        }
+    }
+    void pdfNieUeberEinstellungsdatei()
+    {
+        QFETCH(bool, text);
+        QFETCH(QString, ziel);
+        QFETCH(int, meldung);
+        QTemporaryDir ordner;
+        const QDir d(ordner.path());
+        const QByteArray einstellungen = datenZuBytes(Daten);
+        QFile kunde(d.filePath(QStringLiteral("kunde.pdf")));
+        QVERIFY(kunde.open(QIODevice::WriteOnly) && kunde.write(einstellungen) == einstellungen.size());
+        kunde.close();
+        QVERIFY(QFile::link(kunde.fileName(), d.filePath(QStringLiteral("zeiger.pdf"))));
+        const QString gut = d.filePath(QStringLiteral("gut.pdf"));
+        fake.druckerPdfs = {d.filePath(ziel), gut};
+        if (text)
+            druckText(&m_eltern, kStatus);
+        else
+            druckGrafik(&m_eltern, &m_eltern, kStatus);
+        QCOMPARE(fake.ablauf, (QStringList{"drucker", "meldung", "drucker"}));
+        QCOMPARE(fake.meldungen.at(0).text, LadeText(meldung) + d.filePath(ziel));
+        QCOMPARE(fake.meldungen.at(0).symbol, Symbol::Ausrufezeichen);
+        QVERIFY(kunde.open(QIODevice::ReadOnly));
+        QCOMPARE(kunde.readAll(), einstellungen);
+        QVERIFY(!QFileInfo::exists(d.filePath(QStringLiteral("neu.DAT"))));
+        QVERIFY(pdf::seiten(gut) >= 1);
     }
 
 private:
