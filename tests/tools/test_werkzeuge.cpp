@@ -171,7 +171,8 @@ private slots:
         const Lauf l = tadtool(args);
         QVERIFY(l.ende != 0);
         QVERIFY2(l.err.contains(meldung.replace(QLatin1String("%1"), ordner.path())), qPrintable(l.err));
-        QVERIFY2(std::none_of(l.err.begin(), l.err.end() - 1, [](QChar c) { return c.unicode() < 0x20; }), qPrintable(l.err));
+        QVERIFY2(std::none_of(l.err.begin(), l.err.end(), [](QChar c) { return c.unicode() < 0x20 && c != u'\n'; }),
+                 qPrintable(l.err));
     }
 
     // A device entry with a NUL in the settings file: refused naming its
