@@ -25,9 +25,10 @@ enum class ProgrammierStatus {
 Taktauftrag lokalerTastenstring(const TADDaten &d, int firmware, const QStringList &haupt, const QStringList &schleife);
 
 // The exchange on an open port; a cancel (Verbindung::abbrechen) before
-// the key string is no refused code and no silent unit. echo(text) gets what went out before the
-// key string ("P", then the code as asterisks); tastenSenden sends the key
-// string (taktSenden when empty, a display wraps it).
+// the key string is no refused code and no silent unit. echo(text) gets
+// what went out before the key string ("P", then the code as asterisks);
+// tastenSenden sends the key string (taktSenden when empty, a display
+// wraps it).
 ProgrammierStatus programmieren(Verbindung &v, const QString &code, const Taktauftrag &tasten,
                                 const std::function<void(const QString &)> &echo = {},
                                 const std::function<bool(const Taktauftrag &)> &tastenSenden = {});

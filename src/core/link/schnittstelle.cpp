@@ -34,8 +34,11 @@ std::optional<QString> geraetAufloesen(const QString &geraet)
     if (geraet.contains(QChar(0)))
         return std::nullopt;
 #ifdef Q_OS_UNIX
+    // A bare name is one in /dev, as the serial port takes it ("ttyUSB0").
+    const bool pfad = geraet.startsWith(QLatin1Char('/')) || geraet.startsWith(QLatin1String("./"))
+                      || geraet.startsWith(QLatin1String("../"));
     char echt[PATH_MAX];
-    if (::realpath(QFile::encodeName(geraet).constData(), echt))
+    if (::realpath(QFile::encodeName(pfad ? geraet : QStringLiteral("/dev/") + geraet).constData(), echt))
         return QFile::decodeName(echt);
     if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP)
         return std::nullopt;

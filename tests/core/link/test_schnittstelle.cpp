@@ -73,6 +73,7 @@ private slots:
     {
         QTest::addColumn<QString>("schreibweise");   // %1: the pty's number, %2: a folder of the test
         QTest::newRow("same name") << "/dev/pts/%1";
+        QTest::newRow("a name in /dev without the folder") << "pts/%1";
         QTest::newRow("double slash") << "/dev//pts/%1";
         QTest::newRow("dot in the path") << "/dev/pts/./%1";
         QTest::newRow("up and down again") << "/dev/pts/../pts/%1";
