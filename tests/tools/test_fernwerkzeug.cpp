@@ -57,6 +57,7 @@ class TestFernwerkzeug : public QObject {
 
     void tadtoolStarten(QProcess &p, const QStringList &args)
     {
+        // Its journal and backups go into the test's folder, not the user's.
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TAD_PROGRAMMORDNER"), programmOrdner());
         p.setProcessEnvironment(env);

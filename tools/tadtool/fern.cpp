@@ -18,6 +18,7 @@ namespace {
 constexpr int kAnleitungVon = 2110, kAnleitungBis = 2135;
 constexpr int kFrage = 9759, kProgrammiert = 9752;
 constexpr int kOeffnungsfehler = 2060;
+constexpr int kAbbruch = 1951;
 
 // The user has called the distant unit and it took the code: "j" or "ja".
 bool bestaetigt(Unterbrechung &strgC, QTextStream &err)
@@ -52,11 +53,16 @@ int fernProgrammieren(const QStringList &args, QTextStream &out, QTextStream &er
     if ((!ohneFrage && !bestaetigt(strgC, err)) || strgC.eingetreten())
         return abgebrochen(err);
 
+    // From here on the unit is spoken to: however it ends, the journal has it.
+    const auto gescheitert = [&](const QString &text) {
+        eintragen(Vorgang::Fernprogrammieren, false, text, gFirmware, err);
+        return kEingabeFehler;
+    };
     Austausch austausch([&](int textNr) { return leitungsfehler(err, textNr); });
     QString fehler;
     if (!austausch.oeffnen(anschluss.geraet, &fehler)) {
         err << oeffnungsfehler(anschluss, fehler, kOeffnungsfehler) << '\n';
-        return kEingabeFehler;
+        return gescheitert(oeffnungsfehler(anschluss, fehler, kOeffnungsfehler));
     }
     Verbindung &v = austausch.verbindung();
     strgC.abbrechenBei(v);
@@ -66,13 +72,15 @@ int fernProgrammieren(const QStringList &args, QTextStream &out, QTextStream &er
     });
     if (!ok && austausch.geraetVerloren()) {
         verbindungVerloren(err, Verlustfolge::FernTeilweise);
-        return kEingabeFehler;
+        return gescheitert(meldungVerbindungVerloren(Verlustfolge::FernTeilweise));
     }
-    if (!ok)
-        return abgebrochen(err);
+    if (!ok) {
+        abgebrochen(err);
+        return gescheitert(LadeText(kAbbruch));
+    }
     zustand().aendern(fernProgrammiert);
-    if (sicherung)
-        sichern(Daten, gFirmware, SicherungsAktion::Gesendet, err);
+    const QString gesichert = sicherung ? sichern(Daten, gFirmware, SicherungsAktion::Gesendet, err) : QString();
+    eintragen(Vorgang::Fernprogrammieren, true, QString(), gFirmware, err, gesichert);
     out << LadeText(kProgrammiert) << '\n';
     return kErfolg;
 }

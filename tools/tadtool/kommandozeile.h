@@ -24,6 +24,7 @@ enum class Wert {
     PdfOrdner, // a folder for PDFs
     Ordner,    // a folder for settings files
     Ereignis,  // an event of the unit (ereignisName)
+    Text,      // any text, also an empty one (a search)
 };
 
 struct Option {
@@ -39,9 +40,9 @@ struct Aufruf {
     QStringList dateien;
     std::optional<int> firmware;
     QString basis;
-    QHash<QString, QString> werte;   // --pdf, --pdf-dir, --out-dir, --ereignis
+    QHash<QString, QString> werte;   // --pdf, --pdf-dir, --out-dir, --ereignis, --suche, --ini
     bool lesbar = false;   // diff: the German table of labels and values
-    bool json = false;     // check: one JSON line per file
+    bool json = false;     // check, anlagen, verlauf: one JSON line per file or entry
     bool pruefung = false; // report: with the findings of the check
 };
 

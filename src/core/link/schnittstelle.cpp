@@ -68,7 +68,8 @@ QString schnittstellenFehlerText(QSerialPort::SerialPortError fehler, const QStr
     case QSerialPort::PermissionError:
         // A busy device and a forbidden one give the same error; a device
         // that may be opened is held by another program.
-        return portZugriff(geraet) == Portzugriff::Erlaubt ? LadeText(kBelegt) : meldungKeinZugriff(geraet);
+        return portZugriff(geraetAufloesen(geraet).value_or(geraet)) == Portzugriff::Erlaubt ? LadeText(kBelegt)
+                                                                                            : meldungKeinZugriff(geraet);
     case QSerialPort::OpenError: return LadeText(kSchonOffen);
     case QSerialPort::UnsupportedOperationError: return LadeText(kEinstellungen);
     case QSerialPort::ReadError:
