@@ -126,19 +126,35 @@ void Datenbank::oeffnen()
         fehlerUebernehmen(m_db.lastError());
         return;
     }
-    if (sqlite) {
-        // Readers never wait for a writer, and a writer that is killed
-        // leaves every entry committed before it. A database that may only
-        // be read keeps its mode: reading it still works.
-        QSqlQuery q(m_db);
-        if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL"))
-            && sqliteStatus(q.lastError().nativeErrorCode().toInt()) != DatenbankStatus::NurLesbar) {
-            fehlerUebernehmen(q.lastError());
-            return;
-        }
-        q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
-    }
+    if (sqlite && !sqliteVorbereiten())
+        return;
     schemaEinrichten();
+}
+
+bool Datenbank::sqliteVorbereiten()
+{
+    // Readers never wait for a writer, and a writer that is killed leaves
+    // every entry committed before it. The mode belongs to the file: once
+    // set it stays, so only a new file is switched. The switch needs the
+    // file alone and does not wait for it: when another program has it
+    // (the other one of two that made the file at once sets the mode), or
+    // the file may only be read, this connection goes on in the mode the
+    // file has.
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("PRAGMA journal_mode"))) {
+        fehlerUebernehmen(q.lastError());
+        return false;
+    }
+    if (q.next() && q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0
+        && !q.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
+        const DatenbankStatus s = sqliteStatus(q.lastError().nativeErrorCode().toInt());
+        if (s != DatenbankStatus::NurLesbar && s != DatenbankStatus::Gesperrt) {
+            fehlerUebernehmen(q.lastError());
+            return false;
+        }
+    }
+    q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    return true;
 }
 
 int Datenbank::gespeicherterStand(bool *ok)

@@ -74,6 +74,7 @@ public:
 
 private:
     void oeffnen();
+    bool sqliteVorbereiten();
     bool schemaEinrichten();
     bool sperrenZumUmbau();
     int gespeicherterStand(bool *ok);
