@@ -80,12 +80,11 @@ void deutschLaden()
 void startVorbereiten()
 {
     vorbereitung() = std::async(std::launch::async, [] {
-        // The splash's first text; a caller that comes first waits for it.
+        // The splash's first text.
         Stringtabelle::eingebaut();
 #ifdef TAD_FONTCONFIG
         // Reading the configuration and its caches is most of what the first
-        // text of a window waits for; Qt then finds them loaded (had it come
-        // first, it would have read them itself, as without this).
+        // text of a window waits for; Qt then finds them loaded.
         FcInit();
 #endif
     });
@@ -93,12 +92,15 @@ void startVorbereiten()
 
 std::unique_ptr<frmMDITAD> programmStarten(const QString &ordner, const QString &name)
 {
+    // Where the window system came up faster than the worker, waiting for
+    // what is left of it beats Qt reading the configuration once more.
+    if (vorbereitung().valid())
+        vorbereitung().get();
     QPointer<frmStart> splash = new frmStart;
     splash->show();
-    // While the window system maps the splash: the program state, the icon
-    // and the hourglass (whose pictures the main window then finds made).
+    // While the window system maps the splash: the program state and the
+    // hourglass (the main window's first refresh shows it too).
     ProgrammzustandStartwerte();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/tad-remote.svg")));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ProgrammPfadeSetzen(ordner, name);
     EinstellungenLesen();
@@ -109,15 +111,15 @@ std::unique_ptr<frmMDITAD> programmStarten(const QString &ordner, const QString 
     gezeichnetAbwarten(splash);
     auto haupt = std::make_unique<frmMDITAD>();
     haupt->show();
-    // Seen before the firmware query, which may wait for the unit.
+    // Seen before the firmware query, which may wait for the unit; the icon
+    // (four sizes drawn from its picture) would only have delayed it.
     gezeichnetAbwarten(haupt.get());
     if (splash)
         splash->close();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/tad-remote.svg")));
     firmwareBeimStart();
     QApplication::restoreOverrideCursor();
     StandMerken();
-    if (vorbereitung().valid())
-        vorbereitung().get();
     return haupt;
 }
 

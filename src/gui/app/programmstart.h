@@ -17,14 +17,14 @@ void deutschLaden();
 // window and can do without the window system: the string table and the font
 // configuration. Called in main() just before QApplication is made, it runs
 // while the connection to the window system is set up. programmStarten
-// waits for it to end before it returns.
+// waits for it to end before its first window.
 void startVorbereiten();
 
 // Runs the whole start-up for a program named name (without extension)
 // whose settings live in ordner (or TAD_PROGRAMMORDNER); returns the shown
 // and refreshed main window. The splash is painted before the main window
 // is made (what needs no window is done while the window system maps it),
-// and the main window before the firmware query.
+// and the main window before its icon is set and the firmware is queried.
 std::unique_ptr<frmMDITAD> programmStarten(const QString &ordner, const QString &name);
 
 } // namespace tad::ui
