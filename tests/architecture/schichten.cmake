@@ -20,12 +20,14 @@ set(regeln
 # and check), and a new folder must be placed here before it is used.
 set(kern
     "model|"
+    "datenbank|model"
     "tasten|model"
     "editors|model,tasten"
     "link|model,tasten"
     "remote|model,tasten,link"
     "check|model,tasten,link"
     "report|model,tasten,link,check"
+    "register|model,datenbank,check,report"
 )
 
 # Every quoted include below a folder of src, as "src/FILE: LINE".

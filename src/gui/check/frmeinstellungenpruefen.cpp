@@ -1,5 +1,5 @@
 #include "frmeinstellungenpruefen.h"
-#include "core/check/verhalten.h"
+#include "zeitleistenbild.h"
 #include "core/model/feldanzeige.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
@@ -14,13 +14,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -31,6 +32,7 @@ namespace {
 constexpr int kTitel = 9930, kKeine = 9933, kAblauf = 9937, kTrotzdem = 9938, kAbbrechen = 9939,
               kVorDemSendenText = 9940, kVorDemSendenSchalter = 9942, kBefund = 9943, kArt = 9944,
               kAuffaelligkeiten = 9945, kFeld = 9875, kDrucken = 9986;
+constexpr int kEreignis = 4460, kAussage = 4461, kGrundlage = 4462, kLegende = 4464, kTrenner = 4313;
 constexpr int kFertig = 10, kHilfe = 40, kHilfeThema = 9930;
 
 QIcon symbol(Schwere s)
@@ -42,6 +44,44 @@ QIcon symbol(Schwere s)
 }
 
 QPointer<frmEinstellungenPruefen> offenesFenster;
+
+// A list of whole sentences in rows: read-only, one row selected at a time,
+// Tab leaves it.
+QTableWidget *liste(const QString &name, const QString &zugang, const QStringList &spalten, QWidget *eltern)
+{
+    auto *t = new QTableWidget(0, int(spalten.size()), eltern);
+    t->setObjectName(name);
+    t->setAccessibleName(zugang);
+    t->setHorizontalHeaderLabels(spalten);
+    t->verticalHeader()->hide();
+    t->setShowGrid(false);
+    // Whole sentences: a text cut short would hide which number it names.
+    t->setWordWrap(true);
+    t->setTextElideMode(Qt::ElideNone);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setTabKeyNavigation(false);
+    return t;
+}
+
+QString grundlagenText(const Aussage &a)
+{
+    QStringList g;
+    for (const Grundlage &x : a.grundlagen)
+        g << grundlageText(x);
+    return g.join(LadeText(kTrenner));
+}
+
+// The texts of the program a statement quotes, whole, for its quick-info.
+QString grundlagenZitate(const Aussage &a)
+{
+    QStringList g;
+    for (const Grundlage &x : a.grundlagen)
+        if (x.art == Grundlage::Art::Text)
+            g << ohneKuerzel(LadeText(x.nummer)).simplified();
+    return g.join(QLatin1Char('\n'));
+}
 } // namespace
 
 frmEinstellungenPruefen::frmEinstellungenPruefen(QWidget *eltern, Art art) : QDialog(eltern)
@@ -56,36 +96,48 @@ frmEinstellungenPruefen::frmEinstellungenPruefen(QWidget *eltern, Art art) : QDi
         einleitung->setTextFormat(Qt::PlainText);
         lay->addWidget(einleitung);
     }
-    lstBefunde = new QTableWidget(0, 3, this);
-    lstBefunde->setObjectName(QStringLiteral("lstBefunde"));
-    lstBefunde->setAccessibleName(LadeText(kAuffaelligkeiten));
-    lstBefunde->setHorizontalHeaderLabels({LadeText(kArt), LadeText(kBefund), LadeText(kFeld)});
-    lstBefunde->verticalHeader()->hide();
-    lstBefunde->setShowGrid(false);
-    // Whole sentences: a finding cut short would hide which number it names.
-    lstBefunde->setWordWrap(true);
-    lstBefunde->setTextElideMode(Qt::ElideNone);
-    lstBefunde->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstBefunde->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lstBefunde->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstBefunde->setTabKeyNavigation(false);
-    lstBefunde->setMinimumSize(720, 180);
+    lstBefunde = liste(QStringLiteral("lstBefunde"), LadeText(kAuffaelligkeiten),
+                       {LadeText(kArt), LadeText(kBefund), LadeText(kFeld)}, this);
+    lstBefunde->setMinimumSize(480, 60);
     lstBefunde->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     lstBefunde->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     lstBefunde->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    lay->addWidget(lstBefunde, 2);
+    lay->addWidget(lstBefunde, 1);
 
     auto *lblAblauf = new QLabel(LadeText(kAblauf), this);
     lblAblauf->setObjectName(QStringLiteral("lblAblauf"));
-    txtAblauf = new QPlainTextEdit(this);
-    txtAblauf->setObjectName(QStringLiteral("txtAblauf"));
-    txtAblauf->setReadOnly(true);
-    txtAblauf->setAccessibleName(LadeText(kAblauf));
-    txtAblauf->setTabChangesFocus(true);
-    txtAblauf->setMinimumHeight(220);
-    lblAblauf->setBuddy(txtAblauf);
-    lay->addWidget(lblAblauf);
-    lay->addWidget(txtAblauf, 3);
+    QFont fett = lblAblauf->font();
+    fett.setBold(true);
+    lblAblauf->setFont(fett);
+    auto *lblEreignis = new QLabel(LadeText(kEreignis), this);
+    lblEreignis->setObjectName(QStringLiteral("lblEreignis"));
+    cboEreignis = new QComboBox(this);
+    cboEreignis->setObjectName(QStringLiteral("cboEreignis"));
+    cboEreignis->setAccessibleName(ohneKuerzel(LadeText(kEreignis)).chopped(1));
+    for (Ereignis e : alleEreignisse())
+        cboEreignis->addItem(ereignisTitel(Daten, zustand().vokabular(), e));
+    lblEreignis->setBuddy(cboEreignis);
+    auto *wahl = new QHBoxLayout;
+    wahl->addWidget(lblAblauf);
+    wahl->addSpacing(16);
+    wahl->addWidget(lblEreignis);
+    wahl->addWidget(cboEreignis, 1);
+    lay->addLayout(wahl);
+
+    lstAblauf = liste(QStringLiteral("lstAblauf"), LadeText(kAblauf), {LadeText(kAussage), LadeText(kGrundlage)}, this);
+    lstAblauf->setMinimumHeight(80);
+    lstAblauf->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    lstAblauf->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Interactive);
+    lstAblauf->horizontalHeader()->resizeSection(1, 340);
+    lay->addWidget(lstAblauf, 2);
+    picZeitleiste = new Zeitleistenbild(this);
+    lay->addWidget(picZeitleiste);
+    auto *lblLegende = new QLabel(LadeText(kLegende), this);
+    lblLegende->setObjectName(QStringLiteral("lblLegende"));
+    lblLegende->setTextFormat(Qt::PlainText);
+    lblLegende->setWordWrap(true);
+    lay->addWidget(lblLegende);
+    connect(cboEreignis, &QComboBox::currentIndexChanged, this, &frmEinstellungenPruefen::ablaufZeigen);
 
     auto *knoepfe = new QHBoxLayout;
     if (art == Art::Fenster) {
@@ -124,13 +176,18 @@ frmEinstellungenPruefen::frmEinstellungenPruefen(QWidget *eltern, Art art) : QDi
             k->setAutoDefault(art == Art::VorDemSenden);
     if (art == Art::Fenster) {
         connect(lstBefunde, &QTableWidget::activated, this, &frmEinstellungenPruefen::editorOeffnen);
+        connect(lstAblauf, &QTableWidget::activated, this, &frmEinstellungenPruefen::ablaufEditorOeffnen);
         connect(&zustand(), &Zustand::geaendert, this, &frmEinstellungenPruefen::aktualisieren);
     }
     aktualisieren();
     if (art == Art::VorDemSenden)
         (hatFehler(m_befunde) ? cmdCancel : cmdOk)->setDefault(true);
     lstBefunde->setFocus();
-    resize(960, 680);
+    // On a small or magnified screen it opens as large as the screen allows.
+    QSize groesse(980, 760);
+    if (const QScreen *s = screen())
+        groesse = groesse.boundedTo(s->availableGeometry().size());
+    resize(groesse);
     ueberHauptfensterMitte(*this);
 }
 
@@ -159,10 +216,35 @@ void frmEinstellungenPruefen::aktualisieren()
         lstBefunde->selectRow(std::clamp(gewaehlt, 0, int(m_befunde.size()) - 1));
     }
     lstBefunde->resizeRowsToContents();
-    QString ablauf;
-    for (Ereignis e : alleEreignisse())
-        ablauf += verhaltenAlsText(Daten, zustand().vokabular(), gFirmware, e, false);
-    txtAblauf->setPlainText(ablauf);
+    for (int i = 0; i < cboEreignis->count(); ++i)
+        cboEreignis->setItemText(i, ereignisTitel(Daten, zustand().vokabular(), alleEreignisse()[i]));
+    ablaufZeigen();
+}
+
+Ereignis frmEinstellungenPruefen::ereignis() const { return alleEreignisse()[std::max(0, cboEreignis->currentIndex())]; }
+
+void frmEinstellungenPruefen::ablaufZeigen()
+{
+    const Ereignis e = ereignis();
+    m_aussagen = verhalten(Daten, zustand().vokabular(), gFirmware, e);
+    const int gewaehlt = lstAblauf->currentRow();
+    lstAblauf->setRowCount(0);
+    const QIcon offen = QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion);
+    for (const Aussage &a : m_aussagen) {
+        const int r = lstAblauf->rowCount();
+        lstAblauf->insertRow(r);
+        auto *text = new QTableWidgetItem(a.text);
+        if (a.nichtFestgelegt())
+            text->setIcon(offen);
+        auto *grund = new QTableWidgetItem(grundlagenText(a));
+        grund->setToolTip(grundlagenZitate(a));
+        lstAblauf->setItem(r, 0, text);
+        lstAblauf->setItem(r, 1, grund);
+    }
+    if (!m_aussagen.isEmpty())
+        lstAblauf->selectRow(std::clamp(gewaehlt, 0, int(m_aussagen.size()) - 1));
+    lstAblauf->resizeRowsToContents();
+    picZeitleiste->setzen(ereignisBeginn(e), m_aussagen);
 }
 
 // Row heights follow the width the findings' column finally has.
@@ -170,12 +252,14 @@ void frmEinstellungenPruefen::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
     lstBefunde->resizeRowsToContents();
+    lstAblauf->resizeRowsToContents();
 }
 
 void frmEinstellungenPruefen::resizeEvent(QResizeEvent *e)
 {
     QDialog::resizeEvent(e);
     lstBefunde->resizeRowsToContents();
+    lstAblauf->resizeRowsToContents();
 }
 
 void frmEinstellungenPruefen::editorOeffnen()
@@ -185,6 +269,16 @@ void frmEinstellungenPruefen::editorOeffnen()
         return;
     if (const std::optional<Editor> e = editorFuer(m_befunde.at(r).feld.feld->name))
         EditorZeigen(*e);
+}
+
+void frmEinstellungenPruefen::ablaufEditorOeffnen()
+{
+    const int r = lstAblauf->currentRow();
+    if (r < 0 || r >= m_aussagen.size())
+        return;
+    if (const std::optional<FeldElement> f = m_aussagen.at(r).feld())
+        if (const std::optional<Editor> e = editorFuer(f->feld->name))
+            EditorZeigen(*e);
 }
 
 void frmEinstellungenPruefen::zeigen()

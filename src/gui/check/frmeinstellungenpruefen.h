@@ -1,21 +1,25 @@
 #pragma once
 // frmEinstellungenPruefen: the findings of the check of the whole record by
-// severity (icon, text, setting) and what the unit does on an alarm of each
-// loop. As a window of its own it stays open beside the editors: Enter or a
-// double click on a finding opens the editor that mends it, and the list
-// follows every change of the record. Before a transfer it asks instead
+// severity (icon, text, setting) and, for a chosen event, what the unit
+// does: its statements with their bases and its timeline. As a window of
+// its own it stays open beside the editors: Enter or a double click on a
+// finding or a statement opens the editor of its setting, and both lists
+// follow every change of the record. Before a transfer it asks instead
 // whether to send anyway.
 
 #include "core/check/einstellungspruefung.h"
+#include "core/check/verhalten.h"
 
 #include <QDialog>
 
 class QCheckBox;
-class QPlainTextEdit;
+class QComboBox;
 class QPushButton;
 class QTableWidget;
 
 namespace tad::ui {
+
+class Zeitleistenbild;
 
 class frmEinstellungenPruefen : public QDialog {
     Q_OBJECT
@@ -31,13 +35,18 @@ public:
     static bool vorDemSenden();
 
     QTableWidget *lstBefunde = nullptr;
-    QPlainTextEdit *txtAblauf = nullptr;
+    // The event (its titles in alleEreignisse() order), its statements, its timeline.
+    QComboBox *cboEreignis = nullptr;
+    QTableWidget *lstAblauf = nullptr;
+    Zeitleistenbild *picZeitleiste = nullptr;
     QCheckBox *chkVorDemSenden = nullptr;
     // Fenster: cmdOk closes, cmdDrucken prints the check on a page. VorDemSenden:
     // cmdOk sends anyway, cmdCancel stops.
     QPushButton *cmdOk = nullptr, *cmdCancel = nullptr, *cmdHelp = nullptr, *cmdDrucken = nullptr;
 
     const QList<Befund> &befunde() const { return m_befunde; }
+    Ereignis ereignis() const;
+    const QList<Aussage> &aussagen() const { return m_aussagen; }
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -45,9 +54,12 @@ protected:
 
 private:
     void aktualisieren();
+    void ablaufZeigen();
     void editorOeffnen();
+    void ablaufEditorOeffnen();
 
     QList<Befund> m_befunde;
+    QList<Aussage> m_aussagen;
 };
 
 } // namespace tad::ui

@@ -10,13 +10,17 @@
 #include "core/check/einstellungspruefung.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/stringtabelle.h"
+#include "core/check/verhalten.h"
+#include "core/check/zeitleiste.h"
 #include "gui/check/frmeinstellungenpruefen.h"
+#include "gui/check/zeitleistenbild.h"
 #include "gui/editors/frmscall.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
 #include <QScreen>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -41,6 +45,14 @@ QStringList zeilen(const QTableWidget *t)
     QStringList out;
     for (int i = 0; i < t->rowCount(); ++i)
         out << t->item(i, 0)->text() + " | " + t->item(i, 2)->text();
+    return out;
+}
+
+QStringList spalte(const QTableWidget *t, int c)
+{
+    QStringList out;
+    for (int i = 0; i < t->rowCount(); ++i)
+        out << t->item(i, c)->text();
     return out;
 }
 
@@ -107,7 +119,8 @@ private slots:
                 QCOMPARE(f->lstBefunde->item(i, 1)->text(), f->befunde().at(i).text);
             }
         }
-        QVERIFY(f->txtAblauf->toPlainText().contains("Schleife 1: Alarmschleife"));
+        QCOMPARE(f->cboEreignis->currentText(), QStringLiteral("Alarm an Schleife 1: Alarmschleife"));
+        QCOMPARE(f->lstAblauf->item(0, 0)->text(), QStringLiteral("Sie löst nur aus, wenn das Gerät scharf ist."));
         QVERIFY(f->chkVorDemSenden->isChecked());
     }
 
@@ -166,7 +179,102 @@ private slots:
         QTest::mouseClick(scall->cmdOk, Qt::LeftButton);
         QTRY_VERIFY(!EditorFenster::offen());
         QCOMPARE(zeilen(f->lstBefunde), QStringList{" | "});
-        QVERIFY(f->txtAblauf->toPlainText().contains("erhält die Nachricht „47111“"));
+        QVERIFY2(spalte(f->lstAblauf, 0).contains("2. Nr. 2 (0421 99887*): Leitstelle, erhält die Nachricht „47111“"),
+                 qPrintable(spalte(f->lstAblauf, 0).join('\n')));
+    }
+
+    // The event chosen by keyboard: the list shows its statements as the
+    // core gives them, each with its bases, "nicht festgelegt" marked; the
+    // timeline is the event's, and reads the same in words.
+    void ereignisWahl_data()
+    {
+        QTest::addColumn<QString>("aenderung");
+        QTest::addColumn<int>("schritte");   // Down presses in the event list
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("enthalten");
+        QTest::newRow("stiller Alarm mit Sprechweg") << "Schleifenmodus=5,2,1" << 0
+                                                     << "Alarm an Schleife 1: stiller Alarm mit Sprechweg"
+                                                     << "Nach der Meldung bleibt die Verbindung offen (Sprechweg): der "
+                                                        "Angerufene kann in den Raum hineinhören.";
+        QTest::newRow("Sabotage") << "" << 1 << "Alarm an Schleife 2: Sabotageschleife"
+                                  << "Sie meldet Sabotage, scharf wie unscharf.";
+        QTest::newRow("Netzausfall") << "Nachricht=4711 *" << 3 << "Netzausfall"
+                                     << "Eine Leitstelle oder ein Funkrufempfänger erhält die Nachricht „47110“: an der "
+                                        "Stelle jedes „*“ steht die Ziffer 0.";
+        QTest::newRow("Anruf") << "Relais2=2" << 5 << "Anruf beim Gerät"
+                               << "Relais 2 lässt sich per Telefon ein- und ausschalten (Fernschaltung).";
+    }
+    void ereignisWahl()
+    {
+        QFETCH(QString, aenderung);
+        QFETCH(int, schritte);
+        QFETCH(QString, titel);
+        QFETCH(QString, enthalten);
+        setzen(aenderung);
+        frmEinstellungenPruefen *f = oeffnen();
+        QVERIFY(f);
+        f->cboEreignis->setFocus();
+        for (int i = 0; i < schritte; ++i)
+            QTest::keyClick(f->cboEreignis, Qt::Key_Down);
+        QCOMPARE(f->cboEreignis->currentText(), titel);
+        const Ereignis e = alleEreignisse()[schritte];
+        QCOMPARE(f->ereignis(), e);
+        const QList<Aussage> kern = verhalten(Daten, zustand().vokabular(), gFirmware, e);
+        QStringList texte, grundlagen;
+        for (const Aussage &a : kern) {
+            texte << a.text;
+            QStringList g;
+            for (const Grundlage &x : a.grundlagen)
+                g << grundlageText(x);
+            grundlagen << g.join("; ");
+        }
+        QCOMPARE(spalte(f->lstAblauf, 0), texte);
+        QCOMPARE(spalte(f->lstAblauf, 1), grundlagen);
+        QVERIFY2(texte.contains(enthalten), qPrintable(texte.join('\n')));
+        for (int i = 0; i < kern.size(); ++i)
+            QCOMPARE(!f->lstAblauf->item(i, 0)->icon().isNull(), kern.at(i).nichtFestgelegt());
+        QCOMPARE(f->picZeitleiste->accessibleDescription(), zeitleisteAlsText(kern, zeitleiste(kern)));
+    }
+
+    // Enter on a statement opens the editor of the setting it rests on.
+    void ablaufEditorOeffnen()
+    {
+        frmEinstellungenPruefen *f = oeffnen();
+        QVERIFY(f);
+        f->cboEreignis->setCurrentIndex(3);   // Netzausfall
+        const int r = int(spalte(f->lstAblauf, 0).indexOf(QRegularExpression("Fehlt die Netzspannung.*")));
+        QVERIFY(r >= 0);
+        f->lstAblauf->setCurrentCell(r, 0);
+        QTest::keyClick(f->lstAblauf, Qt::Key_Return);
+        QVERIFY(EditorFenster::offen());
+        QCOMPARE(EditorFenster::offen()->objectName(), QStringLiteral("frmZeiten"));
+        QVERIFY(f->isVisible());
+    }
+
+    // A change of the record renews the event's title, its statements and its timeline.
+    void ablaufFolgtDemDatensatz()
+    {
+        frmEinstellungenPruefen *f = oeffnen();
+        QVERIFY(f);
+        const QString vorher = f->picZeitleiste->accessibleDescription();
+        setzen("Schleifenmodus=4,2,1; Ausloeseverz=9,1,1");
+        QCOMPARE(f->cboEreignis->currentText(), QStringLiteral("Alarm an Schleife 1: stiller Alarm ohne Sprechweg"));
+        QVERIFY(spalte(f->lstAblauf, 0).contains("Nach der Meldung legt das Gerät auf."));
+        QVERIFY(f->picZeitleiste->accessibleDescription().startsWith("0 s – 9 s  Auslöseverzögerung\n"));
+        QVERIFY(f->picZeitleiste->accessibleDescription() != vorher);
+    }
+
+    // Every help page a statement names is one the help window has.
+    void hilfeseitenDerGrundlagen()
+    {
+        for (const QString &aenderung : QStringList{"", "Schleifenmodus=4,5,0; Relais2=0; ScharfMeldung=1", "Relais1=1; Rufannahme=0"}) {
+            setzen(aenderung);
+            for (Ereignis e : alleEreignisse())
+                for (const Aussage &a : verhalten(Daten, zustand().vokabular(), gFirmware, e))
+                    for (const Grundlage &g : a.grundlagen)
+                        if (g.art == Grundlage::Art::Hilfe)
+                            QVERIFY2(QFile::exists(QStringLiteral(":/help/%1.html").arg(g.nummer)), qPrintable(a.text));
+        }
     }
 
     // The switch of the window is the program setting.
