@@ -1,6 +1,7 @@
 #include "befehle.h"
 #include "abfrage.h"
 #include "ablauf.h"
+#include "anhoeren.h"
 #include "dateiarbeit.h"
 #include "dateikommandos.h"
 #include "fehler.h"
@@ -33,7 +34,7 @@ constexpr int kHilfeFernVon = 9755, kHilfeFernBis = 9758;
 constexpr int kUnbekannterBefehl = 9431;
 constexpr int kKeinBefehl = 9915;
 constexpr int kHilfeCheck = 9982;
-constexpr int kHilfeAblaufVon = 4466, kHilfeAblaufBis = 4467;
+constexpr int kHilfeAblaufVon = 4466, kHilfeAblaufBis = 4467, kHilfeAnhoerenVon = 4494, kHilfeAnhoerenBis = 4495;
 constexpr int kHilfeVersion = 9376, kHilfeEndeOptionen = 9377, kHilfeSicherung = 9378, kHilfeStrich = 9379;
 
 // A transfer command: it reads the arguments after its name itself.
@@ -59,6 +60,7 @@ constexpr Befehl kBefehle[] = {
     {QLatin1String("show"), kEineOderMehr, zeigen},
     {QLatin1String("check"), kEineOderMehr, pruefen},
     {QLatin1String("ablauf"), 1, ablauf},
+    {QLatin1String("anhoeren"), 1, anhoeren},
     {QLatin1String("keys"), kEineOderMehr, tasten},
     {QLatin1String("report"), kEineOderMehr, bericht},
     {QLatin1String("block"), 1, block},
@@ -85,7 +87,8 @@ int ausfuehrenOderWerfen(const QStringList &aufruf, QTextStream &out, QTextStrea
             << TexteZeilenweise(kHilfeVersion, kHilfeEndeOptionen)
             << TexteZeilenweise(kHilfeStrich, kHilfeStrich) << TexteZeilenweise(kHilfeQueryBis + 4, kHilfeBis)
             << TexteZeilenweise(kHilfeStapelVon, kHilfeStapelBis) << TexteZeilenweise(kHilfeCheck, kHilfeCheck + 1)
-            << TexteZeilenweise(kHilfeAblaufVon, kHilfeAblaufBis);
+            << TexteZeilenweise(kHilfeAblaufVon, kHilfeAblaufBis)
+            << TexteZeilenweise(kHilfeAnhoerenVon, kHilfeAnhoerenBis);
         return kErfolg;
     }
     if (args.contains(QLatin1String("--version"))) {

@@ -24,6 +24,8 @@ enum class Wert {
     PdfOrdner, // a folder for PDFs
     Ordner,    // a folder for settings files
     Ereignis,  // an event of the unit (ereignisName)
+    Schleife,  // a loop, 1..3
+    Wav,       // a WAV file
 };
 
 struct Option {
@@ -39,7 +41,7 @@ struct Aufruf {
     QStringList dateien;
     std::optional<int> firmware;
     QString basis;
-    QHash<QString, QString> werte;   // --pdf, --pdf-dir, --out-dir, --ereignis
+    QHash<QString, QString> werte;   // --pdf, --pdf-dir, --out-dir, --ereignis, --schleife, --wav
     bool lesbar = false;   // diff: the German table of labels and values
     bool json = false;     // check: one JSON line per file
     bool pruefung = false; // report: with the findings of the check
