@@ -2,7 +2,8 @@
 // a wrong call (2) writes nothing but the message; a failure (1) says why;
 // "show" and "decode" write JSON objects (one, or one per line). File arguments are mapped to
 // four files of a scratch folder (a settings file, a block, noise, and a
-// missing one), restored before every run. The link commands (query,
+// missing one), restored before every run; the register's commands look at
+// that folder and keep their database there. The link commands (query,
 // program, read, remote) are never formed: they would open the machine's
 // serial ports and wait for a personal code.
 //
@@ -29,6 +30,9 @@ struct Ablage {
 
     Ablage()
     {
+        // The register's database and the program's settings stay in the
+        // scratch folder too.
+        qputenv("TAD_PROGRAMMORDNER", ordner.path().toLocal8Bit());
         // The seeds come from tadtool itself: a fresh file and its block.
         const QString dat = ordner.filePath(QStringLiteral("a.dat"));
         QTextStream still(stdout), fehler(stderr);
@@ -60,6 +64,7 @@ struct Ablage {
     QString abbilden(const QByteArray &arg) const
     {
         static const QStringList woerter{u"new"_s, u"show"_s, u"keys"_s, u"report"_s, u"block"_s, u"decode"_s, u"convert"_s, u"diff"_s, u"text"_s,
+                                         u"anlagen"_s, u"verlauf"_s, u"--json"_s, u"--suche"_s,
                                          u"--firmware"_s, u"--base"_s, u"--help"_s, u"-h"_s};
         // "-" alone would read the fuzzer's own standard input.
         static const QRegularExpression zahl(QStringLiteral("^(?!-$)[-+ 0-9]{0,4}$"));
@@ -85,7 +90,8 @@ struct Ablage {
     static QString befehl(const QStringList &args)
     {
         for (qsizetype i = 0; i < args.size(); ++i) {
-            if (args.at(i) == QLatin1String("--firmware") || args.at(i) == QLatin1String("--base"))
+            if (args.at(i) == QLatin1String("--firmware") || args.at(i) == QLatin1String("--base")
+                || args.at(i) == QLatin1String("--suche"))
                 ++i;
             else
                 return args.at(i);
@@ -123,8 +129,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (ende == 1)
         TAD_PRUEFEN(!err.isEmpty() || !out.isEmpty());
     // "show" of several files writes one object per line (as bytes, on the
-    // raw channel; "decode" as text).
+    // raw channel; "decode" as text), and so do the register's commands
+    // with --json.
     const QString b = Ablage::befehl(args);
+    if (args.contains(QLatin1String("--json")) && (b == QLatin1String("anlagen") || b == QLatin1String("verlauf"))
+        && !args.contains(QLatin1String("--help")) && !args.contains(QLatin1String("-h")))
+        for (const QString &z : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            TAD_PRUEFEN(QJsonDocument::fromJson(z.toUtf8()).isObject());
     if (ende == 0 && (b == QLatin1String("show") || b == QLatin1String("decode"))
         && !args.contains(QLatin1String("--help")) && !args.contains(QLatin1String("-h"))) {
         const QByteArray json = out.toUtf8() + roh.data();

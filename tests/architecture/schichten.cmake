@@ -21,12 +21,14 @@ set(regeln
 set(kern
     "model|"
     "sprache|model"
+    "datenbank|model"
     "tasten|model"
     "editors|model,tasten"
     "link|model,tasten"
     "remote|model,tasten,link"
     "check|model,tasten,link"
     "report|model,tasten,link,check"
+    "register|model,datenbank,check,report"
 )
 
 # Every quoted include below a folder of src, as "src/FILE: LINE".

@@ -48,6 +48,10 @@ class TestFernwerkzeug : public QObject {
 
     void tadtoolStarten(QProcess &p, const QStringList &args)
     {
+        // Its journal goes into the test's folder, not the user's.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TAD_PROGRAMMORDNER"), ordner.path());
+        p.setProcessEnvironment(env);
         p.start(tad::test::bauPfad(TADTOOL), args);
         QVERIFY(p.waitForStarted());
     }

@@ -380,6 +380,9 @@ private slots:
         QVERIFY(echo());
 
         QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TAD_PROGRAMMORDNER"), programmOrdner().path());
+        p.setProcessEnvironment(env);
         p.setStandardInputFile(terminal);
         p.setReadChannel(QProcess::StandardError);
         p.start(tad::test::bauPfad(TADTOOL), {befehl, befehl == QLatin1String("program") ? a : ziel,

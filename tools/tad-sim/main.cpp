@@ -6,6 +6,7 @@
 #include "core/link/ptysimulator.h"
 #include "core/model/aufruf.h"
 #include "core/model/codenummer.h"
+#include "core/model/dateischreiben.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/profildatei.h"
 #include "core/model/programmeinstellungen.h"
@@ -14,7 +15,6 @@
 #include "core/model/werkscode.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 #include <QTextStream>
 
 using namespace tad;
@@ -121,16 +121,11 @@ void optionenKennen(QCommandLineParser &p)
 bool zustandSchreiben(const QString &pfad, const Simulator &lokal, QString *fehler)
 {
     const Simulator &f = *lokal.ferne();
-    QSaveFile datei(pfad);
-    if (datei.open(QIODevice::WriteOnly)) {
-        datei.write(datenAlsJson(f.einstellungen(), {{QStringLiteral("Firmware"), f.stufe()},
-                                                     {QStringLiteral("Verbunden"), lokal.fernVerbunden()},
-                                                     {QStringLiteral("Programmierungen"), f.programmierungen()}}));
-        if (datei.commit())
-            return true;
-    }
-    *fehler = datei.errorString();
-    return false;
+    return bytesSicherSchreiben(pfad,
+                                datenAlsJson(f.einstellungen(), {{QStringLiteral("Firmware"), f.stufe()},
+                                                                 {QStringLiteral("Verbunden"), lokal.fernVerbunden()},
+                                                                 {QStringLiteral("Programmierungen"), f.programmierungen()}}),
+                                fehler);
 }
 
 } // namespace

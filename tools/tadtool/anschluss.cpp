@@ -30,6 +30,7 @@ constexpr int kCodeFrage = 1810;
 constexpr int kCodeZuLang = 4003;
 constexpr int kFortschritt = 9710;
 constexpr int kSicherungFehlt = 9894;
+constexpr int kJournalFehlt = 4508;
 constexpr int kLeitungsfehler = 9386;
 constexpr int kAbbruchTitel = 1950, kAbbruch = 1951;
 // Without a terminal, a line every so many characters (and the last).
@@ -215,14 +216,34 @@ void fortschrittAbschliessen(QTextStream &err)
 
 bool sicherungGewuenscht(QStringList &rest) { return rest.removeAll(QStringLiteral("--keine-sicherung")) == 0; }
 
-void sichern(const TADDaten &d, int stufe, SicherungsAktion aktion, QTextStream &err)
+QString sichern(const TADDaten &d, int stufe, SicherungsAktion aktion, QTextStream &err)
 {
     // The program's settings name how long backups are kept.
     if (gIniPfad.isEmpty())
         ProgrammPfadeFuerWerkzeug();
     QString fehler;
-    if (!sicherungAnlegen(d, stufe, aktion, QDateTime::currentDateTime(), &fehler))
+    const std::optional<QString> pfad = sicherungAnlegen(d, stufe, aktion, QDateTime::currentDateTime(), &fehler);
+    if (!pfad)
         err << LadeText(kSicherungFehlt) << fehler << '\n';
+    return pfad.value_or(QString());
+}
+
+void eintragen(Vorgang v, bool erledigt, const QString &meldung, int stufe, QTextStream &err, const QString &sicherung,
+               const QString &datei)
+{
+    // The program's per-user folder holds the database, not the tool's.
+    if (gIniPfad.isEmpty())
+        ProgrammPfadeFuerWerkzeug();
+    Uebertragung u;
+    u.vorgang = v;
+    u.erledigt = erledigt;
+    u.meldung = meldung;
+    u.stufe = stufe;
+    u.datei = datei;
+    u.bezeichnung = Daten.KdBezeichnung.trimmed();
+    u.sicherung = sicherung;
+    if (const QString fehler = journalEintragen(u); !fehler.isEmpty())
+        err << LadeText(kJournalFehlt) << ' ' << fehler << '\n';
 }
 
 bool offlineStarten(const QString &pfad, QTextStream &err)

@@ -6,6 +6,8 @@
 // technician, the progress line of a send, and the record as the program
 // holds it Offline.
 
+#include "core/datenbank/journal.h"
+#include "core/model/dateibefehle.h"
 #include "core/model/sicherungen.h"
 
 #include <QStringList>
@@ -76,8 +78,15 @@ void fortschrittAbschliessen(QTextStream &err);
 bool sicherungGewuenscht(QStringList &rest);
 // The backup the program's windows keep of a record sent or read (same
 // folder, names and pruning, the program's "Sicherungstage"); a failure is
-// said on err and fails nothing, as in the windows.
-void sichern(const tad::TADDaten &d, int stufe, tad::SicherungsAktion aktion, QTextStream &err);
+// said on err and fails nothing, as in the windows. Its path, empty when
+// none was stored.
+QString sichern(const tad::TADDaten &d, int stufe, tad::SicherungsAktion aktion, QTextStream &err);
+
+// The journal entry of a transfer that ended, for the record's designation
+// and its file (or datei, the one a read-back writes), in the program's
+// database; a failure is said on err and fails nothing, as in the windows.
+void eintragen(tad::Vorgang v, bool erledigt, const QString &meldung, int stufe, QTextStream &err,
+               const QString &sicherung = QString(), const QString &datei = tad::aktuelleDatei());
 
 // The program's start-up Offline, then, when pfad is given, that file
 // loaded as Load does it Offline (its level becomes the current one).

@@ -8,6 +8,7 @@
 #include "fern.h"
 #include "kommandozeile.h"
 #include "programmieren.h"
+#include "registerkommandos.h"
 #include "ruecklesen.h"
 #include "standardkanaele.h"
 
@@ -35,6 +36,7 @@ constexpr int kUnbekannterBefehl = 9431;
 constexpr int kKeinBefehl = 9915;
 constexpr int kHilfeCheck = 9982;
 constexpr int kHilfeAblaufVon = 4466, kHilfeAblaufBis = 4467, kHilfeAnhoerenVon = 4494, kHilfeAnhoerenBis = 4495;
+constexpr int kHilfeRegisterVon = 4640, kHilfeRegisterBis = 4647;
 constexpr int kHilfeVersion = 9376, kHilfeEndeOptionen = 9377, kHilfeSicherung = 9378, kHilfeStrich = 9379;
 
 // A transfer command: it reads the arguments after its name itself.
@@ -48,6 +50,7 @@ int eigeneArgumente(const Lauf &l)
 // many, or one of these.
 constexpr int kEineOderMehr = -1; // one or more, each on its own
 constexpr int kEigene = -2;       // the command reads its arguments itself
+constexpr int kBeliebig = -3;     // none or more
 
 // Every command: a new command needs its row here, or it is unknown.
 struct Befehl {
@@ -68,6 +71,8 @@ constexpr Befehl kBefehle[] = {
     {QLatin1String("convert"), kEineOderMehr, umwandeln},
     {QLatin1String("diff"), 2, vergleich},
     {QLatin1String("text"), kEineOderMehr, text},
+    {QLatin1String("anlagen"), kBeliebig, anlagen},
+    {QLatin1String("verlauf"), 1, verlauf},
     {QLatin1String("query"), kEigene, eigeneArgumente<abfrage>},
     {QLatin1String("program"), kEigene, eigeneArgumente<programmieren>},
     {QLatin1String("read"), kEigene, eigeneArgumente<ruecklesen>},
@@ -88,7 +93,8 @@ int ausfuehrenOderWerfen(const QStringList &aufruf, QTextStream &out, QTextStrea
             << TexteZeilenweise(kHilfeStrich, kHilfeStrich) << TexteZeilenweise(kHilfeQueryBis + 4, kHilfeBis)
             << TexteZeilenweise(kHilfeStapelVon, kHilfeStapelBis) << TexteZeilenweise(kHilfeCheck, kHilfeCheck + 1)
             << TexteZeilenweise(kHilfeAblaufVon, kHilfeAblaufBis)
-            << TexteZeilenweise(kHilfeAnhoerenVon, kHilfeAnhoerenBis);
+            << TexteZeilenweise(kHilfeAnhoerenVon, kHilfeAnhoerenBis)
+            << TexteZeilenweise(kHilfeRegisterVon, kHilfeRegisterBis);
         return kErfolg;
     }
     if (args.contains(QLatin1String("--version"))) {

@@ -18,6 +18,7 @@ namespace {
 constexpr int kAnleitungVon = 2110, kAnleitungBis = 2135;
 constexpr int kFrage = 9759, kProgrammiert = 9752;
 constexpr int kOeffnungsfehler = 2060;
+constexpr int kAbbruch = 1951;
 
 // The user has called the distant unit and it took the code: "j" or "ja".
 bool bestaetigt(Unterbrechung &strgC, QTextStream &err)
@@ -49,11 +50,16 @@ int fernProgrammieren(const QStringList &args, QTextStream &out, QTextStream &er
     if (!ohneFrage && !bestaetigt(strgC, err))
         return abgebrochen(err);
 
+    // From here on the unit is spoken to: however it ends, the journal has it.
+    const auto gescheitert = [&](const QString &text) {
+        eintragen(Vorgang::Fernprogrammieren, false, text, gFirmware, err);
+        return kEingabeFehler;
+    };
     Austausch austausch([&](int textNr) { return leitungsfehler(err, textNr); });
     QString fehler;
     if (!austausch.oeffnen(anschluss.geraet, &fehler)) {
         err << oeffnungsfehler(anschluss, fehler, kOeffnungsfehler) << '\n';
-        return kEingabeFehler;
+        return gescheitert(oeffnungsfehler(anschluss, fehler, kOeffnungsfehler));
     }
     Verbindung &v = austausch.verbindung();
     QObject::connect(&strgC, &Unterbrechung::unterbrochen, &v, [&] { taktAbbrechen(v); });
@@ -63,10 +69,13 @@ int fernProgrammieren(const QStringList &args, QTextStream &out, QTextStream &er
     });
     if (!ok && austausch.geraetVerloren()) {
         verbindungVerloren(err, Verlustfolge::FernTeilweise);
-        return kEingabeFehler;
+        return gescheitert(meldungVerbindungVerloren(Verlustfolge::FernTeilweise));
     }
-    if (!ok)
-        return abgebrochen(err);
+    if (!ok) {
+        abgebrochen(err);
+        return gescheitert(LadeText(kAbbruch));
+    }
+    eintragen(Vorgang::Fernprogrammieren, true, QString(), gFirmware, err);
     out << LadeText(kProgrammiert) << '\n';
     return kErfolg;
 }

@@ -44,6 +44,7 @@ constexpr Option kOptionen[] = {
     {QLatin1String("--ereignis"), Wert::Ereignis},
     {QLatin1String("--schleife"), Wert::Schleife},
     {QLatin1String("--wav"), Wert::Wav},
+    {QLatin1String("--suche"), Wert::Text},
 };
 
 [[noreturn]] void falscherWert(int text, const QString &was)
@@ -62,6 +63,7 @@ void wertPruefen(const Option &o, const QString &wert)
 {
     switch (o.wert) {
     case Wert::Keiner:
+    case Wert::Text:
         return;
     case Wert::Stufe:
         if (!zifferZwischen(wert, '0', '9'))
@@ -146,7 +148,8 @@ Aufruf zerlegen(const QStringList &args)
             a.pruefung = true;
         } else if (arg == QLatin1String("--pdf") || arg == QLatin1String("--pdf-dir") || arg == QLatin1String("--out-dir")
                    || arg == QLatin1String("--ereignis") || arg == QLatin1String("--schleife")
-                   || arg == QLatin1String("--wav")) {
+                   || arg == QLatin1String("--wav") || arg == QLatin1String("--suche")
+                   || arg == QLatin1String("--ini")) {
             a.werte.insert(arg, args.at(++i));
         } else if (arg == QLatin1String("--base")) {
             a.basis = args.at(++i);

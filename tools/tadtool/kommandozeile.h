@@ -26,6 +26,7 @@ enum class Wert {
     Ereignis,  // an event of the unit (ereignisName)
     Schleife,  // a loop, 1..3
     Wav,       // a WAV file
+    Text,      // any text, also an empty one (a search)
 };
 
 struct Option {
@@ -41,9 +42,9 @@ struct Aufruf {
     QStringList dateien;
     std::optional<int> firmware;
     QString basis;
-    QHash<QString, QString> werte;   // --pdf, --pdf-dir, --out-dir, --ereignis, --schleife, --wav
+    QHash<QString, QString> werte;   // --pdf, --pdf-dir, --out-dir, --ereignis, --schleife, --wav, --suche, --ini
     bool lesbar = false;   // diff: the German table of labels and values
-    bool json = false;     // check: one JSON line per file
+    bool json = false;     // check, anlagen, verlauf: one JSON line per file or entry
     bool pruefung = false; // report: with the findings of the check
 };
 

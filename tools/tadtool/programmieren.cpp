@@ -48,11 +48,16 @@ int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
     if (!code)
         return kEingabeFehler;
 
+    // From here on the unit is spoken to: however it ends, the journal has it.
+    const auto gescheitert = [&](const QString &text) {
+        eintragen(Vorgang::Programmieren, false, text, stufe, err);
+        return kEingabeFehler;
+    };
     Austausch austausch([&](int textNr) { return leitungsfehler(err, textNr); });
     QString fehler;
     if (!austausch.oeffnen(anschluss.geraet, &fehler)) {
         err << oeffnungsfehler(anschluss, fehler, 1952) << '\n';
-        return kEingabeFehler;
+        return gescheitert(oeffnungsfehler(anschluss, fehler, 1952));
     }
     Verbindung &v = austausch.verbindung();
     QObject::connect(&strgC, &Unterbrechung::unterbrochen, &v, [&] { taktAbbrechen(v); });
@@ -61,17 +66,18 @@ int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
         return taktSenden(v, a, [&](int i) { fortschrittZeigen(err, a, i); });
     });
     if (s != ProgrammierStatus::Ok && austausch.geraetVerloren()) {
-        verbindungVerloren(err, s == ProgrammierStatus::Uebertragungsfehler ? Verlustfolge::TeilweiseProgrammiert
-                                                                            : Verlustfolge::NichtsGesendet);
-        return kEingabeFehler;
+        const Verlustfolge f = s == ProgrammierStatus::Uebertragungsfehler ? Verlustfolge::TeilweiseProgrammiert
+                                                                           : Verlustfolge::NichtsGesendet;
+        verbindungVerloren(err, f);
+        return gescheitert(meldungVerbindungVerloren(f));
     }
     if (s != ProgrammierStatus::Ok) {
         fortschrittAbschliessen(err);
         err << LadeText(programmierTitel(s)) << ": " << programmierMeldung(s) << '\n';
-        return kEingabeFehler;
+        return gescheitert(programmierMeldung(s));
     }
-    if (sicherung)
-        sichern(Daten, gFirmware, SicherungsAktion::Gesendet, err);
+    const QString gesichert = sicherung ? sichern(Daten, gFirmware, SicherungsAktion::Gesendet, err) : QString();
+    eintragen(Vorgang::Programmieren, true, QString(), stufe, err, gesichert);
     out << LadeText(kProgrammiert) << '\n';
     return kErfolg;
 }

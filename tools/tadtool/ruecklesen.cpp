@@ -19,6 +19,7 @@ using namespace tad;
 namespace {
 constexpr int kGespeichert = 9712;
 constexpr int kZugriffsschutz = 2240;
+constexpr int kAbgebrochen = 4527, kKeinCode = 8060;
 } // namespace
 
 int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
@@ -47,19 +48,25 @@ int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
     zustand().firmwareSetzen(quint8(stufe));
     zustand().aendern([&](TADDaten &d) { firmwareAbfrageNachbereiten(d, stufe, true); });
 
+    // From here on the unit is spoken to: however it ends, the journal has
+    // it, for the file written (or that was to be written).
+    const auto gescheitert = [&](const QString &text, const QString &gesichert = QString()) {
+        eintragen(Vorgang::Ruecklesen, false, text, stufe, err, gesichert, ziel);
+        return kEingabeFehler;
+    };
     QByteArray puffer;
     {
         Austausch austausch([&](int textNr) { return leitungsfehler(err, textNr); });
         QString fehler;
         if (!austausch.oeffnen(anschluss.geraet, &fehler)) {
             err << oeffnungsfehler(anschluss, fehler) << '\n';
-            return kEingabeFehler;
+            return gescheitert(oeffnungsfehler(anschluss, fehler));
         }
         datenAnfordern(austausch.verbindung(), stufe);
         puffer = austausch.verbindung().puffer();
         if (austausch.geraetVerloren()) {
             verbindungVerloren(err, Verlustfolge::NichtsGelesen);
-            return kEingabeFehler;
+            return gescheitert(meldungVerbindungVerloren(Verlustfolge::NichtsGelesen));
         }
     }
     Unterbrechung strgC;
@@ -74,27 +81,29 @@ int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
     const Rueckleseergebnis r = empfangUebernehmen(puffer, Daten, stufe, zustand().vokabular(), fragen);
     if (r.status == RueckleseStatus::KeineDaten) {
         err << keineGueltigenDaten() << '\n';
-        return kEingabeFehler;
+        return gescheitert(meldungKeineGueltigenDaten());
     }
-    if (strgC.eingetreten())
-        return abgebrochen(err);
+    if (strgC.eingetreten()) {
+        abgebrochen(err);
+        return gescheitert(LadeText(kAbgebrochen));
+    }
     // Said by codeLesen: no line, or one that is no code.
     if (keinCode)
-        return kEingabeFehler;
+        return gescheitert(LadeText(kKeinCode));
     if (r.status == RueckleseStatus::CodeFalsch) {
         err << LadeText(kZugriffsschutz) << ": " << LadeText(kZugriffsschutz + 1) << '\n';
-        return kEingabeFehler;
+        return gescheitert(LadeText(kZugriffsschutz + 1));
     }
     zustand().datenErsetzen(r.daten);
     if (!r.korrekturen.isEmpty())
         err << meldungUebernahmeKorrigiert(steuerzeichenMaskiert(r.korrekturen)) << '\n';
-    if (sicherung)
-        sichern(Daten, stufe, SicherungsAktion::Gelesen, err);
+    const QString gesichert = sicherung ? sichern(Daten, stufe, SicherungsAktion::Gelesen, err) : QString();
     QString fehler;
     if (!DateiSpeichern(ziel, &fehler)) {
         err << meldungSchreibfehler(steuerzeichenMaskiert(ziel), fehler) << '\n';
-        return kEingabeFehler;
+        return gescheitert(meldungSchreibfehler(ziel, fehler), gesichert);
     }
+    eintragen(Vorgang::Ruecklesen, true, QString(), stufe, err, gesichert, ziel);
     out << LadeText(kGespeichert) << steuerzeichenMaskiert(ziel) << '\n';
     return kErfolg;
 }

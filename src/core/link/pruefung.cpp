@@ -11,6 +11,7 @@ namespace tad {
 
 namespace {
 constexpr int kFirmwarestand = 9306, kEntfaellt = 9877;
+constexpr int kStimmt = 9895, kWeichtAb = 9896, kPC = 9885, kGeraet = 9886;
 } // namespace
 
 TADDaten geraeteBild(const TADDaten &d, int stufe, const Vokabular &v)
@@ -67,6 +68,18 @@ Pruefergebnis geraetPruefen(Verbindung &v, const TADDaten &gesendet, int stufe, 
     p.geraet = e.daten;
     p.zeilen = pruefungsZeilen(gesendet, e.daten, stufe, w);
     return p;
+}
+
+QString pruefungsMeldung(const QList<VergleichsZeile> &zeilen)
+{
+    if (gleich(zeilen))
+        return LadeText(kStimmt);
+    QString text = LadeText(kWeichtAb);
+    for (const VergleichsZeile &z : zeilen)
+        if (!z.gleich)
+            text += kZeilenumbruch + z.feld + QStringLiteral(": ") + LadeText(kPC) + QLatin1Char(' ') + z.links
+                    + QStringLiteral(", ") + LadeText(kGeraet) + QLatin1Char(' ') + z.rechts;
+    return text;
 }
 
 } // namespace tad

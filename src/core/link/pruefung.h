@@ -43,6 +43,11 @@ struct Pruefergebnis {
     QList<VergleichsZeile> zeilen;    // pruefungsZeilen
 };
 
+// The check's result in words: that the unit holds what was sent, or that
+// it differs, with a line "field: PC value, unit value" per difference
+// (codes masked).
+QString pruefungsMeldung(const QList<VergleichsZeile> &zeilen);
+
 // Right after a successful programming, on the same open link: the unit
 // is asked for its data ("S") and they are compared with what was sent.
 // The personal code that opened the programming covers this read-back.

@@ -12,7 +12,16 @@ TADDaten &gemerkt()
     static TADDaten stand = leereDaten();
     return stand;
 }
+
+QString &datei()
+{
+    static QString pfad;
+    return pfad;
+}
 } // namespace
+
+const QString &aktuelleDatei() { return datei(); }
+void dateiVergessen() { datei().clear(); }
 
 void StandMerken() { gemerkt() = Daten; }
 bool DatenGeaendert() { return !(Daten == gemerkt()); }
@@ -49,6 +58,7 @@ LadeErgebnis DateiLaden(const QString &pfad, const LadeAblauf &ablauf)
         });
     zustand().firmwareSetzen(a.firmware);
     StandMerken();
+    datei() = pfad;
     return e;
 }
 
@@ -60,6 +70,7 @@ bool DateiSpeichern(const QString &pfad, QString *systemFehler)
         return false;
     zustand().aendern([&](TADDaten &x) { x = d; });
     StandMerken();
+    datei() = pfad;
     return true;
 }
 

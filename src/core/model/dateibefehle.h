@@ -33,6 +33,12 @@ LadeErgebnis DateiLaden(const QString &pfad, const LadeAblauf &ablauf);
 // text, the old file then untouched.
 bool DateiSpeichern(const QString &pfad, QString *systemFehler);
 
+// The settings file the record belongs to: the one last loaded or saved.
+// Empty at start and after dateiVergessen (a record that has no file of its
+// own, such as a backup loaded). The journal names it for each transfer.
+const QString &aktuelleDatei();
+void dateiVergessen();
+
 // Whether Daten differs from the state last loaded, saved or set at start
 // (StandMerken), so nothing unsaved is thrown away unasked.
 void StandMerken();

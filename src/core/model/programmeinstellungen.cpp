@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QtEndian>
 
 #ifdef Q_OS_UNIX
@@ -72,6 +73,24 @@ std::optional<int> tageAus(const QString &text)
 }
 QString zahlAlsText(const int &n) { return QString::number(n); }
 
+// Paths in one value: ";" between them, so ";" and "%" inside one are
+// percent-encoded. Empty parts are dropped.
+std::optional<QStringList> ordnerAus(const QString &text)
+{
+    QStringList out;
+    for (const QString &teil : text.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        out << QUrl::fromPercentEncoding(teil.toUtf8());
+    return out;
+}
+QString ordnerText(const QStringList &ordner)
+{
+    QStringList teile;
+    for (const QString &o : ordner)
+        if (!o.isEmpty())
+            teile << QString(o).replace(QLatin1Char('%'), QStringLiteral("%25")).replace(QLatin1Char(';'), QStringLiteral("%3B"));
+    return teile.join(QLatin1Char(';'));
+}
+
 Einstellung<bool> schalter(const char *schluessel, bool vorgabe)
 {
     return {kMain, QString::fromLatin1(schluessel), vorgabe, schalterAus, schalterText};
@@ -117,6 +136,8 @@ const Einstellung<bool> Pruefen = schalter("Pruefen", true);
 const Einstellung<bool> VorDemSendenPruefen = schalter("VorDemSendenPruefen", true);
 const Einstellung<bool> PruefungDrucken = schalter("PruefungDrucken", false);
 const Einstellung<int> Sicherungstage{kMain, QStringLiteral("Sicherungstage"), 365, tageAus, zahlAlsText};
+const Einstellung<QStringList> Anlagenordner{QStringLiteral("Anlagen"), QStringLiteral("Ordner"), {}, ordnerAus,
+                                             ordnerText};
 
 Einstellung<QString> portGeraet(int com)
 {
@@ -174,6 +195,12 @@ void ProgrammPfadeFuerWerkzeug()
     ProgrammPfadeSetzen(ordner.absolutePath(), name);
 }
 
+QString benutzerDatenOrdner()
+{
+    const QString programm = qEnvironmentVariable("TAD_PROGRAMMORDNER");
+    return programm.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) : programm;
+}
+
 void EinstellungenLesen()
 {
     altdateiUebernehmen();
@@ -221,6 +248,10 @@ bool pruefungDrucken() { return einstellung::PruefungDrucken.lesen(gIniPfad); }
 bool pruefungDruckenSchreiben(bool an) { return einstellung::PruefungDrucken.schreiben(gIniPfad, an); }
 
 int sicherungstage() { return einstellung::Sicherungstage.lesen(gIniPfad); }
+
+QStringList anlagenordner() { return einstellung::Anlagenordner.lesen(gIniPfad); }
+
+bool anlagenordnerSchreiben(const QStringList &ordner) { return einstellung::Anlagenordner.schreiben(gIniPfad, ordner); }
 
 QString portGeraetVorgabe(int com)
 {

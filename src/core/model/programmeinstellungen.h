@@ -9,6 +9,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 namespace tad {
 
@@ -30,6 +31,10 @@ extern const Einstellung<bool> VorDemSendenPruefen;
 extern const Einstellung<bool> PruefungDrucken;
 // Backups older than this many days are removed (0 keeps them all); 365.
 extern const Einstellung<int> Sicherungstage;
+// Section "Anlagen", key "Ordner": the folders the register lists, in the
+// order the user named them; none (then the folder of the last file loaded).
+// Written separated by ";", a ";" or "%" inside a path as "%3B" or "%25".
+extern const Einstellung<QStringList> Anlagenordner;
 // Section "Ports", key "COMn": the serial device of COM option n (1..4);
 // "COMn" on Windows, "/dev/ttyS(n-1)" elsewhere; an empty value is the default.
 Einstellung<QString> portGeraet(int com);
@@ -49,6 +54,7 @@ void jede(F &&f)
     f(VorDemSendenPruefen);
     f(PruefungDrucken);
     f(Sicherungstage);
+    f(Anlagenordner);
     for (int com = 1; com <= kComAnzahl; ++com)
         f(portGeraet(com));
 }
@@ -69,6 +75,11 @@ QString programmOrdner();
 // settings file: the program found beside the tool or, in a build tree,
 // where it is built; TAD_PROGRAMMORDNER and the fall-back as above.
 void ProgrammPfadeFuerWerkzeug();
+
+// The per-user data folder (on Linux ~/.local/share/tad-remote), which holds
+// the backups and the register's database; TAD_PROGRAMMORDNER when that is
+// set, so tests and demonstrations stay apart.
+QString benutzerDatenOrdner();
 
 // Start-up: takes over and deletes an old ".set" file, then reads section
 // "Main" (missing or malformed values take the defaults) or, when there is
@@ -94,6 +105,8 @@ bool vorDemSendenPruefenSchreiben(bool an);
 bool pruefungDrucken();
 bool pruefungDruckenSchreiben(bool an);
 int sicherungstage();
+QStringList anlagenordner();
+bool anlagenordnerSchreiben(const QStringList &ordner);
 
 // The serial device a COM option (1..4) uses, from the settings file at iniPfad.
 QString portGeraetVorgabe(int com);

@@ -8,9 +8,9 @@
 #include <QDir>
 #include <QHash>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 namespace tad {
@@ -119,14 +119,7 @@ bool ordnerBereit(QString *fehler)
 }
 } // namespace
 
-QString sicherungsOrdner()
-{
-    const QString programm = qEnvironmentVariable("TAD_PROGRAMMORDNER");
-    const QString basis = programm.isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
-        : programm;
-    return QDir(basis).filePath(QStringLiteral("backups"));
-}
+QString sicherungsOrdner() { return QDir(benutzerDatenOrdner()).filePath(QStringLiteral("backups")); }
 
 std::optional<QString> sicherungAnlegen(const TADDaten &d, int stufe, SicherungsAktion aktion,
                                         const QDateTime &zeit, QString *fehler)
@@ -155,23 +148,59 @@ std::optional<QString> sicherungAnlegen(const TADDaten &d, int stufe, Sicherungs
     return pfad;
 }
 
-QList<Sicherung> sicherungen()
+namespace {
+// The backup a name stands for, its file read; nothing when that is no
+// settings file.
+std::optional<Sicherung> sicherungAus(const QDir &ordner, const Eintrag &e)
+{
+    Sicherung s;
+    s.pfad = ordner.filePath(e.datei);
+    const LadeErgebnis l = dateiLesen(s.pfad);
+    if (l.status != LadeStatus::Ok)
+        return std::nullopt;
+    s.zeit = e.zeit;
+    s.aktion = e.aktion;
+    s.kunde = l.daten.KdBezeichnung.trimmed();
+    s.stufe = l.daten.FirmwareDatei;
+    return s;
+}
+
+QList<Sicherung> sicherungenMit(const std::function<bool(const Eintrag &)> &auswahl)
 {
     QList<Sicherung> out;
     const QDir ordner(sicherungsOrdner());
-    for (const Eintrag &e : eintraege()) {
-        Sicherung s;
-        s.pfad = ordner.filePath(e.datei);
-        const LadeErgebnis l = dateiLesen(s.pfad);
-        if (l.status != LadeStatus::Ok)
-            continue;
-        s.zeit = e.zeit;
-        s.aktion = e.aktion;
-        s.kunde = l.daten.KdBezeichnung.trimmed();
-        s.stufe = l.daten.FirmwareDatei;
-        out.append(s);
-    }
+    for (const Eintrag &e : eintraege())
+        if (auswahl(e))
+            if (std::optional<Sicherung> s = sicherungAus(ordner, e))
+                out.append(*s);
     return out;
+}
+} // namespace
+
+QList<Sicherung> sicherungen()
+{
+    return sicherungenMit([](const Eintrag &) { return true; });
+}
+
+QList<Sicherung> sicherungenVon(const QString &kunde)
+{
+    const QString teil = namensteil(kunde.trimmed());
+    QList<Sicherung> out = sicherungenMit([&](const Eintrag &e) { return e.kundenteil == teil; });
+    out.removeIf([&](const Sicherung &s) { return s.kunde != kunde.trimmed(); });
+    return out;
+}
+
+std::optional<Sicherung> sicherungLesen(const QString &pfad)
+{
+    const QFileInfo info(pfad);
+    const std::optional<Eintrag> e = namenLesen(info.fileName());
+    return e ? sicherungAus(info.dir(), *e) : std::nullopt;
+}
+
+std::optional<TADDaten> sicherungsDaten(const QString &pfad)
+{
+    const LadeErgebnis l = dateiLesen(pfad);
+    return l.status == LadeStatus::Ok ? std::optional<TADDaten>(l.daten) : std::nullopt;
 }
 
 int sicherungenAusduennen(const QDateTime &jetzt, int tage)

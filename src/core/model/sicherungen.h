@@ -28,8 +28,7 @@ struct Sicherung {
     int stufe = 0;   // firmware level of the unit
 };
 
-// backups/ in the per-user data folder; below TAD_PROGRAMMORDNER when that
-// is set, so tests and demonstrations stay apart.
+// backups/ in the per-user data folder (benutzerDatenOrdner).
 QString sicherungsOrdner();
 
 // Stores d, as a unit of level stufe holds it, under
@@ -44,6 +43,15 @@ std::optional<QString> sicherungAnlegen(const TADDaten &d, int stufe, Sicherungs
 // the older names without one after them by their time. Files of another
 // name or that are no settings file are left out.
 QList<Sicherung> sicherungen();
+
+// The backups of one customer designation, newest first: only the files
+// whose name carries its name part are read.
+QList<Sicherung> sicherungenVon(const QString &kunde);
+// One backup by its path (a journal entry names it); nothing when it is
+// gone or no backup.
+std::optional<Sicherung> sicherungLesen(const QString &pfad);
+// The record a backup holds, as it was stored; nothing when it is gone.
+std::optional<TADDaten> sicherungsDaten(const QString &pfad);
 
 // Removes the backups whose time is more than tage days before jetzt
 // (tage 0: none), except the kSicherungenBehalten newest of each customer

@@ -1,5 +1,6 @@
 #include "werkscode.h"
 #include "codenummer.h"
+#include "dateibefehle.h"
 #include "feldtabelle.h"
 #include "programmzustand.h"
 #include "stringtabelle.h"
@@ -24,6 +25,8 @@ void WerkscodeSetzen(const QString &code)
 void DatenStandard()
 {
     zustand().datenErsetzen(standardDaten(int(gWortHaupt.size()), int(gWortSchleife.size()), LadeText(8050), Werkscode()));
+    // A fresh record belongs to no file yet.
+    dateiVergessen();
 }
 
 } // namespace tad

@@ -13,7 +13,8 @@ QString Werkscode();
 // but four digits) keeps the delivered code.
 void WerkscodeSetzen(const QString &code);
 
-// Replaces Daten by the defaults for the current vocabularies and language.
+// Replaces Daten by the defaults for the current vocabularies and language;
+// the record then belongs to no file (aktuelleDatei).
 void DatenStandard();
 
 } // namespace tad

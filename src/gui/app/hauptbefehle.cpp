@@ -93,8 +93,11 @@ void frmMDITAD::mnuSicherungen_Click()
     const Dateiwahl vorher = m_dateiwahl;
     const bool geladen = dateiLaden(pfad);
     m_dateiwahl = vorher;
-    if (geladen)
+    if (geladen) {
+        // The record has no file of its own: the journal names none for it.
+        dateiVergessen();
         m_dateiwahl.neuVorschlagen(Daten.KdBezeichnung.trimmed());
+    }
 }
 
 void frmMDITAD::mnuSave_Click()

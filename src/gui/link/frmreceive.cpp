@@ -25,6 +25,7 @@ constexpr int kBreite = 7365, kHoehe = 2000, kBreiteExperte = 9384, kHoeheExpert
 constexpr int kAnzahl = 255;      // the animation's scale
 constexpr int kSchritt = 100;     // ms per animation step
 constexpr int kZugriffsschutz = 2240;
+constexpr int kAbgebrochen = 4527;
 
 QWidget *eltern() { return hauptfenster() ? hauptfenster()->fenster() : nullptr; }
 
@@ -75,10 +76,9 @@ frmReceive::frmReceive(QWidget *e, bool uebernehmen, quint8 stufe)
     lay->addLayout(links, 1);
     lay->addLayout(knoepfe);
     groesseFestlegen(gExperte ? kBreiteExperte : kBreite, gExperte ? kHoeheExperte : kHoehe);
-    if (!portOeffnen(m_austausch, 2260)) {
-        m_portFehler = true;
+    m_portFehler = portOeffnen(m_austausch, 2260);
+    if (!m_portFehler.isEmpty())
         return;
-    }
     // After the link's own handler, which has put the characters into the
     // buffer by then.
     connect(&m_austausch.port(), &QIODevice::readyRead, this, &frmReceive::anzeigen);
@@ -109,7 +109,8 @@ void frmReceive::anzeigen()
 void frmReceive::ablauf()
 {
     TipAus();
-    if (m_portFehler) {
+    if (!m_portFehler.isEmpty()) {
+        eintragen(false, m_portFehler);
         QDialog::reject();
         return;
     }
@@ -121,7 +122,9 @@ void frmReceive::ablauf()
     if (m_austausch.geraetVerloren()) {
         m_empfang = false;
         m_timer3.stop();
-        linkMeldung(Symbol::Stop, LadeText(verlorenTitel()), meldungVerbindungVerloren(Verlustfolge::NichtsGelesen));
+        const QString text = meldungVerbindungVerloren(Verlustfolge::NichtsGelesen);
+        linkMeldung(Symbol::Stop, LadeText(verlorenTitel()), text);
+        eintragen(false, text);
         QDialog::reject();
         return;
     }
@@ -148,8 +151,10 @@ void frmReceive::cmdOk_Click()
     const Rueckleseergebnis r = empfangUebernehmen(puffer, Daten, m_stufe, m_vokabular, fragen);
     if (r.status == RueckleseStatus::KeineDaten) {
         keineGueltigenDatenMelden();
+        eintragen(false, meldungKeineGueltigenDaten());
     } else if (r.status == RueckleseStatus::CodeFalsch) {
         linkMeldung(Symbol::Ausrufezeichen, LadeText(kZugriffsschutz), LadeText(kZugriffsschutz + 1));
+        eintragen(false, LadeText(kZugriffsschutz + 1));
     } else {
         if (!r.korrekturen.isEmpty())
             linkMeldung(Symbol::Ausrufezeichen, programmTitel(), meldungUebernahmeKorrigiert(r.korrekturen));
@@ -160,10 +165,19 @@ void frmReceive::cmdOk_Click()
 
 void frmReceive::datenNehmen(const TADDaten &d)
 {
-    sicherungBehalten(d, m_stufe, SicherungsAktion::Gelesen);
+    const QString sicherung = sicherungBehalten(d, m_stufe, SicherungsAktion::Gelesen);
     if (m_uebernehmen)
         zustand().datenErsetzen(d);
     m_gelesen = d;
+    eintragen(true, QString(), sicherung);
+}
+
+void frmReceive::eintragen(bool erledigt, const QString &meldung, const QString &sicherung)
+{
+    if (m_eingetragen)
+        return;
+    m_eingetragen = true;
+    journalEintragen(m_uebernehmen ? Vorgang::Ruecklesen : Vorgang::Vergleichen, erledigt, meldung, m_stufe, sicherung);
 }
 
 void frmReceive::cmdHex_Click()
@@ -173,6 +187,9 @@ void frmReceive::cmdHex_Click()
 
 void frmReceive::reject()
 {
+    // Cancelled while the data came or before they were taken.
+    if (m_portFehler.isEmpty())
+        eintragen(false, LadeText(kAbgebrochen));
     m_empfang = false;
     m_austausch.verbindung().stop();
     m_austausch.verbindung().puffer().clear();

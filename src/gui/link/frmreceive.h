@@ -57,13 +57,16 @@ private:
     void schritt();
     // The record read, after the code check: kept as a backup, then taken.
     void datenNehmen(const TADDaten &d);
+    // The journal entry of this read (a read-back, or the compare's).
+    void eintragen(bool erledigt, const QString &meldung, const QString &sicherung = QString());
 
     Uebertragungsbild *m_bild;
     Austausch m_austausch;
     QTimer m_timer3;
     int m_position = 0;
-    bool m_portFehler = false;
+    QString m_portFehler;    // the open error shown, empty when the port is open
     bool m_empfang = false;
+    bool m_eingetragen = false;   // the journal has this read's entry
     bool m_uebernehmen;
     quint8 m_stufe;          // the level the unit is read with
     Vokabular m_vokabular;   // and its vocabularies

@@ -61,13 +61,14 @@ frmSend::frmSend(const QString &code, QWidget *e)
     lay->addLayout(oben, 1);
     lay->addWidget(chkPruefen);
     groesseFestlegen(kBreite, gExperte ? kHoeheExperte : kHoehe);
-    m_portFehler = !portOeffnen(m_austausch, 1952);
+    m_portFehler = portOeffnen(m_austausch, 1952);
 }
 
 void frmSend::ablauf()
 {
     TipAus();
-    if (m_portFehler) {
+    if (!m_portFehler.isEmpty()) {
+        journalEintragen(Vorgang::Programmieren, false, m_portFehler, gFirmware);
         QDialog::reject();
         return;
     }
@@ -90,34 +91,46 @@ void frmSend::ablauf()
         cmdOk->setFocus();
         return;
     }
-    if (m_austausch.geraetVerloren())
-        linkMeldung(Symbol::Stop, LadeText(verlorenTitel()),
-                    meldungVerbindungVerloren(s == ProgrammierStatus::Uebertragungsfehler
-                                                  ? Verlustfolge::TeilweiseProgrammiert
-                                                  : Verlustfolge::NichtsGesendet));
-    else
+    if (m_austausch.geraetVerloren()) {
+        const QString text = meldungVerbindungVerloren(s == ProgrammierStatus::Uebertragungsfehler
+                                                           ? Verlustfolge::TeilweiseProgrammiert
+                                                           : Verlustfolge::NichtsGesendet);
+        linkMeldung(Symbol::Stop, LadeText(verlorenTitel()), text);
+        journalEintragen(Vorgang::Programmieren, false, text, gFirmware);
+    } else {
         linkMeldung(Symbol::Ausrufezeichen, LadeText(programmierTitel(s)), programmierMeldung(s));
+        journalEintragen(Vorgang::Programmieren, false, programmierMeldung(s), gFirmware);
+    }
     QDialog::reject();
 }
 
 void frmSend::nachDemSenden()
 {
     const QDateTime jetzt = QDateTime::currentDateTime();
-    sicherungBehalten(m_gesendet, gFirmware, SicherungsAktion::Gesendet, jetzt);
-    if (!chkPruefen->isChecked())
-        return;
+    const QString sicherung = sicherungBehalten(m_gesendet, gFirmware, SicherungsAktion::Gesendet, jetzt);
+    journalEintragen(Vorgang::Programmieren, true, QString(), gFirmware, sicherung);
+    if (chkPruefen->isChecked())
+        pruefen(jetzt);
+}
+
+void frmSend::pruefen(const QDateTime &jetzt)
+{
     chkPruefen->setEnabled(false);
     setCursor(Qt::BusyCursor);
     const Pruefergebnis p = geraetPruefen(m_austausch.verbindung(), m_gesendet, gFirmware, zustand().vokabular());
     unsetCursor();
     if (!p.gelesen && m_austausch.geraetVerloren()) {
-        linkMeldung(Symbol::Stop, LadeText(verlorenTitel()), meldungVerbindungVerloren(Verlustfolge::NichtsGelesen));
+        const QString text = meldungVerbindungVerloren(Verlustfolge::NichtsGelesen);
+        linkMeldung(Symbol::Stop, LadeText(verlorenTitel()), text);
+        journalEintragen(Vorgang::Pruefen, false, text, gFirmware);
         return;
     }
     if (!p.gelesen) {
         keineGueltigenDatenMelden();
+        journalEintragen(Vorgang::Pruefen, false, meldungKeineGueltigenDaten(), gFirmware);
         return;
     }
+    journalEintragen(Vorgang::Pruefen, gleich(p.zeilen), pruefungsMeldung(p.zeilen), gFirmware);
     if (p.versionAbweichend)
         linkMeldung(Symbol::Stop, programmTitel(), meldungVersionAbweichend(gFirmware, p.version));
     frmPruefung ergebnis(m_gesendet, gFirmware, p.zeilen, jetzt, this);

@@ -38,15 +38,17 @@ protected:
 
 private:
     void cmdCancel_Click();
-    // After a successful programming: the backup, then the check.
+    // After a successful programming: the backup and its journal entry,
+    // then the check with its own.
     void nachDemSenden();
+    void pruefen(const QDateTime &jetzt);
 
     Sendeanzeige *m_anzeige;
     Austausch m_austausch;
     QString m_code;
     TADDaten m_gesendet;
     Taktauftrag m_tasten;
-    bool m_portFehler = false;
+    QString m_portFehler;   // the open error shown, empty when the port is open
     bool m_laeuft = false;
     bool m_abbruch = false;
 };

@@ -25,6 +25,7 @@ namespace {
 constexpr int kVorBeendenSpeichern = 9450;
 constexpr int kEinstellungenNichtGeschrieben = 9454;
 constexpr int kSicherungFehlt = 9894;
+constexpr int kJournalTitel = 4500, kJournalFehlt = 4508;
 
 QWidget *eltern() { return hauptfenster() ? hauptfenster()->fenster() : nullptr; }
 
@@ -230,11 +231,27 @@ void linkMeldung(Symbol s, const QString &titel, const QString &text) { zeigen(s
 
 void keineGueltigenDatenMelden() { zeigen(Symbol::Stop, LadeText(8000), meldungKeineGueltigenDaten()); }
 
-void sicherungBehalten(const TADDaten &d, int stufe, SicherungsAktion aktion, const QDateTime &zeit)
+QString sicherungBehalten(const TADDaten &d, int stufe, SicherungsAktion aktion, const QDateTime &zeit)
 {
     QString fehler;
-    if (!sicherungAnlegen(d, stufe, aktion, zeit, &fehler))
+    const std::optional<QString> pfad = sicherungAnlegen(d, stufe, aktion, zeit, &fehler);
+    if (!pfad)
         linkMeldung(Symbol::Ausrufezeichen, programmTitel(), LadeText(kSicherungFehlt) + fehler);
+    return pfad.value_or(QString());
+}
+
+void journalEintragen(Vorgang v, bool erledigt, const QString &meldung, int stufe, const QString &sicherung)
+{
+    Uebertragung u;
+    u.vorgang = v;
+    u.erledigt = erledigt;
+    u.meldung = meldung;
+    u.stufe = stufe;
+    u.datei = aktuelleDatei();
+    u.bezeichnung = Daten.KdBezeichnung.trimmed();
+    u.sicherung = sicherung;
+    if (const QString fehler = tad::journalEintragen(u); !fehler.isEmpty())
+        linkMeldung(Symbol::Ausrufezeichen, LadeText(kJournalTitel), LadeText(kJournalFehlt) + kZeilenumbruch + fehler);
 }
 
 void einstellungsFehlerZeigen(QWidget *w)

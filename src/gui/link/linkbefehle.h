@@ -2,6 +2,7 @@
 // The link operations the windows call. They run on the UI thread and wait
 // without spinning.
 
+#include "core/datenbank/journal.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/sicherungen.h"
 #include "gui/common/dialoge.h"
@@ -61,8 +62,15 @@ void keineGueltigenDatenMelden();
 
 // Keeps d, as a unit of level stufe holds it, as an automatic backup made
 // at zeit; a backup that cannot be stored is reported, the transfer stands.
-void sicherungBehalten(const TADDaten &d, int stufe, SicherungsAktion aktion,
-                       const QDateTime &zeit = QDateTime::currentDateTime());
+// The backup's path, empty when none was stored.
+QString sicherungBehalten(const TADDaten &d, int stufe, SicherungsAktion aktion,
+                          const QDateTime &zeit = QDateTime::currentDateTime());
+
+// The journal entry of a transfer that ended, for the record's file and
+// designation; one a transfer. A journal that cannot take it is reported,
+// the transfer stands as it ended.
+void journalEintragen(Vorgang v, bool erledigt, const QString &meldung, int stufe,
+                      const QString &sicherung = QString());
 
 // The error box of a line error (string textNr): beep, OK and Cancel.
 // True when the user chose Cancel (the caller closes the port).

@@ -27,13 +27,14 @@ void Uebertragungsfenster::groesseFestlegen(int breite, int hoehe)
                  qMax(twipsZuPixel(this, hoehe), sizeHint().height()));
 }
 
-bool Uebertragungsfenster::portOeffnen(Austausch &a, int textBasis)
+QString Uebertragungsfenster::portOeffnen(Austausch &a, int textBasis)
 {
     QString fehler;
     if (a.oeffnen(geraetFuerPort(gPort), &fehler))
-        return true;
-    linkMeldung(Symbol::Stop, programmTitel(), meldungOeffnungsfehler(gPort, fehler, textBasis));
-    return false;
+        return QString();
+    const QString text = meldungOeffnungsfehler(gPort, fehler, textBasis);
+    linkMeldung(Symbol::Stop, programmTitel(), text);
+    return text;
 }
 
 void Uebertragungsfenster::modalZeigen(QDialog &w)

@@ -27,8 +27,8 @@ protected:
     void groesseFestlegen(int breite, int hoehe);
     // Opens a's port at gPort; when that fails, shows the open error (its
     // first text textBasis: 1952 send, 2060 remote, 2260 read-back) and
-    // gives false.
-    static bool portOeffnen(Austausch &a, int textBasis);
+    // gives it back (empty when the port is open).
+    static QString portOeffnen(Austausch &a, int textBasis);
 
 private:
     bool m_gestartet = false;

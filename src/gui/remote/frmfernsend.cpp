@@ -18,6 +18,7 @@ namespace tad::ui {
 namespace {
 constexpr int kTitel = 2000, kGesamtzeit = 2010, kRestzeit = 2020, kOeffnungsfehler = 2060;
 constexpr int kUebertragungTitel = 1950, kUebertragungFehler = 1951;
+constexpr int kAbgebrochen = 4527;
 constexpr int kBreite = 6705, kHoehe = 2000, kHoeheExperte = 3675; // twips
 } // namespace
 
@@ -44,38 +45,46 @@ frmFernSend::frmFernSend(QWidget *eltern)
     haupt->addWidget(m_anzeige);
     haupt->addLayout(knoepfe);
     groesseFestlegen(kBreite, gExperte ? kHoeheExperte : kHoehe);
-    m_portFehler = !portOeffnen(m_austausch, kOeffnungsfehler);
+    m_portFehler = portOeffnen(m_austausch, kOeffnungsfehler);
 }
 
 void frmFernSend::ablauf()
 {
     TipAus();
-    if (m_portFehler)
+    if (!m_portFehler.isEmpty()) {
+        journalEintragen(Vorgang::Fernprogrammieren, false, m_portFehler, gFirmware);
         reject();
-    else
+    } else {
         Send();
+    }
 }
 
 void frmFernSend::Send()
 {
     Verbindung &v = m_austausch.verbindung();
     m_gesendet = fernSenden(v, m_auftrag, [&](const Taktauftrag &a) { m_anzeige->senden(v, a); });
-    if (m_abbruch)
+    if (m_abbruch) {
+        journalEintragen(Vorgang::Fernprogrammieren, false, LadeText(kAbgebrochen), gFirmware);
         return;
+    }
     if (!m_gesendet && m_austausch.geraetVerloren()) {
-        linkMeldung(Symbol::Stop, LadeText(verlorenTitel()), meldungVerbindungVerloren(Verlustfolge::FernTeilweise));
+        const QString text = meldungVerbindungVerloren(Verlustfolge::FernTeilweise);
+        linkMeldung(Symbol::Stop, LadeText(verlorenTitel()), text);
+        journalEintragen(Vorgang::Fernprogrammieren, false, text, gFirmware);
         reject();
         return;
     }
     if (!m_gesendet) {
         linkMeldung(Symbol::Stop, LadeText(kUebertragungTitel), LadeText(kUebertragungFehler));
+        journalEintragen(Vorgang::Fernprogrammieren, false, LadeText(kUebertragungFehler), gFirmware);
         reject();
         return;
     }
     // Every key went out: the distant unit now opens with the code it took,
     // and what it was sent is kept, as after a local programming.
     zustand().aendern([](TADDaten &d) { d.CodeAlt = codeNachProgrammierung(d, d.CodeAlt.str()); });
-    sicherungBehalten(Daten, gFirmware, SicherungsAktion::Gesendet);
+    const QString sicherung = sicherungBehalten(Daten, gFirmware, SicherungsAktion::Gesendet);
+    journalEintragen(Vorgang::Fernprogrammieren, true, QString(), gFirmware, sicherung);
     m_cmdOk->setEnabled(true);
     m_cmdCancel->setEnabled(false);
     m_cmdOk->setDefault(true);

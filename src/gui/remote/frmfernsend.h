@@ -45,7 +45,7 @@ private:
     Taktauftrag m_auftrag;
     Sendeanzeige *m_anzeige;
     QPushButton *m_cmdOk, *m_cmdCancel;
-    bool m_portFehler = false;
+    QString m_portFehler;       // the open error shown, empty when the port is open
     bool m_gesendet = false;
     bool m_abbruch = false;     // the user ended the send
     bool m_abbrechend = false;  // its pause and "E" are under way

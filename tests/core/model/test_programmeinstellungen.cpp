@@ -41,6 +41,11 @@ class TestProgrammeinstellungen : public QObject {
     static quint8 anders(quint8 vorgabe) { return vorgabe == 3 ? 2 : 3; }
     static int anders(int vorgabe) { return vorgabe + 17; }
     static QString anders(const QString &vorgabe) { return vorgabe + QStringLiteral("Zwei ä"); }
+    // Paths with the separator and the escape character inside.
+    static QStringList anders(const QStringList &vorgabe)
+    {
+        return vorgabe + QStringList{QStringLiteral("/a;b"), QStringLiteral("/Kunden 100%/ä"), QStringLiteral("/c")};
+    }
 
     template <typename T>
     void rundreise(const Einstellung<T> &e)
@@ -56,9 +61,9 @@ class TestProgrammeinstellungen : public QObject {
         QCOMPARE(profilLesen(ini(), QStringLiteral("Andere"), QStringLiteral("Schluessel"), QString()),
                  QStringLiteral("1"));
         // A text that is no value of its kind gives the default (a text
-        // setting takes any text).
+        // setting and a list of paths take any text).
         QVERIFY(profilSchreiben(ini(), e.abschnitt, e.schluessel, QStringLiteral("%$!")));
-        if constexpr (!std::is_same_v<T, QString>)
+        if constexpr (!std::is_same_v<T, QString> && !std::is_same_v<T, QStringList>)
             QCOMPARE(e.lesen(ini()), e.vorgabe);
     }
 

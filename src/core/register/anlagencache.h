@@ -1,0 +1,23 @@
+#pragma once
+// The register's cache in the database: for each file what was read from
+// it, valid while the file's size and time and the check's stand are the
+// same. It only spares reading: the files stay the truth, and a row that
+// differs from its file is read again.
+
+#include "anlage.h"
+
+#include <QHash>
+
+namespace tad {
+
+struct Cachezeile {
+    Anlage anlage;
+    QString stand;   // pruefstand() when it was read
+};
+
+// Every cached row by its file.
+QHash<QString, Cachezeile> cacheLesen(Datenbank &db, bool *ok);
+// Stores rows read anew (under stand) and forgets the files gone, in one change.
+bool cacheSchreiben(Datenbank &db, const QList<Anlage> &neu, const QString &stand, const QStringList &weg);
+
+} // namespace tad

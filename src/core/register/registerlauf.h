@@ -1,0 +1,48 @@
+#pragma once
+// Reading the register: every file of the installer's folders as a row,
+// from the cache where the file has not changed, read anew where it has;
+// the newest journal entry of each file beside it. Runs in the thread that
+// calls it (the window runs it in a worker, tadtool in its own), hands the
+// rows over in batches as they are known, and stops soon after a cancel.
+// A folder that is slow or gone holds up only this run.
+
+#include "anlage.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+
+namespace tad {
+
+struct Registerauftrag {
+    QStringList ordner;
+    Lesestand stand;
+    Datenbankort ort = lokaleDatenbank();
+};
+
+class Registerlauf {
+public:
+    explicit Registerlauf(Registerauftrag a) : m_auftrag(std::move(a)) {}
+
+    // zeilen gets each batch of rows and how many files were looked at so
+    // far. A folder that cannot be read is a row of its own
+    // (Dateiart::OrdnerFehlt). Returns the database's message when its cache
+    // or journal could not be used (the rows are complete all the same).
+    using Zeilen = std::function<void(const QList<Anlage> &, int gesehen)>;
+    QString laufen(const Zeilen &zeilen);
+    // From any thread.
+    void abbrechen() { m_abbruch = true; }
+    bool abgebrochen() const { return m_abbruch; }
+
+private:
+    Registerauftrag m_auftrag;
+    std::atomic<bool> m_abbruch{false};
+};
+
+// The folders of the register: the program setting, or when it names none
+// the folder given (that of the last file loaded).
+QStringList registerOrdner(const QString &ersatz);
+
+} // namespace tad

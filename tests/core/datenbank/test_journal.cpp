@@ -1,0 +1,233 @@
+// The journal: what an entry keeps, which entries belong to an
+// installation, the newest of each file, and that writers in other
+// processes lose nothing, also when one of them is killed mid-write.
+
+#include "baupfad.h"
+#include "core/datenbank/journal.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+using namespace tad;
+using namespace tad::test;
+
+namespace {
+
+Uebertragung uebertragung(Vorgang v, const QString &datei, const QString &bezeichnung)
+{
+    Uebertragung u;
+    u.vorgang = v;
+    u.erledigt = true;
+    u.stufe = 6;
+    u.datei = datei;
+    u.bezeichnung = bezeichnung;
+    return u;
+}
+
+Journaleintrag eintragUm(const Uebertragung &u, const QDateTime &zeit)
+{
+    Journaleintrag e = journaleintrag(u);
+    e.zeit = zeit;
+    return e;
+}
+
+QStringList zeilen(const QByteArray &ausgabe)
+{
+    QStringList out;
+    // Only whole lines: a writer killed mid-line printed nothing it had not committed.
+    const qsizetype ende = ausgabe.lastIndexOf('\n');
+    for (const QByteArray &z : ausgabe.left(ende + 1).split('\n'))
+        if (!z.isEmpty())
+            out << QString::fromLatin1(z);
+    return out;
+}
+
+} // namespace
+
+class TestJournal : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> ordner;
+    Datenbankort ort;
+    QString pfad(const char *name) const { return ordner->filePath(QString::fromLatin1(name)); }
+
+    QSet<QString> gespeicherteIds()
+    {
+        Datenbank db(ort);
+        QSet<QString> ids;
+        QSqlQuery q = db.abfrage();
+        if (!q.exec(QStringLiteral("SELECT id FROM journal")))
+            return ids;
+        while (q.next())
+            ids.insert(q.value(0).toString());
+        return ids;
+    }
+
+private slots:
+    void init()
+    {
+        ordner = std::make_unique<QTemporaryDir>();
+        ort = {QStringLiteral("QSQLITE"), pfad("register.sqlite")};
+    }
+
+    void eintragKommtZurueck()
+    {
+        QFile(pfad("kunde.dat")).open(QIODevice::WriteOnly);
+        QVERIFY(QFile::link(pfad("kunde.dat"), pfad("verweis.dat")));
+        Uebertragung u = uebertragung(Vorgang::Pruefen, pfad("verweis.dat"), QStringLiteral("  Müller, Bad Tölz "));
+        u.erledigt = false;
+        u.meldung = QStringLiteral("Das Gerät weicht von den gesendeten Daten ab:\nAlarmdauer");
+        u.sicherung = pfad("backups/000001_x_gesendet.dat");
+        const Journaleintrag e = journaleintrag(u);
+        QVERIFY(!e.id.isEmpty());
+        QVERIFY(e.zeit.isValid());
+        QVERIFY(!e.techniker.isEmpty());
+        QVERIFY(!e.programm.isEmpty());
+        {
+            Datenbank db(ort);
+            QVERIFY(eintragSpeichern(db, e));
+            // The same entry sent again is stored once.
+            QVERIFY(eintragSpeichern(db, e));
+        }
+        Datenbank db(ort);
+        bool ok = false;
+        // The link and the file it names are one installation.
+        const QList<Journaleintrag> l = journalDerAnlage(db, pfad("kunde.dat"), QString(), &ok);
+        QVERIFY(ok);
+        QCOMPARE(l.size(), 1);
+        const Journaleintrag &g = l.first();
+        QCOMPARE(g.id, e.id);
+        QCOMPARE(g.zeit.toMSecsSinceEpoch(), e.zeit.toMSecsSinceEpoch());
+        QCOMPARE(g.u.vorgang, Vorgang::Pruefen);
+        QCOMPARE(g.u.erledigt, false);
+        QCOMPARE(g.u.meldung, u.meldung);
+        QCOMPARE(g.u.stufe, 6);
+        QCOMPARE(g.u.datei, QFileInfo(pfad("kunde.dat")).canonicalFilePath());
+        QCOMPARE(g.u.bezeichnung, QStringLiteral("Müller, Bad Tölz"));
+        QCOMPARE(g.u.sicherung, u.sicherung);
+        QCOMPARE(g.programm, e.programm);
+        QCOMPARE(g.techniker, e.techniker);
+        QCOMPARE(g.rechner, e.rechner);
+    }
+
+    // An installation's entries: those of its file, and those of no file
+    // with its designation (a read-back before the file was saved),
+    // newest first; none of another file or designation.
+    void eintraegeDerAnlage()
+    {
+        const QDateTime t(QDate(2027, 3, 12), QTime(10, 0));
+        const QString a = pfad("a.dat"), b = pfad("b.dat");
+        struct {
+            Vorgang v;
+            QString datei, bezeichnung;
+            int minute;
+        } const faelle[] = {
+            {Vorgang::Programmieren, a, QStringLiteral("Müller"), 5},
+            {Vorgang::Ruecklesen, QString(), QStringLiteral("Müller"), 1},
+            {Vorgang::Fernprogrammieren, b, QStringLiteral("Müller"), 7},
+            {Vorgang::Vergleichen, QString(), QStringLiteral("Maier"), 3},
+            {Vorgang::Pruefen, a, QStringLiteral("Müller alt"), 9},
+        };
+        {
+            Datenbank db(ort);
+            for (const auto &f : faelle)
+                QVERIFY(eintragSpeichern(db, eintragUm(uebertragung(f.v, f.datei, f.bezeichnung), t.addSecs(60 * f.minute))));
+        }
+        Datenbank db(ort);
+        bool ok = false;
+        QList<Vorgang> vorgaenge;
+        for (const Journaleintrag &e : journalDerAnlage(db, a, QStringLiteral("Müller"), &ok))
+            vorgaenge << e.u.vorgang;
+        QVERIFY(ok);
+        QCOMPARE(vorgaenge, (QList<Vorgang>{Vorgang::Pruefen, Vorgang::Programmieren, Vorgang::Ruecklesen}));
+
+        const QHash<QString, Journaleintrag> letzte = letzteUebertragungen(db, &ok);
+        QVERIFY(ok);
+        QCOMPARE(letzte.size(), 2);
+        QCOMPARE(letzte.value(dateiSchluessel(a)).u.vorgang, Vorgang::Pruefen);
+        QCOMPARE(letzte.value(dateiSchluessel(b)).u.vorgang, Vorgang::Fernprogrammieren);
+    }
+
+    void sicherungenDerBezeichnung()
+    {
+        Datenbank db(ort);
+        Uebertragung u = uebertragung(Vorgang::Programmieren, pfad("a.dat"), QStringLiteral("Müller"));
+        u.sicherung = QStringLiteral("/s/1.dat");
+        QVERIFY(eintragSpeichern(db, journaleintrag(u)));
+        u.sicherung.clear();
+        QVERIFY(eintragSpeichern(db, journaleintrag(u)));
+        u.bezeichnung = QStringLiteral("Maier");
+        u.sicherung = QStringLiteral("/s/2.dat");
+        QVERIFY(eintragSpeichern(db, journaleintrag(u)));
+        bool ok = false;
+        QCOMPARE(sicherungenImJournal(db, QStringLiteral(" Müller "), &ok), QStringList{QStringLiteral("/s/1.dat")});
+        QVERIFY(ok);
+    }
+
+    // Two programs writing at once, each through a connection per entry as
+    // a transfer does: every entry of both is there, once.
+    void zweiProzesseVerlierenNichts()
+    {
+        constexpr int kJe = 1000;
+        // The schema is made by one of them too: start on no database.
+        QProcess erster, zweiter;
+        for (QProcess *p : {&erster, &zweiter})
+            p->start(bauPfad(JOURNALSCHREIBER),
+                     {ort.datei, QString::number(kJe), p == &erster ? QStringLiteral("eins") : QStringLiteral("zwei")});
+        QSet<QString> gedruckt;
+        for (QProcess *p : {&erster, &zweiter}) {
+            QVERIFY(p->waitForFinished(240000));
+            QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
+            const QStringList ids = zeilen(p->readAllStandardOutput());
+            QCOMPARE(ids.size(), kJe);
+            gedruckt.unite(QSet<QString>(ids.begin(), ids.end()));
+        }
+        QCOMPARE(gedruckt.size(), 2 * kJe);
+        QCOMPARE(gespeicherteIds(), gedruckt);
+    }
+
+    // kill -9 in the middle of writing: the database opens, is whole, and
+    // holds every entry whose commit the writer saw.
+    void killNeunWaehrendDesSchreibens_data()
+    {
+        QTest::addColumn<int>("nach");
+        QTest::newRow("early") << 1;
+        QTest::newRow("later") << 200;
+    }
+    void killNeunWaehrendDesSchreibens()
+    {
+        QFETCH(int, nach);
+        QProcess p;
+        p.start(bauPfad(JOURNALSCHREIBER), {ort.datei, QStringLiteral("100000"), QStringLiteral("k")});
+        QVERIFY(p.waitForStarted());
+        QByteArray ausgabe;
+        while (ausgabe.count('\n') < nach) {
+            QVERIFY(p.waitForReadyRead(60000));
+            ausgabe += p.readAllStandardOutput();
+        }
+        ::kill(pid_t(p.processId()), SIGKILL);
+        QVERIFY(p.waitForFinished(60000));
+        ausgabe += p.readAllStandardOutput();
+        const QStringList ids = zeilen(ausgabe);
+        QVERIFY(ids.size() >= nach);
+
+        Datenbank db(ort);
+        QVERIFY2(db.bereit(), qPrintable(db.meldung()));
+        QSqlQuery q = db.abfrage();
+        QVERIFY(q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("ok"));
+        const QSet<QString> da = gespeicherteIds();
+        for (const QString &id : ids)
+            QVERIFY2(da.contains(id), qPrintable(id));
+        // And it takes new entries.
+        QVERIFY(journalEintragen(uebertragung(Vorgang::Programmieren, pfad("a.dat"), QStringLiteral("x")), ort).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJournal)
+#include "test_journal.moc"

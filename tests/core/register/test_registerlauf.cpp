@@ -1,0 +1,277 @@
+// Reading the register: every kind of file a folder may hold as a row with
+// its reason, the cache used while a file is unchanged and dropped when it
+// changes or goes, the newest journal entry beside each file, batches, the
+// cancel, and a database that cannot be used.
+
+#include "registerdaten.h"
+#include "core/datenbank/journal.h"
+#include "core/model/dateibefehle.h"
+#include "core/model/einstellungsdatei.h"
+#include "core/model/feldtabelle.h"
+#include "core/model/stringtabelle.h"
+#include "core/model/werkscode.h"
+#include "core/register/registerlauf.h"
+#include "core/check/einstellungspruefung.h"
+
+#include <numeric>
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace tad;
+using namespace tad::test;
+
+namespace {
+
+void schreiben(const QString &pfad, const QByteArray &inhalt)
+{
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(inhalt), inhalt.size());
+}
+
+QByteArray bild(const QString &aenderungen)
+{
+    TADDaten d = anlagenDaten(aenderungen);
+    zumSpeichernVorbereiten(d, 7);
+    return datenZuBytes(d);
+}
+
+} // namespace
+
+class TestRegisterlauf : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> ordner;
+    Registerauftrag auftrag;
+
+    QString pfad(const QString &name) const { return ordner->filePath(QStringLiteral("anlagen/") + name); }
+
+    QList<Anlage> lesen(QString *meldung = nullptr)
+    {
+        QList<Anlage> out;
+        Registerlauf lauf(auftrag);
+        const QString m = lauf.laufen([&](const QList<Anlage> &z, int) { out << z; });
+        if (meldung)
+            *meldung = m;
+        return out;
+    }
+    Anlage zeile(const QList<Anlage> &l, const QString &name)
+    {
+        for (const Anlage &a : l)
+            if (QFileInfo(a.pfad).fileName() == name)
+                return a;
+        return {};
+    }
+
+private slots:
+    void init()
+    {
+        ordner = std::make_unique<QTemporaryDir>();
+        QDir(ordner->path()).mkdir(QStringLiteral("anlagen"));
+        auftrag = {{ordner->filePath(QStringLiteral("anlagen"))}, {QStringLiteral("4729"), 0},
+                   {QStringLiteral("QSQLITE"), ordner->filePath(QStringLiteral("register.sqlite"))}};
+    }
+
+    // Each file a folder may hold: a row with its kind and reason, or (a
+    // file that is no settings file under another name) none at all.
+    void dateiarten_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<int>("art");     // -1: not listed
+        QTest::addColumn<QString>("grund");
+        const QByteArray gut = bild(QStringLiteral("KdBezeichnung=Weber"));
+        QTest::newRow("settings file") << "weber.dat" << gut << int(Dateiart::Einstellungen) << "";
+        QTest::newRow("upper-case ending") << "WEBER.DAT" << gut << int(Dateiart::Einstellungen) << "";
+        QTest::newRow("wrong name") << "weber.dat.bak" << gut << int(Dateiart::FalschBenannt) << LadeText(4604);
+        QTest::newRow("other file, other name") << "notiz.txt" << QByteArray("Notiz") << -1 << "";
+        QTest::newRow("foreign") << "fremd.dat" << QByteArray("kein TAD") << int(Dateiart::Fremd) << LadeText(4601);
+        QTest::newRow("cut short") << "kurz.dat" << gut.left(700) << int(Dateiart::Unvollstaendig)
+                                   << LadeText(4602).arg(700).arg(1437);
+        QTest::newRow("cut in the tag") << "tag.dat" << QByteArray("TAD") << int(Dateiart::Unvollstaendig)
+                                        << LadeText(4602).arg(3).arg(1437);
+        QTest::newRow("empty") << "leer.dat" << QByteArray() << int(Dateiart::Unvollstaendig)
+                               << LadeText(4602).arg(0).arg(1437);
+        QTest::newRow("older version cut") << "alt.dat" << QByteArray("TAD02").append(QByteArray(100, ' '))
+                                           << int(Dateiart::Unvollstaendig) << LadeText(4602).arg(105).arg(1428);
+        QTest::newRow("too long") << "lang.dat" << gut + "x" << int(Dateiart::Fremd) << LadeText(4606).arg(1438);
+        QByteArray stufe9 = gut;
+        stufe9[int(feldVon(&TADDaten::FirmwareDatei).offset)] = 9;
+        QTest::newRow("unsupported level") << "neu.dat" << stufe9 << int(Dateiart::Unzulaessig) << "";
+    }
+    void dateiarten()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, inhalt);
+        QFETCH(int, art);
+        QFETCH(QString, grund);
+        schreiben(pfad(name), inhalt);
+        const QList<Anlage> l = lesen();
+        if (art < 0) {
+            QVERIFY(l.isEmpty());
+            return;
+        }
+        QCOMPARE(l.size(), 1);
+        QCOMPARE(int(l.at(0).art), art);
+        QCOMPARE(l.at(0).pfad, QFileInfo(pfad(name)).canonicalFilePath());
+        if (!grund.isEmpty() || art == int(Dateiart::Einstellungen))
+            QCOMPARE(anlagenGrund(l.at(0)), grund);
+        else
+            QVERIFY(!anlagenGrund(l.at(0)).isEmpty());
+        QCOMPARE(l.at(0).hatDaten(), art == int(Dateiart::Einstellungen) || art == int(Dateiart::FalschBenannt));
+        if (l.at(0).hatDaten())
+            QCOMPARE(l.at(0).feld(Kunde::Bezeichnung), QStringLiteral("Weber"));
+    }
+
+    // What no ordinary file is: listed as unreadable, without the scan
+    // hanging on a pipe or failing on a link to nowhere; a folder that is
+    // not there is a row of its own.
+    void nichtLesbar()
+    {
+        QCOMPARE(mkfifo(QFile::encodeName(pfad(QStringLiteral("rohr.dat"))).constData(), 0600), 0);
+        QVERIFY(QFile::link(pfad(QStringLiteral("nirgends")), pfad(QStringLiteral("verweis.dat"))));
+        QVERIFY(QDir().mkdir(pfad(QStringLiteral("ordner.dat"))));
+        auftrag.ordner << ordner->filePath(QStringLiteral("fehlt"));
+        const QList<Anlage> l = lesen();
+        QCOMPARE(zeile(l, QStringLiteral("rohr.dat")).art, Dateiart::NichtLesbar);
+        QCOMPARE(zeile(l, QStringLiteral("verweis.dat")).art, Dateiart::NichtLesbar);
+        QVERIFY(!anlagenGrund(zeile(l, QStringLiteral("rohr.dat"))).isEmpty());
+        QCOMPARE(zeile(l, QStringLiteral("fehlt")).art, Dateiart::OrdnerFehlt);
+        QCOMPARE(anlagenGrund(zeile(l, QStringLiteral("fehlt"))), LadeText(4605).arg(LadeText(4607)));
+        // Subfolders are not read, not even one named like a file.
+        QCOMPARE(l.size(), 3);
+    }
+
+    // What the row holds: customer, numbers, level, the findings as the
+    // check counts them, the factory code it compares with.
+    void inhalt()
+    {
+        schreiben(pfad(QStringLiteral("a.dat")),
+                  bild(QStringLiteral("KdBezeichnung=  Weber  ; KdOrt=Bad Tölz; Rufnummer(2)=089 1; CodeNeu=4729")));
+        Anlage a = lesen().at(0);
+        QCOMPARE(a.feld(Kunde::Bezeichnung), QStringLiteral("Weber"));
+        QCOMPARE(a.feld(Kunde::Ort), QStringLiteral("Bad Tölz"));
+        QCOMPARE(a.rufnummern.size(), 10);
+        QCOMPARE(a.rufnummern.at(2), QStringLiteral("089 1"));
+        QCOMPARE(a.stufe, 7);
+        QCOMPARE(a.version, QStringLiteral("TAD04"));
+        const LadeErgebnis e = dateiLesen(pfad(QStringLiteral("a.dat")));
+        const QList<Befund> befunde = einstellungenPruefen(
+            {e.daten, vokabularFuer(7, Stringtabelle::eingebaut(), 0), 7, QStringLiteral("4729")});
+        QCOMPARE(a.fehler + a.warnungen + a.hinweise, int(befunde.size()));
+        QCOMPARE(a.fehler > 0, hatFehler(befunde));
+        // Another factory code is another check: the cached row is not taken.
+        const int warnungen = a.warnungen;
+        auftrag.stand.werkscode = QStringLiteral("1111");
+        a = lesen().at(0);
+        QCOMPARE(a.warnungen, warnungen - 1);
+    }
+
+    // The second reading takes an unchanged file from the cache (here
+    // marked by changing the cache behind it); a file changed, added or
+    // removed outside shows as it is now.
+    void cache()
+    {
+        schreiben(pfad(QStringLiteral("a.dat")), bild(QStringLiteral("KdBezeichnung=Alt")));
+        schreiben(pfad(QStringLiteral("b.dat")), bild(QStringLiteral("KdBezeichnung=Bleibt")));
+        QCOMPARE(lesen().size(), 2);
+        {
+            Datenbank db(auftrag.ort);
+            QVERIFY(db.ausfuehren(QStringLiteral("UPDATE anlagen SET bezeichnung = 'aus dem Cache'")));
+        }
+        QList<Anlage> l = lesen();
+        QCOMPARE(zeile(l, QStringLiteral("a.dat")).feld(Kunde::Bezeichnung), QStringLiteral("aus dem Cache"));
+
+        // Changed: same size, another time.
+        schreiben(pfad(QStringLiteral("a.dat")), bild(QStringLiteral("KdBezeichnung=Neu")));
+        QFile f(pfad(QStringLiteral("a.dat")));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+        f.close();
+        QFile::remove(pfad(QStringLiteral("b.dat")));
+        schreiben(pfad(QStringLiteral("c.dat")), bild(QStringLiteral("KdBezeichnung=Dazu")));
+        l = lesen();
+        QCOMPARE(l.size(), 2);
+        QCOMPARE(zeile(l, QStringLiteral("a.dat")).feld(Kunde::Bezeichnung), QStringLiteral("Neu"));
+        QCOMPARE(zeile(l, QStringLiteral("c.dat")).feld(Kunde::Bezeichnung), QStringLiteral("Dazu"));
+        Datenbank db(auftrag.ort);
+        QSqlQuery q = db.abfrage();
+        QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM anlagen")) && q.next());
+        QCOMPARE(q.value(0).toInt(), 2);
+    }
+
+    void neuesterEintrag()
+    {
+        schreiben(pfad(QStringLiteral("a.dat")), bild(QStringLiteral("KdBezeichnung=Weber")));
+        Uebertragung u;
+        u.vorgang = Vorgang::Ruecklesen;
+        u.erledigt = false;
+        u.datei = pfad(QStringLiteral("a.dat"));
+        Journaleintrag alt = journaleintrag(u);
+        alt.zeit = QDateTime(QDate(2027, 3, 1), QTime(8, 0));
+        u.vorgang = Vorgang::Programmieren;
+        u.erledigt = true;
+        Journaleintrag neu = journaleintrag(u);
+        neu.zeit = QDateTime(QDate(2027, 3, 12), QTime(10, 15));
+        {
+            Datenbank db(auftrag.ort);
+            QVERIFY(eintragSpeichern(db, neu) && eintragSpeichern(db, alt));
+        }
+        const Anlage a = lesen().at(0);
+        QVERIFY(a.letzte);
+        QCOMPARE(a.letzte->id, neu.id);
+        QCOMPARE(tad::letzteUebertragung(a), QStringLiteral("12.03.2027 10:15, programmiert, erledigt"));
+    }
+
+    // Many files come in batches, the first long before the last; a cancel
+    // from inside ends the run with what it had.
+    void batchesUndAbbruch()
+    {
+        const QByteArray b = bild(QStringLiteral("KdBezeichnung=Viele"));
+        for (int i = 0; i < 1200; ++i)
+            schreiben(pfad(QStringLiteral("a%1.dat").arg(i, 4, 10, QLatin1Char('0'))), b);
+        {
+            Registerlauf lauf(auftrag);
+            QList<int> groessen;
+            int gesehen = 0;
+            lauf.laufen([&](const QList<Anlage> &z, int n) {
+                groessen << int(z.size());
+                QVERIFY(n >= gesehen);
+                gesehen = n;
+            });
+            QVERIFY(groessen.size() >= 3);
+            QVERIFY(groessen.first() <= 500);
+            QCOMPARE(std::accumulate(groessen.begin(), groessen.end(), 0), 1200);
+            QCOMPARE(gesehen, 1200);
+        }
+        Registerlauf lauf(auftrag);
+        int zeilen = 0;
+        lauf.laufen([&](const QList<Anlage> &z, int) {
+            zeilen += int(z.size());
+            lauf.abbrechen();
+        });
+        QVERIFY(lauf.abgebrochen());
+        QVERIFY(zeilen < 1200);
+    }
+
+    // A damaged database: every row all the same, read from the files, and
+    // the database's message.
+    void ohneDatenbank()
+    {
+        schreiben(pfad(QStringLiteral("a.dat")), bild(QStringLiteral("KdBezeichnung=Weber")));
+        schreiben(auftrag.ort.datei, QByteArray(4096, 'x'));
+        QString meldung;
+        const QList<Anlage> l = lesen(&meldung);
+        QCOMPARE(l.size(), 1);
+        QCOMPARE(l.at(0).feld(Kunde::Bezeichnung), QStringLiteral("Weber"));
+        QVERIFY(meldung.contains(auftrag.ort.datei));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRegisterlauf)
+#include "test_registerlauf.moc"

@@ -1,0 +1,158 @@
+// An installation's history: its file's journal entries with the backups
+// they name, the backups of its designation from before the journal, none
+// of another installation; newest first, each state with what changed
+// against the one before it, in the editors' labels, codes masked.
+
+#include "registerdaten.h"
+#include "core/datenbank/journal.h"
+#include "core/model/dateibefehle.h"
+#include "core/model/einstellungsdatei.h"
+#include "core/model/dateischreiben.h"
+#include "core/model/sicherungen.h"
+#include "core/model/stringtabelle.h"
+#include "core/register/verlauf.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tad;
+using namespace tad::test;
+
+class TestVerlauf : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> ordner;
+    QDateTime t0{QDate(2026, 11, 2), QTime(9, 0)};
+
+    QString sichern(const QString &aenderungen, int tage, SicherungsAktion a = SicherungsAktion::Gesendet)
+    {
+        QString fehler;
+        const std::optional<QString> p = sicherungAnlegen(anlagenDaten(aenderungen), 7, a, t0.addDays(tage), &fehler);
+        if (!p)
+            qFatal("%s", qPrintable(fehler));
+        return *p;
+    }
+    void eintragen(Vorgang v, bool erledigt, const QString &datei, const QString &bezeichnung, int tage,
+                   const QString &sicherung = QString())
+    {
+        Uebertragung u;
+        u.vorgang = v;
+        u.erledigt = erledigt;
+        u.meldung = erledigt ? QString() : QStringLiteral("keine Antwort");
+        u.stufe = 7;
+        u.datei = datei;
+        u.bezeichnung = bezeichnung;
+        u.sicherung = sicherung;
+        Journaleintrag e = journaleintrag(u);
+        e.zeit = t0.addDays(tage);
+        Datenbank db;
+        QVERIFY(eintragSpeichern(db, e));
+    }
+    QString datei(const QString &name, const QString &aenderungen)
+    {
+        const QString pfad = ordner->filePath(name);
+        TADDaten d = anlagenDaten(aenderungen);
+        zumSpeichernVorbereiten(d, 7);
+        QString fehler;
+        if (!bytesSicherSchreiben(pfad, datenZuBytes(d), &fehler))
+            qFatal("%s", qPrintable(fehler));
+        return pfad;
+    }
+    static QStringList texte(const Verlaufseintrag &e)
+    {
+        QStringList t;
+        for (const VergleichsZeile &z : e.aenderungen)
+            t << aenderungText(z);
+        return t;
+    }
+
+private slots:
+    void init()
+    {
+        ordner = std::make_unique<QTemporaryDir>();
+        qputenv("TAD_PROGRAMMORDNER", ordner->path().toLocal8Bit());
+    }
+    void cleanup() { qunsetenv("TAD_PROGRAMMORDNER"); }
+
+    void verlaufEinerAnlage()
+    {
+        const QString weber = QStringLiteral("KdBezeichnung=Weber;");
+        const QString f = datei(QStringLiteral("weber.dat"), weber + QStringLiteral("Rufnummer(2)=089 7654323"));
+        // Before the journal: a backup of the designation that no entry names.
+        sichern(weber + QStringLiteral("Rufnummer(2)=089 7654320"), 0, SicherungsAktion::Gelesen);
+        const QString b1 = sichern(weber + QStringLiteral("Rufnummer(2)=089 7654321"), 1);
+        eintragen(Vorgang::Programmieren, true, f, QStringLiteral("Weber"), 1, b1);
+        eintragen(Vorgang::Programmieren, false, f, QStringLiteral("Weber"), 2);
+        const QString b2 =
+            sichern(weber + QStringLiteral("Rufnummer(2)=089 7654322; CodeNeu=1357"), 3, SicherungsAktion::Gelesen);
+        eintragen(Vorgang::Ruecklesen, true, f, QStringLiteral("Weber"), 3, b2);
+        // Another installation: its own file, another designation, and a
+        // backup of the same designation that an entry of its file names.
+        const QString g = datei(QStringLiteral("filiale.dat"), weber);
+        const QString b3 = sichern(weber, 4);
+        eintragen(Vorgang::Programmieren, true, g, QStringLiteral("Weber"), 4, b3);
+        sichern(QStringLiteral("KdBezeichnung=Maier"), 2);
+        eintragen(Vorgang::Programmieren, true, ordner->filePath(QStringLiteral("maier.dat")), QStringLiteral("Maier"), 2);
+
+        const Verlauf v = verlaufLesen(f);
+        QVERIFY2(v.meldung.isEmpty(), qPrintable(v.meldung));
+        QCOMPARE(v.bezeichnung, QStringLiteral("Weber"));
+        QStringList arten;
+        for (const Verlaufseintrag &e : v.eintraege)
+            arten << verlaufArt(e) + QLatin1Char('/') + verlaufErgebnis(e);
+        QCOMPARE(arten, (QStringList{LadeText(4621) + QLatin1Char('/'),
+                                     LadeText(4522) + QLatin1Char('/') + LadeText(4525),
+                                     LadeText(4520) + QLatin1Char('/') + LadeText(4526),
+                                     LadeText(4520) + QLatin1Char('/') + LadeText(4525),
+                                     LadeText(4622).arg(LadeText(9893)) + QLatin1Char('/')}));
+        const QList<Verlaufseintrag> &e = v.eintraege;
+        // A changed code shows that it changed, never what it is.
+        const QString code = LadeText(9858) + QStringLiteral(": •••• → ••••");
+        QCOMPARE(texte(e.at(0)), (QStringList{QStringLiteral("Rufnummer 2: 089 7654322 → 089 7654323"), code}));
+        QCOMPARE(texte(e.at(1)), (QStringList{QStringLiteral("Rufnummer 2: 089 7654321 → 089 7654322"), code}));
+        QVERIFY(!e.at(2).stand);
+        QVERIFY(e.at(2).aenderungen.isEmpty());
+        QCOMPARE(texte(e.at(3)), QStringList{QStringLiteral("Rufnummer 2: 089 7654320 → 089 7654321")});
+        QVERIFY(!e.at(3).ersterStand);
+        QVERIFY(e.at(4).ersterStand);
+        QVERIFY(e.at(4).aenderungen.isEmpty());
+        QCOMPARE(e.at(1).sicherung->pfad, b2);
+        for (const Verlaufseintrag &x : e)
+            for (const QString &t : texte(x))
+                QVERIFY2(!t.contains(QLatin1String("1357")) && !t.contains(QLatin1String("4729")), qPrintable(t));
+    }
+
+    // A file that is gone still has its history; a backup that was pruned
+    // leaves its entry without a state.
+    void ohneDateiUndSicherung()
+    {
+        const QString f = ordner->filePath(QStringLiteral("weg.dat"));
+        const QString b = sichern(QStringLiteral("KdBezeichnung=Weg"), 1);
+        eintragen(Vorgang::Programmieren, true, f, QStringLiteral("Weg"), 1, b);
+        eintragen(Vorgang::Fernprogrammieren, true, f, QStringLiteral("Weg"), 2, ordner->filePath(QStringLiteral("backups/999_x.dat")));
+        const Verlauf v = verlaufLesen(f);
+        QCOMPARE(v.bezeichnung, QStringLiteral("Weg"));
+        QCOMPARE(v.eintraege.size(), 2);
+        QCOMPARE(v.eintraege.at(0).art, Verlaufsart::Uebertragung);
+        QVERIFY(!v.eintraege.at(0).stand);
+        QVERIFY(v.eintraege.at(1).stand);
+        QVERIFY(v.eintraege.at(1).ersterStand);
+    }
+
+    // Without a usable journal the backups are still there, and the reason.
+    void ohneJournal()
+    {
+        const QString f = datei(QStringLiteral("weber.dat"), QStringLiteral("KdBezeichnung=Weber"));
+        sichern(QStringLiteral("KdBezeichnung=Weber"), 0);
+        QFile db(lokaleDatenbank().datei);
+        QVERIFY(db.open(QIODevice::WriteOnly));
+        db.write(QByteArray(4096, 'x'));
+        db.close();
+        const Verlauf v = verlaufLesen(f);
+        QVERIFY(!v.meldung.isEmpty());
+        QCOMPARE(v.eintraege.size(), 2);
+        QCOMPARE(v.eintraege.at(1).art, Verlaufsart::Sicherung);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVerlauf)
+#include "test_verlauf.moc"
