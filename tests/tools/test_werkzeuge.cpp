@@ -218,6 +218,53 @@ private slots:
             QVERIFY(sim.waitForFinished(10000));
             QCOMPARE(sim.exitCode(), 2);
         }
+        // A code of other digits than 0-9 is none a unit can have.
+        sim.start(tad::test::bauPfad(TADSIM), {"--code", QStringLiteral("\u0664\u0667\u0662\u0669")});
+        const bool beendet = sim.waitForFinished(10000);
+        if (!beendet)
+            sim.kill();
+        QVERIFY(beendet);
+        QCOMPARE(sim.exitCode(), 2);
+    }
+
+    // What tad-sim writes (the distant unit's state, the program settings'
+    // port) never replaces a settings file, whatever its name: a wrong call,
+    // the file as it was.
+    void simSchreibtNieUeberEinstellungsdatei_data()
+    {
+        QTest::addColumn<QStringList>("args");   // $E = a settings file, $J = one named .json
+        QTest::newRow("state onto a settings file") << QStringList{"--fern", "7", "--zustand", "$E"};
+        QTest::newRow("state onto a settings file named .json") << QStringList{"--fern", "7", "--zustand", "$J"};
+        QTest::newRow("program settings onto a settings file") << QStringList{"--com", "1", "--ini", "$E"};
+        QTest::newRow("program settings onto one named .ini") << QStringList{"--com", "1", "--ini", "$J"};
+    }
+    void simSchreibtNieUeberEinstellungsdatei()
+    {
+        QFETCH(QStringList, args);
+        QTemporaryDir ordner;
+        const QString einstellungen = ordner.filePath(QStringLiteral("kunde.dat"));
+        const QString json = ordner.filePath(QStringLiteral("kunde.json"));
+        QCOMPARE(tadtool({"new", einstellungen}).ende, 0);
+        QVERIFY(QFile::copy(einstellungen, json));
+        QFile f(einstellungen);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray vorher = f.readAll();
+        f.close();
+        for (QString &a : args)
+            a.replace(QLatin1String("$E"), einstellungen).replace(QLatin1String("$J"), json);
+        QProcess sim;
+        sim.start(tad::test::bauPfad(TADSIM), args);
+        const bool beendet = sim.waitForFinished(10000);
+        if (!beendet)
+            sim.kill();
+        QVERIFY(beendet);
+        QCOMPARE(sim.exitCode(), 2);
+        QVERIFY(!QString::fromUtf8(sim.readAllStandardError()).isEmpty());
+        for (const QString &datei : {einstellungen, json}) {
+            QFile g(datei);
+            QVERIFY(g.open(QIODevice::ReadOnly));
+            QCOMPARE(g.readAll(), vorher);
+        }
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "core/check/verhalten.h"
 #include "core/model/ausgabeziel.h"
+#include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 
 #include <algorithm>
@@ -22,10 +23,11 @@ constexpr int kLeererWert = 4000;
 constexpr int kPdfMitDatEndung = 4001;
 constexpr int kUnbekanntesEreignis = 4465, kUngueltigeSchleife = 4489;
 
-// Every option of every command, and what follows it: a new option needs
-// its row here, or it is refused as unknown.
+// Every option of every command, what follows it, and its own lines of the
+// help: a new option needs its row here, or it is refused as unknown, and
+// the help must name it (the manual page and the completion follow).
 constexpr Option kOptionen[] = {
-    {QLatin1String("--firmware"), Wert::Stufe},
+    {QLatin1String("--firmware"), Wert::Stufe, {9416, 9417}},
     {QLatin1String("--base"), Wert::Dat},
     {QLatin1String("--pdf"), Wert::Pdf},
     {QLatin1String("--pdf-dir"), Wert::PdfOrdner},
@@ -35,9 +37,9 @@ constexpr Option kOptionen[] = {
     {QLatin1String("--ini"), Wert::Ini},
     {QLatin1String("--lesbar"), Wert::Keiner},
     {QLatin1String("--yes"), Wert::Keiner},
-    {QLatin1String("--help"), Wert::Keiner},
+    {QLatin1String("--help"), Wert::Keiner, {4005, 4005}},
     {QLatin1String("-h"), Wert::Keiner},
-    {QLatin1String("--version"), Wert::Keiner},
+    {QLatin1String("--version"), Wert::Keiner, {9376, 9376}},
     {QLatin1String("--json"), Wert::Keiner},
     {QLatin1String("--keine-sicherung"), Wert::Keiner},
     {QLatin1String("--pruefung"), Wert::Keiner},
@@ -70,7 +72,7 @@ void wertPruefen(const Option &o, const QString &wert)
             falscherWert(kUngueltigeStufe, wert);
         return;
     case Wert::Com:
-        if (!zifferZwischen(wert, '1', '4'))
+        if (!zifferZwischen(wert, '1', char('0' + kComAnzahl)))
             falscherWert(kUngueltigeSchnittstelle, wert);
         return;
     case Wert::Ereignis:
@@ -82,6 +84,7 @@ void wertPruefen(const Option &o, const QString &wert)
             falscherWert(kUngueltigeSchleife, wert);
         return;
     case Wert::Geraet:
+    case Wert::Datei:
     case Wert::Ini:
     case Wert::Dat:
     case Wert::Pdf:

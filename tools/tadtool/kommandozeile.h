@@ -27,11 +27,22 @@ enum class Wert {
     Schleife,  // a loop, 1..3
     Wav,       // a WAV file
     Text,      // any text, also an empty one (a search)
+    Datei,     // a file of any kind (a saved block)
+};
+
+// Lines of the help in the string table, von to bis (TexteZeilenweise);
+// none when von is 0.
+struct Hilfezeilen {
+    int von = 0;
+    int bis = 0;
 };
 
 struct Option {
     QLatin1String name;
     Wert wert;
+    // Lines of its own in the help, for an option of every command; one of
+    // a few commands is named in their lines (hilfe.h).
+    Hilfezeilen hilfe{};
 };
 
 // Every option of every command.
