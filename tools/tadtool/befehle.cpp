@@ -12,6 +12,7 @@
 #include "registerkommandos.h"
 #include "ruecklesen.h"
 #include "standardkanaele.h"
+#include "unterbrechung.h"
 
 #include "core/model/aufruf.h"
 #include "core/model/stringtabelle.h"
@@ -54,7 +55,7 @@ constexpr Befehl kBefehle[] = {
     {QLatin1String("query"), kEigene, eigeneArgumente<abfrage>, Wert::Keiner, {9413, 9414}},
     {QLatin1String("program"), kEigene, eigeneArgumente<programmieren>, Wert::Dat, {9700, 9701}},
     {QLatin1String("read"), kEigene, eigeneArgumente<ruecklesen>, Wert::Dat, {9702, 9706}, {9378, 9378}},
-    {QLatin1String("remote"), kEigene, eigeneArgumente<fernProgrammieren>, Wert::Dat, {9755, 9758}},
+    {QLatin1String("remote"), kEigene, eigeneArgumente<fernProgrammieren>, Wert::Dat, {9755, 9758}, {4050, 4050}},
     {QLatin1String("anlagen"), kBeliebig, anlagen, Wert::Ordner, {4640, 4645}},
     {QLatin1String("verlauf"), 1, verlauf, Wert::Dat, {4646, 4647}},
 };
@@ -77,6 +78,10 @@ int ausfuehrenOderWerfen(const QStringList &aufruf, QTextStream &out, QTextStrea
         throw Fehler(kAufrufFehler, LadeText(kKeinBefehl) + kZeilenumbruch + LadeText(kAufruf));
     const auto *b = std::find_if(std::begin(kBefehle), std::end(kBefehle),
                                  [&](const Befehl &k) { return k.name == a.befehl; });
+    // Only a transfer has a unit to tell "E"; any other command ends at a
+    // signal as other tools do.
+    if (b == std::end(kBefehle) || b->dateien != kEigene)
+        signaleFreigeben();
     if (b == std::end(kBefehle))
         throw Fehler(kAufrufFehler, LadeText(kUnbekannterBefehl) + a.befehl);
     if (b->dateien == kEineOderMehr && a.dateien.isEmpty())
