@@ -4,6 +4,8 @@
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/check/waehlfolge.h"
+#include "gui/common/anhoerenknopf.h"
 #include "gui/common/dialoge.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/textknopf.h"
@@ -35,6 +37,7 @@ constexpr int kTitel = 9930, kKeine = 9933, kAblauf = 9937, kTrotzdem = 9938, kA
               kVorDemSendenText = 9940, kVorDemSendenSchalter = 9942, kBefund = 9943, kArt = 9944,
               kAuffaelligkeiten = 9945, kFeld = 9875, kDrucken = 9986;
 constexpr int kEreignis = 4460, kAussage = 4461, kGrundlage = 4462, kLegende = 4464, kTrenner = 4313;
+constexpr int kSynthetisch = 4493;
 constexpr int kFertig = 10, kHilfe = 40, kHilfeThema = 9930;
 
 QIcon symbol(Schwere s)
@@ -124,6 +127,14 @@ frmEinstellungenPruefen::frmEinstellungenPruefen(QWidget *eltern, Art art) : QDi
     wahl->addSpacing(16);
     wahl->addWidget(lblEreignis);
     wahl->addWidget(cboEreignis, 1);
+    // Only a loop's alarm has a documented spoken text.
+    cmdAnhoeren = new AnhoerenKnopf(
+        [this] {
+            const int s = ereignisSchleife(ereignis());
+            return s ? anhoerWorte(Daten, zustand().vokabular(), s) : QStringList{};
+        },
+        this);
+    wahl->addWidget(cmdAnhoeren);
     lay->addLayout(wahl);
 
     lstAblauf = liste(QStringLiteral("lstAblauf"), LadeText(kAblauf), {LadeText(kAussage), LadeText(kGrundlage)}, this);
@@ -134,7 +145,7 @@ frmEinstellungenPruefen::frmEinstellungenPruefen(QWidget *eltern, Art art) : QDi
     lay->addWidget(lstAblauf, 2);
     picZeitleiste = new Zeitleistenbild(this);
     lay->addWidget(picZeitleiste);
-    auto *lblLegende = new QLabel(LadeText(kLegende), this);
+    auto *lblLegende = new QLabel(LadeText(kLegende) + QLatin1Char(' ') + LadeText(kSynthetisch), this);
     lblLegende->setObjectName(QStringLiteral("lblLegende"));
     lblLegende->setTextFormat(Qt::PlainText);
     lblLegende->setWordWrap(true);
@@ -247,6 +258,7 @@ void frmEinstellungenPruefen::ablaufZeigen()
         lstAblauf->selectRow(std::clamp(gewaehlt, 0, int(m_aussagen.size()) - 1));
     lstAblauf->resizeRowsToContents();
     picZeitleiste->setzen(ereignisBeginn(e), m_aussagen);
+    cmdAnhoeren->aktualisieren();
 }
 
 // Row heights follow the width the findings' column finally has.

@@ -22,6 +22,7 @@ class QTableWidget;
 
 namespace tad::ui {
 
+class AnhoerenKnopf;
 class Zeitleistenbild;
 
 class frmEinstellungenPruefen : public QDialog {
@@ -42,6 +43,8 @@ public:
     QComboBox *cboEreignis = nullptr;
     QTableWidget *lstAblauf = nullptr;
     Zeitleistenbild *picZeitleiste = nullptr;
+    // Speaks what a called person hears on the chosen loop's alarm.
+    AnhoerenKnopf *cmdAnhoeren = nullptr;
     QCheckBox *chkVorDemSenden = nullptr;
     // Fenster: cmdOk closes, cmdDrucken prints the check on a page. VorDemSenden:
     // cmdOk sends anyway, cmdCancel stops.

@@ -14,6 +14,7 @@
 #include "core/check/zeitleiste.h"
 #include "gui/check/frmeinstellungenpruefen.h"
 #include "gui/check/zeitleistenbild.h"
+#include "gui/common/anhoerenknopf.h"
 #include "gui/editors/frmscall.h"
 
 #include <QApplication>
@@ -257,6 +258,18 @@ private slots:
         editortest::schliessen();
         QTRY_VERIFY(f->isVisible());
         QCOMPARE(f->lstAblauf->currentRow(), r);
+    }
+
+    // Only a loop's alarm has a spoken text to listen to.
+    void anhoerenJeEreignis()
+    {
+        frmEinstellungenPruefen *f = oeffnen();
+        QVERIFY(f);
+        const QList<bool> erwartet{true, true, true, false, false, false};
+        for (int i = 0; i < f->cboEreignis->count(); ++i) {
+            f->cboEreignis->setCurrentIndex(i);
+            QCOMPARE(f->cmdAnhoeren->isEnabled(), erwartet.at(i));
+        }
     }
 
     // A change of the record renews the event's title, its statements and its timeline.
