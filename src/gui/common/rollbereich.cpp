@@ -1,6 +1,7 @@
 #include "rollbereich.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QScrollBar>
 
 namespace tad::ui {
@@ -15,6 +16,8 @@ Rollbereich::Rollbereich(QWidget *eltern) : QScrollArea(eltern)
     // The window's own ground shows through, as if the controls sat on it.
     viewport()->setAutoFillBackground(false);
     widget()->setAutoFillBackground(false);
+    // What the contents need changes with their texts (a button's caption set later).
+    widget()->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *jetzt) {
         if (jetzt && widget()->isAncestorOf(jetzt))
             ensureWidgetVisible(jetzt, 8, 8);
@@ -30,7 +33,18 @@ QSize Rollbereich::sizeHint() const
 QSize Rollbereich::bedarf() const
 {
     const QMargins m = contentsMargins();
-    return widget()->minimumSizeHint().expandedTo(widget()->minimumSize()).grownBy(m);
+    QSize s = widget()->minimumSizeHint().expandedTo(widget()->minimumSize());
+    // A text that wraps is taller at the narrowest width than its minimum says.
+    if (widget()->hasHeightForWidth())
+        s.setHeight(qMax(s.height(), widget()->heightForWidth(s.width())));
+    return s.grownBy(m);
+}
+
+bool Rollbereich::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == widget() && e->type() == QEvent::LayoutRequest)
+        emit bedarfGeaendert();
+    return QScrollArea::eventFilter(o, e);
 }
 
 } // namespace tad::ui

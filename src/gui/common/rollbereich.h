@@ -20,6 +20,13 @@ public:
     QSize sizeHint() const override;
     // What the contents need to show every control and text uncut.
     QSize bedarf() const;
+
+signals:
+    // The contents' layout changed: bedarf() may have too.
+    void bedarfGeaendert();
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
 };
 
 } // namespace tad::ui

@@ -209,7 +209,9 @@ void editorAnzeigen(const std::function<EditorFenster *()> &bauen, bool firmware
         // Room for every control and text of the dialog uncut (a large
         // font), as far as the screen has it; back to the usual size once
         // it is closed.
-        h->bereichMindestens(dlg->bedarf() + (sub->minimumSizeHint() - dlg->minimumSizeHint()));
+        const auto platz = [h, dlg, sub] { h->bereichMindestens(dlg->bedarf() + (sub->minimumSizeHint() - dlg->minimumSizeHint())); };
+        platz();
+        QObject::connect(dlg->m_rolle, &Rollbereich::bedarfGeaendert, sub, platz);
         QObject::connect(sub, &QObject::destroyed, [] {
             if (HauptfensterAnzeige *haupt = hauptfenster())
                 haupt->bereichMindestens({});
