@@ -21,6 +21,7 @@ set(regeln
 # and check), and a new folder must be placed here before it is used.
 set(kern
     "model|"
+    "sprache|model"
     "datenbank|model"
     "tasten|model"
     "editors|model,tasten"

@@ -21,6 +21,7 @@ struct FakeDialoge : ui::Dialoge {
     int piepse = 0;
     std::optional<QString> dateiAntwort;
     std::optional<QString> schriftAntwort;
+    QString schriftStart;               // the family the last font choice opened on
     std::optional<QString> ordnerAntwort;   // the folder dialog's choice
     QString ordnerStart;                    // where the last folder dialog started
     QStringList gezeigteOrdner;             // folders shown in the file manager
@@ -84,9 +85,10 @@ struct FakeDialoge : ui::Dialoge {
         drucker->setOutputFileName(vorschauPdf);
         zeichnen(drucker);
     }
-    std::optional<QString> schriftWahl(QWidget *, const QString &) override
+    std::optional<QString> schriftWahl(QWidget *, const QString &start) override
     {
         ablauf << QStringLiteral("schrift");
+        schriftStart = start;
         return schriftAntwort;
     }
     std::optional<QString> ordnerWaehlen(QWidget *, const QString &, const QString &start) override

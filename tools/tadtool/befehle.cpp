@@ -1,15 +1,18 @@
 #include "befehle.h"
 #include "abfrage.h"
 #include "ablauf.h"
+#include "anhoeren.h"
 #include "dateiarbeit.h"
 #include "dateikommandos.h"
 #include "fehler.h"
 #include "fern.h"
+#include "hilfe.h"
 #include "kommandozeile.h"
 #include "programmieren.h"
 #include "registerkommandos.h"
 #include "ruecklesen.h"
 #include "standardkanaele.h"
+#include "unterbrechung.h"
 
 #include "core/model/aufruf.h"
 #include "core/model/stringtabelle.h"
@@ -24,19 +27,8 @@ using namespace tad;
 
 namespace {
 
-// Texts of tadtool in the string table.
-constexpr int kHilfeVon = 9400, kHilfeBis = 9429;
-constexpr int kDiffZeile = 9411, kLesbarZeile = 9879;
-constexpr int kHilfeStapelVon = 9784, kHilfeStapelBis = 9796;
-// The transfer commands' lines, after those of query.
-constexpr int kHilfeQueryBis = 9414, kHilfeTransferVon = 9700, kHilfeTransferBis = 9706;
-constexpr int kHilfeFernVon = 9755, kHilfeFernBis = 9758;
 constexpr int kUnbekannterBefehl = 9431;
 constexpr int kKeinBefehl = 9915;
-constexpr int kHilfeCheck = 9982;
-constexpr int kHilfeAblaufVon = 4466, kHilfeAblaufBis = 4467;
-constexpr int kHilfeRegisterVon = 4640, kHilfeRegisterBis = 4647;
-constexpr int kHilfeVersion = 9376, kHilfeEndeOptionen = 9377, kHilfeSicherung = 9378, kHilfeStrich = 9379;
 
 // A transfer command: it reads the arguments after its name itself.
 template <int (*befehl)(const QStringList &, QTextStream &, QTextStream &)>
@@ -45,36 +37,27 @@ int eigeneArgumente(const Lauf &l)
     return befehl(l.rest, l.out, l.err);
 }
 
-// How many files a command takes, checked before it runs: exactly that
-// many, or one of these.
-constexpr int kEineOderMehr = -1; // one or more, each on its own
-constexpr int kEigene = -2;       // the command reads its arguments itself
-constexpr int kBeliebig = -3;     // none or more
-
-// Every command: a new command needs its row here, or it is unknown.
-struct Befehl {
-    QLatin1String name;
-    int dateien;
-    int (*ausfuehren)(const Lauf &);
-};
+// Every command: a new command needs its row here, or it is unknown, and
+// lines of the help (the manual page and the completion follow from them).
 constexpr Befehl kBefehle[] = {
-    {QLatin1String("new"), 1, neu},
-    {QLatin1String("show"), kEineOderMehr, zeigen},
-    {QLatin1String("check"), kEineOderMehr, pruefen},
-    {QLatin1String("ablauf"), 1, ablauf},
-    {QLatin1String("keys"), kEineOderMehr, tasten},
-    {QLatin1String("report"), kEineOderMehr, bericht},
-    {QLatin1String("block"), 1, block},
-    {QLatin1String("decode"), 1, dekodieren},
-    {QLatin1String("convert"), kEineOderMehr, umwandeln},
-    {QLatin1String("diff"), 2, vergleich},
-    {QLatin1String("text"), kEineOderMehr, text},
-    {QLatin1String("anlagen"), kBeliebig, anlagen},
-    {QLatin1String("verlauf"), 1, verlauf},
-    {QLatin1String("query"), kEigene, eigeneArgumente<abfrage>},
-    {QLatin1String("program"), kEigene, eigeneArgumente<programmieren>},
-    {QLatin1String("read"), kEigene, eigeneArgumente<ruecklesen>},
-    {QLatin1String("remote"), kEigene, eigeneArgumente<fernProgrammieren>},
+    {QLatin1String("new"), 1, neu, Wert::Dat, {9404, 9404}},
+    {QLatin1String("show"), kEineOderMehr, zeigen, Wert::Dat, {9405, 9405}},
+    {QLatin1String("check"), kEineOderMehr, pruefen, Wert::Dat, {9982, 9982}},
+    {QLatin1String("ablauf"), 1, ablauf, Wert::Dat, {4466, 4467}},
+    {QLatin1String("anhoeren"), 1, anhoeren, Wert::Dat, {4494, 4495}},
+    {QLatin1String("keys"), kEineOderMehr, tasten, Wert::Dat, {9406, 9406}},
+    {QLatin1String("report"), kEineOderMehr, bericht, Wert::Dat, {9786, 9790}, {9983, 9983}},
+    {QLatin1String("block"), 1, block, Wert::Dat, {9407, 9407}},
+    {QLatin1String("decode"), 1, dekodieren, Wert::Datei, {9408, 9409}},
+    {QLatin1String("convert"), kEineOderMehr, umwandeln, Wert::Dat, {9410, 9410}, {9791, 9792}},
+    {QLatin1String("diff"), 2, vergleich, Wert::Dat, {9411, 9411}, {9879, 9879}},
+    {QLatin1String("text"), kEineOderMehr, text, Wert::Keiner, {9412, 9412}},
+    {QLatin1String("query"), kEigene, eigeneArgumente<abfrage>, Wert::Keiner, {9413, 9414}},
+    {QLatin1String("program"), kEigene, eigeneArgumente<programmieren>, Wert::Dat, {9700, 9701}},
+    {QLatin1String("read"), kEigene, eigeneArgumente<ruecklesen>, Wert::Dat, {9702, 9706}, {9378, 9378}},
+    {QLatin1String("remote"), kEigene, eigeneArgumente<fernProgrammieren>, Wert::Dat, {9755, 9758}, {4050, 4050}},
+    {QLatin1String("anlagen"), kBeliebig, anlagen, Wert::Ordner, {4640, 4645}},
+    {QLatin1String("verlauf"), 1, verlauf, Wert::Dat, {4646, 4647}},
 };
 
 int ausfuehrenOderWerfen(const QStringList &aufruf, QTextStream &out, QTextStream &err, QIODevice &raw)
@@ -83,15 +66,7 @@ int ausfuehrenOderWerfen(const QStringList &aufruf, QTextStream &out, QTextStrea
         throw Fehler(kAufrufFehler, LadeText(kAufruf));
     const QStringList args = optionenPruefen(aufruf);
     if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
-        out << TexteZeilenweise(kHilfeVon, kDiffZeile) << LadeText(kLesbarZeile) << '\n'
-            << TexteZeilenweise(kDiffZeile + 1, kHilfeQueryBis) << TexteZeilenweise(kHilfeTransferVon, kHilfeTransferBis)
-            << TexteZeilenweise(kHilfeSicherung, kHilfeSicherung)
-            << TexteZeilenweise(kHilfeFernVon, kHilfeFernBis) << TexteZeilenweise(kHilfeQueryBis + 1, kHilfeQueryBis + 3)
-            << TexteZeilenweise(kHilfeVersion, kHilfeEndeOptionen)
-            << TexteZeilenweise(kHilfeStrich, kHilfeStrich) << TexteZeilenweise(kHilfeQueryBis + 4, kHilfeBis)
-            << TexteZeilenweise(kHilfeStapelVon, kHilfeStapelBis) << TexteZeilenweise(kHilfeCheck, kHilfeCheck + 1)
-            << TexteZeilenweise(kHilfeAblaufVon, kHilfeAblaufBis)
-            << TexteZeilenweise(kHilfeRegisterVon, kHilfeRegisterBis);
+        out << hilfeText();
         return kErfolg;
     }
     if (args.contains(QLatin1String("--version"))) {
@@ -103,6 +78,10 @@ int ausfuehrenOderWerfen(const QStringList &aufruf, QTextStream &out, QTextStrea
         throw Fehler(kAufrufFehler, LadeText(kKeinBefehl) + kZeilenumbruch + LadeText(kAufruf));
     const auto *b = std::find_if(std::begin(kBefehle), std::end(kBefehle),
                                  [&](const Befehl &k) { return k.name == a.befehl; });
+    // Only a transfer has a unit to tell "E"; any other command ends at a
+    // signal as other tools do.
+    if (b == std::end(kBefehle) || b->dateien != kEigene)
+        signaleFreigeben();
     if (b == std::end(kBefehle))
         throw Fehler(kAufrufFehler, LadeText(kUnbekannterBefehl) + a.befehl);
     if (b->dateien == kEineOderMehr && a.dateien.isEmpty())
@@ -114,6 +93,8 @@ int ausfuehrenOderWerfen(const QStringList &aufruf, QTextStream &out, QTextStrea
 }
 
 } // namespace
+
+std::span<const Befehl> befehle() { return kBefehle; }
 
 int ausfuehren(const QStringList &args, QTextStream &out, QTextStream &err, QIODevice &raw)
 {

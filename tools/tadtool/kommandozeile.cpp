@@ -5,6 +5,7 @@
 
 #include "core/check/verhalten.h"
 #include "core/model/ausgabeziel.h"
+#include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 
 #include <algorithm>
@@ -20,12 +21,13 @@ constexpr int kUnbekannteOption = 9360;
 constexpr int kUngueltigeSchnittstelle = 9490;
 constexpr int kLeererWert = 4000;
 constexpr int kPdfMitDatEndung = 4001;
-constexpr int kUnbekanntesEreignis = 4465;
+constexpr int kUnbekanntesEreignis = 4465, kUngueltigeSchleife = 4489;
 
-// Every option of every command, and what follows it: a new option needs
-// its row here, or it is refused as unknown.
+// Every option of every command, what follows it, and its own lines of the
+// help: a new option needs its row here, or it is refused as unknown, and
+// the help must name it (the manual page and the completion follow).
 constexpr Option kOptionen[] = {
-    {QLatin1String("--firmware"), Wert::Stufe},
+    {QLatin1String("--firmware"), Wert::Stufe, {9416, 9417}},
     {QLatin1String("--base"), Wert::Dat},
     {QLatin1String("--pdf"), Wert::Pdf},
     {QLatin1String("--pdf-dir"), Wert::PdfOrdner},
@@ -35,13 +37,15 @@ constexpr Option kOptionen[] = {
     {QLatin1String("--ini"), Wert::Ini},
     {QLatin1String("--lesbar"), Wert::Keiner},
     {QLatin1String("--yes"), Wert::Keiner},
-    {QLatin1String("--help"), Wert::Keiner},
+    {QLatin1String("--help"), Wert::Keiner, {4005, 4005}},
     {QLatin1String("-h"), Wert::Keiner},
-    {QLatin1String("--version"), Wert::Keiner},
+    {QLatin1String("--version"), Wert::Keiner, {9376, 9376}},
     {QLatin1String("--json"), Wert::Keiner},
     {QLatin1String("--keine-sicherung"), Wert::Keiner},
     {QLatin1String("--pruefung"), Wert::Keiner},
     {QLatin1String("--ereignis"), Wert::Ereignis},
+    {QLatin1String("--schleife"), Wert::Schleife},
+    {QLatin1String("--wav"), Wert::Wav},
     {QLatin1String("--suche"), Wert::Text},
 };
 
@@ -68,19 +72,25 @@ void wertPruefen(const Option &o, const QString &wert)
             falscherWert(kUngueltigeStufe, wert);
         return;
     case Wert::Com:
-        if (!zifferZwischen(wert, '1', '4'))
+        if (!zifferZwischen(wert, '1', char('0' + kComAnzahl)))
             falscherWert(kUngueltigeSchnittstelle, wert);
         return;
     case Wert::Ereignis:
         if (!ereignisNamens(wert))
             falscherWert(kUnbekanntesEreignis, wert);
         return;
+    case Wert::Schleife:
+        if (!zifferZwischen(wert, '1', '3'))
+            falscherWert(kUngueltigeSchleife, wert);
+        return;
     case Wert::Geraet:
+    case Wert::Datei:
     case Wert::Ini:
     case Wert::Dat:
     case Wert::Pdf:
     case Wert::PdfOrdner:
     case Wert::Ordner:
+    case Wert::Wav:
         // An empty name would quietly mean another thing: no base, the
         // current folder, the text report, the default settings file.
         if (wert.isEmpty())
@@ -140,7 +150,8 @@ Aufruf zerlegen(const QStringList &args)
         } else if (arg == QLatin1String("--pruefung")) {
             a.pruefung = true;
         } else if (arg == QLatin1String("--pdf") || arg == QLatin1String("--pdf-dir") || arg == QLatin1String("--out-dir")
-                   || arg == QLatin1String("--ereignis") || arg == QLatin1String("--suche")
+                   || arg == QLatin1String("--ereignis") || arg == QLatin1String("--schleife")
+                   || arg == QLatin1String("--wav") || arg == QLatin1String("--suche")
                    || arg == QLatin1String("--ini")) {
             a.werte.insert(arg, args.at(++i));
         } else if (arg == QLatin1String("--base")) {

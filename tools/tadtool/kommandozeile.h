@@ -24,12 +24,25 @@ enum class Wert {
     PdfOrdner, // a folder for PDFs
     Ordner,    // a folder for settings files
     Ereignis,  // an event of the unit (ereignisName)
+    Schleife,  // a loop, 1..3
+    Wav,       // a WAV file
     Text,      // any text, also an empty one (a search)
+    Datei,     // a file of any kind (a saved block)
+};
+
+// Lines of the help in the string table, von to bis (TexteZeilenweise);
+// none when von is 0.
+struct Hilfezeilen {
+    int von = 0;
+    int bis = 0;
 };
 
 struct Option {
     QLatin1String name;
     Wert wert;
+    // Lines of its own in the help, for an option of every command; one of
+    // a few commands is named in their lines (hilfe.h).
+    Hilfezeilen hilfe{};
 };
 
 // Every option of every command.
@@ -40,7 +53,7 @@ struct Aufruf {
     QStringList dateien;
     std::optional<int> firmware;
     QString basis;
-    QHash<QString, QString> werte;   // --pdf, --pdf-dir, --out-dir, --ereignis, --suche, --ini
+    QHash<QString, QString> werte;   // --pdf, --pdf-dir, --out-dir, --ereignis, --schleife, --wav, --suche, --ini
     bool lesbar = false;   // diff: the German table of labels and values
     bool json = false;     // check, anlagen, verlauf: one JSON line per file or entry
     bool pruefung = false; // report: with the findings of the check

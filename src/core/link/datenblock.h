@@ -2,6 +2,7 @@
 // The settings block a unit sends after "S": data, a length character, the
 // version digit and "EOF". Decoding and its inverse.
 
+#include "core/link/blockplaetze.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/taddaten.h"
 
@@ -10,8 +11,6 @@
 
 namespace tad {
 
-// Displacement of the layout: 0 for levels 0..4, 3 for 5 and 6, 6 above.
-int verschiebung(int firmware);
 // Number of data characters a unit of this level sends (249 + displacement).
 int datenLaenge(int firmware);
 

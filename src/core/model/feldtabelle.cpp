@@ -181,9 +181,14 @@ QString feldText(const TADDaten &d, const Feld &f, int index)
 
 void feldTextSetzen(TADDaten &d, const Feld &f, int index, const QString &text)
 {
+    feldTextBytesSetzen(d, f, index, ansiOrQuestionMark(text));
+}
+
+void feldTextBytesSetzen(TADDaten &d, const Feld &f, int index, const QByteArray &bytes)
+{
     Q_ASSERT(f.typ == FeldTyp::Text && index >= f.basis && index < f.basis + f.anzahl);
     char *p = basisZeiger(d) + f.offset + (index - f.basis) * f.breite;
-    const QByteArray b = ansiOrQuestionMark(text).left(f.breite);
+    const QByteArray b = bytes.left(f.breite);
     std::memset(p, ' ', f.breite);
     std::memcpy(p, b.constData(), b.size());
 }

@@ -138,6 +138,8 @@ int feldByte(const TADDaten &d, const Feld &f, int index);
 void feldByteSetzen(TADDaten &d, const Feld &f, int index, int wert);
 QString feldText(const TADDaten &d, const Feld &f, int index);      // padding kept
 void feldTextSetzen(TADDaten &d, const Feld &f, int index, const QString &text); // String*N rule
+// The same with the stored characters as they are (no code page between).
+void feldTextBytesSetzen(TADDaten &d, const Feld &f, int index, const QByteArray &bytes);
 
 // The bytes of one field (all elements) within a record.
 QByteArray feldBytes(const TADDaten &d, const Feld &f);

@@ -2,6 +2,7 @@
 #include "core/model/feldtabelle.h"
 #include "core/model/schleifenregeln.h"
 #include "core/model/vokabular.h"
+#include "core/tasten/tastengruppen.h"
 
 namespace tad {
 
@@ -15,7 +16,8 @@ struct Falsch {};
 // throws, and a key that leaves a group open costs no exception.
 class Leser {
 public:
-    explicit Leser(const QByteArray &s) : m_s(s) {}
+    // Reads s from position ab on.
+    Leser(const QByteArray &s, int ab) : m_s(s), m_p(ab) {}
     char naechstes()
     {
         while (m_p < m_s.size() && m_s.at(m_p) == ' ')
@@ -84,163 +86,73 @@ public:
 
 private:
     const QByteArray &m_s;
-    int m_p = 0;
+    int m_p;
     bool m_ende = false;
 };
 
-// A single key of the activation or acknowledge code; "g" when there is none.
-void codeLesen(Leser &l, FixText<1> &feld)
+// The row and element whose head the keys s begin with. A unit of this
+// level knows only the rows it has the field of. The heads are such that
+// at most one fits; none fitting yet, keys may still be missing (Fehlt) or
+// no head can begin so (Nein).
+struct Kopf {
+    enum { Passt, Fehlt, Nein } art = Nein;
+    const Tastengruppe *gruppe = nullptr;
+    int element = 0;
+    int wert = 0; // Auswahl, Schalter: the value its key stands for
+    int laenge = 0;
+};
+
+Kopf kopfSuchen(const QByteArray &s, int firmware)
 {
-    l.erwarten('#');
+    Kopf k;
+    const auto vergleichen = [&](const Tastengruppe &g, int element, const QByteArray &kopf, int wert) {
+        if (k.art == Kopf::Passt)
+            return;
+        const int n = int(qMin(s.size(), kopf.size()));
+        if (s.left(n) != kopf.left(n))
+            return;
+        if (n < kopf.size()) {
+            k.art = Kopf::Fehlt;
+            return;
+        }
+        k = {Kopf::Passt, &g, element, wert, n};
+    };
+    for (const Tastengruppe &g : tastengruppen()) {
+        if (!stufeHat(g.feld, firmware))
+            continue;
+        for (int element : gruppenElemente(g)) {
+            const QByteArray kopf = gruppenKopf(g, element);
+            if (g.art == Tastenart::Auswahl || g.art == Tastenart::Schalter) {
+                for (int w = 0; g.tasten[w]; ++w)
+                    vergleichen(g, element, kopf + g.tasten[w], w);
+            } else {
+                vergleichen(g, element, kopf, 0);
+            }
+            if (k.art == Kopf::Passt)
+                return k;
+        }
+    }
+    return k;
+}
+
+// A single key of the activation or acknowledge code; "g" when there is none.
+QByteArray tasteLesen(Leser &l)
+{
     const char c = l.naechstes();
     if (c == '#') {
         // "##" is an empty code unless a third "#" follows: the code is "#".
         if (l.schauen() == '#') {
             l.naechstes();
-            feld = QStringLiteral("#");
-        } else {
-            feld = QStringLiteral("g");
+            return "#";
         }
-        return;
-    }
-    feld.setBytes(QByteArray(1, c));
-    l.erwarten('#');
-}
-
-void gruppe9(Leser &l, TADDaten &d)
-{
-    switch (l.naechstes()) {
-    case '#': d.Scharf = 0; break;
-    case '*': d.Scharf = 1; break;
-    case '1': d.Waehlverfahren = 0; break;
-    case '2': d.Waehlverfahren = 1; break;
-    case '3': d.Waehlart = 0; break;
-    case '4': d.Waehlart = 1; break;
-    case '5': d.Waehlart = 2; break;
-    case '7': d.Relais1 = 0; break;
-    case '6': d.Relais1 = 1; break;
-    case '9': d.Relais2 = 0; break;
-    case '0': d.Relais2 = 1; break;
-    case '8': d.Relais2 = 2; break;
-    default: l.falsch();
-    }
-}
-
-void gruppe1(Leser &l, TADDaten &d, int firmware)
-{
-    const char c = l.naechstes();
-    if (c == '1' || c == '2') {
-        d.Nummernzuordnung = c - '1';
-        return;
-    }
-    // The other keys switch a field that not every level has; a unit
-    // without the field does not know its keys.
-    const auto schalten = [&](quint8 &feld, quint8 wert, auto TADDaten::*art) {
-        if (stufeHat(art, firmware))
-            feld = wert;
-        else
-            l.falsch();
-    };
-    switch (c) {
-    case '3': schalten(d.ScharfMeldung, 0, &TADDaten::ScharfMeldung); break;
-    case '4': schalten(d.ScharfMeldung, 1, &TADDaten::ScharfMeldung); break;
-    case '#': schalten(d.Wahlwiederholung, 0, &TADDaten::Wahlwiederholung); break;
-    case '*': schalten(d.Wahlwiederholung, 1, &TADDaten::Wahlwiederholung); break;
-    case '5': schalten(d.Ausloesung(1), 0, &TADDaten::Ausloesung); break;
-    case '6': schalten(d.Ausloesung(1), 1, &TADDaten::Ausloesung); break;
-    case '7': schalten(d.Ausloesung(2), 0, &TADDaten::Ausloesung); break;
-    case '8': schalten(d.Ausloesung(2), 1, &TADDaten::Ausloesung); break;
-    case '9': schalten(d.Ausloesung(3), 0, &TADDaten::Ausloesung); break;
-    case '0': schalten(d.Ausloesung(3), 1, &TADDaten::Ausloesung); break;
-    default: l.falsch();
-    }
-}
-
-void gruppe4(Leser &l, TADDaten &d)
-{
-    const char c = l.naechstes();
-    l.erwarten('#');
-    if (c == '*')
-        d.Nachricht.setBytes(l.bisRaute(30));
-    else if (c >= '0' && c <= '9')
-        d.Rufnummer(c - '0').setBytes(l.bisRaute(40));
-    else
-        l.falsch();
-}
-
-void gruppe8(Leser &l, TADDaten &d)
-{
-    switch (l.naechstes()) {
-    case '1': {
-        l.erwarten('#');
-        const char r = l.naechstes();
-        if (r == '#') {
-            d.Rufannahme = 0;
-            return;
-        }
-        if (r < '0' || r > '9') {
-            l.falsch();
-            return;
-        }
-        l.erwarten('#');
-        d.Rufannahme = 1;
-        d.RufannahmeRufe = r == '0' ? 9 : r - '1';
-        return;
-    }
-    case '3': codeLesen(l, d.Aktivierungscode); return;
-    case '2': codeLesen(l, d.Bestaetigungscode); return;
-    default: l.falsch();
-    }
-}
-
-void gruppe6(Leser &l, TADDaten &d, int firmware)
-{
-    const char c = l.naechstes();
-    quint8 *feld = nullptr;
-    switch (c) {
-    case '1': case '2': case '3': feld = &d.Ausloeseverz(c - '0'); break;
-    case '5': feld = &d.Alarmdauer; break;
-    case '6': feld = &d.Scharfschaltverz; break;
-    case '7': feld = &d.Netzausfallverz; break;
-    case '4':
-        if (stufeHat(&TADDaten::Waehlpause, firmware))
-            feld = &d.Waehlpause;
-        break;
-    case '8':
-        if (stufeHat(&TADDaten::ImpulsdauerR2, firmware))
-            feld = &d.ImpulsdauerR2;
-        break;
-    default: break;
-    }
-    if (!feld) {
-        l.falsch();
-        return;
+        return "g";
     }
     l.erwarten('#');
-    *feld = l.zahl();
+    return QByteArray(1, c);
 }
 
-void gruppe3(Leser &l, TADDaten &d, const QStringList &haupt, const QStringList &schleife)
+void haupttextLesen(Leser &l, TADDaten &d, const QStringList &haupt)
 {
-    const char c = l.naechstes();
-    if (c >= '1' && c <= '3') {
-        l.erwarten('#');
-        const QByteArray t = l.bisRaute(2);
-        if (t.isEmpty()) {
-            d.Schleifentext(c - '0') = quint8(schleife.size());
-            return;
-        }
-        bool ok = false;
-        const int w = t.toInt(&ok);
-        if (t.size() != 2 || !ok || w < 1 || w >= schleife.size())
-            l.falsch();
-        d.Schleifentext(c - '0') = quint8(w);
-        return;
-    }
-    if (c != '#') {
-        l.falsch();
-        return;
-    }
     const int platzhalter = wortNummer(haupt, QStringLiteral("*"));
     VbArray<quint8, 10, 1> text;
     text.v.fill(kWortFrei);
@@ -268,35 +180,79 @@ void gruppe3(Leser &l, TADDaten &d, const QStringList &haupt, const QStringList 
     d.Haupttext = text;
 }
 
+// The value of a group after its head.
+void wertLesen(const Kopf &k, Leser &l, int firmware, TADDaten &d, const QStringList &haupt,
+               const QStringList &schleife)
+{
+    const Feld &f = k.gruppe->feld;
+    const auto byte = [&](int wert) { feldByteSetzen(d, f, k.element, wert); };
+    switch (k.gruppe->art) {
+    case Tastenart::Auswahl:
+    case Tastenart::Schalter: byte(k.wert); return;
+    case Tastenart::DreiZiffern: byte(l.zahl()); return;
+    case Tastenart::Modus: {
+        const int modus = l.ziffer(0, hoechsterSchleifenmodus(firmware));
+        feldByteSetzen(d, f, l.ziffer(f.basis, f.basis + f.anzahl - 1), modus);
+        return;
+    }
+    case Tastenart::Wort: {
+        const QByteArray t = l.bisRaute(2);
+        if (t.isEmpty()) {
+            byte(int(schleife.size()));
+            return;
+        }
+        bool ok = false;
+        const int w = t.toInt(&ok);
+        if (t.size() != 2 || !ok || w < 1 || w >= schleife.size())
+            l.falsch();
+        byte(w);
+        return;
+    }
+    case Tastenart::Tasten: feldTextBytesSetzen(d, f, k.element, l.bisRaute(f.breite)); return;
+    case Tastenart::Taste: feldTextBytesSetzen(d, f, k.element, tasteLesen(l)); return;
+    case Tastenart::Rufannahme: {
+        const char r = l.naechstes();
+        if (r == '#') {
+            d.Rufannahme = 0;
+            return;
+        }
+        if (r < '0' || r > '9') {
+            l.falsch();
+            return;
+        }
+        l.erwarten('#');
+        d.Rufannahme = 1;
+        d.RufannahmeRufe = r == '0' ? 9 : r - '1';
+        return;
+    }
+    case Tastenart::Haupttext: haupttextLesen(l, d, haupt); return;
+    case Tastenart::Code: {
+        QByteArray code;
+        for (int i = 0; i < f.breite; ++i)
+            code += l.naechstes();
+        l.erwarten('#');
+        feldTextBytesSetzen(d, f, k.element, code);
+        return;
+    }
+    }
+}
+
 // One group from the start of s into neu; returns how many keys it took
 // (for the closing "0" with *fertig set), or -1 when it lacks keys.
 int gruppeLesen(const QByteArray &s, int firmware, TADDaten &neu, const QStringList &haupt,
                 const QStringList &schleife, bool *fertig)
 {
-    Leser l(s);
-    switch (l.naechstes()) {
-    case '0':
+    if (s.startsWith('0')) {
         *fertig = true;
-        return l.position();
-    case '9': gruppe9(l, neu); break;
-    case '4': gruppe4(l, neu); break;
-    case '1': gruppe1(l, neu, firmware); break;
-    case '8': gruppe8(l, neu); break;
-    case '6': gruppe6(l, neu, firmware); break;
-    case '2': {
-        const int modus = l.ziffer(0, hoechsterSchleifenmodus(firmware));
-        neu.Schleifenmodus(l.ziffer(1, 3)) = quint8(modus);
-        break;
+        return 1;
     }
-    case '3': gruppe3(l, neu, haupt, schleife); break;
-    case '7':
-        l.erwarten('#');
-        for (int i = 0; i < 4; ++i)
-            neu.CodeNeu.c[i] = l.naechstes();
-        l.erwarten('#');
-        break;
-    default: l.falsch();
-    }
+    const Kopf k = kopfSuchen(s, firmware);
+    if (k.art == Kopf::Fehlt)
+        return -1;
+    if (k.art == Kopf::Nein)
+        throw Falsch{};
+    Leser l(s, k.laenge);
+    wertLesen(k, l, firmware, neu, haupt, schleife);
     return l.ende() ? -1 : l.position();
 }
 

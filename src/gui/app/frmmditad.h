@@ -22,6 +22,9 @@ class QMenu;
 
 namespace tad::ui {
 
+// The width a field of the bars needs to show text whole in its font.
+int feldTextBreite(const QLineEdit *f, const QString &text);
+
 class frmMDITAD : public QMainWindow, public HauptfensterAnzeige {
     Q_OBJECT
 public:
@@ -38,6 +41,7 @@ public:
     void schliessen() override;
     QWidget *fenster() override { return this; }
     QMdiArea *mdiBereich() override { return MDIArea; }
+    void bereichMindestens(const QSize &groesse) override;
 
     void Language_Update();
     void SizeMe();
@@ -103,6 +107,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
     void sperreZeigen(bool gesperrt) override;
     void changeEvent(QEvent *e) override;
+    void moveEvent(QMoveEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 
 private:
@@ -129,6 +134,7 @@ private:
     QMdiSubWindow *m_uebersicht = nullptr;
     Dateiwahl m_dateiwahl;
     int m_sanduhr = 0;
+    QSize m_bereichBedarf;   // what an open editor needs of the client area
 };
 
 } // namespace tad::ui

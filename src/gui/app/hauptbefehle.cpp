@@ -157,9 +157,18 @@ void frmMDITAD::mnuSave_Click()
 
 bool frmMDITAD::speichern()
 {
-    const std::optional<QString> pfad = m_dateiwahl.speichern(this);
-    if (!pfad)
-        return false;
+    std::optional<QString> pfad;
+    for (;;) {
+        pfad = m_dateiwahl.speichern(this);
+        if (!pfad)
+            return false;
+        // The file dialog's overwrite question does not know that another
+        // program changed the file since: this one names the change. "No"
+        // goes back to the choice, as the dialog's own question does.
+        const Fremdaenderung a = DateiFremdGeaendert(*pfad);
+        if (!a.geaendert() || melden(this, Symbol::Frage, meldungFremdGeaendert(*pfad, a), Knoepfe::JaNein) == Antwort::Ja)
+            break;
+    }
     QString fehler;
     if (DateiSpeichern(*pfad, &fehler)) {
         txtStatus->setText(*pfad);

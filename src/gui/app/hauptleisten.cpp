@@ -149,13 +149,14 @@ void frmMDITAD::werkzeugleisteAnlegen()
         if (e.trennerDanach)
             lay->addSpacing(12);
     }
-    lay->addStretch();
     txtBezeichnung = feld(QStringLiteral("txtBezeichnung"), picMenu);
-    txtBezeichnung->setMinimumWidth(170);
+    // The bar's free width, and in any font room for the beginning of a
+    // designation, by which designations are told apart.
+    txtBezeichnung->setMinimumWidth(txtBezeichnung->fontMetrics().averageCharWidth() * 16);
     quickInfoAusBeiBewegung(txtBezeichnung);
     Image1 = bild(QStringLiteral("Image1"), 28, picMenu);
     new Klick(Image1, [this] { mnuKunden->trigger(); }, 980);
-    lay->addWidget(txtBezeichnung);
+    lay->addWidget(txtBezeichnung, 1);
     lay->addWidget(Image1);
 }
 
@@ -324,6 +325,8 @@ void frmMDITAD::Language_Update()
     for (const auto &t : tipps)
         quickInfoSetzen(t.w, LadeText(t.n));
     txtStatus->setText(LadeText(600));
+    // "No file" whole, and of a file at least as much of its name's end.
+    txtStatus->setMinimumWidth(feldTextBreite(txtStatus, txtStatus->text()));
     chkScharf->setText(LadeText(610));
     // Fields without a tip: named by what they show, for screen readers.
     txtBezeichnung->setAccessibleName(LadeText(2410));

@@ -1,0 +1,116 @@
+#include "core/link/blockplaetze.h"
+
+namespace tad {
+
+#define TAD_PLATZ(m) .feld = feldVon(&TADDaten::m)
+
+std::span<const Blockplatz> blockplaetze()
+{
+    using enum Blockart;
+    using enum Blockteil;
+    static const Blockplatz kBlockplaetze[] = {
+        {TAD_PLATZ(Nachricht), .platz = 0, .art = Ziffern, .plaetze = 20},
+        {TAD_PLATZ(Rufnummer), .platz = 20, .art = Ziffern, .plaetze = 20, .element = 1},
+        {TAD_PLATZ(Rufnummer), .platz = 40, .art = Ziffern, .plaetze = 20, .element = 2},
+        {TAD_PLATZ(Rufnummer), .platz = 60, .art = Ziffern, .plaetze = 20, .element = 3},
+        {TAD_PLATZ(Rufnummer), .platz = 80, .art = Ziffern, .plaetze = 20, .element = 4},
+        {TAD_PLATZ(Rufnummer), .platz = 100, .art = Ziffern, .plaetze = 20, .element = 5},
+        {TAD_PLATZ(Rufnummer), .platz = 120, .art = Ziffern, .plaetze = 20, .element = 6},
+        {TAD_PLATZ(Rufnummer), .platz = 140, .art = Ziffern, .plaetze = 20, .element = 7},
+        {TAD_PLATZ(Rufnummer), .platz = 160, .art = Ziffern, .plaetze = 20, .element = 8},
+        {TAD_PLATZ(Rufnummer), .platz = 180, .art = Ziffern, .plaetze = 20, .element = 9},
+        {TAD_PLATZ(Rufnummer), .platz = 200, .art = Ziffern, .plaetze = 20, .element = 0},
+        // Flag character A.
+        {TAD_PLATZ(Waehlart), .platz = 220, .art = Waehlart},
+        {TAD_PLATZ(Waehlverfahren), .platz = 220, .art = Bit, .bit = 2},
+        {TAD_PLATZ(Wahlwiederholung), .platz = 220, .art = Bit, .bit = 3},
+        {TAD_PLATZ(Relais2), .platz = 220, .art = Relais2},
+        {TAD_PLATZ(Scharf), .platz = 220, .art = Schalter, .bit = 5},
+        {TAD_PLATZ(Nummernzuordnung), .platz = 220, .art = Schalter, .bit = 6},
+        {TAD_PLATZ(ScharfMeldung), .platz = 220, .art = Bit, .bit = 7},
+        // Flag character B (bit 7: relay 2, above).
+        {TAD_PLATZ(Schleifenmodus), .platz = 221, .art = Bitpaar, .bit = 0, .teil = ModusImFlag},
+        {TAD_PLATZ(Ausloesung), .platz = 221, .art = Bit, .bit = 0},
+        {TAD_PLATZ(Relais1), .platz = 221, .art = Bit, .bit = 6},
+        {TAD_PLATZ(CodeNeu), .platz = 222, .art = Code},
+        {TAD_PLATZ(Rufannahme), .platz = 226, .art = Rufannahme},
+        {TAD_PLATZ(Aktivierungscode), .platz = 227, .art = Taste},
+        {TAD_PLATZ(Bestaetigungscode), .platz = 228, .art = Taste},
+        {TAD_PLATZ(Ausloeseverz), .platz = 229, .art = Zeichen},
+        {TAD_PLATZ(Waehlpause), .platz = 232, .art = Zeichen},
+        {TAD_PLATZ(Alarmdauer), .platz = 233, .art = Zeichen},
+        {TAD_PLATZ(Scharfschaltverz), .platz = 234, .art = Zeichen},
+        {TAD_PLATZ(Netzausfallverz), .platz = 235, .art = Zeichen},
+        {TAD_PLATZ(Schleifenmodus), .platz = 236, .art = Modus, .teil = ModusAlsZiffern},
+        {TAD_PLATZ(ImpulsdauerR2), .platz = 239, .art = Ziffer, .teil = Impulsteil},
+        {TAD_PLATZ(Reserve1), .platz = 240, .art = Ziffer, .teil = Impulsteil},
+        {TAD_PLATZ(Reserve2), .platz = 241, .art = Ziffer, .teil = Impulsteil},
+        {TAD_PLATZ(Haupttext), .platz = 236, .art = Haupttext, .verschoben = true},
+        {TAD_PLATZ(Schleifentext), .platz = 246, .art = Wort, .verschoben = true},
+    };
+    return kBlockplaetze;
+}
+
+#undef TAD_PLATZ
+
+namespace {
+bool modusImFlag(int firmware)
+{
+    return firmware <= 4;
+}
+bool mitImpulsteil(int firmware)
+{
+    return stufeHat(&TADDaten::ImpulsdauerR2, firmware);
+}
+} // namespace
+
+bool blockHat(const Blockplatz &p, int firmware)
+{
+    switch (p.teil) {
+    case Blockteil::Feld: return stufeHat(p.feld, firmware);
+    case Blockteil::ModusImFlag: return modusImFlag(firmware);
+    case Blockteil::ModusAlsZiffern: return !modusImFlag(firmware);
+    case Blockteil::Impulsteil: return mitImpulsteil(firmware);
+    }
+    return false;
+}
+
+int verschiebung(int firmware)
+{
+    return (modusImFlag(firmware) ? 0 : 3) + (mitImpulsteil(firmware) ? 3 : 0);
+}
+
+QList<int> platzElemente(const Blockplatz &p)
+{
+    if (p.element >= 0)
+        return {p.element};
+    if (p.art == Blockart::Haupttext)
+        return {p.feld.basis};
+    QList<int> elemente;
+    for (int i = p.feld.basis; i < p.feld.basis + p.feld.anzahl; ++i)
+        elemente << i;
+    return elemente;
+}
+
+int platzVon(const Blockplatz &p, int element, int firmware)
+{
+    const bool bits = p.art == Blockart::Bit || p.art == Blockart::Schalter || p.art == Blockart::Bitpaar;
+    const int folgend = p.element >= 0 || bits ? 0 : element - p.feld.basis;
+    return p.platz + folgend + (p.verschoben ? verschiebung(firmware) : 0);
+}
+
+int bitVon(const Blockplatz &p, int element)
+{
+    const int breite = p.art == Blockart::Bitpaar ? 2 : 1;
+    return p.bit + breite * (p.element >= 0 ? 0 : element - p.feld.basis);
+}
+
+const Blockplatz &blockplatzVon(const Feld &f)
+{
+    for (const Blockplatz &p : blockplaetze())
+        if (&p.feld == &f)
+            return p;
+    Q_UNREACHABLE();
+}
+
+} // namespace tad
