@@ -1,5 +1,6 @@
 #include "frmanlagen.h"
 #include "anlagenmodell.h"
+#include "frmverlauf.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
@@ -107,7 +108,6 @@ frmAnlagen::frmAnlagen(QWidget *eltern, Anlagenbefehle befehle, const QString &e
     cmdLaden->setDefault(true);
     cmdNeu = textKnopf(QStringLiteral("cmdNeu"), kNeu, this);
     cmdVerlauf = textKnopf(QStringLiteral("cmdVerlauf"), kVerlauf, this);
-    cmdVerlauf->hide();
     cmdOrdnerZeigen = textKnopf(QStringLiteral("cmdOrdnerZeigen"), kOrdnerZeigen, this);
     cmdSchliessen = textKnopf(QStringLiteral("cmdSchliessen"), kSchliessen, this);
     cmdHelp = textKnopf(QStringLiteral("cmdHelp"), kHilfe, this);
@@ -165,6 +165,7 @@ frmAnlagen::frmAnlagen(QWidget *eltern, Anlagenbefehle befehle, const QString &e
     connect(cmdLaden, &QPushButton::clicked, this, &frmAnlagen::laden);
     connect(grdAnlagen, &QTableView::doubleClicked, this, &frmAnlagen::laden);
     connect(cmdNeu, &QPushButton::clicked, this, &frmAnlagen::neu);
+    connect(cmdVerlauf, &QPushButton::clicked, this, &frmAnlagen::verlaufZeigen);
     connect(cmdOrdnerZeigen, &QPushButton::clicked, this, &frmAnlagen::ordnerOeffnen);
     connect(cmdSchliessen, &QPushButton::clicked, this, &QDialog::reject);
     hilfeAnbinden(this, kHilfeThema, cmdHelp);
@@ -309,6 +310,7 @@ void frmAnlagen::knoepfeSetzen()
     const Anlage *a = aktuelle();
     cmdLaden->setEnabled(a && a->art != Dateiart::OrdnerFehlt);
     cmdOrdnerZeigen->setEnabled(a != nullptr);
+    cmdVerlauf->setEnabled(a && a->art != Dateiart::OrdnerFehlt);
     cmdNeu->setEnabled(cboOrdner->count() > 0);
 }
 
@@ -355,6 +357,17 @@ void frmAnlagen::laden()
 void frmAnlagen::neu()
 {
     if (cboOrdner->count() > 0 && m_befehle.neu && m_befehle.neu(cboOrdner->currentText()))
+        accept();
+}
+
+void frmAnlagen::verlaufZeigen()
+{
+    const Anlage *a = aktuelle();
+    if (!a || a->art == Dateiart::OrdnerFehlt)
+        return;
+    frmVerlauf verlauf(this, a->pfad, m_befehle);
+    // What it loaded (the file, a past state) ends the register too.
+    if (verlauf.exec() == QDialog::Accepted)
         accept();
 }
 
