@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace tad::ui {
@@ -32,7 +33,7 @@ namespace {
 
 constexpr int kMenue = 4540, kSuche = 4542, kStufe = 4543, kAlleStufen = 4544, kStufeN = 4545, kNurFehler = 4546,
               kOrdner = 4547, kHinzufuegen = 4548, kEntfernen = 4549, kNeu = 4554, kVerlauf = 4555,
-              kOrdnerZeigen = 4556, kSchliessen = 4557, kLesenAbbrechen = 4558, kLiest = 4559, kGelesen = 4560,
+              kOrdnerZeigen = 4556, kSchliessen = 4557, kLesenAbbrechen = 4558, kLiest = 4559, kGelesen = 4560, kSucheLeeren = 4572,
               kAbgebrochen = 4561, kKeineDateien = 4562, kNichtsPasst = 4563, kOrdnerWaehlen = 4564, kOhneCache = 4569;
 constexpr int kLaden = 101, kHilfe = 40;
 constexpr int kHilfeThema = 4540;
@@ -59,6 +60,9 @@ frmAnlagen::frmAnlagen(QWidget *eltern, Anlagenbefehle befehle, const QString &e
     txtSuche = new QLineEdit(this);
     txtSuche->setObjectName(QStringLiteral("txtSuche"));
     txtSuche->setClearButtonEnabled(true);
+    // The field's own clear button, named for a screen reader.
+    for (QToolButton *k : txtSuche->findChildren<QToolButton *>())
+        k->setAccessibleName(LadeText(kSucheLeeren));
     txtSuche->installEventFilter(this);
     cboStufe = new QComboBox(this);
     cboStufe->setObjectName(QStringLiteral("cboStufe"));
