@@ -20,7 +20,8 @@
 //                                                // check shows its message, focuses
 //                                                // the field and returns false
 //       void schreiben(TADDaten &d) const override;   // optional: fields no bound
-//                                                     // control holds
+//                                                     // control holds,
+//       QList<const Feld *> geschrieben() const override; // and which they are
 //   };
 //
 // and opens with editorOeffnen<frmRelais>(). Controls bound to a field,
@@ -29,7 +30,7 @@
 // rahmen(), hinweisPanel(), zeichenFiltern(), beschriften() of
 // editorhelfer.h.
 
-#include "core/model/taddaten.h"
+#include "core/model/feldtabelle.h"
 #include "gui/common/hauptfenster.h"
 
 #include <QList>
@@ -60,6 +61,10 @@ public:
     // Closes without writing (Cancel, the close box).
     void schliessen();
 
+    // The record's fields the dialog edits: those of its bound controls and
+    // those its schreiben() writes.
+    QList<const Feld *> felder() const;
+
 protected:
     // The area above the buttons, for the dialog's controls.
     QVBoxLayout *inhalt() const { return m_inhalt; }
@@ -69,8 +74,9 @@ protected:
     void laden();
 
     virtual bool pruefen() { return true; }
-    // The dialog's fields that no bound control holds.
+    // The dialog's fields that no bound control holds, and which they are.
     virtual void schreiben(TADDaten &) const {}
+    virtual QList<const Feld *> geschrieben() const { return {}; }
 
     void keyPressEvent(QKeyEvent *e) override;
 
