@@ -5,6 +5,8 @@
 
 #include "core/link/ptysimulator.h"
 #include "core/model/aufruf.h"
+#include "core/model/ausgabeziel.h"
+#include "core/model/benutzerordner.h"
 #include "core/model/codenummer.h"
 #include "core/model/dateischreiben.h"
 #include "core/model/feldtabelle.h"
@@ -102,6 +104,10 @@ Optionen zerlegen(const QCommandLineParser &p)
     o.zustand = wert("zustand");
     if ((!o.ini.isEmpty() && o.com == 0) || (!o.zustand.isEmpty() && o.fernStufe < 0))
         throw Aufruffehler{LadeText(kAufruf)};
+    // What it writes is no settings file, so it never replaces one.
+    for (const QString &ziel : {o.zustand, o.ini})
+        if (const Ausgabeziel z = ziel.isEmpty() ? Ausgabeziel::Frei : fremdeAusgabePruefen(ziel); z != Ausgabeziel::Frei)
+            throw Aufruffehler{meldungAusgabeziel(z, ziel)};
     return o;
 }
 
@@ -132,6 +138,7 @@ bool zustandSchreiben(const QString &pfad, const Simulator &lokal, QString *fehl
 
 int main(int argc, char **argv)
 {
+    heimatordnerSetzen();
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

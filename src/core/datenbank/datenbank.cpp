@@ -1,5 +1,6 @@
 #include "datenbank.h"
 #include "schema.h"
+#include "core/model/benutzerordner.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/stringtabelle.h"
 
@@ -81,7 +82,8 @@ DatenbankStatus sqliteStatus(int code)
 
 Datenbankort lokaleDatenbank()
 {
-    return {kSqlite, QDir(benutzerDatenOrdner()).filePath(QStringLiteral("register.sqlite"))};
+    const QString ordner = benutzerDatenOrdner();
+    return {kSqlite, ordner.isEmpty() ? QString() : QDir(ordner).filePath(QStringLiteral("register.sqlite"))};
 }
 
 int schemaStand() { return schemaSchritte().back().stand; }
@@ -110,6 +112,11 @@ void Datenbank::oeffnen()
     }
     m_db = QSqlDatabase::addDatabase(m_ort.treiber, m_name);
     const bool sqlite = m_ort.treiber == kSqlite;
+    // No per-user folder (no home): no database file anywhere else.
+    if (sqlite && m_ort.datei.isEmpty()) {
+        setzen(DatenbankStatus::NichtZuOeffnen, meldungKeinHeimatordner());
+        return;
+    }
     if (sqlite) {
         sqliteDateiVorbereiten(m_ort.datei);
         m_db.setDatabaseName(m_ort.datei);

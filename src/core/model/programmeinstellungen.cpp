@@ -1,4 +1,5 @@
 #include "programmeinstellungen.h"
+#include "benutzerordner.h"
 #include "dateieinlesen.h"
 #include "programmzustand.h"
 #include "stringtabelle.h"
@@ -11,6 +12,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QtEndian>
+
+#include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -60,9 +63,16 @@ std::optional<quint8> portAus(const QString &text)
 QString portText(const quint8 &port) { return QString::number(port); }
 
 std::optional<QString> textAus(const QString &text) { return text; }
-std::optional<QString> nichtLeerAus(const QString &text)
+
+// A device path holds no control character: a NUL would cut it short (and
+// open another device), the others name no device anybody typed.
+bool hatSteuerzeichen(const QString &text)
 {
-    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+}
+std::optional<QString> geraetAus(const QString &text)
+{
+    return text.isEmpty() || hatSteuerzeichen(text) ? std::nullopt : std::optional<QString>(text);
 }
 QString textSelbst(const QString &text) { return text; }
 
@@ -141,7 +151,7 @@ const Einstellung<QStringList> Anlagenordner{QStringLiteral("Anlagen"), QStringL
 
 Einstellung<QString> portGeraet(int com)
 {
-    return {QStringLiteral("Ports"), QStringLiteral("COM%1").arg(com), portGeraetVorgabe(com), nichtLeerAus, textSelbst};
+    return {QStringLiteral("Ports"), QStringLiteral("COM%1").arg(com), portGeraetVorgabe(com), geraetAus, textSelbst};
 }
 
 Einstellung<int> position(const QString &form, const QString &schluessel)
@@ -164,8 +174,11 @@ void ProgrammPfadeSetzen(const QString &ordner, const QString &name)
 #else
     const bool eigener = true;
 #endif
-    if (!eigener || !ordnerBeschreibbar(ablage, dir.filePath(name + QStringLiteral(".ini")))) {
-        ablage = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    // Without a home folder the program's own folder stays: what cannot
+    // be written there is reported as any failed write of the settings.
+    const QString benutzer = benutzerOrdner(QStandardPaths::AppConfigLocation);
+    if (!benutzer.isEmpty() && (!eigener || !ordnerBeschreibbar(ablage, dir.filePath(name + QStringLiteral(".ini"))))) {
+        ablage = benutzer;
         QDir().mkpath(ablage);
     }
     const QString basis = QDir(ablage).filePath(name);
@@ -198,7 +211,7 @@ void ProgrammPfadeFuerWerkzeug()
 QString benutzerDatenOrdner()
 {
     const QString programm = qEnvironmentVariable("TAD_PROGRAMMORDNER");
-    return programm.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) : programm;
+    return programm.isEmpty() ? benutzerOrdner(QStandardPaths::AppLocalDataLocation) : programm;
 }
 
 void EinstellungenLesen()
@@ -263,6 +276,14 @@ QString portGeraetVorgabe(int com)
 }
 
 QString portGeraet(const QString &iniPfad, int com) { return einstellung::portGeraet(com).lesen(iniPfad); }
+
+QString meldungPortGeraetFehlerhaft(const QString &iniPfad, int com)
+{
+    constexpr int kFehlerhaft = 4052;
+    const Einstellung<QString> e = einstellung::portGeraet(com);
+    const std::optional<QString> text = profilWert(profilDateiZeilen(iniPfad), e.abschnitt, e.schluessel);
+    return text && hatSteuerzeichen(*text) ? LadeText(kFehlerhaft).arg(e.schluessel, e.abschnitt, iniPfad) : QString();
+}
 
 bool portGeraetSetzen(const QString &iniPfad, int com, const QString &geraet)
 {

@@ -39,12 +39,14 @@
 #include <functional>
 #include <optional>
 
+class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
 
 namespace tad::ui {
 
 class Feldbindung;
+class Rollbereich;
 
 class EditorFenster : public QWidget {
     Q_OBJECT
@@ -64,6 +66,9 @@ public:
     // The record's fields the dialog edits: those of its bound controls and
     // those its schreiben() writes.
     QList<const Feld *> felder() const;
+
+    // The size that shows every control and text of the dialog uncut.
+    QSize bedarf() const;
 
 protected:
     // The area above the buttons, for the dialog's controls.
@@ -87,7 +92,9 @@ private:
     void okKlick();
     QList<Feldbindung *> bindungen() const;
 
+    Rollbereich *m_rolle = nullptr;
     QVBoxLayout *m_inhalt = nullptr;
+    QHBoxLayout *m_knoepfe = nullptr;
     int m_hilfe = 0;
     std::optional<Hauptsperre> m_sperre;   // taken once the dialog is shown
 };

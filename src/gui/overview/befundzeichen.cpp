@@ -3,11 +3,11 @@
 #include "zeichnung.h"
 #include "core/model/feldanzeige.h"
 #include "core/model/stringtabelle.h"
+#include "gui/common/befundsymbol.h"
 #include "gui/common/quickinfo.h"
 
 #include <QMap>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace tad::ui {
 
@@ -66,34 +66,7 @@ void Befundzeichen::setzen(Schwere s, const QString &bezeichnung, const QStringL
 void Befundzeichen::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal w = r.width();
-    QColor grund, zeichen = Qt::white;
-    QPainterPath umriss;
-    if (m_schwere == Schwere::Warnung) {
-        grund = QColor(0xf0, 0xb0, 0x00);
-        zeichen = Qt::black;
-        umriss.moveTo(r.center().x(), r.top());
-        umriss.lineTo(r.bottomRight());
-        umriss.lineTo(r.bottomLeft());
-        umriss.closeSubpath();
-    } else {
-        grund = m_schwere == Schwere::Fehler ? QColor(0xd0, 0x20, 0x20) : QColor(0x2a, 0x62, 0xb8);
-        umriss.addEllipse(r);
-    }
-    p.setPen(QPen(grund.darker(140), 1));
-    p.setBrush(grund);
-    p.drawPath(umriss);
-    // "!" for Fehler and Warnung, "i" for a Hinweis: a bar and a dot, no font needed.
-    p.setPen(Qt::NoPen);
-    p.setBrush(zeichen);
-    const qreal x = r.center().x(), b = w * 0.14;
-    const bool hinweis = m_schwere == Schwere::Hinweis;
-    const qreal oben = r.top() + w * (hinweis ? 0.45 : 0.3), unten = r.top() + w * (hinweis ? 0.8 : 0.64);
-    p.drawRect(QRectF(x - b / 2, oben, b, unten - oben));
-    const qreal punkt = hinweis ? r.top() + w * 0.28 : r.top() + w * 0.78;
-    p.drawEllipse(QPointF(x, punkt), b * 0.6, b * 0.6);
+    befundSymbolZeichnen(p, QRectF(rect()), m_schwere);
 }
 
 void befundeZeigen(Zeichnung *z, const QList<Befund> &befunde)
