@@ -9,8 +9,6 @@
 #include <QMap>
 #include <QPainter>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace tad::ui {
 
 namespace {
@@ -20,21 +18,33 @@ const QString kVorsilbe = QStringLiteral("imgBefund_");
 
 QString uebersichtElement(const FeldElement &e)
 {
-    static const QHash<QString, QString> einzeln = {
-        {u"Rufnummer"_s, u"lblTnummer"_s},       {u"Nummernzuordnung"_s, u"lblTnummer"_s},
-        {u"Nachricht"_s, u"lblScall"_s},         {u"Haupttext"_s, u"txtHauptText"_s},
-        {u"Schleifentext"_s, u"lblTextS"_s},     {u"Bestaetigungscode"_s, u"lblBestaetigungscode"_s},
-        {u"Aktivierungscode"_s, u"lblAktivierungscode"_s}, {u"ImpulsdauerR2"_s, u"lblImpuls"_s},
-        {u"Wahlwiederholung"_s, u"lblWait"_s},   {u"Waehlpause"_s, u"lblWait"_s},
-        {u"ScharfMeldung"_s, u"imgPhone"_s},     {u"Scharf"_s, u"txtScharf"_s},
+    using D = TADDaten;
+    struct Zeichenort {
+        const Feld &feld;
+        const char *element;
+        bool jeSchleife = false; // loop arrays: one element per loop, "element_N"
     };
-    // Loop arrays: one element per loop.
-    static const QHash<QString, const char *> jeSchleife = {
-        {u"Schleifenmodus"_s, "picSAlert"}, {u"Ausloeseverz"_s, "lblZeit"}, {u"Ausloesung"_s, "imgSImp"}};
-    const QString name = QString::fromLatin1(e.feld->name);
-    if (const auto i = jeSchleife.constFind(name); i != jeSchleife.constEnd())
-        return feldName(*i, e.index);
-    return einzeln.value(name);
+    static const Zeichenort orte[] = {
+        {feldVon(&D::Rufnummer), "lblTnummer"},
+        {feldVon(&D::Nummernzuordnung), "lblTnummer"},
+        {feldVon(&D::Nachricht), "lblScall"},
+        {feldVon(&D::Haupttext), "txtHauptText"},
+        {feldVon(&D::Schleifentext), "lblTextS"},
+        {feldVon(&D::Bestaetigungscode), "lblBestaetigungscode"},
+        {feldVon(&D::Aktivierungscode), "lblAktivierungscode"},
+        {feldVon(&D::ImpulsdauerR2), "lblImpuls"},
+        {feldVon(&D::Wahlwiederholung), "lblWait"},
+        {feldVon(&D::Waehlpause), "lblWait"},
+        {feldVon(&D::ScharfMeldung), "imgPhone"},
+        {feldVon(&D::Scharf), "txtScharf"},
+        {feldVon(&D::Schleifenmodus), "picSAlert", true},
+        {feldVon(&D::Ausloeseverz), "lblZeit", true},
+        {feldVon(&D::Ausloesung), "imgSImp", true},
+    };
+    for (const Zeichenort &o : orte)
+        if (&o.feld == e.feld)
+            return o.jeSchleife ? feldName(o.element, e.index) : QLatin1String(o.element);
+    return {};
 }
 
 Befundzeichen::Befundzeichen(const QString &element)
