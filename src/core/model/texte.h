@@ -346,6 +346,17 @@ inline constexpr int SicherungsordnerFremd = 4051;
 inline constexpr int GeraeteintragFehlerhaft = 4052;
 inline constexpr int KeinHeimatordner = 4053;
 
+// 4100-4149 the windows: Save over a file another program changed, the commissioning record's own lines, fitting the windows to a small screen
+inline constexpr int DateiFremdGeaendert = 4100;
+inline constexpr int DateiFremdGroesse = 4101;
+inline constexpr int DateiFremdZeit = 4102;
+inline constexpr int DateiFremdInhalt = 4103;
+inline constexpr int DateiFremdUeberschreiben = 4104;
+inline constexpr int ProtokollTitel = 4105;
+inline constexpr int ProtokollEinstellungen = 4106;
+inline constexpr int ProtokollOrtDatum = 4107;
+inline constexpr int ProtokollUnterschriftKunde = 4108;
+
 // 4300-4329 what the unit does for each event: events, bases of statements, the timeline's times
 inline constexpr int EreignisSchleife = 4300;
 inline constexpr int EreignisNetzausfall = 4301;
@@ -497,6 +508,36 @@ inline constexpr int VorgangFernProgrammiert = 4524;
 inline constexpr int Erledigt = 4525;
 inline constexpr int Fehlgeschlagen = 4526;
 inline constexpr int VomBenutzerAbgebrochen = 4527;
+
+// 4540-4599 the register's window
+inline constexpr int MenueAnlagen = 4540;
+inline constexpr int AnlagenSuche = 4542;
+inline constexpr int AnlagenStufe = 4543;
+inline constexpr int AnlagenAlleStufen = 4544;
+inline constexpr int AnlagenStufeN = 4545;
+inline constexpr int AnlagenNurFehler = 4546;
+inline constexpr int AnlagenOrdner = 4547;
+inline constexpr int AnlagenHinzufuegen = 4548;
+inline constexpr int AnlagenEntfernen = 4549;
+inline constexpr int AnlagenFirmaName = 4550;
+inline constexpr int AnlagenLetzteUebertragung = 4551;
+inline constexpr int AnlagenPruefung = 4552;
+inline constexpr int AnlagenDatei = 4553;
+inline constexpr int AnlagenNeu = 4554;
+inline constexpr int AnlagenVerlauf = 4555;
+inline constexpr int AnlagenOrdnerZeigen = 4556;
+inline constexpr int AnlagenSchliessen = 4557;
+inline constexpr int AnlagenLesenAbbrechen = 4558;
+inline constexpr int AnlagenLiest = 4559;
+inline constexpr int AnlagenGelesen = 4560;
+inline constexpr int AnlagenAbgebrochen = 4561;
+inline constexpr int AnlagenKeineDateien = 4562;
+inline constexpr int AnlagenNichtsPasst = 4563;
+inline constexpr int AnlagenOrdnerWaehlen = 4564;
+inline constexpr int TippAnlagen = 4565;
+inline constexpr int AnlagenOhneCache = 4569;
+inline constexpr int NeueAnlage = 4570;
+inline constexpr int AnlagenWerWo = 4571;
 
 // 4600-4619 why a file of the register is no installation
 inline constexpr int AnlageNichtLesbar = 4600;
