@@ -15,7 +15,6 @@ namespace tad {
 
 namespace {
 
-constexpr int kNichtVorhanden = 4607, kKeinZugriff = 4608;
 // A batch goes out after this long or this many rows, whichever comes
 // first: the first rows show at once, and 10,000 rows are not 10,000 signals.
 constexpr int kTaktMs = 40;
@@ -101,7 +100,8 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
             continue;
         ordnerGesehen.insert(schluessel);
         if (!ordner.isDir() || !ordner.isReadable() || !ordner.isExecutable()) {
-            batch << ordnerFehlt(QDir::cleanPath(ordner.absoluteFilePath()), ordner.exists() ? kKeinZugriff : kNichtVorhanden);
+            batch << ordnerFehlt(QDir::cleanPath(ordner.absoluteFilePath()),
+                                 ordner.exists() ? text::AnlageKeinZugriff : text::AnlageNichtVorhanden);
             abgeben(false);
             continue;
         }
@@ -112,7 +112,7 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
         const QDir dir(o);
         QList<Ordnereintrag> inhalt;
         if (!ordnerLesen(o, inhalt)) {
-            batch << ordnerFehlt(QDir::cleanPath(ordner.absoluteFilePath()), kKeinZugriff);
+            batch << ordnerFehlt(QDir::cleanPath(ordner.absoluteFilePath()), text::AnlageKeinZugriff);
             abgeben(false);
             continue;
         }
