@@ -1,5 +1,8 @@
 #include "core/link/blockplaetze.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace tad {
 
 #define TAD_PLATZ(m) .feld = feldVon(&TADDaten::m)
@@ -75,9 +78,41 @@ bool blockHat(const Blockplatz &p, int firmware)
     return false;
 }
 
+int platzAnzahl(const Blockplatz &p)
+{
+    switch (p.art) {
+    case Blockart::Ziffern: return p.plaetze;
+    case Blockart::Code: return 4;
+    case Blockart::Haupttext: return 10;
+    default: return 1;
+    }
+}
+
 int verschiebung(int firmware)
 {
-    return (modusImFlag(firmware) ? 0 : 3) + (mitImpulsteil(firmware) ? 3 : 0);
+    // The places that the parts of a level hold where a block without them
+    // has its moved rows.
+    int erster = std::numeric_limits<int>::max();
+    for (const Blockplatz &p : blockplaetze())
+        if (p.verschoben)
+            erster = std::min(erster, p.platz);
+    int mehr = 0;
+    for (const Blockplatz &p : blockplaetze())
+        if (!p.verschoben && blockHat(p, firmware))
+            for (int element : platzElemente(p))
+                if (platzVon(p, element, firmware) >= erster)
+                    mehr += platzAnzahl(p);
+    return mehr;
+}
+
+int datenLaenge(int firmware)
+{
+    int ende = 0;
+    for (const Blockplatz &p : blockplaetze())
+        if (blockHat(p, firmware))
+            for (int element : platzElemente(p))
+                ende = std::max(ende, platzVon(p, element, firmware) + platzAnzahl(p));
+    return ende;
 }
 
 QList<int> platzElemente(const Blockplatz &p)

@@ -47,14 +47,9 @@ private slots:
                         belegen(platz, 4, p.feld.name);
                         belegen(platz + 1, 7, p.feld.name);
                         break;
-                    default: {
-                        const int n = p.art == Blockart::Ziffern     ? p.plaetze
-                                      : p.art == Blockart::Code      ? 4
-                                      : p.art == Blockart::Haupttext ? 10
-                                                                     : 1;
-                        for (int i = 0; i < n; ++i)
+                    default:
+                        for (int i = 0; i < platzAnzahl(p); ++i)
                             belegen(platz + i, -1, p.feld.name);
-                    }
                     }
                 }
             }
