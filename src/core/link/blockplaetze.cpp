@@ -65,9 +65,8 @@ bool mitImpulsteil(int firmware)
 {
     return stufeHat(&TADDaten::ImpulsdauerR2, firmware);
 }
-} // namespace
 
-bool blockHat(const Blockplatz &p, int firmware)
+bool teilHat(const Blockplatz &p, int firmware)
 {
     switch (p.teil) {
     case Blockteil::Feld: return stufeHat(p.feld, firmware);
@@ -76,6 +75,21 @@ bool blockHat(const Blockplatz &p, int firmware)
     case Blockteil::Impulsteil: return mitImpulsteil(firmware);
     }
     return false;
+}
+} // namespace
+
+bool blockHat(const Blockplatz &p, int firmware)
+{
+    if (!teilHat(p, firmware))
+        return false;
+    // A reserve place (no unit has its field) is the unit's as long as no
+    // field of its level stands there: the block holds 255 characters at
+    // most, so a field a later level brings takes a reserve's place.
+    if (p.feld.abStufe == kNurDatei)
+        for (const Blockplatz &q : blockplaetze())
+            if (&q != &p && q.feld.abStufe != kNurDatei && q.platz == p.platz && !q.verschoben && teilHat(q, firmware))
+                return false;
+    return true;
 }
 
 int platzAnzahl(const Blockplatz &p)

@@ -55,7 +55,8 @@ struct Blockplatz {
 // All places in the order of the block.
 std::span<const Blockplatz> blockplaetze();
 
-// Whether a block of this level holds the row's places.
+// Whether a block of this level holds the row's places (a reserve's place
+// goes to a field of the level that stands there).
 bool blockHat(const Blockplatz &p, int firmware);
 
 // Places that the parts of this level add in front of the moved rows, from
