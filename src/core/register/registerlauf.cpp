@@ -11,6 +11,8 @@
 #include <QMutex>
 #include <QSet>
 
+#include <future>
+
 namespace tad {
 
 namespace {
@@ -36,6 +38,38 @@ Speicher &speicher()
 {
     static Speicher s;
     return s;
+}
+
+// A folder as it was listed.
+struct Ordnerstand {
+    QString ordner;       // as named
+    QString schluessel;   // dateiSchluessel
+    int fehlt = 0;        // the reason it cannot be read, 0 when it can
+    QList<Ordnereintrag> inhalt;
+};
+
+// Every folder once (one named twice, or by another path, once), listed.
+QList<Ordnerstand> ordnerAuflisten(const QStringList &ordner, const std::atomic<bool> &abbruch)
+{
+    QList<Ordnerstand> out;
+    QSet<QString> gesehen;
+    for (const QString &o : ordner) {
+        if (abbruch)
+            break;
+        Ordnerstand s;
+        s.ordner = o;
+        s.schluessel = dateiSchluessel(o);
+        if (gesehen.contains(s.schluessel))
+            continue;
+        gesehen.insert(s.schluessel);
+        const QFileInfo info(o);
+        if (!info.isDir() || !info.isReadable() || !info.isExecutable())
+            s.fehlt = info.exists() ? text::AnlageKeinZugriff : text::AnlageNichtVorhanden;
+        else if (!ordnerLesen(o, s.inhalt))
+            s.fehlt = text::AnlageKeinZugriff;
+        out << s;
+    }
+    return out;
 }
 
 Anlage ordnerFehlt(const QString &ordner, int grund)
@@ -68,19 +102,48 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
             letzte = s.letzte;
         }
     }
+    // The folders are listed while the database is read: the two wait on
+    // different things.
+    std::future<QList<Ordnerstand>> liste = std::async(std::launch::async, ordnerAuflisten,
+                                                       std::cref(m_auftrag.ordner), std::cref(m_abbruch));
     bool ok = db.bereit();
+    const Journalstand journal = ok ? journalStand(db, &ok) : Journalstand{};
+    // The newest entries over a connection of their own, while this one
+    // reads the cache.
+    struct Neueste {
+        QHash<QString, Journaleintrag> letzte;
+        QString meldung;   // empty when they were read
+    };
+    std::future<Neueste> neueste;
+    if (ok && !(journal == gemerkt))
+        neueste = std::async(std::launch::async, [ort = m_auftrag.ort] {
+            Datenbank zweite(ort);
+            bool gut = zweite.bereit();
+            Neueste n;
+            if (gut)
+                n.letzte = letzteUebertragungen(zweite, &gut);
+            if (!gut)
+                n.meldung = zweite.meldung();
+            return n;
+        });
     if (ok && !cacheDa)
         cache = cacheLesen(db, &ok);
-    const Journalstand journal = ok ? journalStand(db, &ok) : Journalstand{};
-    if (ok && !(journal == gemerkt))
-        letzte = letzteUebertragungen(db, &ok);
     if (!ok)
         meldung = db.meldung();
+    if (neueste.valid()) {
+        Neueste n = neueste.get();
+        if (!n.meldung.isEmpty() && ok) {
+            ok = false;
+            meldung = n.meldung;
+        }
+        letzte = std::move(n.letzte);
+    }
     const QString stand = pruefstand(m_auftrag.stand);
+    const QList<Ordnerstand> ordnerliste = liste.get();
 
     QList<Anlage> batch, neu;
     QStringList weg;
-    QSet<QString> gesehen, ordnerGesehen;
+    QSet<QString> gesehen;
     int dateien = 0;
     QElapsedTimer uhr;
     uhr.start();
@@ -91,32 +154,21 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
             uhr.restart();
         }
     };
-    for (const QString &o : m_auftrag.ordner) {
+    for (const Ordnerstand &o : ordnerliste) {
         if (m_abbruch)
             break;
-        const QFileInfo ordner(o);
-        const QString schluessel = dateiSchluessel(o);
-        if (ordnerGesehen.contains(schluessel))
-            continue;
-        ordnerGesehen.insert(schluessel);
-        if (!ordner.isDir() || !ordner.isReadable() || !ordner.isExecutable()) {
-            batch << ordnerFehlt(QDir::cleanPath(ordner.absoluteFilePath()),
-                                 ordner.exists() ? text::AnlageKeinZugriff : text::AnlageNichtVorhanden);
+        if (o.fehlt) {
+            batch << ordnerFehlt(QDir::cleanPath(QFileInfo(o.ordner).absoluteFilePath()), o.fehlt);
             abgeben(false);
             continue;
         }
         // The folder's own name resolved once: a file in it that is no link
         // is named by it and its name, as dateiSchluessel names it, without
         // resolving every file anew.
+        const QString &schluessel = o.schluessel;
         const QString praefix = schluessel.endsWith(QLatin1Char('/')) ? schluessel : schluessel + QLatin1Char('/');
-        const QDir dir(o);
-        QList<Ordnereintrag> inhalt;
-        if (!ordnerLesen(o, inhalt)) {
-            batch << ordnerFehlt(QDir::cleanPath(ordner.absoluteFilePath()), text::AnlageKeinZugriff);
-            abgeben(false);
-            continue;
-        }
-        for (const Ordnereintrag &e : std::as_const(inhalt)) {
+        const QDir dir(o.ordner);
+        for (const Ordnereintrag &e : o.inhalt) {
             if (m_abbruch)
                 break;
             ++dateien;

@@ -70,7 +70,7 @@ QList<BerichtZeile> verlaufsBericht(const Verlauf &v, const QDateTime &jetzt)
         if (e.stufe > 0)
             kopf << LadeText(text::StatusFirmware).trimmed() + QLatin1Char(' ') + QString::number(e.stufe);
         if (e.journal)
-            kopf << LadeText(text::VerlaufWerWo).arg(e.journal->techniker, e.journal->rechner);
+            kopf << LadeText(text::VerlaufVon).arg(e.journal->techniker, e.journal->rechner);
         BerichtZeile z;
         z.stuecke = {{kopf.join(QStringLiteral("  ")), true}};
         out << z;
