@@ -3,6 +3,7 @@
 #include "fehler.h"
 #include "unterbrechung.h"
 
+#include "core/datenbank/abgleich.h"
 #include "core/link/codepruefen.h"
 #include "core/link/datenblock.h"
 #include "core/link/firmwareabfrage.h"
@@ -30,7 +31,7 @@ constexpr int kCodeFrage = 1810;
 constexpr int kCodeZuLang = 4003;
 constexpr int kFortschritt = 9710;
 constexpr int kSicherungFehlt = 9894;
-constexpr int kJournalFehlt = 4508;
+constexpr int kJournalFehlt = 4508, kEingereiht = 4713;
 constexpr int kLeitungsfehler = 9386;
 constexpr int kAbbruchTitel = 1950, kAbbruch = 1951;
 // Without a terminal, a line every so many characters (and the last).
@@ -242,8 +243,13 @@ void eintragen(Vorgang v, bool erledigt, const QString &meldung, int stufe, QTex
     u.datei = datei;
     u.bezeichnung = Daten.KdBezeichnung.trimmed();
     u.sicherung = sicherung;
-    if (const QString fehler = journalEintragen(u); !fehler.isEmpty())
+    if (const QString fehler = journalEintragen(u); !fehler.isEmpty()) {
         err << LadeText(kJournalFehlt) << ' ' << fehler << '\n';
+        return;
+    }
+    // A firm's server that was not reached: the entry waits on this machine.
+    if (const Abgleich::Stand &s = abgleich().stand(); s.server && !s.erreichbar)
+        err << LadeText(kEingereiht) << ' ' << s.meldung << '\n';
 }
 
 bool offlineStarten(const QString &pfad, QTextStream &err)

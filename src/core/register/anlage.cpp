@@ -152,7 +152,7 @@ QString letzteUebertragung(const Anlage &a)
 {
     if (!a.letzte)
         return QString();
-    return LadeText(kLetzte).arg(berichtZeit(a.letzte->zeit), vorgangText(a.letzte->u.vorgang),
+    return LadeText(kLetzte).arg(berichtZeit(a.letzte->zeit), vorgangVon(*a.letzte),
                                  LadeText(a.letzte->u.erledigt ? kErledigt : kFehlgeschlagen));
 }
 

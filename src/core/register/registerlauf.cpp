@@ -2,11 +2,14 @@
 #include "anlagencache.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/stringtabelle.h"
+#include "core/report/bericht.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
+
+#include <memory>
 
 namespace tad {
 
@@ -29,22 +32,54 @@ Anlage ordnerFehlt(const QString &ordner, int grund)
 
 } // namespace
 
+namespace {
+
+// The newest entry of each file between two sources (a server's and this
+// machine's queue).
+void neuereUebernehmen(QHash<QString, Journaleintrag> &letzte, const QHash<QString, Journaleintrag> &andere)
+{
+    for (auto e = andere.cbegin(); e != andere.cend(); ++e)
+        if (const auto l = letzte.constFind(e.key()); l == letzte.cend() || l->zeit < e->zeit)
+            letzte.insert(e.key(), *e);
+}
+
+} // namespace
+
 QString Registerlauf::laufen(const Zeilen &zeilen)
 {
+    const Datenbankort &ort = m_auftrag.ort;
     QString meldung;
-    Datenbank db(m_auftrag.ort);
+    Datenbank db(ort);
+    // With a server: this machine's database holds the entries not sent
+    // yet and the last copy of the register, shown while the server
+    // cannot be reached.
+    std::unique_ptr<Datenbank> lokal;
+    if (ort.istServer())
+        lokal = std::make_unique<Datenbank>(lokaleDatenbank());
+    m_ausKopie = lokal && !db.bereit();
+    if (m_ausKopie) {
+        meldung = db.meldung();
+        m_kopieVon = lokal->bereit() ? tad::kopieVon(*lokal, ort) : QDateTime();
+    }
+    Datenbank &quelle = m_ausKopie ? *lokal : db;
     QHash<QString, Cachezeile> cache;
     QHash<QString, Journaleintrag> letzte;
-    bool ok = db.bereit();
+    bool ok = quelle.bereit();
     if (ok)
-        cache = cacheLesen(db, &ok);
+        cache = cacheLesen(quelle, &ok);
     if (ok)
-        letzte = letzteUebertragungen(db, &ok);
-    if (!ok)
-        meldung = db.meldung();
+        letzte = letzteUebertragungen(quelle, &ok);
+    if (!ok && meldung.isEmpty())
+        meldung = quelle.meldung();
+    // The copy takes what the server has, not what still waits here.
+    const QHash<QString, Journaleintrag> letzteDerQuelle = letzte;
+    if (lokal && lokal->bereit()) {
+        bool wartendOk = false;
+        neuereUebernehmen(letzte, letzteUebertragungen(*lokal, &wartendOk, Ablage::Warteschlange));
+    }
     const QString stand = pruefstand(m_auftrag.stand);
 
-    QList<Anlage> batch, neu;
+    QList<Anlage> batch, neu, alle;
     QStringList weg;
     QSet<QString> gesehen, ordnerGesehen;
     int dateien = 0;
@@ -53,9 +88,15 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
     const auto abgeben = [&](bool zumSchluss) {
         if (!batch.isEmpty() && (zumSchluss || batch.size() >= kBatch || uhr.elapsed() >= kTaktMs)) {
             zeilen(batch, dateien);
+            if (lokal)
+                alle << batch;
             batch.clear();
             uhr.restart();
         }
+    };
+    const auto letzteDazu = [&letzte](Anlage &a) {
+        if (const auto l = letzte.constFind(a.pfad); l != letzte.cend())
+            a.letzte = *l;
     };
     for (const QString &o : m_auftrag.ordner) {
         if (m_abbruch)
@@ -67,6 +108,16 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
         ordnerGesehen.insert(schluessel);
         if (!ordner.isDir() || !ordner.isReadable() || !ordner.isExecutable()) {
             batch << ordnerFehlt(QDir::cleanPath(ordner.absoluteFilePath()), ordner.exists() ? kKeinZugriff : kNichtVorhanden);
+            // On site the firm's folder is as far away as its server: what
+            // the copy knows of it is shown, marked as such.
+            if (m_ausKopie)
+                for (auto c = cache.cbegin(); c != cache.cend(); ++c)
+                    if (QFileInfo(c.key()).absolutePath() == schluessel) {
+                        Anlage a = c->anlage;
+                        a.ausKopie = true;
+                        letzteDazu(a);
+                        batch << a;
+                    }
             abgeben(false);
             continue;
         }
@@ -92,8 +143,7 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
                 if (a.art != Dateiart::NichtLesbar)
                     neu << a;
             }
-            if (const auto l = letzte.constFind(a.pfad); l != letzte.cend())
-                a.letzte = *l;
+            letzteDazu(a);
             batch << a;
             abgeben(false);
         }
@@ -104,9 +154,22 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
                     weg << c.key();
     }
     abgeben(true);
+    if (m_ausKopie)
+        return meldung;
     if (db.bereit() && ok && !cacheSchreiben(db, neu, stand, weg) && meldung.isEmpty())
         meldung = db.meldung();
+    // What the server listed is the copy for the next time it cannot be reached.
+    if (lokal && lokal->bereit() && db.bereit() && ok && !m_abbruch) {
+        const qint64 zeit = db.jetzt();
+        kopieSchreiben(*lokal, ort, alle, stand, letzteDerQuelle, zeit ? zeit : QDateTime::currentMSecsSinceEpoch());
+    }
     return meldung;
+}
+
+QString kopieText(const QDateTime &kopieVon)
+{
+    constexpr int kKopie = 4714, kKeineKopie = 4715;
+    return kopieVon.isValid() ? LadeText(kKopie).arg(berichtZeit(kopieVon)) : LadeText(kKeineKopie);
 }
 
 QStringList registerOrdner(const QString &ersatz)
