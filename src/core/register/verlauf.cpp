@@ -56,9 +56,14 @@ Verlauf verlaufLesen(const QString &datei, const Datenbankort &ort)
         bool ok = quelle.bereit();
         if (ok)
             journal = journalDerAnlage(quelle, v.datei, v.bezeichnung, &ok);
-        if (ok && lokal && !v.ausKopie && lokal->bereit())
+        // Kept for the time the server is away, in one change.
+        if (ok && lokal && !v.ausKopie && !journal.isEmpty() && lokal->bereit() && lokal->beginnen()) {
+            bool kopiert = true;
             for (const Journaleintrag &e : journal)
-                eintragSpeichern(*lokal, e);
+                kopiert = kopiert && eintragSpeichern(*lokal, e);
+            if (!kopiert || !lokal->abschliessen())
+                lokal->verwerfen();
+        }
         // What this machine has not sent yet belongs to the history as well.
         QSet<QString> ids;
         for (const Journaleintrag &e : journal)

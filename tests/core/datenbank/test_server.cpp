@@ -200,7 +200,7 @@ private slots:
         QFETCH(bool, angemeldet);
         const Datenbankort verwalter = leereServerDatenbank();
         static int n = 0;
-        const QString rolle = QStringLiteral("techniker_%1").arg(++n);
+        const QString rolle = QStringLiteral("techniker_%1_%2").arg(::getpid()).arg(++n);
         QVERIFY(alsVerwalter(*testServer(), verwalter.name,
                              QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'richtig'; GRANT ALL ON SCHEMA public TO %1").arg(rolle)));
         const Datenbankort o = serverOrt(verwalter.host, verwalter.port, verwalter.name, rolle);
@@ -396,7 +396,8 @@ private slots:
         QVERIFY2(nachher == 0 && !nachherFehler.contains(LadeText(4716)), qPrintable(nachherFehler));
         tadtool({QStringLiteral("verlauf"), anlage}, {});
         for (QProcess &p : schreiber) {
-            QVERIFY(p.waitForFinished(240000));
+            // The waits above ran the event loop: a writer may be done already.
+            QVERIFY(p.state() == QProcess::NotRunning || p.waitForFinished(240000));
             QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
         }
         for (int i = 0; i < 2; ++i) {
