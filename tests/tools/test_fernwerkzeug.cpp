@@ -1,12 +1,14 @@
 // tadtool remote and tad-sim's distant unit as a technician runs them: the
 // keys go through the simulated local unit to the distant one, whose
-// settings the simulator keeps readable in its state file.
+// settings the simulator keeps readable in its state file; what went out
+// is kept as the window keeps it.
 
 #include "baupfad.h"
 #include "geraetefelder.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/programmzustand.h"
+#include "core/model/einstellungsdatei.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/werkscode.h"
 #include "core/remote/fernprogrammierung.h"
@@ -46,11 +48,18 @@ class TestFernwerkzeug : public QObject {
         return e.replace('\n' + LadeText(9752).toUtf8() + '\n', QByteArray());
     }
 
+    // Program settings and backups in the test's folder.
+    QString programmOrdner() const { return pfad(QStringLiteral("programm")); }
+    QStringList sicherungsDateien() const
+    {
+        return QDir(programmOrdner() + QStringLiteral("/backups")).entryList(QDir::Files, QDir::Name);
+    }
+
     void tadtoolStarten(QProcess &p, const QStringList &args)
     {
-        // Its journal goes into the test's folder, not the user's.
+        // Its journal and backups go into the test's folder, not the user's.
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TAD_PROGRAMMORDNER"), ordner.path());
+        env.insert(QStringLiteral("TAD_PROGRAMMORDNER"), programmOrdner());
         p.setProcessEnvironment(env);
         p.start(tad::test::bauPfad(TADTOOL), args);
         QVERIFY(p.waitForStarted());
@@ -74,6 +83,8 @@ private slots:
     }
     void init()
     {
+        QDir(programmOrdner()).removeRecursively();
+        QVERIFY(QDir().mkpath(programmOrdner()));
         simProtokoll.clear();
         sim.start(tad::test::bauPfad(TADSIM), {"--fern", "5", "--zustand", pfad(QStringLiteral("fern.json")),
                                           "--protokoll"});
@@ -88,11 +99,23 @@ private slots:
     }
 
     // With --yes: every key at the remote pace, the progress on stderr, exit
-    // 0; the distant unit then holds the file's settings.
+    // 0; the distant unit then holds the file's settings. The record sent
+    // is kept as the window keeps it, with the new code as the one the
+    // distant unit now opens with; not with --keine-sicherung.
+    void programmieren_data()
+    {
+        QTest::addColumn<bool>("ohneSicherung");
+        QTest::newRow("backup kept") << false;
+        QTest::newRow("--keine-sicherung") << true;
+    }
     void programmieren()
     {
+        QFETCH(bool, ohneSicherung);
         QProcess p;
-        tadtoolStarten(p, {"remote", pfad(QStringLiteral("anlage.dat")), "--port", geraet, "--yes"});
+        QStringList args{"remote", pfad(QStringLiteral("anlage.dat")), "--port", geraet, "--yes"};
+        if (ohneSicherung)
+            args << QStringLiteral("--keine-sicherung");
+        tadtoolStarten(p, args);
         p.closeWriteChannel();
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 0);
@@ -110,6 +133,23 @@ private slots:
         for (const Feld &f : felder())
             if (test::geraetefelder(5).contains(QLatin1String(f.name)))
                 QVERIFY2(z.value(QLatin1String(f.name)) == feldWert(Daten, f), f.name);
+
+        const QStringList gesichert = sicherungsDateien();
+        if (ohneSicherung) {
+            QCOMPARE(gesichert, QStringList());
+            return;
+        }
+        QCOMPARE(gesichert.size(), 1);
+        QVERIFY2(gesichert.at(0).endsWith(QStringLiteral("_gesendet.dat")), qPrintable(gesichert.at(0)));
+        const QString datei = programmOrdner() + QStringLiteral("/backups/") + gesichert.at(0);
+        QCOMPARE(QFile::permissions(datei) & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+                 QFile::Permissions());
+        const LadeErgebnis sicherung = dateiLesen(datei);
+        QCOMPARE(sicherung.status, LadeStatus::Ok);
+        TADDaten gesichertSoll = Daten;
+        gesichertSoll.CodeAlt = QStringLiteral("1357");
+        gesichertSoll.FirmwareDatei = 5;
+        QVERIFY(sicherung.daten == gesichertSoll);
     }
 
     void nichtGesendet_data()
@@ -139,6 +179,7 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(empfangen(), QByteArray());
         QCOMPARE(fernZustand().value(QStringLiteral("Programmierungen")).toInt(), 0);
+        QCOMPARE(sicherungsDateien(), QStringList());
     }
 
     // Ctrl+C, SIGTERM or SIGHUP while the keys go out: the keys so far,
@@ -169,6 +210,7 @@ private slots:
         QCOMPARE(bisher, soll.text.left(bisher.size() - 1) + "E");
         QTRY_COMPARE_WITH_TIMEOUT(fernZustand().value(QStringLiteral("Verbunden")).toBool(), false, 5000);
         QCOMPARE(fernZustand().value(QStringLiteral("Programmierungen")).toInt(), 0);
+        QCOMPARE(sicherungsDateien(), QStringList());
     }
 
     void falscherAufruf_data()

@@ -1,7 +1,8 @@
 // "tadtool program" and "tadtool read" as processes against tad-sim: the
 // round trip at levels 5, 6 and 7 (with a main text that spells "EOF"), a
 // refused or mistyped code, another level, a silent unit, Ctrl+C during
-// the key string, a dropped line.
+// the key string and at every other moment of an exchange, a dropped line,
+// a second process that names the busy device otherwise.
 
 #include "baupfad.h"
 #include "ohnerechte.h"
@@ -10,6 +11,7 @@
 #include "core/link/leitungsereignis.h"
 #include "core/link/portzugriff.h"
 #include "core/link/programmieren.h"
+#include "core/link/schnittstelle.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
@@ -18,6 +20,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,6 +47,8 @@ public:
         m_p.start(tad::test::bauPfad(TADSIM), QStringList{QStringLiteral("--protokoll")} + args);
         if (m_p.waitForReadyRead(10000))
             m_pfad = QString::fromUtf8(m_p.readLine()).trimmed();
+        // From now on what the unit receives is read, and waited for.
+        m_p.setReadChannel(QProcess::StandardError);
     }
     ~Sim()
     {
@@ -57,6 +62,13 @@ public:
     {
         m_protokoll += QString::fromUtf8(m_p.readAllStandardError());
         return m_protokoll;
+    }
+    // Until the unit has received text, or the process that talks to it
+    // has ended.
+    void warten(const QString &text, const QProcess &solange)
+    {
+        while (!protokoll().contains(text) && solange.state() == QProcess::Running)
+            m_p.waitForReadyRead(100);
     }
 
 private:
@@ -77,10 +89,10 @@ QStringList sicherungsDateien()
 }
 
 // Runs tadtool with stdin; when abbrechenBei is set, the signal (Ctrl+C
-// unless another is given) once stderr shows it. ohneRechte: as a user
-// without rights on the device.
+// unless another is given) once stderr shows it, or once the unit sim has
+// received it. ohneRechte: as a user without rights on the device.
 Lauf tadtool(const QStringList &args, const QByteArray &eingabe, const QString &abbrechenBei = {},
-             bool ohneRechte = false, int signal = SIGINT)
+             bool ohneRechte = false, int signal = SIGINT, Sim *sim = nullptr)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -97,9 +109,13 @@ Lauf tadtool(const QStringList &args, const QByteArray &eingabe, const QString &
     if (!p.waitForStarted())
         return {-1, {}, p.errorString()};
     p.write(eingabe);
+    p.waitForBytesWritten();
     p.closeWriteChannel();
     QString err;
-    if (!abbrechenBei.isEmpty()) {
+    if (sim && !abbrechenBei.isEmpty()) {
+        sim->warten(abbrechenBei, p);
+        ::kill(pid_t(p.processId()), signal);
+    } else if (!abbrechenBei.isEmpty()) {
         while (!err.contains(abbrechenBei) && p.state() == QProcess::Running && p.waitForReadyRead(20000))
             err += QString::fromUtf8(p.readAllStandardError());
         ::kill(pid_t(p.processId()), signal);
@@ -342,6 +358,103 @@ private slots:
         // Released: the next command opens the port and the unit answers.
         const Lauf abfrage = tadtool({QStringLiteral("query"), QStringLiteral("--port"), sim.pfad()}, {});
         QVERIFY2(abfrage.ende == 0, qPrintable(abfrage.err));
+    }
+
+    // A signal at each moment of an exchange, from the first: the firmware
+    // query, "P" and the code of a programming (also once the unit took
+    // the code), the data blocks of a read, the keys of a remote
+    // programming. Each ends as cancelled: the unit gets "E", the cancel
+    // message (never that of a refused code or a silent unit), exit 1, the
+    // port free for the next command. The run goes at the real pace, and
+    // where the unit's answer may come late (the query's windows, the
+    // blocks) it comes late, so each moment lasts long enough to be hit.
+    void signalImAustausch_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::addColumn<QString>("bei");   // what the unit has received then
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("langsam");   // ms the unit takes to answer
+        for (int signal : {SIGTERM, SIGHUP}) {
+            const char *name = signal == SIGTERM ? "SIGTERM" : "SIGHUP";
+            QTest::addRow("query, %s in the firmware query", name) << "query" << "P" << signal << 400;
+            QTest::addRow("program, %s in the firmware query", name) << "program" << "P" << signal << 400;
+            QTest::addRow("read, %s in the firmware query", name) << "read" << "P" << signal << 400;
+            QTest::addRow("read, %s in the data blocks", name) << "read" << "PEVS" << signal << 400;
+            QTest::addRow("remote, %s in the keys", name) << "remote" << "F*#*" << signal << 0;
+        }
+        QTest::newRow("program, Ctrl+C after P") << "program" << "PEVP" << int(SIGINT) << 0;
+        QTest::newRow("program, SIGTERM after P") << "program" << "PEVP" << int(SIGTERM) << 0;
+        QTest::newRow("program, SIGTERM inside the code") << "program" << "PEVP12" << int(SIGTERM) << 0;
+        QTest::newRow("program, SIGHUP once the unit took the code") << "program" << "PEVP1234" << int(SIGHUP) << 0;
+    }
+    void signalImAustausch()
+    {
+        QFETCH(QString, befehl);
+        QFETCH(QString, bei);
+        QFETCH(int, signal);
+        QFETCH(int, langsam);
+        const QByteArray zeitmass = qgetenv("TAD_ZEITMASS");
+        qputenv("TAD_ZEITMASS", "1");
+        const auto zurueck = qScopeGuard([&] { qputenv("TAD_ZEITMASS", zeitmass); });
+        Sim sim({QStringLiteral("--code"), QStringLiteral("1234"), QStringLiteral("--langsam"), QString::number(langsam)});
+        const QString a = datei(m_ordner, QStringLiteral("sig.dat"), 7);
+        const QString ziel = m_ordner.filePath(QStringLiteral("sig-gelesen.dat"));
+        QStringList args{befehl};
+        if (befehl != QLatin1String("query"))
+            args << (befehl == QLatin1String("read") ? ziel : a);
+        args << QStringLiteral("--port") << sim.pfad();
+        if (befehl == QLatin1String("remote"))
+            args << QStringLiteral("--yes");
+        const Lauf l = tadtool(args, "1234\n", bei, false, signal, &sim);
+        QVERIFY2(l.ende == 1, qPrintable(l.err));
+        QVERIFY2(l.err.contains(LadeText(1950) + QStringLiteral(": ") + LadeText(1951)), qPrintable(l.err));
+        for (int nie : {1941, 1934, 8001})
+            QVERIFY2(!l.err.contains(LadeText(nie)), qPrintable(l.err));
+        QVERIFY(!QFile::exists(ziel));
+        QTRY_VERIFY2(sim.protokoll().endsWith(QLatin1Char('E')), qPrintable(sim.protokoll()));
+        const QString empfangen = sim.protokoll();
+        QVERIFY2(empfangen.startsWith(bei), qPrintable(empfangen));
+        if (befehl == QLatin1String("program"))
+            QVERIFY2(!empfangen.contains(QStringLiteral("*#*")), qPrintable(empfangen));
+        QVERIFY2(empfangen.count(QLatin1Char('S')) <= 2, qPrintable(empfangen));
+        QSerialPort frei;
+        QString fehler;
+        QVERIFY2(schnittstelleOeffnen(frei, sim.pfad(), &fehler), qPrintable(fehler));
+    }
+
+    // A second process on the device of a running programming, under each
+    // name the device has: refused as busy, also for root, whom the
+    // terminal's exclusive mode does not stop. The unit gets the key
+    // string whole, with nothing of the other process in it.
+    void zweiterProzess()
+    {
+        Sim sim({QStringLiteral("--code"), QStringLiteral("1234")});
+        const QString a = datei(m_ordner, QStringLiteral("z.dat"), 7);
+        QTemporaryDir links;
+        const QString stabil = links.filePath(QStringLiteral("serial/by-id/usb-TAD_Adapter_0001-if00-port0"));
+        QVERIFY(QDir().mkpath(QFileInfo(stabil).path()));
+        QVERIFY(QFile::link(sim.pfad(), stabil));
+        const QString nummer = sim.pfad().section(QLatin1Char('/'), -1);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TAD_PROGRAMMORDNER"), programmOrdner().path());
+        p.setProcessEnvironment(env);
+        p.start(tad::test::bauPfad(TADTOOL), {QStringLiteral("program"), a, QStringLiteral("--port"), sim.pfad()});
+        QVERIFY(p.waitForStarted());
+        p.write("1234\n");
+        p.waitForBytesWritten();
+        p.closeWriteChannel();
+        sim.warten(QStringLiteral("PEVP1234*#*"), p);
+        for (const QString &name : {QStringLiteral("/dev//pts/") + nummer, QStringLiteral("/dev/pts/./") + nummer, stabil}) {
+            const Lauf l = tadtool({QStringLiteral("query"), QStringLiteral("--port"), name}, {});
+            QCOMPARE(p.state(), QProcess::Running);
+            QVERIFY2(l.ende == 1, qPrintable(name + QStringLiteral(": ") + l.err + l.out));
+            QVERIFY2(l.err.contains(LadeText(9551)), qPrintable(l.err));
+        }
+        QVERIFY(p.waitForFinished(120000));
+        QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+        QTRY_VERIFY(sim.protokoll().contains(LadeText(9754)));
+        QCOMPARE(sim.protokoll().section(QLatin1Char('\n'), 0, 0), QStringLiteral("PEVP1234") + tastenstring(a));
     }
 
     // Ctrl+C (or SIGHUP, SIGTERM) at the code prompt on a terminal: the

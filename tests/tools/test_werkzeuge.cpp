@@ -1,6 +1,7 @@
 // tad-sim and "tadtool query" as a technician runs them: the simulator
 // prints its device, the query reads the level through the program's link
-// code; exit codes and messages for a mute unit and wrong calls.
+// code; exit codes and messages for a mute unit, wrong calls and ports
+// named with control characters.
 
 #include "baupfad.h"
 #include "core/model/profildatei.h"
@@ -140,6 +141,64 @@ private slots:
         QCOMPARE(l.ende, ende);
         QVERIFY(l.out.isEmpty());
         QVERIFY(!l.err.isEmpty());
+    }
+
+    // A device, a COM number or a settings file named with control
+    // characters reaches the message escaped, as file names do; a link
+    // that points to itself is a device that is not there.
+    void anschlussInMeldungen_data()
+    {
+        QTest::addColumn<QStringList>("args");   // %1: a folder of the test
+        QTest::addColumn<QString>("meldung");
+        const QString fehlt = QStringLiteral(": \"") + tad::LadeText(9550) + QLatin1Char('"');
+        QTest::newRow("--port with an escape sequence and a line feed")
+            << QStringList{"query", "--port", "%1/tty\x1b[31mUSB\n0"} << "%1/tty\\x1b[31mUSB\\n0" + fehlt;
+        QTest::newRow("--com with an escape sequence")
+            << QStringList{"query", "--com", "\x1b[2J"} << tad::LadeText(9490) + "\\x1b[2J";
+        QTest::newRow("--ini with a terminal title sequence")
+            << QStringList{"query", "--com", "1", "--ini", "%1/a\x1b]0;x\x07.ini"}
+            << tad::LadeText(9393).arg("%1/a\\x1b]0;x\\x07.ini");
+        QTest::newRow("a link that points to itself") << QStringList{"query", "--port", "%1/schleife"} << "%1/schleife" + fehlt;
+    }
+    void anschlussInMeldungen()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, meldung);
+        QTemporaryDir ordner;
+        QVERIFY(QFile::link(ordner.filePath(QStringLiteral("schleife")), ordner.filePath(QStringLiteral("schleife"))));
+        for (QString &a : args)
+            a.replace(QLatin1String("%1"), ordner.path());
+        const Lauf l = tadtool(args);
+        QVERIFY(l.ende != 0);
+        QVERIFY2(l.err.contains(meldung.replace(QLatin1String("%1"), ordner.path())), qPrintable(l.err));
+        QVERIFY2(std::none_of(l.err.begin(), l.err.end(), [](QChar c) { return c.unicode() < 0x20 && c != u'\n'; }),
+                 qPrintable(l.err));
+    }
+
+    // A device entry with a NUL in the settings file: refused naming its
+    // key, without a word from Qt; the device before the NUL, where the
+    // entry would be cut, gets nothing.
+    void eintragMitNul()
+    {
+        QProcess sim;
+        const QString pfad = simStarten(sim, {"--protokoll"});
+        QVERIFY(pfad.startsWith(QLatin1String("/dev/")));
+        QTemporaryDir ordner;
+        const QString ini = ordner.filePath(QStringLiteral("tad-remote.ini"));
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Ports]\nCOM1=" + pfad.toUtf8() + QByteArray("\0/x\n", 4));
+        f.close();
+        const Lauf l = tadtool({"query", "--com", "1", "--ini", ini});
+        QCOMPARE(l.ende, 1);
+        QCOMPARE(l.err, tad::LadeText(4052).arg(QStringLiteral("COM1"), QStringLiteral("Ports"), ini) + QLatin1Char('\n'));
+        // The next query is the first thing the unit hears.
+        QCOMPARE(tadtool({"query", "--port", pfad}).ende, 0);
+        QByteArray empfangen;
+        QTRY_VERIFY((empfangen += sim.readAllStandardError()).size() >= 3);
+        QCOMPARE(empfangen.left(3), QByteArray("PEV"));
+        sim.kill();
+        sim.waitForFinished();
     }
 
     // A settings file to look the COM option up in that is not there is an

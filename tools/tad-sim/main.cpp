@@ -6,6 +6,7 @@
 #include "core/link/ptysimulator.h"
 #include "core/model/aufruf.h"
 #include "core/model/ausgabeziel.h"
+#include "core/model/benutzerordner.h"
 #include "core/model/codenummer.h"
 #include "core/model/dateischreiben.h"
 #include "core/model/feldtabelle.h"
@@ -137,6 +138,7 @@ bool zustandSchreiben(const QString &pfad, const Simulator &lokal, QString *fehl
 
 int main(int argc, char **argv)
 {
+    heimatordnerSetzen();
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -1,6 +1,7 @@
 #include "abfrage.h"
 #include "anschluss.h"
 #include "befehle.h"
+#include "unterbrechung.h"
 
 #include "core/model/firmware.h"
 #include "core/model/stringtabelle.h"
@@ -11,13 +12,14 @@ using namespace tad;
 
 int abfrage(const QStringList &args, QTextStream &out, QTextStream &err)
 {
+    Unterbrechung strgC;
     Anschluss a;
     QStringList rest;
     if (const int ende = anschlussLesen(args, a, rest, err); ende != kErfolg)
         return ende;
     if (!rest.isEmpty())
         return falscherAufruf(err);
-    const int stufe = stufeErfragen(a, err);
+    const int stufe = stufeErfragen(a, strgC, err);
     if (stufe == 0)
         return kEingabeFehler;
     // A level above the supported ones is no answer to go by, as in the

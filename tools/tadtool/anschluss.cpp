@@ -1,4 +1,5 @@
 #include "anschluss.h"
+#include "anzeige.h"
 #include "befehle.h"
 #include "fehler.h"
 #include "unterbrechung.h"
@@ -77,9 +78,12 @@ int anschlussLesen(const QStringList &args, Anschluss &a, QStringList &rest, QTe
         ProgrammPfadeFuerWerkzeug();
         ini = gIniPfad;
     }
-    if (const QString fehlt = meldungEinstellungsdateiFehlt(ini); !fehlt.isEmpty()) {
-        err << fehlt << '\n';
-        return kEingabeFehler;
+    // Both messages name the file; neither holds a line break of its own.
+    for (const QString &fehler : {meldungEinstellungsdateiFehlt(ini), meldungPortGeraetFehlerhaft(ini, a.com)}) {
+        if (!fehler.isEmpty()) {
+            err << steuerzeichenMaskiert(fehler) << '\n';
+            return kEingabeFehler;
+        }
     }
     a.geraet = portGeraet(ini, a.com);
     return kErfolg;
@@ -87,8 +91,12 @@ int anschlussLesen(const QStringList &args, Anschluss &a, QStringList &rest, QTe
 
 QString oeffnungsfehler(const Anschluss &a, const QString &systemFehler, int textBasis)
 {
-    return a.com > 0 ? meldungOeffnungsfehler(a.com, systemFehler, textBasis)
-                     : a.geraet + QStringLiteral(": \"") + systemFehler + QLatin1Char('"');
+    // The device as it was named, escaped as file names are, also where
+    // the reason names it.
+    const QString geraet = steuerzeichenMaskiert(a.geraet);
+    const QString grund = a.geraet.isEmpty() ? systemFehler : QString(systemFehler).replace(a.geraet, geraet);
+    return a.com > 0 ? meldungOeffnungsfehler(a.com, grund, textBasis)
+                     : geraet + QStringLiteral(": \"") + grund + QLatin1Char('"');
 }
 
 bool leitungsfehler(QTextStream &err, int textNr)
@@ -113,9 +121,15 @@ int abgebrochen(QTextStream &err)
     return kEingabeFehler;
 }
 
-int stufeErfragen(const Anschluss &a, QTextStream &err)
+int stufeErfragen(const Anschluss &a, Unterbrechung &strgC, QTextStream &err)
 {
-    const AbfrageErgebnis e = firmwareAbfragenAm(a.geraet, [&](int textNr) { return leitungsfehler(err, textNr); });
+    if (strgC.eingetreten())
+        return abgebrochen(err), 0;
+    const AbfrageErgebnis e = firmwareAbfragenAm(
+        a.geraet, [&](int textNr) { return leitungsfehler(err, textNr); },
+        [&](Verbindung &v) { strgC.abbrechenBei(v); });
+    if (strgC.eingetreten())
+        return abgebrochen(err), 0;
     if (e.status == AbfrageStatus::PortFehler) {
         err << oeffnungsfehler(a, e.systemFehler) << '\n';
         return 0;
@@ -130,9 +144,9 @@ int stufeErfragen(const Anschluss &a, QTextStream &err)
     return 0;
 }
 
-int uebertragungsStufe(const Anschluss &a, QTextStream &err)
+int uebertragungsStufe(const Anschluss &a, Unterbrechung &strgC, QTextStream &err)
 {
-    const int stufe = stufeErfragen(a, err);
+    const int stufe = stufeErfragen(a, strgC, err);
     if (stufe == 0 || firmwareUnterstuetzt(stufe))
         return stufe;
     err << meldungFirmwareNichtUnterstuetzt(stufe) << '\n';

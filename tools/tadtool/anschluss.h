@@ -51,10 +51,11 @@ void verbindungVerloren(QTextStream &err, tad::Verlustfolge f);
 // line of its own; kEingabeFehler.
 int abgebrochen(QTextStream &err);
 
-// The firmware query; 0 after its message on err when no level came.
-int stufeErfragen(const Anschluss &a, QTextStream &err);
+// The firmware query; 0 after its message on err when no level came, or
+// after the cancel message when a signal came (the unit then got its "E").
+int stufeErfragen(const Anschluss &a, Unterbrechung &strgC, QTextStream &err);
 // The same for a transfer: a level above the supported ones is also 0.
-int uebertragungsStufe(const Anschluss &a, QTextStream &err);
+int uebertragungsStufe(const Anschluss &a, Unterbrechung &strgC, QTextStream &err);
 
 // The personal code: typed on the terminal without echo (asked on err),
 // or the first line of standard input when that is not a terminal. Never

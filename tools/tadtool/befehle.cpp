@@ -1,6 +1,7 @@
 #include "befehle.h"
 #include "abfrage.h"
 #include "ablauf.h"
+#include "anhoeren.h"
 #include "dateiarbeit.h"
 #include "dateikommandos.h"
 #include "fehler.h"
@@ -11,6 +12,7 @@
 #include "registerkommandos.h"
 #include "ruecklesen.h"
 #include "standardkanaele.h"
+#include "unterbrechung.h"
 
 #include "core/model/aufruf.h"
 #include "core/model/stringtabelle.h"
@@ -42,6 +44,7 @@ constexpr Befehl kBefehle[] = {
     {QLatin1String("show"), kEineOderMehr, zeigen, Wert::Dat, {9405, 9405}},
     {QLatin1String("check"), kEineOderMehr, pruefen, Wert::Dat, {9982, 9982}},
     {QLatin1String("ablauf"), 1, ablauf, Wert::Dat, {4466, 4467}},
+    {QLatin1String("anhoeren"), 1, anhoeren, Wert::Dat, {4494, 4495}},
     {QLatin1String("keys"), kEineOderMehr, tasten, Wert::Dat, {9406, 9406}},
     {QLatin1String("report"), kEineOderMehr, bericht, Wert::Dat, {9786, 9790}, {9983, 9983}},
     {QLatin1String("block"), 1, block, Wert::Dat, {9407, 9407}},
@@ -52,7 +55,7 @@ constexpr Befehl kBefehle[] = {
     {QLatin1String("query"), kEigene, eigeneArgumente<abfrage>, Wert::Keiner, {9413, 9414}},
     {QLatin1String("program"), kEigene, eigeneArgumente<programmieren>, Wert::Dat, {9700, 9701}},
     {QLatin1String("read"), kEigene, eigeneArgumente<ruecklesen>, Wert::Dat, {9702, 9706}, {9378, 9378}},
-    {QLatin1String("remote"), kEigene, eigeneArgumente<fernProgrammieren>, Wert::Dat, {9755, 9758}},
+    {QLatin1String("remote"), kEigene, eigeneArgumente<fernProgrammieren>, Wert::Dat, {9755, 9758}, {4050, 4050}},
     {QLatin1String("anlagen"), kBeliebig, anlagen, Wert::Ordner, {4640, 4645}},
     {QLatin1String("verlauf"), 1, verlauf, Wert::Dat, {4646, 4647}},
 };
@@ -75,6 +78,10 @@ int ausfuehrenOderWerfen(const QStringList &aufruf, QTextStream &out, QTextStrea
         throw Fehler(kAufrufFehler, LadeText(kKeinBefehl) + kZeilenumbruch + LadeText(kAufruf));
     const auto *b = std::find_if(std::begin(kBefehle), std::end(kBefehle),
                                  [&](const Befehl &k) { return k.name == a.befehl; });
+    // Only a transfer has a unit to tell "E"; any other command ends at a
+    // signal as other tools do.
+    if (b == std::end(kBefehle) || b->dateien != kEigene)
+        signaleFreigeben();
     if (b == std::end(kBefehle))
         throw Fehler(kAufrufFehler, LadeText(kUnbekannterBefehl) + a.befehl);
     if (b->dateien == kEineOderMehr && a.dateien.isEmpty())

@@ -36,18 +36,21 @@ bool bestaetigt(Unterbrechung &strgC, QTextStream &err)
 
 int fernProgrammieren(const QStringList &args, QTextStream &out, QTextStream &err)
 {
+    // Ctrl+C from the start: at the question it ends the call, during the
+    // keys the call ends with "E".
+    Unterbrechung strgC;
     Anschluss anschluss;
     QStringList rest;
     if (const int ende = anschlussLesen(args, anschluss, rest, err); ende != kErfolg)
         return ende;
     const bool ohneFrage = rest.removeAll(QStringLiteral("--yes")) > 0;
+    const bool sicherung = sicherungGewuenscht(rest);
     if (rest.size() != 1 || rest.at(0).startsWith(QLatin1String("--")))
         return falscherAufruf(err);
     if (!offlineStarten(rest.at(0), err))
         return kEingabeFehler;
 
-    Unterbrechung strgC;
-    if (!ohneFrage && !bestaetigt(strgC, err))
+    if ((!ohneFrage && !bestaetigt(strgC, err)) || strgC.eingetreten())
         return abgebrochen(err);
 
     // From here on the unit is spoken to: however it ends, the journal has it.
@@ -62,7 +65,7 @@ int fernProgrammieren(const QStringList &args, QTextStream &out, QTextStream &er
         return gescheitert(oeffnungsfehler(anschluss, fehler, kOeffnungsfehler));
     }
     Verbindung &v = austausch.verbindung();
-    QObject::connect(&strgC, &Unterbrechung::unterbrochen, &v, [&] { taktAbbrechen(v); });
+    strgC.abbrechenBei(v);
     const Taktauftrag tasten = fernTastenstring(Daten, gFirmware, gWortHaupt, gWortSchleife);
     const bool ok = fernSenden(v, tasten, [&](const Taktauftrag &a) {
         taktSenden(v, a, [&](int i) { fortschrittZeigen(err, a, i); });
@@ -75,7 +78,9 @@ int fernProgrammieren(const QStringList &args, QTextStream &out, QTextStream &er
         abgebrochen(err);
         return gescheitert(LadeText(kAbbruch));
     }
-    eintragen(Vorgang::Fernprogrammieren, true, QString(), gFirmware, err);
+    zustand().aendern(fernProgrammiert);
+    const QString gesichert = sicherung ? sichern(Daten, gFirmware, SicherungsAktion::Gesendet, err) : QString();
+    eintragen(Vorgang::Fernprogrammieren, true, QString(), gFirmware, err, gesichert);
     out << LadeText(kProgrammiert) << '\n';
     return kErfolg;
 }

@@ -5,7 +5,9 @@
 #include "befehle.h"
 #include "bericht.h"
 #include "fehler.h"
+#include "unterbrechung.h"
 
+#include "core/model/benutzerordner.h"
 #include "core/model/dateiname.h"
 #include "core/model/stringtabelle.h"
 
@@ -19,6 +21,11 @@
 
 int main(int argc, char **argv)
 {
+    // Before anything else: a kill or a closed terminal in the first
+    // moments of a transfer cancels it like Ctrl+C instead of ending the
+    // process with the unit in programming mode.
+    tadtool::signaleUebernehmen();
+    tad::heimatordnerSetzen();
     // A file-size limit must end in the short-write message, not in the
     // signal that would kill the program before it.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -19,6 +19,10 @@ constexpr int kProgrammiert = 9711;
 
 int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
 {
+    // Ctrl+C is the send window's Cancel, from the firmware query on: at
+    // the code prompt it ends the call, in an exchange the unit gets its
+    // "E" instead of being left in programming mode.
+    Unterbrechung strgC;
     Anschluss anschluss;
     QStringList dateien;
     if (const int ende = anschlussLesen(args, anschluss, dateien, err); ende != kErfolg)
@@ -29,7 +33,7 @@ int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
     if (!offlineStarten(dateien.at(0), err))
         return kEingabeFehler;
 
-    const int stufe = uebertragungsStufe(anschluss, err);
+    const int stufe = uebertragungsStufe(anschluss, strgC, err);
     if (stufe == 0)
         return kEingabeFehler;
     zustand().aendern([&](TADDaten &d) { firmwareAbfrageNachbereiten(d, stufe, true); });
@@ -38,10 +42,6 @@ int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
         return kEingabeFehler;
     }
 
-    // Ctrl+C is the send window's Cancel, from the code prompt on: at the
-    // prompt it ends the call, during the key string the unit gets its "E"
-    // instead of being left in programming mode.
-    Unterbrechung strgC;
     const std::optional<QString> code = codeLesen(strgC, err);
     if (strgC.eingetreten())
         return abgebrochen(err);
@@ -60,7 +60,7 @@ int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
         return gescheitert(oeffnungsfehler(anschluss, fehler, 1952));
     }
     Verbindung &v = austausch.verbindung();
-    QObject::connect(&strgC, &Unterbrechung::unterbrochen, &v, [&] { taktAbbrechen(v); });
+    strgC.abbrechenBei(v);
     const Taktauftrag tasten = lokalerTastenstring(Daten, gFirmware, gWortHaupt, gWortSchleife);
     const ProgrammierStatus s = programmieren(v, *code, tasten, {}, [&](const Taktauftrag &a) {
         return taktSenden(v, a, [&](int i) { fortschrittZeigen(err, a, i); });
@@ -71,6 +71,8 @@ int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
         verbindungVerloren(err, f);
         return gescheitert(meldungVerbindungVerloren(f));
     }
+    if (s != ProgrammierStatus::Ok && strgC.eingetreten())
+        return abgebrochen(err);
     if (s != ProgrammierStatus::Ok) {
         fortschrittAbschliessen(err);
         err << LadeText(programmierTitel(s)) << ": " << programmierMeldung(s) << '\n';

@@ -24,6 +24,9 @@ constexpr int kAbgebrochen = 4527, kKeinCode = 8060;
 
 int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
 {
+    // Ctrl+C from the start: in the query and during the blocks the unit
+    // gets its "E", at the code prompt the call ends.
+    Unterbrechung strgC;
     Anschluss anschluss;
     QStringList rest;
     if (const int ende = anschlussLesen(args, anschluss, rest, err); ende != kErfolg)
@@ -42,7 +45,7 @@ int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
     if (!offlineStarten(basis, err))
         return kEingabeFehler;
 
-    const int stufe = uebertragungsStufe(anschluss, err);
+    const int stufe = uebertragungsStufe(anschluss, strgC, err);
     if (stufe == 0)
         return kEingabeFehler;
     zustand().firmwareSetzen(quint8(stufe));
@@ -62,14 +65,16 @@ int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
             err << oeffnungsfehler(anschluss, fehler) << '\n';
             return gescheitert(oeffnungsfehler(anschluss, fehler));
         }
+        strgC.abbrechenBei(austausch.verbindung());
         datenAnfordern(austausch.verbindung(), stufe);
         puffer = austausch.verbindung().puffer();
         if (austausch.geraetVerloren()) {
             verbindungVerloren(err, Verlustfolge::NichtsGelesen);
             return gescheitert(meldungVerbindungVerloren(Verlustfolge::NichtsGelesen));
         }
+        if (strgC.eingetreten())
+            return abgebrochen(err);
     }
-    Unterbrechung strgC;
     Lesefragen fragen;
     fragen.versionAbweichend = [&](int version) { err << meldungVersionAbweichend(stufe, version) << '\n'; };
     bool keinCode = false;

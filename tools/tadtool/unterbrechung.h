@@ -1,7 +1,9 @@
 #pragma once
-// Ctrl+C (SIGINT), SIGTERM and SIGHUP while a transfer runs: instead of
-// ending the process at once, the signal is delivered on the event loop, so
-// the transfer can tell the unit "E" and end as cancelled.
+// Ctrl+C (SIGINT), SIGTERM and SIGHUP: from the start of the process they
+// are noted instead of ending it, and delivered on the event loop, so a
+// command that talks to a unit can tell it "E" and end as cancelled at
+// whatever moment the signal comes (the firmware query, the code, the key
+// string, the data block). The other commands give the signals back.
 
 #include <QByteArray>
 #include <QObject>
@@ -10,7 +12,17 @@
 
 class QSocketNotifier;
 
+namespace tad {
+class Verbindung;
+}
+
 namespace tadtool {
+
+// The first thing main does: the three signals are noted from now on.
+void signaleUebernehmen();
+// For a command that talks to no unit: the signals end the process again,
+// one that came meanwhile at once.
+void signaleFreigeben();
 
 // The longest line zeileLesen reads: far more than a code or an answer, so
 // a stream without a line end cannot make the tool read without limit.
@@ -19,11 +31,16 @@ inline constexpr qsizetype kZeileHoechstens = 256;
 class Unterbrechung : public QObject {
     Q_OBJECT
 public:
-    // Takes over the three signals until the object goes.
+    // Listens to the signals noted (taking them over when main has not).
     Unterbrechung();
     ~Unterbrechung() override;
 
-    bool eingetreten() const { return m_eingetreten; }
+    // A signal came, also before this object was made.
+    bool eingetreten() const;
+    // A signal cancels the exchange on v as its window's Abbruch does (a
+    // pause, "E", stop), for as long as v lives. Check eingetreten()
+    // before v's exchange starts: a signal before it is not repeated.
+    void abbrechenBei(tad::Verbindung &v);
     // One line of standard input, without its line end; nothing when
     // Ctrl+C comes first (also one pressed just before) or the input ends.
     // A line that goes on past kZeileHoechstens bytes is read no further:

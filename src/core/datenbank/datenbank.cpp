@@ -1,5 +1,6 @@
 #include "datenbank.h"
 #include "schema.h"
+#include "core/model/benutzerordner.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/stringtabelle.h"
 
@@ -175,7 +176,11 @@ Datenbankort sqliteOrt(const QString &datei)
     return o;
 }
 
-Datenbankort lokaleDatenbank() { return sqliteOrt(QDir(benutzerDatenOrdner()).filePath(QStringLiteral("register.sqlite"))); }
+Datenbankort lokaleDatenbank()
+{
+    const QString ordner = benutzerDatenOrdner();
+    return sqliteOrt(ordner.isEmpty() ? QString() : QDir(ordner).filePath(QStringLiteral("register.sqlite")));
+}
 
 QString Datenbankort::anzeige() const
 {
@@ -262,6 +267,11 @@ void Datenbank::oeffnen()
         return;
     }
     const bool sqlite = m_ort.treiber == kSqlite;
+    // No per-user folder (no home): no database file anywhere else.
+    if (sqlite && m_ort.datei.isEmpty()) {
+        setzen(DatenbankStatus::NichtZuOeffnen, meldungKeinHeimatordner());
+        return;
+    }
     QString passwort;
     if (m_ort.istServer()) {
         const QMutexLocker sperre(&gServerSperre);

@@ -218,6 +218,20 @@ bool alsGesendetVermerken(Datenbank &lokal, const QList<Journaleintrag> &gesende
     return false;
 }
 
+Journalstand journalStand(Datenbank &db, bool *ok)
+{
+    QSqlQuery q = db.abfrage();
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT COUNT(*), MAX(zeit) FROM journal"));
+    Journalstand s;
+    *ok = db.ausfuehren(q) && q.next();
+    if (*ok) {
+        s.anzahl = q.value(0).toLongLong();
+        s.bis = q.value(1).toLongLong();
+    }
+    return s;
+}
+
 QString dateiSchluessel(const QString &pfad)
 {
     const QFileInfo info(pfad);

@@ -65,7 +65,8 @@ AbfrageErgebnis firmwareAbfragen(Verbindung &v)
     return ende(AbfrageStatus::Ok);
 }
 
-AbfrageErgebnis firmwareAbfragenAm(const QString &geraet, const std::function<bool(int)> &fehlerbox)
+AbfrageErgebnis firmwareAbfragenAm(const QString &geraet, const std::function<bool(int)> &fehlerbox,
+                                   const std::function<void(Verbindung &)> &geoeffnet)
 {
     Austausch a(fehlerbox);
     AbfrageErgebnis e;
@@ -73,6 +74,8 @@ AbfrageErgebnis firmwareAbfragenAm(const QString &geraet, const std::function<bo
         e.status = AbfrageStatus::PortFehler;
         return e;
     }
+    if (geoeffnet)
+        geoeffnet(a.verbindung());
     e = firmwareAbfragen(a.verbindung());
     if (a.geraetVerloren())
         e = {AbfrageStatus::Verloren, 0, {}};

@@ -31,8 +31,10 @@ struct AbfrageErgebnis {
 AbfrageErgebnis firmwareAbfragen(Verbindung &v);
 
 // The whole exchange on the device: open, ask, close. fehlerbox shows the
-// error box of a line error and returns true for Cancel.
-AbfrageErgebnis firmwareAbfragenAm(const QString &geraet, const std::function<bool(int textNr)> &fehlerbox);
+// error box of a line error and returns true for Cancel; geoeffnet gets
+// the connection once the port is open (where a cancel can reach it).
+AbfrageErgebnis firmwareAbfragenAm(const QString &geraet, const std::function<bool(int textNr)> &fehlerbox,
+                                   const std::function<void(Verbindung &)> &geoeffnet = {});
 
 // Level from a buffer: its leading decimal number (0 when it does not start
 // with one); values beyond a byte are held at 255.

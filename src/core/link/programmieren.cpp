@@ -27,10 +27,12 @@ ProgrammierStatus programmieren(Verbindung &v, const QString &code, const Taktau
     v.puffer().clear();
     zeigen(QStringLiteral("P"));
     if (!v.SendString(kLokalIntervall, "P"))
-        return ProgrammierStatus::KeineAntwort;
+        return v.abgebrochen() ? ProgrammierStatus::Abgebrochen : ProgrammierStatus::KeineAntwort;
     zeigen(QString(code.size(), QLatin1Char('*')));
     if (!v.SendString(kLokalIntervall, code.toLatin1()))
-        return v.stoerung() ? ProgrammierStatus::Stoerung : ProgrammierStatus::CodeAbgelehnt;
+        return v.abgebrochen() ? ProgrammierStatus::Abgebrochen
+               : v.stoerung()  ? ProgrammierStatus::Stoerung
+                               : ProgrammierStatus::CodeAbgelehnt;
     const bool ok = tastenSenden ? tastenSenden(tasten) : taktSenden(v, tasten);
     return ok ? ProgrammierStatus::Ok : v.stoerung() ? ProgrammierStatus::Stoerung : ProgrammierStatus::Uebertragungsfehler;
 }

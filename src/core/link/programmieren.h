@@ -18,14 +18,17 @@ enum class ProgrammierStatus {
     CodeAbgelehnt,       // no "G" after the code: message 1940/1941
     Uebertragungsfehler, // no "G" after the key string, or cancelled: 1950/1951
     Stoerung,            // a character that was no answer came during the code or the keys: 1950/9305
+    Abgebrochen,         // cancelled during "P" or the code: 1950/1951, as a cancel during the keys
 };
 
 // The key string of local programming with the code positions hidden.
 Taktauftrag lokalerTastenstring(const TADDaten &d, int firmware, const QStringList &haupt, const QStringList &schleife);
 
-// The exchange on an open port. echo(text) gets what went out before the
-// key string ("P", then the code as asterisks); tastenSenden sends the key
-// string (taktSenden when empty, a display wraps it).
+// The exchange on an open port; a cancel (Verbindung::abbrechen) before
+// the key string is no refused code and no silent unit. echo(text) gets
+// what went out before the key string ("P", then the code as asterisks);
+// tastenSenden sends the key string (taktSenden when empty, a display
+// wraps it).
 ProgrammierStatus programmieren(Verbindung &v, const QString &code, const Taktauftrag &tasten,
                                 const std::function<void(const QString &)> &echo = {},
                                 const std::function<bool(const Taktauftrag &)> &tastenSenden = {});

@@ -33,7 +33,7 @@ void datenAnfordern(Verbindung &v, int firmware)
     v.empfangSetzen(true);
     v.puffer().clear();
     int ab = 0;
-    for (int mal = 0; mal < 2; ++mal) {
+    for (int mal = 0; mal < 2 && !v.gestoppt(); ++mal) {
         v.senden('S');
         v.stilleAbwarten(kRuecklesenStille, [&v, firmware, &ab] { return blockEnde(v.puffer(), firmware, ab) >= 0; });
         const int ende = blockEnde(v.puffer(), firmware, ab);

@@ -6,10 +6,16 @@
 #include <QSerialPort>
 #include <QString>
 
+#include <optional>
+
 namespace tad {
 
-// The device of COM option com (1..4) from the "Ports" section of gIniPfad.
+// The device of COM option com (1..4) from the "Ports" section of gIniPfad,
+// as shown.
 QString geraetFuerPort(int com);
+// The same to be opened: nothing when the entry is malformed, with the
+// message that names it in fehler.
+std::optional<QString> geraetFuerPort(int com, QString *fehler);
 
 // Opens port on geraet; false with the reason in German.
 bool schnittstelleOeffnen(QSerialPort &port, const QString &geraet, QString *systemFehler);

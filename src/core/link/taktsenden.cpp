@@ -76,7 +76,7 @@ void taktAbbrechen(Verbindung &v, const std::function<void()> &vorE)
     if (vorE)
         vorE();
     v.senden('E');
-    v.stop();
+    v.abbrechen();
 }
 
 } // namespace tad

@@ -199,4 +199,10 @@ void Verbindung::stop()
     pruefen();
 }
 
+void Verbindung::abbrechen()
+{
+    m_abgebrochen = true;
+    stop();
+}
+
 } // namespace tad

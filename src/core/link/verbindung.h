@@ -73,6 +73,10 @@ public:
     // Ends a running wait; a paced send then returns false (mStop).
     void stop();
     bool gestoppt() const { return m_stop; }
+    // The user's cancel (Abbruch, Ctrl+C, a signal): stop(), and the
+    // exchange remembers that it was cancelled, not failed.
+    void abbrechen();
+    bool abgebrochen() const { return m_abgebrochen; }
 
     // Writes one character (nothing when the port is closed).
     void senden(char c);
@@ -104,6 +108,7 @@ private:
     bool m_empfang = false;
     bool m_warten = false;   // mWarten
     bool m_stop = false;     // mStop
+    bool m_abgebrochen = false;
     bool m_stoerung = false;
     bool m_letztesZeichen = false; // a paced send waits after its last character
     int m_halbesIntervall = 0;

@@ -1,4 +1,5 @@
 #include "programmeinstellungen.h"
+#include "benutzerordner.h"
 #include "dateieinlesen.h"
 #include "programmzustand.h"
 #include "stringtabelle.h"
@@ -11,6 +12,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QtEndian>
+
+#include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <pwd.h>
@@ -62,9 +65,16 @@ std::optional<quint8> portAus(const QString &text)
 QString portText(const quint8 &port) { return QString::number(port); }
 
 std::optional<QString> textAus(const QString &text) { return text; }
-std::optional<QString> nichtLeerAus(const QString &text)
+
+// A device path holds no control character: a NUL would cut it short (and
+// open another device), the others name no device anybody typed.
+bool hatSteuerzeichen(const QString &text)
 {
-    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+}
+std::optional<QString> geraetAus(const QString &text)
+{
+    return text.isEmpty() || hatSteuerzeichen(text) ? std::nullopt : std::optional<QString>(text);
 }
 QString textSelbst(const QString &text) { return text; }
 
@@ -74,6 +84,12 @@ std::optional<int> tageAus(const QString &text)
     return n && *n >= 0 ? n : std::nullopt;
 }
 QString zahlAlsText(const int &n) { return QString::number(n); }
+
+// A name that must not be empty (a database's).
+std::optional<QString> nameAus(const QString &text)
+{
+    return text.trimmed().isEmpty() ? std::nullopt : std::optional<QString>(text.trimmed());
+}
 
 std::optional<int> tcpPortAus(const QString &text)
 {
@@ -161,14 +177,14 @@ const Einstellung<QString> Techniker{kMain, QStringLiteral("Techniker"), QString
 const Einstellung<bool> RegisterAufServer{kRegister, QStringLiteral("Art"), false, registerArtAus, registerArtText};
 const Einstellung<QString> ServerHost{kRegister, QStringLiteral("Host"), QString(), textAus, textSelbst};
 const Einstellung<int> ServerPort{kRegister, QStringLiteral("Port"), 5432, tcpPortAus, zahlAlsText};
-const Einstellung<QString> ServerDatenbank{kRegister, QStringLiteral("Datenbank"), QStringLiteral("tad"), nichtLeerAus,
+const Einstellung<QString> ServerDatenbank{kRegister, QStringLiteral("Datenbank"), QStringLiteral("tad"), nameAus,
                                            textSelbst};
 const Einstellung<QString> ServerBenutzer{kRegister, QStringLiteral("Benutzer"), QString(), textAus, textSelbst};
 const Einstellung<QString> Stammzertifikat{kRegister, QStringLiteral("Stammzertifikat"), QString(), textAus, textSelbst};
 
 Einstellung<QString> portGeraet(int com)
 {
-    return {QStringLiteral("Ports"), QStringLiteral("COM%1").arg(com), portGeraetVorgabe(com), nichtLeerAus, textSelbst};
+    return {QStringLiteral("Ports"), QStringLiteral("COM%1").arg(com), portGeraetVorgabe(com), geraetAus, textSelbst};
 }
 
 Einstellung<int> position(const QString &form, const QString &schluessel)
@@ -191,8 +207,11 @@ void ProgrammPfadeSetzen(const QString &ordner, const QString &name)
 #else
     const bool eigener = true;
 #endif
-    if (!eigener || !ordnerBeschreibbar(ablage, dir.filePath(name + QStringLiteral(".ini")))) {
-        ablage = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    // Without a home folder the program's own folder stays: what cannot
+    // be written there is reported as any failed write of the settings.
+    const QString benutzer = benutzerOrdner(QStandardPaths::AppConfigLocation);
+    if (!benutzer.isEmpty() && (!eigener || !ordnerBeschreibbar(ablage, dir.filePath(name + QStringLiteral(".ini"))))) {
+        ablage = benutzer;
         QDir().mkpath(ablage);
     }
     const QString basis = QDir(ablage).filePath(name);
@@ -225,7 +244,7 @@ void ProgrammPfadeFuerWerkzeug()
 QString benutzerDatenOrdner()
 {
     const QString programm = qEnvironmentVariable("TAD_PROGRAMMORDNER");
-    return programm.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) : programm;
+    return programm.isEmpty() ? benutzerOrdner(QStandardPaths::AppLocalDataLocation) : programm;
 }
 
 void EinstellungenLesen()
@@ -305,6 +324,14 @@ QString portGeraetVorgabe(int com)
 }
 
 QString portGeraet(const QString &iniPfad, int com) { return einstellung::portGeraet(com).lesen(iniPfad); }
+
+QString meldungPortGeraetFehlerhaft(const QString &iniPfad, int com)
+{
+    constexpr int kFehlerhaft = 4052;
+    const Einstellung<QString> e = einstellung::portGeraet(com);
+    const std::optional<QString> text = profilWert(profilDateiZeilen(iniPfad), e.abschnitt, e.schluessel);
+    return text && hatSteuerzeichen(*text) ? LadeText(kFehlerhaft).arg(e.schluessel, e.abschnitt, iniPfad) : QString();
+}
 
 bool portGeraetSetzen(const QString &iniPfad, int com, const QString &geraet)
 {

@@ -101,7 +101,8 @@ void ProgrammPfadeFuerWerkzeug();
 
 // The per-user data folder (on Linux ~/.local/share/tad-remote), which holds
 // the backups and the register's database; TAD_PROGRAMMORDNER when that is
-// set, so tests and demonstrations stay apart.
+// set, so tests and demonstrations stay apart. Empty when there is no home
+// folder (benutzerordner.h): nothing is then kept below "/".
 QString benutzerDatenOrdner();
 
 // Start-up: takes over and deletes an old ".set" file, then reads section
@@ -136,9 +137,15 @@ QString anmeldename();
 // Who the journal names: the setting Techniker, or the login name.
 QString technikerName();
 
-// The serial device a COM option (1..4) uses, from the settings file at iniPfad.
+// The serial device a COM option (1..4) uses, from the settings file at
+// iniPfad; the default for an empty entry, and for a malformed one (a
+// control character in it, such as a NUL), which an exchange refuses with
+// meldungPortGeraetFehlerhaft() instead of opening another device.
 QString portGeraetVorgabe(int com);
 QString portGeraet(const QString &iniPfad, int com);
+// The message for a malformed device entry of COM option com, naming its
+// key, section and the file; empty when the entry is well-formed or none.
+QString meldungPortGeraetFehlerhaft(const QString &iniPfad, int com);
 bool portGeraetSetzen(const QString &iniPfad, int com, const QString &geraet);
 // A settings file named to look a device up in that is not there: its
 // message (the lookup would give the default device without a word);

@@ -1,4 +1,5 @@
 #include "sicherungen.h"
+#include "benutzerordner.h"
 #include "dateischreiben.h"
 #include "einstellungsdatei.h"
 #include "feldtabelle.h"
@@ -13,10 +14,17 @@
 #include <functional>
 #include <tuple>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace tad {
 
 namespace {
 constexpr int kGesendet = 9892, kGelesen = 9893;
+constexpr int kKeinEigenerOrdner = 4051;
 const QString kZeitformat = QStringLiteral("yyyy-MM-dd_HH-mm-ss");
 constexpr QFile::Permissions kNurBenutzerDatei = QFile::ReadOwner | QFile::WriteOwner;
 constexpr QFile::Permissions kNurBenutzerOrdner = kNurBenutzerDatei | QFile::ExeOwner;
@@ -92,17 +100,38 @@ void einschraenken(const QDir &ordner, const QList<Eintrag> &eintraege)
         nurBenutzer(ordner.filePath(e.datei), kNurBenutzerDatei);
 }
 
+enum class Ordnerzustand { Fehlt, Eigen, Fremd };
+
+// Backups hold the personal codes: the folder is used only when it is a
+// real folder of the user's own. A link (to a folder others may write to
+// or read, or that another user owns) or a folder of another user is
+// neither listed, restricted, pruned nor written to.
+Ordnerzustand ordnerzustand(const QString &pfad)
+{
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::lstat(QFile::encodeName(pfad).constData(), &st) != 0)
+        return errno == ENOENT ? Ordnerzustand::Fehlt : Ordnerzustand::Fremd;
+    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() ? Ordnerzustand::Eigen : Ordnerzustand::Fremd;
+#else
+    const QFileInfo info(pfad);
+    return !info.exists() ? Ordnerzustand::Fehlt : info.isDir() && !info.isSymLink() ? Ordnerzustand::Eigen
+                                                                                     : Ordnerzustand::Fremd;
+#endif
+}
+
 // The backups in the folder, newest first.
 QList<Eintrag> eintraege()
 {
+    if (sicherungsOrdner().isEmpty() || ordnerzustand(sicherungsOrdner()) != Ordnerzustand::Eigen)
+        return {};
     const QDir ordner(sicherungsOrdner());
     QList<Eintrag> out;
     for (const QString &name : ordner.entryList({QStringLiteral("*.dat")}, QDir::Files))
         if (std::optional<Eintrag> e = namenLesen(name))
             out.append(std::move(*e));
     std::sort(out.begin(), out.end(), [](const Eintrag &a, const Eintrag &b) { return a.neuerAls(b); });
-    if (ordner.exists())
-        einschraenken(ordner, out);
+    einschraenken(ordner, out);
     return out;
 }
 
@@ -110,16 +139,28 @@ QList<Eintrag> eintraege()
 bool ordnerBereit(QString *fehler)
 {
     const QString pfad = sicherungsOrdner();
-    if (!QFileInfo(pfad).isDir()
+    if (pfad.isEmpty()) {
+        *fehler = meldungKeinHeimatordner();
+        return false;
+    }
+    if (ordnerzustand(pfad) == Ordnerzustand::Fehlt
         && !(QDir().mkpath(QFileInfo(pfad).path()) && QDir().mkdir(pfad, kNurBenutzerOrdner))) {
         *fehler = pfad;
+        return false;
+    }
+    if (ordnerzustand(pfad) != Ordnerzustand::Eigen) {
+        *fehler = LadeText(kKeinEigenerOrdner).arg(pfad);
         return false;
     }
     return true;
 }
 } // namespace
 
-QString sicherungsOrdner() { return QDir(benutzerDatenOrdner()).filePath(QStringLiteral("backups")); }
+QString sicherungsOrdner()
+{
+    const QString basis = benutzerDatenOrdner();
+    return basis.isEmpty() ? QString() : QDir(basis).filePath(QStringLiteral("backups"));
+}
 
 std::optional<QString> sicherungAnlegen(const TADDaten &d, int stufe, SicherungsAktion aktion,
                                         const QDateTime &zeit, QString *fehler)

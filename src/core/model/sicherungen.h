@@ -28,7 +28,9 @@ struct Sicherung {
     int stufe = 0;   // firmware level of the unit
 };
 
-// backups/ in the per-user data folder (benutzerDatenOrdner).
+// backups/ in the per-user data folder (benutzerDatenOrdner). Empty when
+// there is no home folder (then no backup is kept, with
+// meldungKeinHeimatordner()).
 QString sicherungsOrdner();
 
 // Stores d, as a unit of level stufe holds it, under

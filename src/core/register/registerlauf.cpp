@@ -1,5 +1,7 @@
 #include "registerlauf.h"
 #include "anlagencache.h"
+#include "ordnerinhalt.h"
+#include "suche.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/stringtabelle.h"
 #include "core/report/bericht.h"
@@ -7,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QMutex>
 #include <QSet>
 
 #include <memory>
@@ -21,6 +24,33 @@ constexpr int kNichtVorhanden = 4607, kKeinZugriff = 4608;
 constexpr int kTaktMs = 40;
 constexpr int kBatch = 500;
 
+// What the last reading in this process found in the database, so that
+// the register opened again neither loads its cache nor asks for the
+// newest entries anew while the journal is unchanged. Valid for one
+// database; the files' sizes and times still decide every row.
+struct Speicher {
+    QMutex sperre;
+    QString datenbank;
+    bool cacheDa = false;
+    QHash<QString, Cachezeile> cache;
+    Journalstand journal;
+    QHash<QString, Journaleintrag> letzte;
+};
+Speicher &speicher()
+{
+    static Speicher s;
+    return s;
+}
+
+// The newest entry of each file between two sources (a server's and this
+// machine's queue).
+void neuereUebernehmen(QHash<QString, Journaleintrag> &letzte, const QHash<QString, Journaleintrag> &andere)
+{
+    for (auto e = andere.cbegin(); e != andere.cend(); ++e)
+        if (const auto l = letzte.constFind(e.key()); l == letzte.cend() || l->zeit < e->zeit)
+            letzte.insert(e.key(), *e);
+}
+
 Anlage ordnerFehlt(const QString &ordner, int grund)
 {
     Anlage a;
@@ -32,46 +62,47 @@ Anlage ordnerFehlt(const QString &ordner, int grund)
 
 } // namespace
 
-namespace {
-
-// The newest entry of each file between two sources (a server's and this
-// machine's queue).
-void neuereUebernehmen(QHash<QString, Journaleintrag> &letzte, const QHash<QString, Journaleintrag> &andere)
-{
-    for (auto e = andere.cbegin(); e != andere.cend(); ++e)
-        if (const auto l = letzte.constFind(e.key()); l == letzte.cend() || l->zeit < e->zeit)
-            letzte.insert(e.key(), *e);
-}
-
-} // namespace
-
 QString Registerlauf::laufen(const Zeilen &zeilen)
 {
-    const Datenbankort &ort = m_auftrag.ort;
     QString meldung;
-    Datenbank db(ort);
+    Datenbank db(m_auftrag.ort);
     // With a server: this machine's database holds the entries not sent
     // yet and the last copy of the register, shown while the server
     // cannot be reached.
     std::unique_ptr<Datenbank> lokal;
-    if (ort.istServer())
+    if (m_auftrag.ort.istServer())
         lokal = std::make_unique<Datenbank>(lokaleDatenbank());
     m_ausKopie = lokal && !db.bereit();
     if (m_ausKopie) {
         meldung = db.meldung();
-        m_kopieVon = lokal->bereit() ? tad::kopieVon(*lokal, ort) : QDateTime();
+        m_kopieVon = lokal->bereit() ? tad::kopieVon(*lokal, m_auftrag.ort) : QDateTime();
     }
     Datenbank &quelle = m_ausKopie ? *lokal : db;
     QHash<QString, Cachezeile> cache;
     QHash<QString, Journaleintrag> letzte;
+    const QString ort = m_auftrag.ort.treiber + QLatin1Char(':') + m_auftrag.ort.anzeige();
+    bool cacheDa = false;
+    Journalstand gemerkt;
+    if (!m_ausKopie) {
+        Speicher &s = speicher();
+        const QMutexLocker halten(&s.sperre);
+        if (s.datenbank == ort) {
+            cacheDa = s.cacheDa;
+            cache = s.cache;
+            gemerkt = s.journal;
+            letzte = s.letzte;
+        }
+    }
     bool ok = quelle.bereit();
-    if (ok)
+    if (ok && !cacheDa)
         cache = cacheLesen(quelle, &ok);
-    if (ok)
+    const Journalstand journal = ok ? journalStand(quelle, &ok) : Journalstand{};
+    if (ok && !(journal == gemerkt))
         letzte = letzteUebertragungen(quelle, &ok);
     if (!ok && meldung.isEmpty())
         meldung = quelle.meldung();
-    // The copy takes what the server has, not what still waits here.
+    // The copy and what is kept for the next reading take what the source
+    // has; the rows also what still waits here to be sent.
     const QHash<QString, Journaleintrag> letzteDerQuelle = letzte;
     if (lokal && lokal->bereit()) {
         bool wartendOk = false;
@@ -94,10 +125,6 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
             uhr.restart();
         }
     };
-    const auto letzteDazu = [&letzte](Anlage &a) {
-        if (const auto l = letzte.constFind(a.pfad); l != letzte.cend())
-            a.letzte = *l;
-    };
     for (const QString &o : m_auftrag.ordner) {
         if (m_abbruch)
             break;
@@ -115,35 +142,51 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
                     if (QFileInfo(c.key()).absolutePath() == schluessel) {
                         Anlage a = c->anlage;
                         a.ausKopie = true;
-                        letzteDazu(a);
+                        if (const auto l = letzte.constFind(a.pfad); l != letzte.cend())
+                            a.letzte = *l;
+                        suchformenSetzen(a);
                         batch << a;
                     }
             abgeben(false);
             continue;
         }
-        for (const QFileInfo &info : QDir(o).entryInfoList(QDir::Files | QDir::System, QDir::Name)) {
+        // The folder's own name resolved once: a file in it that is no link
+        // is named by it and its name, as dateiSchluessel names it, without
+        // resolving every file anew.
+        const QString praefix = schluessel.endsWith(QLatin1Char('/')) ? schluessel : schluessel + QLatin1Char('/');
+        const QDir dir(o);
+        QList<Ordnereintrag> inhalt;
+        if (!ordnerLesen(o, inhalt)) {
+            batch << ordnerFehlt(QDir::cleanPath(ordner.absoluteFilePath()), kKeinZugriff);
+            abgeben(false);
+            continue;
+        }
+        for (const Ordnereintrag &e : std::as_const(inhalt)) {
             if (m_abbruch)
                 break;
             ++dateien;
-            if (!dateiImRegister(info))
+            const QString datei = dir.filePath(e.name);
+            if (!dateiImRegister(datei))
                 continue;
-            const QString pfad = dateiSchluessel(info.filePath());
+            const QString pfad = e.verweis ? dateiSchluessel(datei) : praefix + e.name;
             if (gesehen.contains(pfad))
                 continue;
             gesehen.insert(pfad);
             const auto c = cache.constFind(pfad);
             Anlage a;
-            if (c != cache.cend() && c->stand == stand && c->anlage.groesse == info.size()
-                && c->anlage.geaendert == info.lastModified().toMSecsSinceEpoch()) {
+            if (c != cache.cend() && c->stand == stand && c->anlage.groesse == e.groesse
+                && c->anlage.geaendert == e.geaendert) {
                 a = c->anlage;
             } else {
-                a = anlageLesen(info, m_auftrag.stand);
+                a = anlageLesen(datei, pfad, e.groesse, e.geaendert, m_auftrag.stand);
                 // A file that could not be read is tried again next time:
                 // its rights may change without its time.
                 if (a.art != Dateiart::NichtLesbar)
                     neu << a;
             }
-            letzteDazu(a);
+            if (const auto l = letzte.constFind(a.pfad); l != letzte.cend())
+                a.letzte = *l;
+            suchformenSetzen(a);
             batch << a;
             abgeben(false);
         }
@@ -161,9 +204,33 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
     // What the server listed is the copy for the next time it cannot be reached.
     if (lokal && lokal->bereit() && db.bereit() && ok && !m_abbruch) {
         const qint64 zeit = db.jetzt();
-        kopieSchreiben(*lokal, ort, alle, stand, letzteDerQuelle, zeit ? zeit : QDateTime::currentMSecsSinceEpoch());
+        kopieSchreiben(*lokal, m_auftrag.ort, alle, stand, letzteDerQuelle, zeit ? zeit : QDateTime::currentMSecsSinceEpoch());
+    }
+    if (ok) {
+        for (const Anlage &a : std::as_const(neu))
+            cache.insert(a.pfad, {a, stand});
+        for (const QString &pfad : std::as_const(weg))
+            cache.remove(pfad);
+        Speicher &s = speicher();
+        const QMutexLocker halten(&s.sperre);
+        s.datenbank = ort;
+        s.cacheDa = true;
+        s.cache = std::move(cache);
+        s.journal = journal;
+        s.letzte = letzteDerQuelle;
     }
     return meldung;
+}
+
+void registerspeicherLeeren()
+{
+    Speicher &s = speicher();
+    const QMutexLocker halten(&s.sperre);
+    s.datenbank.clear();
+    s.cacheDa = false;
+    s.cache.clear();
+    s.journal = {};
+    s.letzte.clear();
 }
 
 QString kopieText(const QDateTime &kopieVon)

@@ -24,4 +24,6 @@ bool fernSenden(Verbindung &v, const Taktauftrag &tasten, const std::function<vo
     return hinaus == tasten.text.size() && !v.gestoppt();
 }
 
+void fernProgrammiert(TADDaten &d) { d.CodeAlt = codeNachProgrammierung(d, d.CodeAlt.str()); }
+
 } // namespace tad

@@ -26,4 +26,9 @@ Taktauftrag fernTastenstring(const TADDaten &d, int firmware, const QStringList 
 bool fernSenden(Verbindung &v, const Taktauftrag &tasten,
                 const std::function<void(const Taktauftrag &)> &tastenSenden = {});
 
+// The record once every key went out: the distant unit now opens with the
+// code it took, which becomes the current one (the code entry of the next
+// transfer presets it). Then the record is kept as a backup of one sent.
+void fernProgrammiert(TADDaten &d);
+
 } // namespace tad

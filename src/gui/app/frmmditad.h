@@ -22,6 +22,9 @@ class QMenu;
 
 namespace tad::ui {
 
+// The width a field of the bars needs to show text whole in its font.
+int feldTextBreite(const QLineEdit *f, const QString &text);
+
 class frmMDITAD : public QMainWindow, public HauptfensterAnzeige {
     Q_OBJECT
 public:
@@ -38,6 +41,7 @@ public:
     void schliessen() override;
     QWidget *fenster() override { return this; }
     QMdiArea *mdiBereich() override { return MDIArea; }
+    void bereichMindestens(const QSize &groesse) override;
 
     void Language_Update();
     void SizeMe();
@@ -46,6 +50,7 @@ public:
 
     // The commands of the menus and buttons (hauptbefehle.cpp).
     void mnuLoad_Click();
+    void mnuAnlagen_Click();
     void mnuSave_Click();
     void mnuVergleichen_Click();
     void mnuSicherungen_Click();
@@ -71,7 +76,7 @@ public:
 
     // Controls, named as the program names them.
     QFrame *picMenu = nullptr;
-    BildKnopf *picOpen = nullptr, *picSave = nullptr, *picPrint = nullptr, *picPrintGr = nullptr,
+    BildKnopf *picOpen = nullptr, *picAnlagen = nullptr, *picSave = nullptr, *picPrint = nullptr, *picPrintGr = nullptr,
               *picExit = nullptr, *picP2A = nullptr, *picRemote = nullptr, *picA2P = nullptr,
               *picKunde = nullptr, *picPruefen = nullptr;
     QLineEdit *txtBezeichnung = nullptr;
@@ -85,7 +90,7 @@ public:
     QMenu *mnuDatei = nullptr, *mnuDruck = nullptr, *mnuVorschau = nullptr, *mnuTAD = nullptr, *mnuTelefon = nullptr,
           *mnuMeldungen = nullptr, *mnuDaten = nullptr, *mnuEinstell = nullptr, *mnuLanguage = nullptr,
           *mnuHelp = nullptr;
-    QAction *mnuLoad = nullptr, *mnuSave = nullptr, *mnuKunden = nullptr, *mnuPFont = nullptr,
+    QAction *mnuLoad = nullptr, *mnuAnlagen = nullptr, *mnuSave = nullptr, *mnuKunden = nullptr, *mnuPFont = nullptr,
             *mnuDruckGrafik = nullptr, *mnuDruckText = nullptr, *mnuVorschauGrafik = nullptr,
             *mnuVorschauText = nullptr, *mnuEnd = nullptr,
             *mnuTelefonanschluss = nullptr, *mnuTelefonnummern = nullptr, *mnuRelais = nullptr,
@@ -102,6 +107,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
     void sperreZeigen(bool gesperrt) override;
     void changeEvent(QEvent *e) override;
+    void moveEvent(QMoveEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 
 private:
@@ -121,11 +127,14 @@ private:
     void mitSchnittstelle(const std::function<void()> &arbeit);
     bool ungespeichertePruefen();
     bool offenenDialogVerlassen();
+    // The register's "Neu": a fresh record saved as a new file in ordner.
+    bool neueAnlage(const QString &ordner);
 
     QList<BildKnopf *> m_knoepfe;
     QMdiSubWindow *m_uebersicht = nullptr;
     Dateiwahl m_dateiwahl;
     int m_sanduhr = 0;
+    QSize m_bereichBedarf;   // what an open editor needs of the client area
 };
 
 } // namespace tad::ui

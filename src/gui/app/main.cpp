@@ -6,6 +6,7 @@
 #include "programmstart.h"
 
 #include "core/model/aufruf.h"
+#include "core/model/benutzerordner.h"
 #include "core/model/dateiname.h"
 #include "core/model/stringtabelle.h"
 
@@ -41,6 +42,9 @@ int main(int argc, char **argv)
     // A file-size limit must end in the short-write message, not in the
     // signal that would kill the program before it.
     std::signal(SIGXFSZ, SIG_IGN);
+    // The home folder as every later look-up is to find it, also when the
+    // environment has no HOME.
+    tad::heimatordnerSetzen();
     // Help, version and a wrong call are answered before the window system
     // is opened: they need no display, and "--help" is never a file name.
     // A file's name as the system passed it, also one that begins with a
@@ -72,6 +76,7 @@ int main(int argc, char **argv)
         return 2;
     }
 
+    tad::ui::startVorbereiten();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tad-remote"));
     tad::ui::deutschLaden();

@@ -84,7 +84,10 @@ std::optional<quint8> stufeErfragen()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     std::optional<Hauptsperre> sperre(std::in_place);
 
-    const AbfrageErgebnis e = firmwareAbfragenAm(geraetFuerPort(gPort), leitungsFehlerBox);
+    QString fehler;
+    const std::optional<QString> geraet = geraetFuerPort(gPort, &fehler);
+    const AbfrageErgebnis e = geraet ? firmwareAbfragenAm(*geraet, leitungsFehlerBox)
+                                     : AbfrageErgebnis{AbfrageStatus::PortFehler, 0, fehler};
     // The asking is over: the notice must not stand beside the box that
     // tells how it went.
     QApplication::restoreOverrideCursor();

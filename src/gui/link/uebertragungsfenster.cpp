@@ -30,7 +30,8 @@ void Uebertragungsfenster::groesseFestlegen(int breite, int hoehe)
 QString Uebertragungsfenster::portOeffnen(Austausch &a, int textBasis)
 {
     QString fehler;
-    if (a.oeffnen(geraetFuerPort(gPort), &fehler))
+    const std::optional<QString> geraet = geraetFuerPort(gPort, &fehler);
+    if (geraet && a.oeffnen(*geraet, &fehler))
         return QString();
     const QString text = meldungOeffnungsfehler(gPort, fehler, textBasis);
     linkMeldung(Symbol::Stop, programmTitel(), text);

@@ -2,7 +2,6 @@
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "core/remote/fernprogrammierung.h"
-#include "core/tasten/tastenfolge.h"
 #include "gui/common/dialoge.h"
 #include "gui/common/quickinfo.h"
 #include "gui/link/linkbefehle.h"
@@ -82,7 +81,7 @@ void frmFernSend::Send()
     }
     // Every key went out: the distant unit now opens with the code it took,
     // and what it was sent is kept, as after a local programming.
-    zustand().aendern([](TADDaten &d) { d.CodeAlt = codeNachProgrammierung(d, d.CodeAlt.str()); });
+    zustand().aendern(fernProgrammiert);
     const QString sicherung = sicherungBehalten(Daten, gFirmware, SicherungsAktion::Gesendet);
     journalEintragen(Vorgang::Fernprogrammieren, true, QString(), gFirmware, sicherung);
     m_cmdOk->setEnabled(true);

@@ -1,5 +1,6 @@
 // Automatic backups: what is stored, how it is listed, what pruning
-// removes, and the two program settings of the check after programming.
+// removes, that the folder must be the user's own, and the two program
+// settings of the check after programming.
 
 #include "core/model/dateischreiben.h"
 #include "core/model/einstellungsdatei.h"
@@ -12,11 +13,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tad;
 using namespace tad::test;
@@ -43,6 +46,8 @@ private slots:
     void init()
     {
         qputenv("TAD_PROGRAMMORDNER", ordner.path().toLocal8Bit());
+        // A link left behind goes, never what it points to.
+        QFile::remove(sicherungsOrdner());
         QDir(sicherungsOrdner()).removeRecursively();
         zustand().iniPfadSetzen(ordner.filePath(QStringLiteral("tad-remote.ini")));
         QFile::remove(gIniPfad);
@@ -282,6 +287,50 @@ private slots:
     }
 
     // A folder that cannot be made is reported, not passed over.
+    // A backups folder that is a link (to a folder of the user's, to one
+    // everybody may write to, to one of another user) or a real folder of
+    // another user: no backup there, a message that names it, and the
+    // folder is neither listed, restricted nor pruned.
+    void fremderOrdner_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<bool>("nurRoot");   // another user's folder can only be made by root
+        QTest::newRow("a link to a folder of one's own") << "link-eigen" << false;
+        QTest::newRow("a link to a folder everybody may write to") << "link-offen" << false;
+        QTest::newRow("a link to another user's folder") << "link-fremd" << true;
+        QTest::newRow("another user's folder") << "fremd" << true;
+    }
+    void fremderOrdner()
+    {
+        QFETCH(QString, art);
+        QFETCH(bool, nurRoot);
+        if (nurRoot && ::geteuid() != 0)
+            QSKIP("only root can give a folder to another user");
+        QTemporaryDir woanders;
+        const QString ziel = art == QLatin1String("fremd") ? sicherungsOrdner() : woanders.filePath("ziel");
+        QVERIFY(QDir().mkpath(ziel));
+        const QByteArray z = QFile::encodeName(ziel);
+        QVERIFY(::chmod(z.constData(), art == QLatin1String("link-eigen") ? 0700 : 0777) == 0);
+        if (nurRoot)
+            QVERIFY(::chown(z.constData(), 65534, 65534) == 0);
+        if (art.startsWith(QLatin1String("link")))
+            QVERIFY(QFile::link(ziel, sicherungsOrdner()));
+        const auto aufraeumen = qScopeGuard([] { QFile::remove(sicherungsOrdner()); });
+        const QString alt = QDir(ziel).filePath("000001_2026-12-01_10-00-00_K_gesendet.dat");
+        QString fehler;
+        QVERIFY(bytesSicherSchreiben(alt, datenZuBytes(record("K")), &fehler));
+        QVERIFY(::chmod(QFile::encodeName(alt).constData(), 0644) == 0);
+        const int modusVorher = modus(ziel);
+
+        QVERIFY(!sicherungAnlegen(record("K"), 7, SicherungsAktion::Gesendet, jetzt, &fehler));
+        QCOMPARE(fehler, LadeText(4051).arg(sicherungsOrdner()));
+        QVERIFY(sicherungen().isEmpty());
+        QCOMPARE(sicherungenAusduennen(jetzt.addYears(10), 1), 0);
+        QCOMPARE(QDir(ziel).entryList(QDir::Files), QStringList{QFileInfo(alt).fileName()});
+        QCOMPARE(modus(ziel), modusVorher);
+        QCOMPARE(modus(alt), 0644);
+    }
+
     void ordnerNichtAnlegbar()
     {
         QFile sperre(QDir(ordner.path()).filePath("backups"));

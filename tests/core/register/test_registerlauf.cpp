@@ -188,6 +188,8 @@ private slots:
             Datenbank db(auftrag.ort);
             QVERIFY(db.ausfuehren(QStringLiteral("UPDATE anlagen SET bezeichnung = 'aus dem Cache'")));
         }
+        // As a program started anew, which finds the cache in the database.
+        registerspeicherLeeren();
         QList<Anlage> l = lesen();
         QCOMPARE(zeile(l, QStringLiteral("a.dat")).feld(Kunde::Bezeichnung), QStringLiteral("aus dem Cache"));
 
@@ -230,7 +232,8 @@ private slots:
         const Anlage a = lesen().at(0);
         QVERIFY(a.letzte);
         QCOMPARE(a.letzte->id, neu.id);
-        QCOMPARE(tad::letzteUebertragung(a), QStringLiteral("12.03.2027 10:15, programmiert von K. Weber, erledigt"));
+        QCOMPARE(tad::letzteUebertragung(a), QStringLiteral("12.03.2027, programmiert von K. Weber, erledigt"));
+        QCOMPARE(tad::letzteUebertragung(a, true), QStringLiteral("12.03.2027 10:15, programmiert von K. Weber, erledigt"));
         QCOMPARE(zuletztText(*a.letzte), QStringLiteral("zuletzt: 12.03.2027, programmiert von K. Weber"));
     }
 
