@@ -2,8 +2,9 @@
 //   register-screenshots OUTPUT_FOLDER [--dunkel]
 // register-window.png: a folder of installations, with their last
 // transfers and two files that are no installation; register-search.png:
-// the same searched for "weber". With --dunkel under a dark palette
-// (register-dark.png). QT_SCALE_FACTOR and a real display (QT_QPA_PLATFORM)
+// the same searched for "weber"; history-window.png: one installation's
+// history over a year. With --dunkel under a dark palette (register-dark.png,
+// history-dark.png). QT_SCALE_FACTOR and a real display (QT_QPA_PLATFORM)
 // are taken from the environment; offscreen otherwise.
 
 #include "beispielanlagen.h"
@@ -12,6 +13,9 @@
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "gui/register/frmanlagen.h"
+#include "gui/register/frmverlauf.h"
+#include "core/model/sicherungen.h"
+#include "core/model/einstellungsdatei.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,6 +64,57 @@ void anlagenSchreiben(const QString &ordner)
     QFile fremd(QDir(ordner).filePath(QStringLiteral("notizen.dat")));
     if (fremd.open(QIODevice::WriteOnly))
         fremd.write("Notizen zum Kunden\n");
+}
+
+// Müller's installation over a year: read back at the first visit (before
+// the journal), programmed twice with changes, one attempt that failed.
+void muellersVerlauf(const QString &ordner)
+{
+    const QString datei = QDir(ordner).filePath(QStringLiteral("anlage1.dat"));
+    const TADDaten jetzt = dateiLesen(datei).daten;
+    const QDateTime t(QDate(2026, 5, 6), QTime(14, 20));
+    const auto stand = [&](const std::function<void(TADDaten &)> &aendern) {
+        TADDaten d = jetzt;
+        aendern(d);
+        return d;
+    };
+    const TADDaten erst = stand([](TADDaten &d) {
+        d.Rufnummer(2) = QStringLiteral("089 7654321");
+        d.Alarmdauer = 30;
+        d.CodeNeu = QStringLiteral("4729");
+    });
+    const TADDaten zweit = stand([](TADDaten &d) {
+        d.Rufnummer(2) = QStringLiteral("089 7654322");
+        d.Alarmdauer = 30;
+    });
+    QString fehler;
+    const int stufe = jetzt.FirmwareDatei;
+    sicherungAnlegen(erst, stufe, SicherungsAktion::Gelesen, t, &fehler);
+    const struct {
+        const TADDaten *d;
+        int tage;
+        bool erledigt;
+    } schritte[] = {{&zweit, 130, true}, {nullptr, 290, false}, {&jetzt, 310, true}};
+    Datenbank db;
+    for (const auto &s : schritte) {
+        Uebertragung u;
+        u.vorgang = Vorgang::Programmieren;
+        u.erledigt = s.erledigt;
+        u.meldung = s.erledigt ? QString() : QStringLiteral("Ihre Codenummer wird vom Gerät nicht akzeptiert.");
+        u.stufe = stufe;
+        u.datei = datei;
+        u.bezeichnung = jetzt.KdBezeichnung.trimmed();
+        if (s.d)
+            u.sicherung = sicherungAnlegen(*s.d, stufe, SicherungsAktion::Gesendet, t.addDays(s.tage), &fehler).value_or(QString());
+        Journaleintrag j = journaleintrag(u);
+        j.zeit = t.addDays(s.tage);
+        j.techniker = QStringLiteral("kweber");
+        j.rechner = QStringLiteral("laptop-3");
+        eintragSpeichern(db, j);
+    }
+    QFile f(datei);
+    if (f.open(QIODevice::ReadWrite))
+        f.setFileTime(t.addDays(310), QFileDevice::FileModificationTime);
 }
 
 void journalSchreiben(const QString &ordner)
@@ -142,5 +197,12 @@ int main(int argc, char **argv)
         QTest::keyClicks(f.txtSuche, QStringLiteral("weber"));
         gut = gelesenSpeichern(f, ziel.filePath(QStringLiteral("register-search.png"))) && gut;
     }
+    muellersVerlauf(kunden);
+    ui::frmVerlauf v(nullptr, QDir(kunden).filePath(QStringLiteral("anlage1.dat")), {});
+    v.resize(860, 470);
+    v.show();
+    QTest::qWait(50);
+    gut = v.grab().save(ziel.filePath(dunkel ? QStringLiteral("history-dark.png") : QStringLiteral("history-window.png")))
+          && gut;
     return gut ? 0 : 1;
 }

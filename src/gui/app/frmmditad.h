@@ -7,6 +7,7 @@
 #include "gui/common/bildknopf.h"
 #include "dateiwahl.h"
 #include "gui/common/hauptfenster.h"
+#include "gui/register/frmanlagen.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -54,6 +55,7 @@ public:
     void mnuSave_Click();
     void mnuVergleichen_Click();
     void mnuSicherungen_Click();
+    void mnuVerlauf_Click();
     // Loads a known file as Load does (also the command line): DateiLaden
     // with the level query of the link, the path in the status field, the
     // notice of values brought into range; false when the file was refused.
@@ -98,7 +100,7 @@ public:
             *mnuCodes = nullptr, *mnuSend = nullptr, *mnuRemote = nullptr, *mnuReceive = nullptr,
             *mnuPort = nullptr, *mnuQuickInfo = nullptr, *mnuDeutsch = nullptr, *mnuEnglisch = nullptr,
             *mnuHolland = nullptr, *mnuHelpWin = nullptr, *mnuHelpInh = nullptr, *mnuHelpSeek = nullptr,
-            *mnuUeber = nullptr, *mnuVergleichen = nullptr, *mnuSicherungen = nullptr, *mnuPruefen = nullptr,
+            *mnuUeber = nullptr, *mnuVergleichen = nullptr, *mnuSicherungen = nullptr, *mnuVerlauf = nullptr, *mnuPruefen = nullptr,
             *mnuPruefungDrucken = nullptr;
 
     QList<BildKnopf *> knoepfe() const { return m_knoepfe; }
@@ -129,6 +131,11 @@ private:
     bool offenenDialogVerlassen();
     // The register's "Neu": a fresh record saved as a new file in ordner.
     bool neueAnlage(const QString &ordner);
+    // A backup loaded as Load does (after the question about unsaved
+    // changes), and Save then offers a new file, never the backup.
+    bool sicherungLaden(const QString &pfad);
+    // What the register and the history ask of this window.
+    Anlagenbefehle anlagenbefehle(bool *neu);
 
     QList<BildKnopf *> m_knoepfe;
     QMdiSubWindow *m_uebersicht = nullptr;

@@ -15,6 +15,7 @@
 #include "gui/print/druckbefehle.h"
 #include "gui/editors/editoren.h"
 #include "gui/register/frmanlagen.h"
+#include "gui/register/frmverlauf.h"
 #include "gui/remote/fernprogrammierung.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/feldgrenzen.h"
@@ -33,7 +34,7 @@
 namespace tad::ui {
 
 namespace {
-constexpr int kNeueAnlage = 4570;
+constexpr int kNeueAnlage = 4570, kKeineDatei = 4684;
 
 // A box of the main window's own, under the program title.
 Antwort melden(QWidget *fenster, Symbol symbol, const QString &text, Knoepfe knoepfe = Knoepfe::Ok)
@@ -73,13 +74,20 @@ bool frmMDITAD::dateiLaden(const QString &pfad)
     return true;
 }
 
+Anlagenbefehle frmMDITAD::anlagenbefehle(bool *neu)
+{
+    Anlagenbefehle befehle;
+    befehle.oeffnen = [this](const QString &pfad) { return ungespeichertePruefen() && dateiLaden(pfad); };
+    befehle.neu = [this, neu](const QString &ordner) { return *neu = neueAnlage(ordner); };
+    befehle.standOeffnen = [this](const QString &pfad) { return sicherungLaden(pfad); };
+    return befehle;
+}
+
 void frmMDITAD::mnuAnlagen_Click()
 {
     TipAus();
     bool neu = false;
-    Anlagenbefehle befehle;
-    befehle.oeffnen = [this](const QString &pfad) { return ungespeichertePruefen() && dateiLaden(pfad); };
-    befehle.neu = [this, &neu](const QString &ordner) { return neu = neueAnlage(ordner); };
+    const Anlagenbefehle befehle = anlagenbefehle(&neu);
     // The folder of the last file loaded while the settings name none.
     const QString ersatz = aktuelleDatei().isEmpty() ? m_dateiwahl.zuletztOrdner()
                                                       : QFileInfo(aktuelleDatei()).absolutePath();
@@ -134,8 +142,13 @@ void frmMDITAD::mnuSicherungen_Click()
             return;
         pfad = dlg.gewaehlt();
     }
+    sicherungLaden(pfad);
+}
+
+bool frmMDITAD::sicherungLaden(const QString &pfad)
+{
     if (!ungespeichertePruefen())
-        return;
+        return false;
     // Loaded as Load does, but Save offers neither the backup nor the file
     // loaded before (another customer's, perhaps): a new one named after
     // the backup's customer.
@@ -147,6 +160,20 @@ void frmMDITAD::mnuSicherungen_Click()
         dateiVergessen();
         m_dateiwahl.neuVorschlagen(Daten.KdBezeichnung.trimmed());
     }
+    return geladen;
+}
+
+void frmMDITAD::mnuVerlauf_Click()
+{
+    TipAus();
+    if (aktuelleDatei().isEmpty()) {
+        melden(this, Symbol::Information, LadeText(kKeineDatei));
+        return;
+    }
+    bool neu = false;
+    frmVerlauf dlg(this, aktuelleDatei(), anlagenbefehle(&neu));
+    ueberHauptfensterMitte(dlg);
+    dlg.exec();
 }
 
 void frmMDITAD::mnuSave_Click()

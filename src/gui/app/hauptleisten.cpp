@@ -236,6 +236,7 @@ void frmMDITAD::menuesAnlegen()
     mnuSave = eintrag(mnuDatei, 50, [this] { mnuSave_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuVergleichen = eintrag(mnuDatei, 9850, [this] { mnuVergleichen_Click(); });
     mnuSicherungen = eintrag(mnuDatei, 9860, [this] { mnuSicherungen_Click(); });
+    mnuVerlauf = eintrag(mnuDatei, 4670, [this] { mnuVerlauf_Click(); });
     mnuDatei->addSeparator();
     mnuKunden = eintrag(mnuDatei, 60, editor(Editor::Kundendaten));
     mnuDatei->addSeparator();
@@ -308,7 +309,7 @@ void frmMDITAD::Language_Update()
                      {mnuRelais, 144}, {mnuZeiten, 145}, {mnuAlarmschleifen, 146}, {mnuTexte, 148},
                      {mnuScall, 149}, {mnuCodes, 150}, {mnuSend, 161}, {mnuRemote, 162},
                      {mnuReceive, 163}, {mnuPort, 181}, {mnuQuickInfo, 182}, {mnuDeutsch, 184},
-                     {mnuEnglisch, 185}, {mnuHolland, 186}, {mnuUeber, 210}, {mnuVergleichen, 9887}, {mnuSicherungen, 9888},
+                     {mnuEnglisch, 185}, {mnuHolland, 186}, {mnuUeber, 210}, {mnuVergleichen, 9887}, {mnuSicherungen, 9888}, {mnuVerlauf, 4670},
                      {mnuPruefen, 9931}, {mnuPruefungDrucken, 9987}};
     for (const auto &e : eintraege)
         e.a->setText(LadeText(e.n));

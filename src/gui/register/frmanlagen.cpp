@@ -1,5 +1,6 @@
 #include "frmanlagen.h"
 #include "anlagenmodell.h"
+#include "frmverlauf.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace tad::ui {
@@ -31,7 +33,7 @@ namespace {
 
 constexpr int kMenue = 4540, kSuche = 4542, kStufe = 4543, kAlleStufen = 4544, kStufeN = 4545, kNurFehler = 4546,
               kOrdner = 4547, kHinzufuegen = 4548, kEntfernen = 4549, kNeu = 4554, kVerlauf = 4555,
-              kOrdnerZeigen = 4556, kSchliessen = 4557, kLesenAbbrechen = 4558, kLiest = 4559, kGelesen = 4560,
+              kOrdnerZeigen = 4556, kSchliessen = 4557, kLesenAbbrechen = 4558, kLiest = 4559, kGelesen = 4560, kSucheLeeren = 4572,
               kAbgebrochen = 4561, kKeineDateien = 4562, kNichtsPasst = 4563, kOrdnerWaehlen = 4564, kOhneCache = 4569;
 constexpr int kLaden = 101, kHilfe = 40;
 constexpr int kHilfeThema = 4540;
@@ -58,6 +60,9 @@ frmAnlagen::frmAnlagen(QWidget *eltern, Anlagenbefehle befehle, const QString &e
     txtSuche = new QLineEdit(this);
     txtSuche->setObjectName(QStringLiteral("txtSuche"));
     txtSuche->setClearButtonEnabled(true);
+    // The field's own clear button, named for a screen reader.
+    for (QToolButton *k : txtSuche->findChildren<QToolButton *>())
+        k->setAccessibleName(LadeText(kSucheLeeren));
     txtSuche->installEventFilter(this);
     cboStufe = new QComboBox(this);
     cboStufe->setObjectName(QStringLiteral("cboStufe"));
@@ -107,7 +112,6 @@ frmAnlagen::frmAnlagen(QWidget *eltern, Anlagenbefehle befehle, const QString &e
     cmdLaden->setDefault(true);
     cmdNeu = textKnopf(QStringLiteral("cmdNeu"), kNeu, this);
     cmdVerlauf = textKnopf(QStringLiteral("cmdVerlauf"), kVerlauf, this);
-    cmdVerlauf->hide();
     cmdOrdnerZeigen = textKnopf(QStringLiteral("cmdOrdnerZeigen"), kOrdnerZeigen, this);
     cmdSchliessen = textKnopf(QStringLiteral("cmdSchliessen"), kSchliessen, this);
     cmdHelp = textKnopf(QStringLiteral("cmdHelp"), kHilfe, this);
@@ -165,6 +169,7 @@ frmAnlagen::frmAnlagen(QWidget *eltern, Anlagenbefehle befehle, const QString &e
     connect(cmdLaden, &QPushButton::clicked, this, &frmAnlagen::laden);
     connect(grdAnlagen, &QTableView::doubleClicked, this, &frmAnlagen::laden);
     connect(cmdNeu, &QPushButton::clicked, this, &frmAnlagen::neu);
+    connect(cmdVerlauf, &QPushButton::clicked, this, &frmAnlagen::verlaufZeigen);
     connect(cmdOrdnerZeigen, &QPushButton::clicked, this, &frmAnlagen::ordnerOeffnen);
     connect(cmdSchliessen, &QPushButton::clicked, this, &QDialog::reject);
     hilfeAnbinden(this, kHilfeThema, cmdHelp);
@@ -309,6 +314,7 @@ void frmAnlagen::knoepfeSetzen()
     const Anlage *a = aktuelle();
     cmdLaden->setEnabled(a && a->art != Dateiart::OrdnerFehlt);
     cmdOrdnerZeigen->setEnabled(a != nullptr);
+    cmdVerlauf->setEnabled(a && a->art != Dateiart::OrdnerFehlt);
     cmdNeu->setEnabled(cboOrdner->count() > 0);
 }
 
@@ -355,6 +361,17 @@ void frmAnlagen::laden()
 void frmAnlagen::neu()
 {
     if (cboOrdner->count() > 0 && m_befehle.neu && m_befehle.neu(cboOrdner->currentText()))
+        accept();
+}
+
+void frmAnlagen::verlaufZeigen()
+{
+    const Anlage *a = aktuelle();
+    if (!a || a->art == Dateiart::OrdnerFehlt)
+        return;
+    frmVerlauf verlauf(this, a->pfad, m_befehle);
+    // What it loaded (the file, a past state) ends the register too.
+    if (verlauf.exec() == QDialog::Accepted)
         accept();
 }
 

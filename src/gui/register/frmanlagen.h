@@ -77,6 +77,7 @@ private:
     void ordnerSpeichern(const QStringList &ordner);
     void laden();
     void neu();
+    void verlaufZeigen();
     void ordnerOeffnen();
     void knoepfeSetzen();
     // Keeps the cursor on its file across a change of the rows.

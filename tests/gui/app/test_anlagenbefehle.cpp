@@ -9,11 +9,13 @@
 #include "core/model/dateischreiben.h"
 #include "core/model/einstellungsdatei.h"
 #include "core/model/programmeinstellungen.h"
+#include "core/model/sicherungen.h"
 #include "core/model/stringtabelle.h"
 #include "gui/app/frmmditad.h"
 #include "gui/app/programmstart.h"
 #include "gui/register/anlagenmodell.h"
 #include "gui/register/frmanlagen.h"
+#include "gui/register/frmverlauf.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -24,6 +26,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QtTest>
 
 using namespace tad;
@@ -136,6 +139,52 @@ private slots:
         QVERIFY(!DatenGeaendert());
         QTRY_VERIFY(haupt->MDIArea->activeSubWindow()
                     && haupt->MDIArea->activeSubWindow()->widget()->objectName() == QLatin1String("frmKundenDaten"));
+    }
+
+    // "Datei" > "Verlauf…" is the loaded file's history; a record of no
+    // file has none, which is said.
+    void verlaufDerGeladenenDatei()
+    {
+        haupt->mnuVerlauf->trigger();
+        QCOMPARE(fake.meldungen.size(), 1);
+        QCOMPARE(fake.meldungen.at(0).text, LadeText(4684));
+        QVERIFY(haupt->dateiLaden(QDir(kunden).filePath(QStringLiteral("weber.dat"))));
+        QString titel;
+        QTimer::singleShot(0, this, [&] {
+            auto *d = qobject_cast<frmVerlauf *>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            titel = d->windowTitle();
+            d->reject();
+        });
+        haupt->mnuVerlauf->trigger();
+        QCOMPARE(titel, LadeText(4671).arg(QStringLiteral("Weber")));
+    }
+
+    // From the register to an installation's history to a past state: it
+    // loads as a backup does (Save then offers a new file), and both
+    // windows close.
+    void vergangenerStand()
+    {
+        QString fehler;
+        TADDaten frueher = anlagenDaten(QStringLiteral("KdBezeichnung=Weber; Alarmdauer=55"));
+        const QString sicherung = *sicherungAnlegen(frueher, 7, SicherungsAktion::Gelesen,
+                                                    QDateTime::currentDateTime().addDays(-3), &fehler);
+        bool registerOffen = true;
+        imRegister([&](frmAnlagen *d) {
+            QTimer::singleShot(0, this, [&] {
+                auto *v = qobject_cast<frmVerlauf *>(QApplication::activeModalWidget());
+                QVERIFY(v);
+                v->lstVerlauf->setCurrentItem(v->lstVerlauf->topLevelItem(1));
+                QTest::mouseClick(v->cmdStand, Qt::LeftButton);
+            });
+            QTest::mouseClick(d->cmdVerlauf, Qt::LeftButton);
+            registerOffen = d->isVisible();
+        });
+        haupt->mnuAnlagen->trigger();
+        QVERIFY(!registerOffen);
+        QCOMPARE(int(Daten.Alarmdauer), 55);
+        QCOMPARE(haupt->txtStatus->text(), sicherung);
+        QVERIFY(aktuelleDatei().isEmpty());
     }
 };
 
