@@ -17,6 +17,7 @@
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 #include "core/model/werkscode.h"
 
 #include <cstdio>
@@ -32,7 +33,7 @@ constexpr int kCodeFrage = 1810;
 constexpr int kCodeZuLang = 4003;
 constexpr int kFortschritt = 9710;
 constexpr int kSicherungFehlt = 9894;
-constexpr int kJournalFehlt = 4508, kEingereiht = 4713;
+constexpr int kJournalFehlt = 4508;
 constexpr int kLeitungsfehler = 9386;
 constexpr int kAbbruchTitel = 1950, kAbbruch = 1951;
 // Without a terminal, a line every so many characters (and the last).
@@ -263,7 +264,7 @@ void eintragen(Vorgang v, bool erledigt, const QString &meldung, int stufe, QTex
     }
     // A firm's server that was not reached: the entry waits on this machine.
     if (const Abgleich::Stand &s = abgleich().stand(); s.server && !s.erreichbar)
-        err << LadeText(kEingereiht) << ' ' << s.meldung << '\n';
+        err << LadeText(text::UebertragungEingereiht) << ' ' << s.meldung << '\n';
 }
 
 bool offlineStarten(const QString &pfad, QTextStream &err)

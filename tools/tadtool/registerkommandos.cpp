@@ -8,6 +8,7 @@
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 #include "core/model/werkscode.h"
 #include "core/register/registerlauf.h"
 #include "core/register/suche.h"
@@ -24,7 +25,7 @@ using namespace tad;
 
 namespace {
 
-constexpr int kKeinOrdner = 4660, kErsterStand = 4661, kSicherung = 4662, kFirmware = 630, kVerlaufKopie = 4716;
+constexpr int kKeinOrdner = 4660, kErsterStand = 4661, kSicherung = 4662, kFirmware = 630;
 
 // The JSON names of the kinds of file and history entries: fixed, whatever the language.
 QString artName(Dateiart a)
@@ -197,7 +198,7 @@ int verlauf(const Lauf &l)
     if (!v.meldung.isEmpty())
         l.err << v.meldung << '\n';
     if (v.ausKopie)
-        l.err << LadeText(kVerlaufKopie) << '\n';
+        l.err << LadeText(text::VerlaufAusKopie) << '\n';
     for (const Verlaufseintrag &e : v.eintraege) {
         if (l.a.json)
             l.out << QString::fromUtf8(QJsonDocument(alsJson(e)).toJson(QJsonDocument::Compact)) << '\n';

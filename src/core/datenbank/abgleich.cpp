@@ -2,6 +2,7 @@
 #include "journal.h"
 #include "registerort.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 
 #include <QCoreApplication>
 
@@ -9,7 +10,6 @@ namespace tad {
 
 namespace {
 
-constexpr int kWarten = 4710, kWartetEiner = 4711, kNichtErreichbar = 4712;
 constexpr int kBatch = 500;
 constexpr int kWiederholenMs = 30000;
 
@@ -121,8 +121,8 @@ QString abgleichText(const Abgleich::Stand &s)
     if (!s.server || s.erreichbar)
         return QString();
     if (s.wartend == 0)
-        return LadeText(kNichtErreichbar);
-    return s.wartend == 1 ? LadeText(kWartetEiner) : LadeText(kWarten).arg(s.wartend);
+        return LadeText(text::RegisterNichtErreichbar);
+    return s.wartend == 1 ? LadeText(text::RegisterWartetEiner) : LadeText(text::RegisterWartenN).arg(s.wartend);
 }
 
 Abgleich &abgleich()

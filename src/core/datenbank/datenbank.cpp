@@ -3,6 +3,7 @@
 #include "core/model/benutzerordner.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -30,7 +31,7 @@ namespace tad {
 namespace {
 
 constexpr int kKeinTreiber = 4501, kNichtZuOeffnen = 4502, kGesperrt = 4503, kNurLesbar = 4504, kBeschaedigt = 4505,
-              kNeuererStand = 4506, kFehler = 4507, kAnmeldung = 4700, kKeinRecht = 4701;
+              kNeuererStand = 4506, kFehler = 4507;
 
 const QString kSqlite = QStringLiteral("QSQLITE");
 const QString kPostgres = QStringLiteral("QPSQL");
@@ -553,8 +554,8 @@ void Datenbank::setzen(DatenbankStatus s, const QString &grund, int stand)
         m_meldung = LadeText(kNeuererStand).arg(ort).arg(stand).arg(schemaStand());
         break;
     case DatenbankStatus::Fehler: m_meldung = LadeText(kFehler).arg(ort, grund); break;
-    case DatenbankStatus::Anmeldung: m_meldung = LadeText(kAnmeldung).arg(ort, grund); break;
-    case DatenbankStatus::KeinRecht: m_meldung = LadeText(kKeinRecht).arg(ort, grund); break;
+    case DatenbankStatus::Anmeldung: m_meldung = LadeText(text::ServerAnmeldungAbgelehnt).arg(ort, grund); break;
+    case DatenbankStatus::KeinRecht: m_meldung = LadeText(text::ServerKeinRecht).arg(ort, grund); break;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "registerort.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -14,8 +15,6 @@
 namespace tad {
 
 namespace {
-
-constexpr int kAuchGeoeffnet = 4750;
 
 QString programmName() { return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(); }
 
@@ -71,7 +70,7 @@ bool oeffnungBeenden(Datenbank &db, const QString &sitzung)
 QString oeffnungText(const Oeffnung &o)
 {
     const QString wo = o.programm.isEmpty() ? o.rechner : QStringLiteral("%1, %2").arg(o.rechner, o.programm);
-    return LadeText(kAuchGeoeffnet).arg(o.techniker, wo, o.seit.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+    return LadeText(text::AnlageAuchGeoeffnet).arg(o.techniker, wo, o.seit.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
 }
 
 Anwesenheit::Anwesenheit() : m_sitzung(QUuid::createUuid().toString(QUuid::WithoutBraces))

@@ -3,6 +3,7 @@
 #include "registerort.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,8 +20,6 @@
 namespace tad {
 
 namespace {
-
-constexpr int kVon = 4720, kZuletzt = 4721;
 
 // The stored name of each kind (never translated) and its text.
 struct Vorgangsname {
@@ -243,12 +242,12 @@ QString vorgangText(Vorgang v) { return LadeText(vorgangsname(v).text); }
 
 QString vorgangVon(const Journaleintrag &e)
 {
-    return e.techniker.isEmpty() ? vorgangText(e.u.vorgang) : LadeText(kVon).arg(vorgangText(e.u.vorgang), e.techniker);
+    return e.techniker.isEmpty() ? vorgangText(e.u.vorgang) : LadeText(text::VorgangVon).arg(vorgangText(e.u.vorgang), e.techniker);
 }
 
 QString zuletztText(const Journaleintrag &e)
 {
-    return LadeText(kZuletzt).arg(e.zeit.date().toString(QStringLiteral("dd.MM.yyyy")), vorgangVon(e));
+    return LadeText(text::ZuletztUebertragen).arg(e.zeit.date().toString(QStringLiteral("dd.MM.yyyy")), vorgangVon(e));
 }
 
 } // namespace tad

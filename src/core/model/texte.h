@@ -569,6 +569,29 @@ inline constexpr int RegisterOhneOrdner = 4660;
 inline constexpr int VerlaufErsterStand = 4661;
 inline constexpr int VerlaufSicherungPfad = 4662;
 
+// 4700-4709 the register on a firm's server: the server's messages
+inline constexpr int ServerAnmeldungAbgelehnt = 4700;
+inline constexpr int ServerKeinRecht = 4701;
+
+// 4710-4719 the register on a firm's server: the queue of this machine, the register's copy
+inline constexpr int RegisterWartenN = 4710;
+inline constexpr int RegisterWartetEiner = 4711;
+inline constexpr int RegisterNichtErreichbar = 4712;
+inline constexpr int UebertragungEingereiht = 4713;
+inline constexpr int RegisterKopieVom = 4714;
+inline constexpr int RegisterKeineKopie = 4715;
+inline constexpr int VerlaufAusKopie = 4716;
+
+// 4720-4729 who did what
+inline constexpr int VorgangVon = 4720;
+inline constexpr int ZuletztUebertragen = 4721;
+inline constexpr int TechnikerAufRechner = 4722;
+
+// 4750-4759 two technicians on one installation
+inline constexpr int AnlageAuchGeoeffnet = 4750;
+inline constexpr int AnlageSchonGeoeffnetTitel = 4751;
+inline constexpr int AnlageSchonGeoeffnetRat = 4752;
+
 // 8000-8190 communication messages, default designation, code check, line errors
 inline constexpr int KeineGueltigenDatenTitel = 8000;
 inline constexpr Textlauf KeineGueltigenDaten{8001, 8005};

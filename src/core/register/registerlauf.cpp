@@ -4,6 +4,7 @@
 #include "suche.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 #include "core/report/bericht.h"
 
 #include <QDir>
@@ -235,8 +236,7 @@ void registerspeicherLeeren()
 
 QString kopieText(const QDateTime &kopieVon)
 {
-    constexpr int kKopie = 4714, kKeineKopie = 4715;
-    return kopieVon.isValid() ? LadeText(kKopie).arg(berichtZeit(kopieVon)) : LadeText(kKeineKopie);
+    return kopieVon.isValid() ? LadeText(text::RegisterKopieVom).arg(berichtZeit(kopieVon)) : LadeText(text::RegisterKeineKopie);
 }
 
 QStringList registerOrdner(const QString &ersatz)

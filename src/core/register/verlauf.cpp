@@ -2,6 +2,7 @@
 #include "core/model/einstellungsdatei.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 #include "core/report/bericht.h"
 
 #include <QFileInfo>
@@ -14,8 +15,7 @@ namespace tad {
 
 namespace {
 
-constexpr int kAenderung = 4620, kDatei = 4621, kSicherung = 4622, kErledigt = 4525, kFehlgeschlagen = 4526,
-              kWerAuf = 4722;
+constexpr int kAenderung = 4620, kDatei = 4621, kSicherung = 4622, kErledigt = 4525, kFehlgeschlagen = 4526;
 
 // Backups are told apart by their names: a path spelled otherwise is the same backup.
 QString sicherungsname(const QString &pfad) { return QFileInfo(pfad).fileName(); }
@@ -155,7 +155,7 @@ QString verlaufWer(const Verlaufseintrag &e)
     if (!e.journal || e.journal->techniker.isEmpty())
         return QString();
     return e.journal->rechner.isEmpty() ? e.journal->techniker
-                                        : LadeText(kWerAuf).arg(e.journal->techniker, e.journal->rechner);
+                                        : LadeText(text::TechnikerAufRechner).arg(e.journal->techniker, e.journal->rechner);
 }
 
 QString verlaufErgebnis(const Verlaufseintrag &e)

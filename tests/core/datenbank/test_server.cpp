@@ -19,6 +19,7 @@
 #include "core/model/dateibefehle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 #include "core/model/werkscode.h"
 #include "core/register/anlagencache.h"
 #include "core/register/registerlauf.h"
@@ -253,7 +254,7 @@ private slots:
         QVERIFY(journalEintragen(uebertragung(pfad(QStringLiteral("a.dat"))), o).isEmpty());
         QCOMPARE(abgleich().stand().wartend, 1);
         QVERIFY(!abgleich().stand().erreichbar);
-        QCOMPARE(abgleichText(abgleich().stand()), LadeText(4711));
+        QCOMPARE(abgleichText(abgleich().stand()), LadeText(text::RegisterWartetEiner));
     }
 
     // The firm's script: the technician's role adds to the journal and
@@ -380,11 +381,11 @@ private slots:
             return tadtool({QStringLiteral("program"), anlage, QStringLiteral("--port"), QStringLiteral("$PORT")}, "1234\n");
         };
         const auto [vorher, vorherFehler] = programmieren();
-        QVERIFY2(vorher == 0 && !vorherFehler.contains(LadeText(4713)), qPrintable(vorherFehler));
+        QVERIFY2(vorher == 0 && !vorherFehler.contains(LadeText(text::UebertragungEingereiht)), qPrintable(vorherFehler));
         server.stoppen();
         const auto [ende, err] = programmieren();
         QVERIFY2(ende == 0, qPrintable(err));
-        QVERIFY2(err.contains(LadeText(4713)), qPrintable(err));
+        QVERIFY2(err.contains(LadeText(text::UebertragungEingereiht)), qPrintable(err));
         {
             Datenbank lokal(lokaleDatenbank());
             bool ok = false;
@@ -393,7 +394,7 @@ private slots:
         QVERIFY(server.starten());
         const auto [nachher, nachherFehler] =
             tadtool({QStringLiteral("verlauf"), anlage}, {});
-        QVERIFY2(nachher == 0 && !nachherFehler.contains(LadeText(4716)), qPrintable(nachherFehler));
+        QVERIFY2(nachher == 0 && !nachherFehler.contains(LadeText(text::VerlaufAusKopie)), qPrintable(nachherFehler));
         tadtool({QStringLiteral("verlauf"), anlage}, {});
         for (QProcess &p : schreiber) {
             // The waits above ran the event loop: a writer may be done already.
