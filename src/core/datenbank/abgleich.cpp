@@ -26,9 +26,15 @@ Sendeergebnis warteschlangeSenden(const Datenbankort &server)
         e.meldung = lokal.meldung();
         return e;
     }
-    if (batch.isEmpty())
-        return e;
+    // Also with nothing to send: whether the server answers is what the
+    // status bar shows.
     Datenbank ziel(server);
+    if (!ziel.bereit()) {
+        e.status = ziel.status();
+        e.meldung = ziel.meldung();
+        e.wartend = int(batch.size()) < kBatch ? int(batch.size()) : anzahlWartend(lokal, &ok);
+        return e;
+    }
     while (ok && !batch.isEmpty()) {
         ok = ziel.bereit() && ziel.beginnen();
         for (const Journaleintrag &j : batch)
@@ -103,10 +109,12 @@ void Abgleich::fertig(const Datenbankort &ort, const Sendeergebnis &e)
     m_stand.meldung = e.meldung;
     m_stand.wartend = e.wartend;
     m_stand.erreichbar = e.status == DatenbankStatus::Ok;
+    // Tried again while entries wait or the server is away, so the bar
+    // says when it is back.
     if (m_hintergrund) {
-        if (e.wartend > 0 && !m_wiederholen.isActive())
+        if ((e.wartend > 0 || !m_stand.erreichbar) && !m_wiederholen.isActive())
             m_wiederholen.start();
-        else if (e.wartend == 0)
+        else if (e.wartend == 0 && m_stand.erreichbar)
             m_wiederholen.stop();
     }
     emit geaendert();

@@ -356,7 +356,13 @@ void Datenbank::serverFehler()
 int Datenbank::gespeicherterStand(bool *ok)
 {
     QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT stand FROM tad_schema WHERE name = ?"));
+    // The first statement of a connection: a role that may not read the
+    // schema is told so here, with the server's reason.
+    if (!q.prepare(QStringLiteral("SELECT stand FROM tad_schema WHERE name = ?"))) {
+        fehlerUebernehmen(q.lastError());
+        *ok = false;
+        return 0;
+    }
     q.addBindValue(kSchemaName);
     *ok = ausfuehren(q);
     return *ok && q.next() ? q.value(0).toInt() : 0;

@@ -14,6 +14,7 @@ Registerwahl registerWahl()
     w.datenbank = einstellung::ServerDatenbank.aus(zeilen).trimmed();
     w.benutzer = einstellung::ServerBenutzer.aus(zeilen).trimmed();
     w.stammzertifikat = einstellung::Stammzertifikat.aus(zeilen).trimmed();
+    w.techniker = einstellung::Techniker.aus(zeilen).trimmed();
     return w;
 }
 
@@ -24,7 +25,8 @@ bool registerWahlSchreiben(const Registerwahl &w)
                                       einstellung::ServerPort.eintrag(w.port),
                                       einstellung::ServerDatenbank.eintrag(w.datenbank.trimmed()),
                                       einstellung::ServerBenutzer.eintrag(w.benutzer.trimmed()),
-                                      einstellung::Stammzertifikat.eintrag(w.stammzertifikat.trimmed())});
+                                      einstellung::Stammzertifikat.eintrag(w.stammzertifikat.trimmed()),
+                                      einstellung::Techniker.eintrag(w.techniker.trimmed())});
 }
 
 Datenbankort registerOrt(const Registerwahl &w)

@@ -14,9 +14,10 @@ struct Registerwahl {
     QString datenbank = QStringLiteral("tad");
     QString benutzer;          // empty: the login name
     QString stammzertifikat;   // empty: libpq's ~/.postgresql/root.crt
+    QString techniker;         // who the journal names; empty: the login name
 };
 Registerwahl registerWahl();
-// Writes the choice in one replacement of the settings file.
+// Writes the choice (and the technician's name) in one replacement of the settings file.
 bool registerWahlSchreiben(const Registerwahl &w);
 
 // The location of a choice: lokaleDatenbank() or the server with the TLS its host needs.
