@@ -112,6 +112,9 @@ frmMDITAD::frmMDITAD(QWidget *parent) : QMainWindow(parent)
         lblRegister->setText(text);
         lblRegister->setAccessibleName(text);
         lblRegister->setVisible(!text.isEmpty());
+        // Whole, as every field of the bars: the window grows for it.
+        lblRegister->setMinimumWidth(text.isEmpty() ? 0 : lblRegister->sizeHint().width());
+        SizeMe();
     };
     connect(register_, &Registerstatus::geaendert, this, registerZeigen);
     registerZeigen(register_->text());
