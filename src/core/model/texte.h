@@ -538,6 +538,7 @@ inline constexpr int TippAnlagen = 4565;
 inline constexpr int AnlagenOhneCache = 4569;
 inline constexpr int NeueAnlage = 4570;
 inline constexpr int AnlagenWerWo = 4571;
+inline constexpr int AnlagenSucheLeeren = 4572;
 
 // 4600-4619 why a file of the register is no installation
 inline constexpr int AnlageNichtLesbar = 4600;
@@ -569,6 +570,23 @@ inline constexpr int RegisterOhneOrdner = 4660;
 inline constexpr int VerlaufErsterStand = 4661;
 inline constexpr int VerlaufSicherungPfad = 4662;
 
+// 4670-4699 the history's window and page
+inline constexpr int MenueVerlauf = 4670;
+inline constexpr int VerlaufTitel = 4671;
+inline constexpr int VerlaufDruckTitel = 4672;
+inline constexpr int VerlaufSeitenTitel = 4673;
+inline constexpr int VerlaufVorgang = 4674;
+inline constexpr int VerlaufErgebnis = 4675;
+inline constexpr int VerlaufWer = 4676;
+inline constexpr int VerlaufVon = 4677;
+inline constexpr int VerlaufStandLaden = 4678;
+inline constexpr int VerlaufVergleichen = 4679;
+inline constexpr int VerlaufDrucken = 4680;
+inline constexpr int VerlaufVergleichenHinweis = 4681;
+inline constexpr int VerlaufVergleichTitel = 4682;
+inline constexpr int VerlaufKeineEintraege = 4683;
+inline constexpr int VerlaufOhneDatei = 4684;
+inline constexpr int VerlaufOhneJournal = 4686;
 // 4700-4709 the register on a firm's server: the server's messages
 inline constexpr int ServerAnmeldungAbgelehnt = 4700;
 inline constexpr int ServerKeinRecht = 4701;

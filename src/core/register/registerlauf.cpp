@@ -13,6 +13,7 @@
 #include <QMutex>
 #include <QSet>
 
+#include <future>
 #include <memory>
 
 namespace tad {
@@ -41,6 +42,38 @@ Speicher &speicher()
 {
     static Speicher s;
     return s;
+}
+
+// A folder as it was listed.
+struct Ordnerstand {
+    QString ordner;       // as named
+    QString schluessel;   // dateiSchluessel
+    int fehlt = 0;        // the reason it cannot be read, 0 when it can
+    QList<Ordnereintrag> inhalt;
+};
+
+// Every folder once (one named twice, or by another path, once), listed.
+QList<Ordnerstand> ordnerAuflisten(const QStringList &ordner, const std::atomic<bool> &abbruch)
+{
+    QList<Ordnerstand> out;
+    QSet<QString> gesehen;
+    for (const QString &o : ordner) {
+        if (abbruch)
+            break;
+        Ordnerstand s;
+        s.ordner = o;
+        s.schluessel = dateiSchluessel(o);
+        if (gesehen.contains(s.schluessel))
+            continue;
+        gesehen.insert(s.schluessel);
+        const QFileInfo info(o);
+        if (!info.isDir() || !info.isReadable() || !info.isExecutable())
+            s.fehlt = info.exists() ? kKeinZugriff : kNichtVorhanden;
+        else if (!ordnerLesen(o, s.inhalt))
+            s.fehlt = kKeinZugriff;
+        out << s;
+    }
+    return out;
 }
 
 // The newest entry of each file between two sources (a server's and this
@@ -79,6 +112,7 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
         m_kopieVon = lokal->bereit() ? tad::kopieVon(*lokal, m_auftrag.ort) : QDateTime();
     }
     Datenbank &quelle = m_ausKopie ? *lokal : db;
+    const Datenbankort quellort = m_ausKopie ? lokaleDatenbank() : m_auftrag.ort;
     QHash<QString, Cachezeile> cache;
     QHash<QString, Journaleintrag> letzte;
     const QString ort = m_auftrag.ort.treiber + QLatin1Char(':') + m_auftrag.ort.anzeige();
@@ -94,14 +128,42 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
             letzte = s.letzte;
         }
     }
+    // The folders are listed while the database is read: the two wait on
+    // different things.
+    std::future<QList<Ordnerstand>> liste = std::async(std::launch::async, ordnerAuflisten,
+                                                       std::cref(m_auftrag.ordner), std::cref(m_abbruch));
     bool ok = quelle.bereit();
+    const Journalstand journal = ok ? journalStand(quelle, &ok) : Journalstand{};
+    // The newest entries over a connection of their own, while this one
+    // reads the cache.
+    struct Neueste {
+        QHash<QString, Journaleintrag> letzte;
+        QString meldung;   // empty when they were read
+    };
+    std::future<Neueste> neueste;
+    if (ok && !(journal == gemerkt))
+        neueste = std::async(std::launch::async, [quellort] {
+            Datenbank zweite(quellort);
+            bool gut = zweite.bereit();
+            Neueste n;
+            if (gut)
+                n.letzte = letzteUebertragungen(zweite, &gut);
+            if (!gut)
+                n.meldung = zweite.meldung();
+            return n;
+        });
     if (ok && !cacheDa)
         cache = cacheLesen(quelle, &ok);
-    const Journalstand journal = ok ? journalStand(quelle, &ok) : Journalstand{};
-    if (ok && !(journal == gemerkt))
-        letzte = letzteUebertragungen(quelle, &ok);
     if (!ok && meldung.isEmpty())
         meldung = quelle.meldung();
+    if (neueste.valid()) {
+        Neueste n = neueste.get();
+        if (!n.meldung.isEmpty() && ok) {
+            ok = false;
+            meldung = n.meldung;
+        }
+        letzte = std::move(n.letzte);
+    }
     // The copy and what is kept for the next reading take what the source
     // has; the rows also what still waits here to be sent.
     const QHash<QString, Journaleintrag> letzteDerQuelle = letzte;
@@ -110,10 +172,11 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
         neuereUebernehmen(letzte, letzteUebertragungen(*lokal, &wartendOk, Ablage::Warteschlange));
     }
     const QString stand = pruefstand(m_auftrag.stand);
+    const QList<Ordnerstand> ordnerliste = liste.get();
 
     QList<Anlage> batch, neu, alle;
     QStringList weg;
-    QSet<QString> gesehen, ordnerGesehen;
+    QSet<QString> gesehen;
     int dateien = 0;
     QElapsedTimer uhr;
     uhr.start();
@@ -126,21 +189,16 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
             uhr.restart();
         }
     };
-    for (const QString &o : m_auftrag.ordner) {
+    for (const Ordnerstand &o : ordnerliste) {
         if (m_abbruch)
             break;
-        const QFileInfo ordner(o);
-        const QString schluessel = dateiSchluessel(o);
-        if (ordnerGesehen.contains(schluessel))
-            continue;
-        ordnerGesehen.insert(schluessel);
-        if (!ordner.isDir() || !ordner.isReadable() || !ordner.isExecutable()) {
-            batch << ordnerFehlt(QDir::cleanPath(ordner.absoluteFilePath()), ordner.exists() ? kKeinZugriff : kNichtVorhanden);
+        if (o.fehlt) {
+            batch << ordnerFehlt(QDir::cleanPath(QFileInfo(o.ordner).absoluteFilePath()), o.fehlt);
             // On site the firm's folder is as far away as its server: what
             // the copy knows of it is shown, marked as such.
             if (m_ausKopie)
                 for (auto c = cache.cbegin(); c != cache.cend(); ++c)
-                    if (QFileInfo(c.key()).absolutePath() == schluessel) {
+                    if (QFileInfo(c.key()).absolutePath() == o.schluessel) {
                         Anlage a = c->anlage;
                         a.ausKopie = true;
                         if (const auto l = letzte.constFind(a.pfad); l != letzte.cend())
@@ -154,15 +212,10 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
         // The folder's own name resolved once: a file in it that is no link
         // is named by it and its name, as dateiSchluessel names it, without
         // resolving every file anew.
+        const QString &schluessel = o.schluessel;
         const QString praefix = schluessel.endsWith(QLatin1Char('/')) ? schluessel : schluessel + QLatin1Char('/');
-        const QDir dir(o);
-        QList<Ordnereintrag> inhalt;
-        if (!ordnerLesen(o, inhalt)) {
-            batch << ordnerFehlt(QDir::cleanPath(ordner.absoluteFilePath()), kKeinZugriff);
-            abgeben(false);
-            continue;
-        }
-        for (const Ordnereintrag &e : std::as_const(inhalt)) {
+        const QDir dir(o.ordner);
+        for (const Ordnereintrag &e : o.inhalt) {
             if (m_abbruch)
                 break;
             ++dateien;
