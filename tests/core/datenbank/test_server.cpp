@@ -15,7 +15,7 @@
 #include "core/datenbank/geoeffnet.h"
 #include "core/datenbank/journal.h"
 #include "core/datenbank/schema.h"
-#include "core/link/ptysimulator.h"
+#include "simulator/ptysimulator.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
