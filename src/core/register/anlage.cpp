@@ -150,8 +150,7 @@ QString letzteUebertragung(const Anlage &a, bool mitUhrzeit)
         return QString();
     const QString zeit = mitUhrzeit ? berichtZeit(a.letzte->zeit) : a.letzte->zeit.toString(QStringLiteral("dd.MM.yyyy"));
     return LadeText(text::LetzteUebertragung)
-        .arg(zeit, vorgangText(a.letzte->u.vorgang),
-             LadeText(a.letzte->u.erledigt ? text::Erledigt : text::Fehlgeschlagen));
+        .arg(zeit, vorgangVon(*a.letzte), LadeText(a.letzte->u.erledigt ? text::Erledigt : text::Fehlgeschlagen));
 }
 
 QString befundText(const Anlage &a)
