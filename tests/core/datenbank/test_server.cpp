@@ -235,11 +235,10 @@ private slots:
         QFETCH(QString, host);
         QFETCH(int, port);
         const Datenbankort o = serverOrt(host, port, QStringLiteral("tad"), QStringLiteral("k_weber"));
-        Datenbank::erneutVersuchen(o);
         QElapsedTimer uhr;
         uhr.start();
         {
-            Datenbank db(o);
+            Datenbank db(o, Anlauf::Erneut);
             QCOMPARE(db.status(), DatenbankStatus::NichtZuOeffnen);
             QVERIFY2(db.meldung().contains(o.anzeige()), qPrintable(db.meldung()));
         }
@@ -457,7 +456,6 @@ private slots:
         QVERIFY(!online.ausKopie());
 
         server.stoppen();
-        Datenbank::erneutVersuchen(o);
         u.vorgang = Vorgang::Ruecklesen;
         QVERIFY(journalEintragen(u, o).isEmpty());
         QVERIFY(QFile::setPermissions(anlagen, QFileDevice::WriteOwner));
