@@ -40,8 +40,10 @@ constexpr int kAntwortMs = 5000;
 // After a failed login, how long the look whether the port answers waits:
 // one that did not answer libpq in time will not now.
 constexpr int kPruefMs = 1500;
-// How long a server found unreachable is not tried again by the next caller.
-constexpr qint64 kNichtErreichbarMs = 20000;
+// How long a server found unreachable is not tried again by an ordinary
+// caller when nobody tried it again meanwhile: longer than the background
+// sending waits between its attempts, which renew the mark.
+constexpr qint64 kNichtErreichbarMs = 120000;
 // The role a firm's set-up gives its technicians (docs/register-server.sql):
 // the rights of each table are granted to it when the table is made.
 const QString kTechnikerrolle = QStringLiteral("tad_techniker");
@@ -234,18 +236,13 @@ bool serverPasswortBekannt(const Datenbankort &ort)
     return gPasswoerter.contains(serverSchluessel(ort));
 }
 
-void Datenbank::erneutVersuchen(const Datenbankort &ort)
-{
-    const QMutexLocker sperre(&gServerSperre);
-    gNichtErreichbar.remove(serverSchluessel(ort));
-}
 
 int schemaStand() { return schemaSchritte().back().stand; }
 
 void Datenbank::wartezeitSetzen(int ms) { gWartezeit = ms; }
 
-Datenbank::Datenbank(const Datenbankort &ort)
-    : m_ort(ort), m_name(QStringLiteral("tad-%1").arg(++gVerbindungen))
+Datenbank::Datenbank(const Datenbankort &ort, Anlauf anlauf)
+    : m_ort(ort), m_anlauf(anlauf), m_name(QStringLiteral("tad-%1").arg(++gVerbindungen))
 {
     oeffnen();
 }
@@ -274,7 +271,8 @@ void Datenbank::oeffnen()
     if (m_ort.istServer()) {
         const QMutexLocker sperre(&gServerSperre);
         const auto seit = gNichtErreichbar.constFind(serverSchluessel(m_ort));
-        if (seit != gNichtErreichbar.cend() && QDateTime::currentMSecsSinceEpoch() - seit->first < kNichtErreichbarMs) {
+        if (m_anlauf == Anlauf::Ueblich && seit != gNichtErreichbar.cend()
+            && QDateTime::currentMSecsSinceEpoch() - seit->first < kNichtErreichbarMs) {
             setzen(DatenbankStatus::NichtZuOeffnen, seit->second);
             return;
         }
@@ -305,6 +303,10 @@ void Datenbank::oeffnen()
     }
     if (!sqlite && !ausfuehren(QStringLiteral("SET client_min_messages = warning")))
         return;
+    if (!sqlite) {
+        const QMutexLocker sperre(&gServerSperre);
+        gNichtErreichbar.remove(serverSchluessel(m_ort));
+    }
     if (sqlite && !sqliteVorbereiten())
         return;
     schemaEinrichten();

@@ -245,9 +245,4 @@ QString vorgangVon(const Journaleintrag &e)
     return e.techniker.isEmpty() ? vorgangText(e.u.vorgang) : LadeText(text::VorgangVon).arg(vorgangText(e.u.vorgang), e.techniker);
 }
 
-QString zuletztText(const Journaleintrag &e)
-{
-    return LadeText(text::ZuletztUebertragen).arg(e.zeit.date().toString(QStringLiteral("dd.MM.yyyy")), vorgangVon(e));
-}
-
 } // namespace tad

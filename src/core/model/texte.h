@@ -605,7 +605,6 @@ inline constexpr int ZeileAusKopie = 4718;
 
 // 4720-4729 who did what
 inline constexpr int VorgangVon = 4720;
-inline constexpr int ZuletztUebertragen = 4721;
 inline constexpr int TechnikerAufRechner = 4722;
 
 // 4730-4749, 4760-4769 where the register is kept: the settings dialog, the server's password
