@@ -184,7 +184,10 @@ bool Verbindung::SendString(int intervall, const QByteArray &text, Takt takt)
         m_seitZeichen.start();
         // Started after the character went out, so that a hold-up between
         // the two cannot bring the next one closer than half an interval.
-        m_timer.start(int(qMax<qint64>(m_halbesIntervall, ziel - uhr.elapsed())));
+        // The unit has a whole interval to answer the last character:
+        // making up a late schedule is for the characters still to go out.
+        const bool antwortWarten = m_letztesZeichen && art == Art::Takt;
+        m_timer.start(antwortWarten ? intervall : int(qMax<qint64>(m_halbesIntervall, ziel - uhr.elapsed())));
         emit zeichenGesendet(i);
         schleifeLaufen(art, {});
         m_timer.stop();

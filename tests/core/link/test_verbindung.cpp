@@ -198,6 +198,29 @@ private slots:
         QVERIFY(!v.stoerung());
     }
 
+    // The unit has a whole interval to answer the last character, however
+    // late the schedule ran: a hold-up of one and a half intervals before
+    // it is made up in the characters still to go out, never in the wait
+    // for the answer (which would have been half an interval here).
+    void antwortNachVerspaetung()
+    {
+        FakePort port;
+        Verbindung v(&port);
+        v.empfangSetzen(true);
+        connect(&v, &Verbindung::zeichenGesendet, &port, [&](int i) {
+            if (i == 1) {
+                QElapsedTimer aufgehalten;
+                aufgehalten.start();
+                while (!aufgehalten.hasExpired(300)) {
+                }
+            } else if (i == 2) {
+                port.ankommen("G", 150);
+            }
+        });
+        QVERIFY(v.SendString(200, "*#1"));
+        QCOMPARE(port.geschrieben, QByteArray("*#1"));
+    }
+
     // Closing the port (Cancel on an error box) ends a paced send at once.
     void schliessenBeendetSenden()
     {
