@@ -1,4 +1,5 @@
 #include "echtedialoge.h"
+#include "druckvorschau.h"
 #include "hilfefenster.h"
 #include "core/model/stringtabelle.h"
 
@@ -12,7 +13,6 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPointer>
 #include <QPrinter>
 #include <QTimer>
@@ -147,8 +147,7 @@ bool EchteDialoge::druckerWahl(QWidget *eltern, QPrinter *drucker, const QString
 
 void EchteDialoge::druckvorschau(QWidget *eltern, QPrinter *drucker, const std::function<void(QPrinter *)> &zeichnen)
 {
-    QPrintPreviewDialog dlg(drucker, eltern);
-    QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, zeichnen);
+    Druckvorschau dlg(drucker, zeichnen, eltern);
     // Left to itself the dialog takes its size from what it shows first, a
     // strip for a wide drawing: it opens tall enough for a whole page.
     vorschauGroesse(dlg, eltern);

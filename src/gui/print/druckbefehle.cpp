@@ -3,7 +3,6 @@
 #include "druckschrift.h"
 #include "frmtextdruck.h"
 #include "core/check/einstellungspruefung.h"
-#include "core/model/ausgabeziel.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
@@ -75,25 +74,11 @@ QString pdfVorschlag(const QString &status)
     return QDir::home().filePath(name + QStringLiteral(".pdf"));
 }
 
-// The printer set-up; a PDF file chosen there that would replace a
-// settings file (or take their ending) is refused, and the set-up opens
-// again with the choice as it was.
+// The printer set-up, naming the job and suggesting the PDF beside the loaded file.
 bool druckerWaehlen(QWidget *eltern, QPrinter &drucker, const QString &status)
 {
     auftragBenennen(drucker);
-    for (;;) {
-        if (!dialoge().druckerWahl(eltern, &drucker, pdfVorschlag(status)))
-            return false;
-        const QString datei = drucker.outputFileName();
-        const Ausgabeziel z = datei.isEmpty() ? Ausgabeziel::Frei : fremdeAusgabePruefen(datei);
-        if (z == Ausgabeziel::Frei)
-            return true;
-        Meldung m;
-        m.symbol = Symbol::Ausrufezeichen;
-        m.titel = programmTitel();
-        m.text = meldungAusgabeziel(z, datei);
-        meldung(eltern, m);
-    }
+    return druckerWahlGeprueft(eltern, &drucker, pdfVorschlag(status));
 }
 
 // One print job: begun, drawn, ended; a printer that cannot be used and a

@@ -39,7 +39,7 @@
 #include <QMdiArea>
 #include <QPainter>
 #include <QPointer>
-#include <QPrintPreviewDialog>
+#include "gui/common/druckvorschau.h"
 #include <QPrinter>
 #include <QScreen>
 #include <QPushButton>
@@ -693,7 +693,7 @@ private slots:
         QRect frei;
         QTimer::singleShot(0, this, [&] {
             QWidget *dlg = QApplication::activeModalWidget();
-            QVERIFY(qobject_cast<QPrintPreviewDialog *>(dlg));
+            QVERIFY(qobject_cast<Druckvorschau *>(dlg));
             geoeffnet = dlg->frameGeometry();
             frei = dlg->screen()->availableGeometry();
             dlg->close();

@@ -1,0 +1,48 @@
+#include "zugang.h"
+#include "core/model/stringtabelle.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolBar>
+
+namespace tad::ui {
+
+namespace {
+constexpr int kMitTaste = 4826, kTaste = 4827;
+const char *const kNamensLabel = "tadNamensLabel";
+} // namespace
+
+void auswahlBenennen(QComboBox *c, const QString &name)
+{
+    c->setAccessibleName(name);
+    if (QLineEdit *feld = c->lineEdit())
+        feld->setAccessibleName(name);
+    auto *label = c->property(kNamensLabel).value<QLabel *>();
+    if (!label) {
+        label = new QLabel(c->parentWidget());
+        label->setObjectName(c->objectName() + QStringLiteral("_name"));
+        label->setTextFormat(Qt::PlainText);
+        label->setBuddy(c);
+        label->hide();
+        c->setProperty(kNamensLabel, QVariant::fromValue(label));
+    }
+    label->setText(name);
+}
+
+void befehlZugaenglich(QAction *a, QWidget *leiste)
+{
+    const QString name = ohneKuerzel(a->text());
+    QWidget *knopf = nullptr;
+    if (auto *bar = qobject_cast<QToolBar *>(leiste))
+        knopf = bar->widgetForAction(a);
+    if (knopf)
+        knopf->setFocusPolicy(Qt::TabFocus);
+    const QString taste = a->shortcut().toString(QKeySequence::NativeText);
+    a->setToolTip(taste.isEmpty() ? name : LadeText(kMitTaste).arg(name, taste));
+    if (knopf)
+        knopf->setAccessibleDescription(taste.isEmpty() ? QString() : LadeText(kTaste).arg(taste));
+}
+
+} // namespace tad::ui
