@@ -1,11 +1,14 @@
 #include "registerlauf.h"
 #include "anlagencache.h"
+#include "ordnerinhalt.h"
+#include "suche.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/stringtabelle.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QMutex>
 #include <QSet>
 
 namespace tad {
@@ -17,6 +20,24 @@ constexpr int kNichtVorhanden = 4607, kKeinZugriff = 4608;
 // first: the first rows show at once, and 10,000 rows are not 10,000 signals.
 constexpr int kTaktMs = 40;
 constexpr int kBatch = 500;
+
+// What the last reading in this process found in the database, so that
+// the register opened again neither loads its cache nor asks for the
+// newest entries anew while the journal is unchanged. Valid for one
+// database; the files' sizes and times still decide every row.
+struct Speicher {
+    QMutex sperre;
+    QString datenbank;
+    bool cacheDa = false;
+    QHash<QString, Cachezeile> cache;
+    Journalstand journal;
+    QHash<QString, Journaleintrag> letzte;
+};
+Speicher &speicher()
+{
+    static Speicher s;
+    return s;
+}
 
 Anlage ordnerFehlt(const QString &ordner, int grund)
 {
@@ -35,10 +56,24 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
     Datenbank db(m_auftrag.ort);
     QHash<QString, Cachezeile> cache;
     QHash<QString, Journaleintrag> letzte;
+    const QString ort = m_auftrag.ort.treiber + QLatin1Char(':') + m_auftrag.ort.datei;
+    bool cacheDa = false;
+    Journalstand gemerkt;
+    {
+        Speicher &s = speicher();
+        const QMutexLocker halten(&s.sperre);
+        if (s.datenbank == ort) {
+            cacheDa = s.cacheDa;
+            cache = s.cache;
+            gemerkt = s.journal;
+            letzte = s.letzte;
+        }
+    }
     bool ok = db.bereit();
-    if (ok)
+    if (ok && !cacheDa)
         cache = cacheLesen(db, &ok);
-    if (ok)
+    const Journalstand journal = ok ? journalStand(db, &ok) : Journalstand{};
+    if (ok && !(journal == gemerkt))
         letzte = letzteUebertragungen(db, &ok);
     if (!ok)
         meldung = db.meldung();
@@ -70,23 +105,35 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
             abgeben(false);
             continue;
         }
-        for (const QFileInfo &info : QDir(o).entryInfoList(QDir::Files | QDir::System, QDir::Name)) {
+        // The folder's own name resolved once: a file in it that is no link
+        // is named by it and its name, as dateiSchluessel names it, without
+        // resolving every file anew.
+        const QString praefix = schluessel.endsWith(QLatin1Char('/')) ? schluessel : schluessel + QLatin1Char('/');
+        const QDir dir(o);
+        QList<Ordnereintrag> inhalt;
+        if (!ordnerLesen(o, inhalt)) {
+            batch << ordnerFehlt(QDir::cleanPath(ordner.absoluteFilePath()), kKeinZugriff);
+            abgeben(false);
+            continue;
+        }
+        for (const Ordnereintrag &e : std::as_const(inhalt)) {
             if (m_abbruch)
                 break;
             ++dateien;
-            if (!dateiImRegister(info))
+            const QString datei = dir.filePath(e.name);
+            if (!dateiImRegister(datei))
                 continue;
-            const QString pfad = dateiSchluessel(info.filePath());
+            const QString pfad = e.verweis ? dateiSchluessel(datei) : praefix + e.name;
             if (gesehen.contains(pfad))
                 continue;
             gesehen.insert(pfad);
             const auto c = cache.constFind(pfad);
             Anlage a;
-            if (c != cache.cend() && c->stand == stand && c->anlage.groesse == info.size()
-                && c->anlage.geaendert == info.lastModified().toMSecsSinceEpoch()) {
+            if (c != cache.cend() && c->stand == stand && c->anlage.groesse == e.groesse
+                && c->anlage.geaendert == e.geaendert) {
                 a = c->anlage;
             } else {
-                a = anlageLesen(info, m_auftrag.stand);
+                a = anlageLesen(datei, pfad, e.groesse, e.geaendert, m_auftrag.stand);
                 // A file that could not be read is tried again next time:
                 // its rights may change without its time.
                 if (a.art != Dateiart::NichtLesbar)
@@ -94,6 +141,7 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
             }
             if (const auto l = letzte.constFind(a.pfad); l != letzte.cend())
                 a.letzte = *l;
+            suchformenSetzen(a);
             batch << a;
             abgeben(false);
         }
@@ -106,7 +154,31 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
     abgeben(true);
     if (db.bereit() && ok && !cacheSchreiben(db, neu, stand, weg) && meldung.isEmpty())
         meldung = db.meldung();
+    if (ok) {
+        for (const Anlage &a : std::as_const(neu))
+            cache.insert(a.pfad, {a, stand});
+        for (const QString &pfad : std::as_const(weg))
+            cache.remove(pfad);
+        Speicher &s = speicher();
+        const QMutexLocker halten(&s.sperre);
+        s.datenbank = ort;
+        s.cacheDa = true;
+        s.cache = std::move(cache);
+        s.journal = journal;
+        s.letzte = std::move(letzte);
+    }
     return meldung;
+}
+
+void registerspeicherLeeren()
+{
+    Speicher &s = speicher();
+    const QMutexLocker halten(&s.sperre);
+    s.datenbank.clear();
+    s.cacheDa = false;
+    s.cache.clear();
+    s.journal = {};
+    s.letzte.clear();
 }
 
 QStringList registerOrdner(const QString &ersatz)

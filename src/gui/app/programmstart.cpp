@@ -7,6 +7,7 @@
 #include "core/model/werkscode.h"
 #include "frmmditad.h"
 #include "frmstart.h"
+#include "gui/common/bildschirm.h"
 #include "gui/link/linkbefehle.h"
 
 #include <QApplication>
@@ -96,6 +97,8 @@ std::unique_ptr<frmMDITAD> programmStarten(const QString &ordner, const QString 
     // what is left of it beats Qt reading the configuration once more.
     if (vorbereitung().valid())
         vorbereitung().get();
+    // A small screen or a high desktop scale: no window larger than the screen.
+    fensterStetsAufDemBildschirm(*qApp);
     QPointer<frmStart> splash = new frmStart;
     splash->show();
     // While the window system maps the splash: the program state and the

@@ -10,6 +10,7 @@
 #include "gui/common/hauptfenster.h"
 #include "gui/common/textknopf.h"
 #include "gui/editors/editoren.h"
+#include "gui/editors/editorfenster.h"
 #include "gui/link/linkbefehle.h"
 #include "gui/print/druckbefehle.h"
 #include "core/report/pruefabschnitt.h"
@@ -26,6 +27,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tad::ui {
@@ -279,8 +281,8 @@ void frmEinstellungenPruefen::editorOeffnen()
     const int r = lstBefunde->currentRow();
     if (r < 0 || r >= m_befunde.size())
         return;
-    if (const std::optional<Editor> e = editorFuer(m_befunde.at(r).feld.feld->name))
-        EditorZeigen(*e);
+    if (const std::optional<Editor> e = editorFuer(*m_befunde.at(r).feld.feld))
+        editorVorne(*e, lstBefunde);
 }
 
 void frmEinstellungenPruefen::ablaufEditorOeffnen()
@@ -289,8 +291,38 @@ void frmEinstellungenPruefen::ablaufEditorOeffnen()
     if (r < 0 || r >= m_aussagen.size())
         return;
     if (const std::optional<FeldElement> f = m_aussagen.at(r).feld())
-        if (const std::optional<Editor> e = editorFuer(f->feld->name))
-            EditorZeigen(*e);
+        if (const std::optional<Editor> e = editorFuer(*f->feld))
+            editorVorne(*e, lstAblauf);
+}
+
+void frmEinstellungenPruefen::editorVorne(Editor e, QTableWidget *liste)
+{
+    EditorZeigen(e);
+    EditorFenster *editor = EditorFenster::offen();
+    if (!editor)
+        return;
+    // The window stays in front of the main window it belongs to, and so
+    // would hide the editor there and keep the keys: it steps aside until
+    // the editor is closed (once that is over: the main window activates
+    // what it shows next on the way), then takes the focus back on the
+    // same row of the list.
+    const int zeile = liste->currentRow();
+    connect(editor, &QObject::destroyed, this,
+            [this, liste, zeile] { QTimer::singleShot(0, this, [this, liste, zeile] { zurListe(liste, zeile); }); });
+    hide();
+    QWidget *vorne = editor->window();
+    vorne->raise();
+    vorne->activateWindow();
+}
+
+void frmEinstellungenPruefen::zurListe(QTableWidget *liste, int zeile)
+{
+    aktualisieren();
+    show();
+    raise();
+    activateWindow();
+    liste->setCurrentCell(std::clamp(zeile, 0, liste->rowCount() - 1), 0);
+    liste->setFocus(Qt::OtherFocusReason);
 }
 
 void frmEinstellungenPruefen::zeigen()

@@ -54,31 +54,32 @@ std::optional<QString> druckerschriftPruefen()
     return familie;
 }
 
-// Every job carries the record's title (the job's name in the printer
-// queue, the title of a PDF).
-void auftragBenennen(QPrinter &drucker)
+// Every job carries its title (the job's name in the printer queue, the
+// title of a PDF): the record's, unless it is given.
+QString auftragBenennen(QPrinter &drucker, const QString &titel = {})
 {
-    drucker.setDocName(druckTitel(Daten));
+    const QString name = titel.isEmpty() ? druckTitel(Daten) : titel;
+    drucker.setDocName(name);
     drucker.setCreator(programmTitel());
+    return name;
 }
 
 // The PDF file the printer dialog suggests: beside the loaded file and
-// named after it; without one, the title in the home folder.
-QString pdfVorschlag(const QString &status)
+// named after it; without one, the job's title in the home folder.
+QString pdfVorschlag(const QString &status, QString titel)
 {
     const QFileInfo datei(status);
     if (!status.isEmpty() && datei.isFile())
         return datei.absoluteDir().filePath(datei.completeBaseName() + QStringLiteral(".pdf"));
-    QString name = druckTitel(Daten);
-    name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    return QDir::home().filePath(name + QStringLiteral(".pdf"));
+    titel.replace(QLatin1Char('/'), QLatin1Char('-'));
+    return QDir::home().filePath(titel + QStringLiteral(".pdf"));
 }
 
-// The printer set-up, naming the job and suggesting the PDF beside the loaded file.
-bool druckerWaehlen(QWidget *eltern, QPrinter &drucker, const QString &status)
+// The printer set-up, naming the job (titel: its name, the report's
+// title when empty) and suggesting the PDF beside the loaded file.
+bool druckerWaehlen(QWidget *eltern, QPrinter &drucker, const QString &status, const QString &titel = {})
 {
-    auftragBenennen(drucker);
-    return druckerWahlGeprueft(eltern, &drucker, pdfVorschlag(status));
+    return druckerWahlGeprueft(eltern, &drucker, pdfVorschlag(status, auftragBenennen(drucker, titel)));
 }
 
 // One print job: begun, drawn, ended; a printer that cannot be used and a
@@ -97,6 +98,17 @@ void job(QWidget *eltern, QPrinter &drucker, const std::function<void(QPainter &
 }
 
 } // namespace
+
+bool PrinterFontWahl()
+{
+    HauptfensterAnzeige *h = hauptfenster();
+    const std::optional<QString> schrift = dialoge().schriftWahl(h ? h->fenster() : nullptr, schriftwahlStart(gPFont));
+    if (!schrift)
+        return false;
+    zustand().pfontSetzen(*schrift);
+    PFontSchreiben();
+    return true;
+}
 
 void druckText(QWidget *eltern, const QString &status)
 {
@@ -125,10 +137,10 @@ void druckText(QWidget *eltern, const QString &status)
     job(eltern, drucker, [&](QPainter &p) { berichtZeichnen(p, drucker, satz); });
 }
 
-void zeilenDrucken(QWidget *eltern, const QList<BerichtZeile> &zeilen)
+void zeilenDrucken(QWidget *eltern, const QList<BerichtZeile> &zeilen, const QString &titel)
 {
     QPrinter drucker(QPrinter::HighResolution);
-    if (!druckerWaehlen(eltern, drucker, {}))
+    if (!druckerWaehlen(eltern, drucker, {}, titel))
         return;
     const std::optional<QString> familie = druckerschriftPruefen();
     if (!familie)
