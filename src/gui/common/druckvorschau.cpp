@@ -2,6 +2,7 @@
 #include "dialoge.h"
 #include "zugang.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 
 #include <QActionGroup>
 #include <QComboBox>
@@ -19,18 +20,13 @@
 namespace tad::ui {
 
 namespace {
-constexpr int kName = 4800, kTitel = 9780, kDrucken = 103, kDruckfehler = 9783;
-constexpr int kSeitenbreite = 4810, kGanzeSeite = 4811, kZoom = 4812, kVerkleinern = 4813, kVergroessern = 4814,
-              kHochformat = 4815, kQuerformat = 4816, kErsteSeite = 4817, kVorigeSeite = 4818, kSeite = 4819,
-              kVonSeiten = 4820, kNaechsteSeite = 4821, kLetzteSeite = 4822, kSchliessen = 4825,
-              kSeitenansicht = 4828, kSeiteVon = 4829, kProzent = 4830, kWeitere = 4831;
 constexpr double kStufen[] = {12.5, 25, 50, 75, 100, 125, 150, 200, 400};
 constexpr double kKleinste = 5, kGroesste = 1000;
 
 // The page's texts are German: "12,5 %".
 QString prozent(double faktor)
 {
-    return LadeText(kProzent).arg(QLocale(QLocale::German).toString(faktor * 100, 'f', 1).remove(QStringLiteral(",0")));
+    return LadeText(text::VorschauProzent).arg(QLocale(QLocale::German).toString(faktor * 100, 'f', 1).remove(QStringLiteral(",0")));
 }
 } // namespace
 
@@ -38,7 +34,7 @@ Druckvorschau::Druckvorschau(QPrinter *drucker, std::function<void(QPrinter *)> 
     : QDialog(eltern), m_drucker(drucker)
 {
     setObjectName(QStringLiteral("Druckvorschau"));
-    setWindowTitle(LadeText(kName).arg(fensterTitel(kTitel), drucker->docName()));
+    setWindowTitle(LadeText(text::ZugangElement).arg(fensterTitel(text::MenueDruckvorschau), drucker->docName()));
     vorschau = new QPrintPreviewWidget(drucker, this);
     vorschau->setObjectName(QStringLiteral("vorschau"));
     connect(vorschau, &QPrintPreviewWidget::paintRequested, this, std::move(zeichnen));
@@ -53,8 +49,8 @@ Druckvorschau::Druckvorschau(QPrinter *drucker, std::function<void(QPrinter *)> 
         return a;
     };
     auto *passen = new QActionGroup(this);
-    cmdSeitenbreite = befehl(kSeitenbreite, {}, [this] { vorschau->fitToWidth(); });
-    cmdGanzeSeite = befehl(kGanzeSeite, {}, [this] { vorschau->fitInView(); });
+    cmdSeitenbreite = befehl(text::VorschauSeitenbreite, {}, [this] { vorschau->fitToWidth(); });
+    cmdGanzeSeite = befehl(text::VorschauGanzeSeite, {}, [this] { vorschau->fitInView(); });
     for (QAction *a : {cmdSeitenbreite, cmdGanzeSeite}) {
         a->setCheckable(true);
         passen->addAction(a);
@@ -66,7 +62,7 @@ Druckvorschau::Druckvorschau(QPrinter *drucker, std::function<void(QPrinter *)> 
     for (double s : kStufen)
         cboZoom->addItem(prozent(s / 100));
     leiste->addWidget(cboZoom);
-    auswahlBenennen(cboZoom, LadeText(kZoom));
+    auswahlBenennen(cboZoom, LadeText(text::VorschauZoom));
     connect(cboZoom->lineEdit(), &QLineEdit::editingFinished, this, [this] {
         QString t = cboZoom->currentText();
         t.remove(QLatin1Char('%'));
@@ -77,23 +73,23 @@ Druckvorschau::Druckvorschau(QPrinter *drucker, std::function<void(QPrinter *)> 
         anzeigen();
     });
     connect(cboZoom, &QComboBox::textActivated, cboZoom->lineEdit(), &QLineEdit::editingFinished);
-    cmdVerkleinern = befehl(kVerkleinern, QKeySequence::ZoomOut, [this] { vorschau->zoomOut(); });
-    cmdVergroessern = befehl(kVergroessern, QKeySequence::ZoomIn, [this] { vorschau->zoomIn(); });
+    cmdVerkleinern = befehl(text::VorschauVerkleinern, QKeySequence::ZoomOut, [this] { vorschau->zoomOut(); });
+    cmdVergroessern = befehl(text::VorschauVergroessern, QKeySequence::ZoomIn, [this] { vorschau->zoomIn(); });
     // Ctrl++ is typed with Shift on most keyboards; Ctrl+= is the same key.
     cmdVergroessern->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     leiste->addSeparator();
     auto *ausrichtung = new QActionGroup(this);
-    cmdHochformat = befehl(kHochformat, {}, [this] { vorschau->setPortraitOrientation(); });
-    cmdQuerformat = befehl(kQuerformat, {}, [this] { vorschau->setLandscapeOrientation(); });
+    cmdHochformat = befehl(text::VorschauHochformat, {}, [this] { vorschau->setPortraitOrientation(); });
+    cmdQuerformat = befehl(text::VorschauQuerformat, {}, [this] { vorschau->setLandscapeOrientation(); });
     for (QAction *a : {cmdHochformat, cmdQuerformat}) {
         a->setCheckable(true);
         ausrichtung->addAction(a);
     }
     leiste->addSeparator();
-    cmdErsteSeite = befehl(kErsteSeite, QKeySequence::MoveToStartOfDocument, [this] { vorschau->setCurrentPage(1); });
-    cmdVorigeSeite = befehl(kVorigeSeite, QKeySequence::MoveToPreviousPage,
+    cmdErsteSeite = befehl(text::VorschauErsteSeite, QKeySequence::MoveToStartOfDocument, [this] { vorschau->setCurrentPage(1); });
+    cmdVorigeSeite = befehl(text::VorschauVorigeSeite, QKeySequence::MoveToPreviousPage,
                             [this] { vorschau->setCurrentPage(vorschau->currentPage() - 1); });
-    auto *lblSeite = new QLabel(LadeText(kSeite), leiste);
+    auto *lblSeite = new QLabel(LadeText(text::VorschauSeite), leiste);
     txtSeite = new QSpinBox(leiste);
     txtSeite->setObjectName(QStringLiteral("txtSeite"));
     lblSeite->setBuddy(txtSeite);
@@ -105,26 +101,26 @@ Druckvorschau::Druckvorschau(QPrinter *drucker, std::function<void(QPrinter *)> 
         if (s != vorschau->currentPage())
             vorschau->setCurrentPage(s);
     });
-    cmdNaechsteSeite = befehl(kNaechsteSeite, QKeySequence::MoveToNextPage,
+    cmdNaechsteSeite = befehl(text::VorschauNaechsteSeite, QKeySequence::MoveToNextPage,
                               [this] { vorschau->setCurrentPage(vorschau->currentPage() + 1); });
-    cmdLetzteSeite = befehl(kLetzteSeite, QKeySequence::MoveToEndOfDocument,
+    cmdLetzteSeite = befehl(text::VorschauLetzteSeite, QKeySequence::MoveToEndOfDocument,
                             [this] { vorschau->setCurrentPage(vorschau->pageCount()); });
     leiste->addSeparator();
-    cmdDrucken = befehl(kDrucken, QKeySequence::Print, [this] { drucken(); });
-    cmdSchliessen = befehl(kSchliessen, QKeySequence::Close, [this] { reject(); });
+    cmdDrucken = befehl(text::VorschauDrucken, QKeySequence::Print, [this] { drucken(); });
+    cmdSchliessen = befehl(text::VorschauSchliessen, QKeySequence::Close, [this] { reject(); });
     for (QAction *a : leiste->actions())
         if (!a->isSeparator())
             befehlZugaenglich(a, leiste);
     // The bar's button for the commands that do not fit.
     if (auto *weitere = leiste->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"))) {
-        weitere->setAccessibleName(LadeText(kWeitere));
-        weitere->setToolTip(LadeText(kWeitere));
+        weitere->setAccessibleName(LadeText(text::LeisteWeitere));
+        weitere->setToolTip(LadeText(text::LeisteWeitere));
         weitere->setFocusPolicy(Qt::TabFocus);
     }
 
     seiten = vorschau->findChild<QGraphicsView *>();
     if (seiten) {
-        seiten->setAccessibleName(LadeText(kSeitenansicht));
+        seiten->setAccessibleName(LadeText(text::VorschauSeiten));
         // The view takes the focus, its drawing area is part of it.
         seiten->viewport()->setFocusPolicy(Qt::NoFocus);
     }
@@ -150,7 +146,7 @@ void Druckvorschau::anzeigen()
         txtSeite->setRange(qMin(1, n), qMax(1, n));
         txtSeite->setValue(s);
     }
-    lblSeiten->setText(LadeText(kVonSeiten).arg(n));
+    lblSeiten->setText(LadeText(text::VorschauVonSeiten).arg(n));
     cboZoom->setEditText(prozent(vorschau->zoomFactor()));
     cmdSeitenbreite->setChecked(vorschau->zoomMode() == QPrintPreviewWidget::FitToWidth);
     cmdGanzeSeite->setChecked(vorschau->zoomMode() == QPrintPreviewWidget::FitInView);
@@ -159,7 +155,7 @@ void Druckvorschau::anzeigen()
     for (QAction *a : {cmdNaechsteSeite, cmdLetzteSeite})
         a->setEnabled(s < n);
     if (seiten)
-        seiten->setAccessibleDescription(LadeText(kSeiteVon).arg(s).arg(n));
+        seiten->setAccessibleDescription(LadeText(text::VorschauSeiteVon).arg(s).arg(n));
 }
 
 void Druckvorschau::drucken()
@@ -171,7 +167,7 @@ void Druckvorschau::drucken()
         Meldung m;
         m.symbol = Symbol::Ausrufezeichen;
         m.titel = programmTitel();
-        m.text = LadeText(kDruckfehler);
+        m.text = LadeText(text::Druckfehler);
         meldung(this, m);
         return;
     }

@@ -3,6 +3,7 @@
 #include "dialoge.h"
 #include "hauptfenster.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -104,18 +105,23 @@ HilfeFenster::HilfeFenster(QWidget *parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("HilfeFenster"));
     setWindowTitle(LadeText(9501));
     reiter = new QTabWidget;
+    reiter->setAccessibleName(LadeText(text::HilfeThemen));
     lstInhalt = themenListe(QStringLiteral("lstInhalt"));
+    lstInhalt->setAccessibleName(LadeText(text::HilfeAlleThemen));
     for (const Hilfeseite &s : hilfeIndex())
         eintragen(lstInhalt, s);
     reiter->addTab(lstInhalt, LadeText(9502));
 
     auto *suche = new QWidget;
     auto *sl = new QVBoxLayout(suche);
-    sl->addWidget(new QLabel(LadeText(9504)));
+    auto *lblStichwort = new QLabel(LadeText(9504));
+    sl->addWidget(lblStichwort);
     txtStichwort = new QLineEdit;
     txtStichwort->setObjectName(QStringLiteral("txtStichwort"));
+    lblStichwort->setBuddy(txtStichwort);
     sl->addWidget(txtStichwort);
     lstTreffer = themenListe(QStringLiteral("lstTreffer"));
+    lstTreffer->setAccessibleName(LadeText(text::HilfeTreffer));
     sl->addWidget(lstTreffer);
     reiter->addTab(suche, LadeText(9503));
     connect(txtStichwort, &QLineEdit::textChanged, this, &HilfeFenster::suchen);
@@ -135,6 +141,12 @@ HilfeFenster::HilfeFenster(QWidget *parent) : QWidget(parent, Qt::Window)
     txtSeite->setObjectName(QStringLiteral("txtSeite"));
     txtSeite->setSearchPaths({kOrdner});
     txtSeite->setOpenLinks(false);
+    // A link reached by Tab is announced with its text; Enter follows it.
+    connect(txtSeite, &QTextBrowser::highlighted, this, [this](const QUrl &url) {
+        const QTextCursor c = txtSeite->textCursor();
+        const bool tastatur = !url.isEmpty() && txtSeite->hasFocus() && c.hasSelection();
+        txtSeite->setAccessibleDescription(tastatur ? LadeText(text::HilfeVerweis).arg(c.selectedText()) : QString());
+    });
     connect(txtSeite, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
         bool ok = false;
         const int n = url.fileName().section(QLatin1Char('.'), 0, 0).toInt(&ok);
@@ -185,11 +197,17 @@ void HilfeFenster::themaZeigen(int n)
         m_thema = 0;
         reiter->setCurrentWidget(lstInhalt);
         txtSeite->setHtml(QStringLiteral("<p>%1 %2</p>").arg(LadeText(9505).toHtmlEscaped()).arg(n));
+        txtSeite->setAccessibleName(windowTitle());
+        txtSeite->setAccessibleDescription(QString());
         nachVorne();
         return;
     }
     m_thema = n;
     txtSeite->setHtml(seiteInFarben(QString::fromUtf8(f.readAll()), txtSeite->palette()));
+    // The page is named by its topic, as the contents list it.
+    const QString titel = hilfeIndex().value(n).titel;
+    txtSeite->setAccessibleName(titel.isEmpty() ? windowTitle() : titel);
+    txtSeite->setAccessibleDescription(QString());
     for (int i = 0; i < lstInhalt->count(); ++i)
         if (lstInhalt->item(i)->data(Qt::UserRole).toInt() == n)
             lstInhalt->setCurrentRow(i);

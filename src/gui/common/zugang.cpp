@@ -1,5 +1,6 @@
 #include "zugang.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -10,7 +11,6 @@
 namespace tad::ui {
 
 namespace {
-constexpr int kMitTaste = 4826, kTaste = 4827;
 const char *const kNamensLabel = "tadNamensLabel";
 } // namespace
 
@@ -40,9 +40,9 @@ void befehlZugaenglich(QAction *a, QWidget *leiste)
     if (knopf)
         knopf->setFocusPolicy(Qt::TabFocus);
     const QString taste = a->shortcut().toString(QKeySequence::NativeText);
-    a->setToolTip(taste.isEmpty() ? name : LadeText(kMitTaste).arg(name, taste));
+    a->setToolTip(taste.isEmpty() ? name : LadeText(text::BefehlMitTaste).arg(name, taste));
     if (knopf)
-        knopf->setAccessibleDescription(taste.isEmpty() ? QString() : LadeText(kTaste).arg(taste));
+        knopf->setAccessibleDescription(taste.isEmpty() ? QString() : LadeText(text::BefehlTaste).arg(taste));
 }
 
 } // namespace tad::ui

@@ -10,6 +10,7 @@
 #include "core/check/waehlfolge.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 #include "core/model/vokabular.h"
 #include "core/tasten/tastenfolge.h"
 #include "gui/common/anhoerenknopf.h"
@@ -27,7 +28,7 @@
 namespace tad::ui {
 
 namespace {
-constexpr int kTxtUebersicht = 9547, kTxtTelefonmeldung = 584, kTxtTastenfolge = 4803;
+constexpr int kTxtUebersicht = 9547;
 } // namespace
 
 frmAusgabe::frmAusgabe(QWidget *parent)
@@ -39,7 +40,7 @@ frmAusgabe::frmAusgabe(QWidget *parent)
     setObjectName(QStringLiteral("frmAusgabe"));
     m_txtStatus1->setObjectName(QStringLiteral("txtStatus1"));
     m_txtStatus1->setReadOnly(true);
-    m_txtStatus1->setAccessibleName(LadeText(kTxtTastenfolge));
+    m_txtStatus1->setAccessibleName(LadeText(text::ZugangTastenfolge));
     m_txtStatus1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
     zeichnungAufbauen(m_zeichnung);
@@ -62,7 +63,7 @@ frmAusgabe::frmAusgabe(QWidget *parent)
         if (w != m_anhoeren)
             fokusrahmenAnlegen(w);
     }
-    element(QLatin1String(kBenanntesBild))->setAccessibleName(LadeText(kTxtTelefonmeldung));
+    element(QLatin1String(kBenanntesBild))->setAccessibleName(LadeText(text::TippScharfmeldung));
 
     // The harmless place for the keyboard focus: Space here arms nothing.
     setFocusPolicy(Qt::StrongFocus);

@@ -5,6 +5,7 @@
 #include "core/model/feldanzeige.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 
 #include <QHash>
 #include <QWidget>
@@ -13,9 +14,7 @@ namespace tad::ui {
 
 namespace {
 
-constexpr int kTxtName = 4800, kTxtTeile = 4801, kTxtOhneFunkruf = 4802;
-constexpr int kTxtNr = 710, kTxtText = 750, kTxtScharf = 760, kTxtUnscharf = 770, kTxtLeer = 9873;
-constexpr int kSchleife1 = 1520, kSchleifenAbstand = 10, kRelais1 = 1201, kRelais2 = 1210;
+constexpr int kSchleife[] = {text::TexteSchleife1, text::TexteSchleife2, text::TexteSchleife3};
 
 template <class T>
 QString anzeige(const TADDaten &d, const Vokabular &v, T TADDaten::*m, int index = 0)
@@ -34,7 +33,7 @@ QString liste(const QStringList &teile)
 {
     QString s = teile.value(0);
     for (qsizetype i = 1; i < teile.size(); ++i)
-        s = LadeText(kTxtTeile).arg(s, teile.at(i));
+        s = LadeText(text::ZugangTeile).arg(s, teile.at(i));
     return s;
 }
 
@@ -43,22 +42,26 @@ QString nummern(const TADDaten &d)
     QStringList gesetzt;
     for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0})
         if (!d.Rufnummer(n).trimmed().isEmpty())
-            gesetzt << LadeText(kTxtName).arg((LadeText(kTxtNr) + zahlText(n)).simplified(), d.Rufnummer(n).trimmed());
-    return gesetzt.isEmpty() ? LadeText(kTxtLeer) : liste(gesetzt);
+            gesetzt << LadeText(text::ZugangElement).arg((LadeText(text::UebersichtNr) + zahlText(n)).simplified(), d.Rufnummer(n).trimmed());
+    return gesetzt.isEmpty() ? LadeText(text::AnzeigeLeer) : liste(gesetzt);
 }
 
 QString schleifenTexte(const TADDaten &d, const Vokabular &v)
 {
+    // As the overview shows them: a word number without a word is no word.
     QStringList teile;
-    for (int i = 1; i <= 3; ++i)
-        teile << LadeText(kTxtName).arg(LadeText(kTxtText) + zahlText(i), anzeigeVon(d, v, &TADDaten::Schleifentext, i));
+    for (int i = 1; i <= 3; ++i) {
+        const int wort = d.Schleifentext(i);
+        const QString w = wort >= 1 && wort <= v.ns() ? v.schleife.at(wort - 1) : LadeText(text::AnzeigeLeer);
+        teile << LadeText(text::ZugangElement).arg(LadeText(text::UebersichtText) + zahlText(i), w);
+    }
     return liste(teile);
 }
 
 QString hauptText(const TADDaten &d, const Vokabular &v)
 {
     const QString worte = hauptTextWorte(d, v.haupt).trimmed();
-    return worte.isEmpty() ? LadeText(kTxtLeer) : worte;
+    return worte.isEmpty() ? LadeText(text::AnzeigeLeer) : worte;
 }
 
 QString rufannahme(const TADDaten &d, const Vokabular &v)
@@ -85,41 +88,41 @@ Wert feld(T TADDaten::*m)
 QList<LeseElement> aufbauen()
 {
     QList<LeseElement> l = {
-        {QStringLiteral("Image8"), 810, 0, feld(&TADDaten::Waehlart), {}},
-        {QStringLiteral("Image7"), 940, 0, feld(&TADDaten::Waehlverfahren), {}},
-        {QStringLiteral("Image16"), 930, 0, rufannahme, {}},
-        {QStringLiteral("Image27"), 960, 0, feld(&TADDaten::Waehlpause), {QStringLiteral("lblWait")}},
-        {QStringLiteral("lblTnummer"), 800, 0, [](const TADDaten &d, const Vokabular &) { return nummern(d); },
+        {QStringLiteral("Image8"), text::TippWaehlart, 0, feld(&TADDaten::Waehlart), {}},
+        {QStringLiteral("Image7"), text::TippWaehlverfahren, 0, feld(&TADDaten::Waehlverfahren), {}},
+        {QStringLiteral("Image16"), text::TippRufannahme, 0, rufannahme, {}},
+        {QStringLiteral("Image27"), text::TippWaehlpause, 0, feld(&TADDaten::Waehlpause), {QStringLiteral("lblWait")}},
+        {QStringLiteral("lblTnummer"), text::TippTelefonnummern, 0, [](const TADDaten &d, const Vokabular &) { return nummern(d); },
          {QStringLiteral("lblTnummer")}},
-        {QStringLiteral("txtScharf"), 850, 0,
-         [](const TADDaten &d, const Vokabular &) { return LadeText(d.Scharf != 0 ? kTxtScharf : kTxtUnscharf); },
+        {QStringLiteral("txtScharf"), text::TippScharfschaltung, 0,
+         [](const TADDaten &d, const Vokabular &) { return LadeText(d.Scharf != 0 ? text::UebersichtScharf : text::UebersichtUnscharf); },
          {QStringLiteral("txtScharf")}},
-        {QStringLiteral("Image23"), 840, 0, feld(&TADDaten::Scharfschaltverz), {}},
-        {QStringLiteral("Image24"), 860, 0, feld(&TADDaten::Alarmdauer), {}},
-        {QStringLiteral("Image25"), 900, 0, feld(&TADDaten::Netzausfallverz), {}},
-        {QStringLiteral("Image18"), 910, 0, hauptText, {QStringLiteral("txtHauptText")}},
+        {QStringLiteral("Image23"), text::TippScharfschaltverzoegerung, 0, feld(&TADDaten::Scharfschaltverz), {}},
+        {QStringLiteral("Image24"), text::TippAlarmdauer, 0, feld(&TADDaten::Alarmdauer), {}},
+        {QStringLiteral("Image25"), text::TippNetzausfall, 0, feld(&TADDaten::Netzausfallverz), {}},
+        {QStringLiteral("Image18"), text::TippHaupttext, 0, hauptText, {QStringLiteral("txtHauptText")}},
         {QStringLiteral("cmdAnhoeren"), 0, 0, {}, {}},
-        {QStringLiteral("lblTextS"), 920, 0, schleifenTexte, {QStringLiteral("lblTextS")}},
-        {QStringLiteral("lblScall"), 820, 0, feld(&TADDaten::Nachricht), {QStringLiteral("lblScall")},
-         [](const TADDaten &d) { return funkrufNummerVorhanden(d) ? QString() : LadeText(kTxtOhneFunkruf); }},
-        {QStringLiteral("lblAktivierungscode"), 830, 1710, feld(&TADDaten::Aktivierungscode),
+        {QStringLiteral("lblTextS"), text::TippSchleifentexte, 0, schleifenTexte, {QStringLiteral("lblTextS")}},
+        {QStringLiteral("lblScall"), text::TippNachricht, 0, feld(&TADDaten::Nachricht), {QStringLiteral("lblScall")},
+         [](const TADDaten &d) { return funkrufNummerVorhanden(d) ? QString() : LadeText(text::ZugangOhneFunkruf); }},
+        {QStringLiteral("lblAktivierungscode"), text::TippCodes, text::CodesAktivierungscode, feld(&TADDaten::Aktivierungscode),
          {QStringLiteral("lblAktivierungscode")}},
-        {QStringLiteral("lblBestaetigungscode"), 830, 1720, feld(&TADDaten::Bestaetigungscode),
+        {QStringLiteral("lblBestaetigungscode"), text::TippCodes, text::CodesBestaetigungscode, feld(&TADDaten::Bestaetigungscode),
          {QStringLiteral("lblBestaetigungscode")}},
     };
     for (int i = 1; i <= 3; ++i) {
-        const int zusatz = kSchleife1 + (i - 1) * kSchleifenAbstand;
-        l << LeseElement{feldName("Image13", i - 1), 890, zusatz,
+        const int zusatz = kSchleife[i - 1];
+        l << LeseElement{feldName("Image13", i - 1), text::TippSchleifenmodus, zusatz,
                          [i](const TADDaten &d, const Vokabular &v) { return schleifenModus(d, v, i); },
                          {feldName("picSAlert", i), feldName("imgSImp", i)}};
-        l << LeseElement{feldName("Image9", i - 1), 880, zusatz,
+        l << LeseElement{feldName("Image9", i - 1), text::TippSchleifenverzoegerung, zusatz,
                          [i](const TADDaten &d, const Vokabular &v) { return anzeigeVon(d, v, &TADDaten::Ausloeseverz, i); },
                          {feldName("lblZeit", i)}};
     }
-    l << LeseElement{feldName("Image3", 0), 870, kRelais1, feld(&TADDaten::Relais1), {}};
-    l << LeseElement{feldName("Image3", 1), 870, kRelais2, feld(&TADDaten::Relais2), {}};
-    l << LeseElement{QStringLiteral("Image11"), 865, 0, feld(&TADDaten::ImpulsdauerR2), {QStringLiteral("lblImpuls")}};
-    l << LeseElement{QStringLiteral("Image19"), 950, 0, {}, {}};
+    l << LeseElement{feldName("Image3", 0), text::TippRelaismodus, text::Relais1, feld(&TADDaten::Relais1), {}};
+    l << LeseElement{feldName("Image3", 1), text::TippRelaismodus, text::Relais2, feld(&TADDaten::Relais2), {}};
+    l << LeseElement{QStringLiteral("Image11"), text::TippImpulsdauer, 0, feld(&TADDaten::ImpulsdauerR2), {QStringLiteral("lblImpuls")}};
+    l << LeseElement{QStringLiteral("Image19"), text::TippProgrammieren, 0, {}, {}};
     return l;
 }
 
@@ -130,12 +133,12 @@ QString LeseElement::beschriftung() const
     if (text == 0)
         return {};
     const QString eigen = LadeText(text);
-    return zusatz == 0 ? eigen : LadeText(kTxtTeile).arg(eigen, ohneKuerzel(LadeText(zusatz)));
+    return zusatz == 0 ? eigen : LadeText(text::ZugangTeile).arg(eigen, ohneKuerzel(LadeText(zusatz)));
 }
 
 QString LeseElement::zugangsName(const TADDaten &d, const Vokabular &v) const
 {
-    return wert ? LadeText(kTxtName).arg(beschriftung(), wert(d, v)) : beschriftung();
+    return wert ? LadeText(text::ZugangElement).arg(beschriftung(), wert(d, v)) : beschriftung();
 }
 
 const QList<LeseElement> &lesefolge()

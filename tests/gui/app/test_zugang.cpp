@@ -9,6 +9,7 @@
 #include "fakedialoge.h"
 #include "testschrift.h"
 #include "zugangspruefung.h"
+#include "zugriffstasten.h"
 #include "core/model/programmzustand.h"
 #include "gui/app/frmmditad.h"
 #include "gui/app/frmstart.h"
@@ -150,7 +151,11 @@ private:
             geprueft << fensterName(pruefling);
             if (qEnvironmentVariableIsSet("BAUM"))
                 qInfo().noquote() << zugangBaum(pruefling);
-            for (const QString &f : zugangPruefen(pruefling))
+            // Access keys work in the active window only.
+            pruefling->window()->activateWindow();
+            if (!QTest::qWaitForWindowActive(pruefling->window()))
+                fehler << fensterName(pruefling) + QStringLiteral(": not active");
+            for (const QString &f : zugangPruefen(pruefling) + zugriffstastenPruefen(pruefling))
                 fehler << fensterName(pruefling) + QStringLiteral(": ") + f;
             m_offen.removeAt(i);
             schliessen(w);
@@ -314,7 +319,11 @@ private slots:
             starten();
         }
         QTest::qWait(0);
-        const QStringList fehler = zugangPruefen(haupt.get());
+        QStringList fehler = zugangPruefen(haupt.get());
+        // The menus' keys (the window is unlocked, so the bar takes them).
+        haupt->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(haupt.get()));
+        fehler << menueTastenPruefen(haupt->menuBar());
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join('\n')));
     }
 
