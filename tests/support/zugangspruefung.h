@@ -72,7 +72,8 @@ inline QString gehoerterName(const QAccessibleInterface *i)
 }
 
 // What tells two controls of the same name apart: the description and the
-// names of the groups around them (a frame's title, a named pane).
+// names of the frames around them (a screen reader says a frame's title
+// when the focus enters it; a pane without a role of its own it passes over).
 inline QString umfeld(const QAccessibleInterface *i)
 {
     QStringList teile{i->text(QAccessible::Description).trimmed()};
@@ -81,8 +82,7 @@ inline QString umfeld(const QAccessibleInterface *i)
         if (r == QAccessible::Window || r == QAccessible::Dialog || r == QAccessible::Application)
             break;
         const QString name = p->text(QAccessible::Name).trimmed();
-        if (!name.isEmpty() && (r == QAccessible::Grouping || r == QAccessible::Pane || r == QAccessible::Client
-                                || r == QAccessible::PageTab))
+        if (!name.isEmpty() && (r == QAccessible::Grouping || r == QAccessible::PageTab))
             teile << name;
     }
     return teile.join(QLatin1Char('|'));

@@ -599,6 +599,8 @@ inline constexpr int HilfeThemen = 4840;
 inline constexpr int HilfeTreffer = 4841;
 inline constexpr int HilfeVerweis = 4842;
 inline constexpr int HilfeAlleThemen = 4843;
+inline constexpr int HilfeSeite = 4844;
+inline constexpr int ZugangBereich = 4850;
 
 // 8000-8190 communication messages, default designation, code check, line errors
 inline constexpr int KeineGueltigenDatenTitel = 8000;

@@ -206,7 +206,7 @@ void HilfeFenster::themaZeigen(int n)
     txtSeite->setHtml(seiteInFarben(QString::fromUtf8(f.readAll()), txtSeite->palette()));
     // The page is named by its topic, as the contents list it.
     const QString titel = hilfeIndex().value(n).titel;
-    txtSeite->setAccessibleName(titel.isEmpty() ? windowTitle() : titel);
+    txtSeite->setAccessibleName(titel.isEmpty() ? windowTitle() : LadeText(text::HilfeSeite).arg(titel));
     txtSeite->setAccessibleDescription(QString());
     for (int i = 0; i < lstInhalt->count(); ++i)
         if (lstInhalt->item(i)->data(Qt::UserRole).toInt() == n)
