@@ -601,6 +601,11 @@ inline constexpr int HilfeVerweis = 4842;
 inline constexpr int HilfeAlleThemen = 4843;
 inline constexpr int HilfeSeite = 4844;
 inline constexpr int ZugangBereich = 4850;
+inline constexpr int ScallScharfmeldungRahmen = 4851;
+inline constexpr int VergleichTabelle = 4852;
+inline constexpr int VergleichDateiTitel = 4853;
+inline constexpr int UeberBaustein = 4854;
+inline constexpr int UeberZeichen = 4855;
 
 // 8000-8190 communication messages, default designation, code check, line errors
 inline constexpr int KeineGueltigenDatenTitel = 8000;

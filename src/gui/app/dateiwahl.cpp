@@ -12,10 +12,10 @@ namespace {
 constexpr int kNameOhneKunde = 9263;
 } // namespace
 
-std::optional<QString> Dateiwahl::laden(QWidget *eltern)
+std::optional<QString> Dateiwahl::laden(QWidget *eltern, const QString &titel)
 {
     DateiDialog d;
-    d.titel = LadeText(3000);
+    d.titel = titel.isEmpty() ? LadeText(3000) : titel;
     d.filter = LadeText(3010);
     d.endung = QStringLiteral("dat");
     d.ordner = startOrdner();
