@@ -13,6 +13,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -21,6 +22,8 @@ namespace tad::ui {
 
 namespace {
 constexpr double kStufen[] = {12.5, 25, 50, 75, 100, 125, 150, 200, 400};
+// The toolkit's own pictures of these commands, where the desktop has none.
+const QString kBilder = QStringLiteral(":/qt-project.org/dialogs/qprintpreviewdialog/images/");
 constexpr double kKleinste = 5, kGroesste = 1000;
 
 // The page's texts are German: "12,5 %".
@@ -41,16 +44,26 @@ Druckvorschau::Druckvorschau(QPrinter *drucker, std::function<void(QPrinter *)> 
     leiste = new QToolBar(this);
     leiste->setObjectName(QStringLiteral("leiste"));
 
-    const auto befehl = [this](int text, QKeySequence taste, auto wirkung) {
-        QAction *a = leiste->addAction(LadeText(text));
+    // Pictures with names: the bar stays short enough for the window; the
+    // names are the quick-info and what a screen reader says.
+    leiste->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    const auto befehl = [this](int text, QKeySequence taste, auto wirkung, const QString &bild = {}) {
+        QIcon icon = QIcon::fromTheme(bild);
+        if (icon.isNull() && !bild.isEmpty()) {
+            icon.addFile(kBilder + bild + QStringLiteral("-24.png"));
+            icon.addFile(kBilder + bild + QStringLiteral("-32.png"));
+        }
+        QAction *a = leiste->addAction(icon, LadeText(text));
         a->setShortcut(taste);
         a->setShortcutContext(Qt::WindowShortcut);
         connect(a, &QAction::triggered, this, wirkung);
+        // The page shown and the zoom change without a word from the pages.
+        connect(a, &QAction::triggered, this, &Druckvorschau::anzeigen);
         return a;
     };
     auto *passen = new QActionGroup(this);
-    cmdSeitenbreite = befehl(text::VorschauSeitenbreite, {}, [this] { vorschau->fitToWidth(); });
-    cmdGanzeSeite = befehl(text::VorschauGanzeSeite, {}, [this] { vorschau->fitInView(); });
+    cmdSeitenbreite = befehl(text::VorschauSeitenbreite, {}, [this] { vorschau->fitToWidth(); }, QStringLiteral("zoom-fit-width"));
+    cmdGanzeSeite = befehl(text::VorschauGanzeSeite, {}, [this] { vorschau->fitInView(); }, QStringLiteral("zoom-fit-page"));
     for (QAction *a : {cmdSeitenbreite, cmdGanzeSeite}) {
         a->setCheckable(true);
         passen->addAction(a);
@@ -73,22 +86,27 @@ Druckvorschau::Druckvorschau(QPrinter *drucker, std::function<void(QPrinter *)> 
         anzeigen();
     });
     connect(cboZoom, &QComboBox::textActivated, cboZoom->lineEdit(), &QLineEdit::editingFinished);
-    cmdVerkleinern = befehl(text::VorschauVerkleinern, QKeySequence::ZoomOut, [this] { vorschau->zoomOut(); });
-    cmdVergroessern = befehl(text::VorschauVergroessern, QKeySequence::ZoomIn, [this] { vorschau->zoomIn(); });
+    cmdVerkleinern = befehl(text::VorschauVerkleinern, QKeySequence::ZoomOut, [this] { vorschau->zoomOut(); },
+                            QStringLiteral("zoom-out"));
+    cmdVergroessern = befehl(text::VorschauVergroessern, QKeySequence::ZoomIn, [this] { vorschau->zoomIn(); },
+                             QStringLiteral("zoom-in"));
     // Ctrl++ is typed with Shift on most keyboards; Ctrl+= is the same key.
     cmdVergroessern->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     leiste->addSeparator();
     auto *ausrichtung = new QActionGroup(this);
-    cmdHochformat = befehl(text::VorschauHochformat, {}, [this] { vorschau->setPortraitOrientation(); });
-    cmdQuerformat = befehl(text::VorschauQuerformat, {}, [this] { vorschau->setLandscapeOrientation(); });
+    cmdHochformat = befehl(text::VorschauHochformat, {}, [this] { vorschau->setPortraitOrientation(); },
+                           QStringLiteral("layout-portrait"));
+    cmdQuerformat = befehl(text::VorschauQuerformat, {}, [this] { vorschau->setLandscapeOrientation(); },
+                           QStringLiteral("layout-landscape"));
     for (QAction *a : {cmdHochformat, cmdQuerformat}) {
         a->setCheckable(true);
         ausrichtung->addAction(a);
     }
     leiste->addSeparator();
-    cmdErsteSeite = befehl(text::VorschauErsteSeite, QKeySequence::MoveToStartOfDocument, [this] { vorschau->setCurrentPage(1); });
+    cmdErsteSeite = befehl(text::VorschauErsteSeite, QKeySequence::MoveToStartOfDocument, [this] { vorschau->setCurrentPage(1); },
+                           QStringLiteral("go-first"));
     cmdVorigeSeite = befehl(text::VorschauVorigeSeite, QKeySequence::MoveToPreviousPage,
-                            [this] { vorschau->setCurrentPage(vorschau->currentPage() - 1); });
+                            [this] { vorschau->setCurrentPage(vorschau->currentPage() - 1); }, QStringLiteral("go-previous"));
     auto *lblSeite = new QLabel(LadeText(text::VorschauSeite), leiste);
     txtSeite = new QSpinBox(leiste);
     txtSeite->setObjectName(QStringLiteral("txtSeite"));
@@ -98,31 +116,39 @@ Druckvorschau::Druckvorschau(QPrinter *drucker, std::function<void(QPrinter *)> 
     leiste->addWidget(txtSeite);
     leiste->addWidget(lblSeiten);
     connect(txtSeite, &QSpinBox::valueChanged, this, [this](int s) {
-        if (s != vorschau->currentPage())
+        if (s != vorschau->currentPage()) {
             vorschau->setCurrentPage(s);
+            anzeigen();
+        }
     });
     cmdNaechsteSeite = befehl(text::VorschauNaechsteSeite, QKeySequence::MoveToNextPage,
-                              [this] { vorschau->setCurrentPage(vorschau->currentPage() + 1); });
+                              [this] { vorschau->setCurrentPage(vorschau->currentPage() + 1); }, QStringLiteral("go-next"));
     cmdLetzteSeite = befehl(text::VorschauLetzteSeite, QKeySequence::MoveToEndOfDocument,
-                            [this] { vorschau->setCurrentPage(vorschau->pageCount()); });
+                            [this] { vorschau->setCurrentPage(vorschau->pageCount()); }, QStringLiteral("go-last"));
     leiste->addSeparator();
-    cmdDrucken = befehl(text::VorschauDrucken, QKeySequence::Print, [this] { drucken(); });
-    cmdSchliessen = befehl(text::VorschauSchliessen, QKeySequence::Close, [this] { reject(); });
+    cmdDrucken = befehl(text::VorschauDrucken, QKeySequence::Print, [this] { drucken(); }, QStringLiteral("printer"));
+    cmdSchliessen = befehl(text::VorschauSchliessen, QKeySequence::Close, [this] { reject(); }, QStringLiteral("window-close"));
+    if (cmdSchliessen->icon().isNull())
+        cmdSchliessen->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     for (QAction *a : leiste->actions())
         if (!a->isSeparator())
             befehlZugaenglich(a, leiste);
-    // The bar's button for the commands that do not fit.
+    // The bar's button for the commands that do not fit, last in the bar as it is shown.
     if (auto *weitere = leiste->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"))) {
         weitere->setAccessibleName(LadeText(text::LeisteWeitere));
         weitere->setToolTip(LadeText(text::LeisteWeitere));
         weitere->setFocusPolicy(Qt::TabFocus);
+        setTabOrder(leiste->widgetForAction(cmdSchliessen), weitere);
     }
 
     seiten = vorschau->findChild<QGraphicsView *>();
     if (seiten) {
         seiten->setAccessibleName(LadeText(text::VorschauSeiten));
-        // The view takes the focus, its drawing area is part of it.
+        // The pages take the focus first (the arrow keys scroll them); the
+        // drawing area is part of them.
+        seiten->setFocusPolicy(Qt::StrongFocus);
         seiten->viewport()->setFocusPolicy(Qt::NoFocus);
+        setTabOrder(seiten, leiste->widgetForAction(cmdSeitenbreite));
     }
     connect(vorschau, &QPrintPreviewWidget::previewChanged, this, &Druckvorschau::anzeigen);
 

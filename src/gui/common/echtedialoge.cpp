@@ -32,7 +32,8 @@ void vorschauGroesse(QWidget &dlg, QWidget *eltern)
     const QScreen *schirm = eltern ? eltern->screen() : QGuiApplication::primaryScreen();
     const QRect frei = schirm->availableGeometry();
     const int hoehe = frei.height() * 85 / 100;
-    const QSize groesse(qMin(frei.width(), hoehe * 4 / 5), hoehe);
+    // Wide enough for every command of its bar, where the screen has room.
+    const QSize groesse(qMin(frei.width(), qMax(hoehe * 4 / 5, dlg.sizeHint().width())), hoehe);
     dlg.resize(groesse);
     dlg.move(frei.center() - QPoint(groesse.width() / 2, groesse.height() / 2));
 }

@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace tad::ui {
@@ -50,6 +51,22 @@ QString seiteInFarben(QString html, const QPalette &p)
     const qsizetype kopfEnde = html.indexOf(QLatin1String("</head>"), 0, Qt::CaseInsensitive);
     return kopfEnde < 0 ? stil + html : html.insert(kopfEnde, stil);
 }
+
+// The page: Tab goes from link to link, selecting each whole; the link it
+// is on is announced with its text (the page's description), Enter follows it.
+class SeitenAnsicht : public QTextBrowser {
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        const bool bleibt = QTextBrowser::focusNextPrevChild(next);
+        const QTextCursor c = textCursor();
+        QTextCursor erstes(document());
+        erstes.setPosition(qMin(c.selectionStart() + 1, document()->characterCount() - 1));
+        const bool verweis = bleibt && hasFocus() && c.hasSelection() && erstes.charFormat().isAnchor();
+        setAccessibleDescription(verweis ? LadeText(text::HilfeVerweis).arg(c.selectedText()) : QString());
+        return bleibt;
+    }
+};
 
 QString seitenDatei(int n) { return kOrdner + QString::number(n) + QStringLiteral(".html"); }
 
@@ -137,16 +154,10 @@ HilfeFenster::HilfeFenster(QWidget *parent) : QWidget(parent, Qt::Window)
     });
 
 
-    txtSeite = new QTextBrowser;
+    txtSeite = new SeitenAnsicht;
     txtSeite->setObjectName(QStringLiteral("txtSeite"));
     txtSeite->setSearchPaths({kOrdner});
     txtSeite->setOpenLinks(false);
-    // A link reached by Tab is announced with its text; Enter follows it.
-    connect(txtSeite, &QTextBrowser::highlighted, this, [this](const QUrl &url) {
-        const QTextCursor c = txtSeite->textCursor();
-        const bool tastatur = !url.isEmpty() && txtSeite->hasFocus() && c.hasSelection();
-        txtSeite->setAccessibleDescription(tastatur ? LadeText(text::HilfeVerweis).arg(c.selectedText()) : QString());
-    });
     connect(txtSeite, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
         bool ok = false;
         const int n = url.fileName().section(QLatin1Char('.'), 0, 0).toInt(&ok);

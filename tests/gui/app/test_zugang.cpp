@@ -10,6 +10,7 @@
 #include "testschrift.h"
 #include "zugangspruefung.h"
 #include "zugriffstasten.h"
+#include "core/model/dateibefehle.h"
 #include "core/model/programmzustand.h"
 #include "gui/app/frmmditad.h"
 #include "gui/app/frmstart.h"
@@ -330,6 +331,10 @@ private slots:
     // Every item of the menus, and every window it opens.
     void menues()
     {
+        // A record with a file of its own, so its history can be shown.
+        const QString datei = ordner.filePath(QStringLiteral("anlage.dat"));
+        QVERIFY(DateiSpeichern(datei, nullptr));
+        QVERIFY(haupt->dateiLaden(datei));
         QList<QPair<QString, QAction *>> eintraege;
         for (QAction *a : haupt->menuBar()->actions())
             if (a->menu() && a->isVisible())
@@ -352,7 +357,7 @@ private slots:
         qInfo().noquote() << wache.geprueft.join('\n');
         // The walk reached the windows it is there for.
         for (const char *name : {"frmZeiten", "frmKundenDaten", "frmPortWahl", "frmueber", "HilfeFenster",
-                                 "Druckvorschau", "QMessageBox"}) {
+                                 "Druckvorschau", "QMessageBox", "frmAnlagen", "frmVerlauf"}) {
             const QString n = QString::fromLatin1(name);
             QVERIFY2(std::any_of(wache.geprueft.cbegin(), wache.geprueft.cend(),
                                  [&n](const QString &g) { return g.contains(QStringLiteral("-> ") + n); }),
