@@ -115,6 +115,9 @@ Druckvorschau::Druckvorschau(QPrinter *drucker, std::function<void(QPrinter *)> 
     leiste->addWidget(lblSeite);
     leiste->addWidget(txtSeite);
     leiste->addWidget(lblSeiten);
+    // The labels are read with the field; the bar would make them Tab stops.
+    for (QLabel *l : {lblSeite, lblSeiten})
+        l->setFocusPolicy(Qt::NoFocus);
     connect(txtSeite, &QSpinBox::valueChanged, this, [this](int s) {
         if (s != vorschau->currentPage()) {
             vorschau->setCurrentPage(s);

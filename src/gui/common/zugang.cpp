@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace tad::ui {
 
@@ -31,18 +32,17 @@ void auswahlBenennen(QComboBox *c, const QString &name)
     label->setText(name);
 }
 
-void befehlZugaenglich(QAction *a, QWidget *leiste)
+void befehlZugaenglich(QAction *a, QToolBar *leiste)
 {
     const QString name = ohneKuerzel(a->text());
-    QWidget *knopf = nullptr;
-    if (auto *bar = qobject_cast<QToolBar *>(leiste))
-        knopf = bar->widgetForAction(a);
-    if (knopf)
-        knopf->setFocusPolicy(Qt::TabFocus);
+    // Only a command's own button; a field placed on the bar keeps its ways.
+    auto *knopf = qobject_cast<QToolButton *>(leiste->widgetForAction(a));
+    if (!knopf)
+        return;
+    knopf->setFocusPolicy(Qt::TabFocus);
     const QString taste = a->shortcut().toString(QKeySequence::NativeText);
     a->setToolTip(taste.isEmpty() ? name : LadeText(text::BefehlMitTaste).arg(name, taste));
-    if (knopf)
-        knopf->setAccessibleDescription(taste.isEmpty() ? QString() : LadeText(text::BefehlTaste).arg(taste));
+    knopf->setAccessibleDescription(taste.isEmpty() ? QString() : LadeText(text::BefehlTaste).arg(taste));
 }
 
 } // namespace tad::ui

@@ -5,7 +5,7 @@
 
 class QAction;
 class QComboBox;
-class QWidget;
+class QToolBar;
 
 namespace tad::ui {
 
@@ -18,7 +18,7 @@ void auswahlBenennen(QComboBox *c, const QString &name);
 
 // A command of a tool bar that takes the focus: its button is a Tab stop,
 // its quick-info and accessible description tell its key ("Drucken
-// (Strg+P)", "Tastenkürzel: Strg+P").
-void befehlZugaenglich(QAction *a, QWidget *leiste);
+// (Strg+P)", "Tastenkürzel: Strg+P"). A field placed on the bar is left alone.
+void befehlZugaenglich(QAction *a, QToolBar *leiste);
 
 } // namespace tad::ui

@@ -795,7 +795,8 @@ private slots:
         // Tab reaches every command of the bar, in its order.
         QList<QWidget *> befehle;
         for (QAction *a : dlg->leiste->actions())
-            if (QWidget *w = dlg->leiste->widgetForAction(a); w && !a->isSeparator() && w->isEnabled() && w->isVisible())
+            if (QWidget *w = dlg->leiste->widgetForAction(a); w && !a->isSeparator() && w->isEnabled() && w->isVisible()
+                                                                 && !qobject_cast<QLabel *>(w))
                 befehle << w;
         QList<QWidget *> erreicht;
         for (int i = 0; i < 30 && erreicht.size() < 40; ++i) {
