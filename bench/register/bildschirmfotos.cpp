@@ -8,6 +8,7 @@
 // are taken from the environment; offscreen otherwise.
 
 #include "beispielanlagen.h"
+#include "dunklepalette.h"
 #include "core/datenbank/journal.h"
 #include "core/model/dateischreiben.h"
 #include "core/model/programmeinstellungen.h"
@@ -143,19 +144,6 @@ void journalSchreiben(const QString &ordner)
     }
 }
 
-QPalette dunklePalette()
-{
-    QPalette p;
-    const QColor grund(0x2b, 0x2b, 0x2b), feld(0x1e, 0x1e, 0x1e), schrift(0xee, 0xee, 0xee);
-    for (auto [rolle, farbe] : {std::pair{QPalette::Window, grund}, {QPalette::WindowText, schrift},
-                                {QPalette::Base, feld}, {QPalette::AlternateBase, grund}, {QPalette::Text, schrift},
-                                {QPalette::Button, QColor(0x35, 0x35, 0x35)}, {QPalette::ButtonText, schrift},
-                                {QPalette::Highlight, QColor(0x2a, 0x62, 0xb8)}, {QPalette::HighlightedText, schrift},
-                                {QPalette::ToolTipBase, feld}, {QPalette::ToolTipText, schrift}})
-        p.setColor(rolle, farbe);
-    return p;
-}
-
 bool gelesenSpeichern(ui::frmAnlagen &f, const QString &datei)
 {
     if (f.liest()) {
@@ -178,7 +166,7 @@ int main(int argc, char **argv)
     const QDir ziel(args.size() > 1 ? args.at(1) : QStringLiteral("."));
     const bool dunkel = args.contains(QStringLiteral("--dunkel"));
     if (dunkel)
-        QApplication::setPalette(dunklePalette());
+        QApplication::setPalette(test::dunklePalette());
     QTemporaryDir ordner;
     qputenv("TAD_PROGRAMMORDNER", ordner.path().toLocal8Bit());
     ProgrammzustandStartwerte();

@@ -4,6 +4,7 @@
 #include "fehler.h"
 #include "unterbrechung.h"
 
+#include "core/datenbank/abgleich.h"
 #include "core/link/codepruefen.h"
 #include "core/link/datenblock.h"
 #include "core/link/firmwareabfrage.h"
@@ -16,6 +17,7 @@
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 #include "core/model/werkscode.h"
 
 #include <cstdio>
@@ -88,13 +90,13 @@ int anschlussLesen(const QStringList &args, Anschluss &a, QStringList &rest, QTe
     return kErfolg;
 }
 
-QString oeffnungsfehler(const Anschluss &a, const QString &systemFehler, int textBasis)
+QString oeffnungsfehler(const Anschluss &a, const QString &systemFehler, Textlauf texte)
 {
     // The device as it was named, escaped as file names are, also where
     // the reason names it.
     const QString geraet = steuerzeichenMaskiert(a.geraet);
     const QString grund = a.geraet.isEmpty() ? systemFehler : QString(systemFehler).replace(a.geraet, geraet);
-    return a.com > 0 ? meldungOeffnungsfehler(a.com, grund, textBasis)
+    return a.com > 0 ? meldungOeffnungsfehler(a.com, grund, texte)
                      : geraet + QStringLiteral(": \"") + grund + QLatin1Char('"');
 }
 
@@ -110,7 +112,7 @@ QString keineGueltigenDaten() { return LadeText(8000) + QStringLiteral(": ") + m
 void verbindungVerloren(QTextStream &err, Verlustfolge f)
 {
     fortschrittAbschliessen(err);
-    err << LadeText(verlorenTitel()) << ": " << meldungVerbindungVerloren(f) << '\n';
+    err << LadeText(text::VerbindungVerlorenTitel) << ": " << meldungVerbindungVerloren(f) << '\n';
 }
 
 int abgebrochen(QTextStream &err)
@@ -202,7 +204,7 @@ std::optional<QString> codeLesen(Unterbrechung &strgC, QTextStream &err)
         zeile->chop(1);
     const QString code = zeile ? QString::fromUtf8(*zeile) : QString();
     if (const int fehler = CodePruefen(code)) {
-        err << LadeText(kCodeFehlerTitel) << ": " << LadeText(fehler) << '\n';
+        err << LadeText(text::CodeFehlerTitel) << ": " << LadeText(fehler) << '\n';
         return std::nullopt;
     }
     return code;
@@ -256,8 +258,13 @@ void eintragen(Vorgang v, bool erledigt, const QString &meldung, int stufe, QTex
     u.datei = datei;
     u.bezeichnung = Daten.KdBezeichnung.trimmed();
     u.sicherung = sicherung;
-    if (const QString fehler = journalEintragen(u); !fehler.isEmpty())
+    if (const QString fehler = journalEintragen(u); !fehler.isEmpty()) {
         err << LadeText(kJournalFehlt) << ' ' << fehler << '\n';
+        return;
+    }
+    // A firm's server that was not reached: the entry waits on this machine.
+    if (const Abgleich::Stand &s = abgleich().stand(); s.server && !s.erreichbar)
+        err << LadeText(text::UebertragungEingereiht) << ' ' << s.meldung << '\n';
 }
 
 bool offlineStarten(const QString &pfad, QTextStream &err)

@@ -5,7 +5,6 @@
 #include "feldtabelle.h"
 #include "stringtabelle.h"
 
-
 namespace tad {
 
 LadeErgebnis dateiInhaltPruefen(const QByteArray &inhalt)
@@ -15,7 +14,11 @@ LadeErgebnis dateiInhaltPruefen(const QByteArray &inhalt)
         e.status = LadeStatus::UnbekanntesFormat;
         return e;
     }
-    TADDaten d = datenAusBytes(inhalt);
+    // A file of an older version ends before the fields that came later: it
+    // is read over the defaults, so those keep the field table's defaults.
+    QByteArray bild = datenZuBytes(standardDaten(0, 0, QString(), QString()));
+    bild.replace(0, inhalt.size(), inhalt);
+    TADDaten d = datenAusBytes(bild);
     const QByteArray kennung = inhalt.left(5);
     const Dateiversion *version = nullptr;
     for (const Dateiversion &v : kDateiversionen)
@@ -35,16 +38,9 @@ LadeErgebnis dateiInhaltPruefen(const QByteArray &inhalt)
         }
     }
     if (stufe <= 2) {
-        d.Waehlpause = 10;
-        d.ScharfMeldung = 0;
-        d.Wahlwiederholung = 0;
+        // The units of these files trigger on the loop's state.
         for (int i = 1; i <= 3; ++i)
             d.Ausloesung(i) = 1;
-    }
-    if (stufe <= 3) {
-        d.ImpulsdauerR2 = 2;
-        d.Reserve1 = 0;
-        d.Reserve2 = 0;
     }
     const Grenzpruefung g = grenzenAnwenden(d);
     if (g.abgelehnt) {
@@ -107,7 +103,8 @@ QString inAnfuehrung(const QString &s) { return QLatin1Char('"') + s + QLatin1Ch
 
 QString meldungUnbekanntesFormat(const QString &name)
 {
-    return LadeText(3020) + name + LadeText(3030) + kZeilenumbruch + LadeText(3040);
+    return LadeText(text::LadefehlerDatei) + name + LadeText(text::LadefehlerUrsache) + kZeilenumbruch
+           + LadeText(text::UnbekanntesFormat);
 }
 
 QString ladeMeldung(const LadeErgebnis &e, const QString &name)
@@ -116,19 +113,23 @@ QString ladeMeldung(const LadeErgebnis &e, const QString &name)
     case LadeStatus::Ok: return {};
     case LadeStatus::UnbekanntesFormat: return meldungUnbekanntesFormat(name);
     case LadeStatus::Lesefehler: return meldungLesefehler(name, e.systemFehler);
-    case LadeStatus::Unzulaessig: return LadeText(3020) + name + LadeText(3030) + kZeilenumbruch + e.systemFehler;
+    case LadeStatus::Unzulaessig:
+        return LadeText(text::LadefehlerDatei) + name + LadeText(text::LadefehlerUrsache) + kZeilenumbruch
+               + e.systemFehler;
     }
     return {};
 }
 
 QString meldungLesefehler(const QString &name, const QString &systemFehler)
 {
-    return LadeText(3020) + name + LadeText(3030) + kZeilenumbruch + inAnfuehrung(systemFehler);
+    return LadeText(text::LadefehlerDatei) + name + LadeText(text::LadefehlerUrsache) + kZeilenumbruch
+           + inAnfuehrung(systemFehler);
 }
 
 QString meldungSchreibfehler(const QString &name, const QString &systemFehler)
 {
-    return LadeText(3120) + name + LadeText(3130) + kZeilenumbruch + inAnfuehrung(systemFehler);
+    return LadeText(text::SchreibfehlerDatei) + name + LadeText(text::SchreibfehlerUrsache) + kZeilenumbruch
+           + inAnfuehrung(systemFehler);
 }
 
 } // namespace tad

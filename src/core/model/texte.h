@@ -346,7 +346,8 @@ inline constexpr int SicherungsordnerFremd = 4051;
 inline constexpr int GeraeteintragFehlerhaft = 4052;
 inline constexpr int KeinHeimatordner = 4053;
 
-// 4100-4149 the windows: Save over a file another program changed, the commissioning record's own lines, fitting the windows to a small screen
+// 4100-4149 the windows: Save over a file another program changed, the commissioning record's own lines, fitting the
+// windows to a small screen
 inline constexpr int DateiFremdGeaendert = 4100;
 inline constexpr int DateiFremdGroesse = 4101;
 inline constexpr int DateiFremdZeit = 4102;
@@ -538,6 +539,7 @@ inline constexpr int TippAnlagen = 4565;
 inline constexpr int AnlagenOhneCache = 4569;
 inline constexpr int NeueAnlage = 4570;
 inline constexpr int AnlagenWerWo = 4571;
+inline constexpr int AnlagenSucheLeeren = 4572;
 
 // 4600-4619 why a file of the register is no installation
 inline constexpr int AnlageNichtLesbar = 4600;
@@ -568,6 +570,71 @@ inline constexpr int LetzteUebertragung = 4656;
 inline constexpr int RegisterOhneOrdner = 4660;
 inline constexpr int VerlaufErsterStand = 4661;
 inline constexpr int VerlaufSicherungPfad = 4662;
+
+// 4670-4699 the history's window and page
+inline constexpr int MenueVerlauf = 4670;
+inline constexpr int VerlaufTitel = 4671;
+inline constexpr int VerlaufDruckTitel = 4672;
+inline constexpr int VerlaufSeitenTitel = 4673;
+inline constexpr int VerlaufVorgang = 4674;
+inline constexpr int VerlaufErgebnis = 4675;
+inline constexpr int VerlaufWer = 4676;
+inline constexpr int VerlaufVon = 4677;
+inline constexpr int VerlaufStandLaden = 4678;
+inline constexpr int VerlaufVergleichen = 4679;
+inline constexpr int VerlaufDrucken = 4680;
+inline constexpr int VerlaufVergleichenHinweis = 4681;
+inline constexpr int VerlaufVergleichTitel = 4682;
+inline constexpr int VerlaufKeineEintraege = 4683;
+inline constexpr int VerlaufOhneDatei = 4684;
+inline constexpr int VerlaufOhneJournal = 4686;
+// 4700-4709 the register on a firm's server: the server's messages
+inline constexpr int ServerAnmeldungAbgelehnt = 4700;
+inline constexpr int ServerKeinRecht = 4701;
+
+// 4710-4719 the register on a firm's server: the queue of this machine, the register's copy
+inline constexpr int RegisterWartenN = 4710;
+inline constexpr int RegisterWartetEiner = 4711;
+inline constexpr int RegisterNichtErreichbar = 4712;
+inline constexpr int UebertragungEingereiht = 4713;
+inline constexpr int RegisterKopieVom = 4714;
+inline constexpr int RegisterKeineKopie = 4715;
+inline constexpr int VerlaufAusKopie = 4716;
+inline constexpr int KopieMitGrund = 4717;
+inline constexpr int ZeileAusKopie = 4718;
+
+// 4720-4729 who did what
+inline constexpr int VorgangVon = 4720;
+inline constexpr int TechnikerAufRechner = 4722;
+
+// 4730-4749, 4760-4769 where the register is kept: the settings dialog, the server's password
+inline constexpr int MenueRegisterwahl = 4730;
+inline constexpr int RegisterwahlTitel = 4731;
+inline constexpr int RegisterwahlLokal = 4732;
+inline constexpr int RegisterwahlServer = 4733;
+inline constexpr int RegisterwahlHost = 4734;
+inline constexpr int RegisterwahlPort = 4735;
+inline constexpr int RegisterwahlDatenbank = 4736;
+inline constexpr int RegisterwahlBenutzer = 4737;
+inline constexpr int RegisterwahlZertifikat = 4738;
+inline constexpr int RegisterwahlZertifikatWaehlen = 4739;
+inline constexpr int RegisterwahlTechniker = 4740;
+inline constexpr int RegisterwahlTlsNoetig = 4741;
+inline constexpr int RegisterwahlPasswortHinweis = 4742;
+inline constexpr int RegisterwahlPruefen = 4743;
+inline constexpr int RegisterwahlVerbunden = 4744;
+inline constexpr int RegisterwahlHostFehlt = 4745;
+inline constexpr int ServerPasswortFrage = 4746;
+inline constexpr int ServerPasswortTitel = 4747;
+inline constexpr int RegisterwahlTlsLokal = 4748;
+inline constexpr int RegisterwahlZertifikatTitel = 4749;
+inline constexpr int RegisterwahlZertifikatFilter = 4760;
+inline constexpr int RegisterwahlServerRahmen = 4761;
+
+// 4750-4759 two technicians on one installation
+inline constexpr int AnlageAuchGeoeffnet = 4750;
+inline constexpr int AnlageSchonGeoeffnetTitel = 4751;
+inline constexpr int AnlageSchonGeoeffnetRat = 4752;
 
 // 4800-4899 keyboard and screen readers: names and descriptions where a window shows no text of its own
 inline constexpr int ZugangElement = 4800;

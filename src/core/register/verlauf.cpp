@@ -2,18 +2,18 @@
 #include "core/model/einstellungsdatei.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 #include "core/report/bericht.h"
 
 #include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
+#include <memory>
 
 namespace tad {
 
 namespace {
-
-constexpr int kAenderung = 4620, kDatei = 4621, kSicherung = 4622, kErledigt = 4525, kFehlgeschlagen = 4526;
 
 // Backups are told apart by their names: a path spelled otherwise is the same backup.
 QString sicherungsname(const QString &pfad) { return QFileInfo(pfad).fileName(); }
@@ -44,17 +44,44 @@ Verlauf verlaufLesen(const QString &datei, const Datenbankort &ort)
     QSet<QString> benannt;
     {
         Datenbank db(ort);
-        bool ok = db.bereit();
+        std::unique_ptr<Datenbank> lokal;
+        if (ort.istServer())
+            lokal = std::make_unique<Datenbank>(lokaleDatenbank());
+        v.ausKopie = lokal && !db.bereit();
+        Datenbank &quelle = v.ausKopie ? *lokal : db;
+        if (v.ausKopie)
+            v.meldung = db.meldung();
+        bool ok = quelle.bereit();
         if (ok)
-            journal = journalDerAnlage(db, v.datei, v.bezeichnung, &ok);
+            journal = journalDerAnlage(quelle, v.datei, v.bezeichnung, &ok);
+        // Kept for the time the server is away, in one change.
+        if (ok && lokal && !v.ausKopie && !journal.isEmpty() && lokal->bereit() && lokal->beginnen()) {
+            bool kopiert = true;
+            for (const Journaleintrag &e : journal)
+                kopiert = kopiert && eintragSpeichern(*lokal, e);
+            if (!kopiert || !lokal->abschliessen())
+                lokal->verwerfen();
+        }
+        // What this machine has not sent yet belongs to the history as well.
+        QSet<QString> ids;
+        for (const Journaleintrag &e : journal)
+            ids.insert(e.id);
+        if (ok && lokal && lokal->bereit()) {
+            bool wartendOk = false;
+            for (const Journaleintrag &e : journalDerAnlage(*lokal, v.datei, v.bezeichnung, &wartendOk, Ablage::Warteschlange))
+                if (!ids.contains(e.id))
+                    journal << e;
+            std::stable_sort(journal.begin(), journal.end(),
+                             [](const Journaleintrag &a, const Journaleintrag &b) { return a.zeit > b.zeit; });
+        }
         // A file that cannot be read is still known by the journal's name for it.
         if (ok && v.bezeichnung.isEmpty() && !journal.isEmpty())
             v.bezeichnung = journal.first().u.bezeichnung;
         if (ok && !v.bezeichnung.isEmpty())
-            for (const QString &s : sicherungenImJournal(db, v.bezeichnung, &ok))
+            for (const QString &s : sicherungenImJournal(quelle, v.bezeichnung, &ok))
                 benannt.insert(sicherungsname(s));
-        if (!ok)
-            v.meldung = db.meldung();
+        if (!ok && v.meldung.isEmpty())
+            v.meldung = quelle.meldung();
     }
     for (const Journaleintrag &j : journal) {
         Verlaufseintrag e;
@@ -107,25 +134,36 @@ Verlauf verlaufLesen(const QString &datei, const Datenbankort &ort)
     return v;
 }
 
-QString aenderungText(const VergleichsZeile &z) { return LadeText(kAenderung).arg(z.feld, z.links, z.rechts); }
+QString aenderungText(const VergleichsZeile &z)
+{
+    return LadeText(text::VerlaufAenderung).arg(z.feld, z.links, z.rechts);
+}
 
 QString verlaufZeit(const QDateTime &zeit) { return berichtZeit(zeit); }
 
 QString verlaufArt(const Verlaufseintrag &e)
 {
     switch (e.art) {
-    case Verlaufsart::Datei: return LadeText(kDatei);
+    case Verlaufsart::Datei: return LadeText(text::VerlaufDatei);
     case Verlaufsart::Uebertragung: return vorgangText(e.journal->u.vorgang);
-    case Verlaufsart::Sicherung: return LadeText(kSicherung).arg(aktionsText(e.sicherung->aktion));
+    case Verlaufsart::Sicherung: return LadeText(text::VerlaufSicherung).arg(aktionsText(e.sicherung->aktion));
     }
     return QString();
+}
+
+QString verlaufWer(const Verlaufseintrag &e)
+{
+    if (!e.journal || e.journal->techniker.isEmpty())
+        return QString();
+    return e.journal->rechner.isEmpty() ? e.journal->techniker
+                                        : LadeText(text::TechnikerAufRechner).arg(e.journal->techniker, e.journal->rechner);
 }
 
 QString verlaufErgebnis(const Verlaufseintrag &e)
 {
     if (e.art != Verlaufsart::Uebertragung)
         return QString();
-    return LadeText(e.journal->u.erledigt ? kErledigt : kFehlgeschlagen);
+    return LadeText(e.journal->u.erledigt ? text::Erledigt : text::Fehlgeschlagen);
 }
 
 } // namespace tad

@@ -237,6 +237,10 @@ void frmMDITAD::statusleisteAnlegen()
         fokusrahmenAnlegen(l);
     }
     imgPhone->hide();
+    lblRegister = new QLabel(Picture1);
+    lblRegister->setObjectName(QStringLiteral("lblRegister"));
+    lblRegister->setTextFormat(Qt::PlainText);
+    lblRegister->hide();
     lay->addWidget(Image2);
     lay->addWidget(txtCOM);
     lay->addSpacing(6);
@@ -247,6 +251,7 @@ void frmMDITAD::statusleisteAnlegen()
     lay->addSpacing(6);
     lay->addWidget(Image4);
     lay->addWidget(txtStatus, 1);
+    lay->addWidget(lblRegister);
     lay->addWidget(imgPhone);
     lay->addWidget(imgNoPhone);
 }
@@ -318,6 +323,7 @@ void frmMDITAD::menuesAnlegen()
 
     mnuEinstell = menue(nullptr, 400);
     mnuPort = eintrag(mnuEinstell, 410, [this] { mnuPort_Click(); });
+    mnuRegisterwahl = eintrag(mnuEinstell, 4730, [this] { mnuRegisterwahl_Click(); });
     mnuQuickInfo = eintrag(mnuEinstell, 420, [this] { mnuQuickInfo_Click(); });
     mnuQuickInfo->setCheckable(true);
     mnuLanguage = menue(mnuEinstell, 0);
@@ -358,6 +364,7 @@ void frmMDITAD::Language_Update()
     for (const auto &e : eintraege)
         e.a->setText(LadeText(e.n));
     mnuPFont->setText(LadeText(9540));
+    mnuRegisterwahl->setText(LadeText(text::MenueRegisterwahl));
     mnuHelpWin->setText(LadeText(9541));
     mnuHelpInh->setText(LadeText(9542));
     mnuHelpSeek->setText(LadeText(9543));

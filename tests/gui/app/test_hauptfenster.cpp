@@ -14,7 +14,7 @@
 #include "core/model/stringtabelle.h"
 #include "gui/editors/editoren.h"
 #include "gui/editors/editorfenster.h"
-#include "core/link/ptysimulator.h"
+#include "simulator/ptysimulator.h"
 #include "gui/editors/frmkundendaten.h"
 #include "gui/overview/frmausgabe.h"
 #include "gui/overview/uebersicht.h"
