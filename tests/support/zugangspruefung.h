@@ -110,6 +110,8 @@ inline const ui::LeseElement *uebersichtsElement(const QAccessibleInterface *i)
 
 } // namespace zugang
 
+// The tree of interfaces below w as lines (where, name, value, description,
+// labels; F focusable, I invisible): printed with a fault.
 inline void baumZeilen(QAccessibleInterface *i, int tiefe, QStringList &aus)
 {
     const QAccessible::State s = i->state();

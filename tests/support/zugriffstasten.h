@@ -55,7 +55,7 @@ inline QMap<QChar, QList<Eigner>> eigner(QWidget *fenster)
             text = b->text();
         else if (auto *g = qobject_cast<QGroupBox *>(w))
             text = g->title();
-        else if (auto *l = qobject_cast<QLabel *>(w); l && l->buddy())
+        else if (auto *l = qobject_cast<QLabel *>(w); l && l->buddy() && l->buddy()->isEnabled() && l->buddy()->isVisibleTo(fenster))
             text = l->text();
         if (const QChar k = taste(text); !k.isNull())
             m[k] << Eigner{w, text};

@@ -150,14 +150,16 @@ private:
                 continue;
             QWidget *pruefling = inhalt(w);
             geprueft << fensterName(pruefling);
-            if (qEnvironmentVariableIsSet("BAUM"))
-                qInfo().noquote() << zugangBaum(pruefling);
             // Access keys work in the active window only.
             pruefling->window()->activateWindow();
             if (!QTest::qWaitForWindowActive(pruefling->window()))
                 fehler << fensterName(pruefling) + QStringLiteral(": not active");
-            for (const QString &f : zugangPruefen(pruefling) + zugriffstastenPruefen(pruefling))
+            const QStringList hier = zugangPruefen(pruefling) + zugriffstastenPruefen(pruefling);
+            for (const QString &f : hier)
                 fehler << fensterName(pruefling) + QStringLiteral(": ") + f;
+            // What the screen reader meets there, to find the fault by.
+            if (!hier.isEmpty())
+                qInfo().noquote() << zugangBaum(pruefling);
             m_offen.removeAt(i);
             schliessen(w);
             i = 0;
