@@ -35,6 +35,8 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -239,7 +241,7 @@ private slots:
     {
         QTest::addColumn<QString>("regel");
         QTest::addColumn<bool>("gebrochen");
-        for (const char *r : {"unbenannt", "nurWert", "doppelt", "uebersicht"}) {
+        for (const char *r : {"unbenannt", "nurWert", "doppelt", "uebersicht", "zugriff"}) {
             QTest::newRow(qPrintable(QStringLiteral("%1 broken").arg(QLatin1String(r)))) << QString::fromLatin1(r) << true;
             QTest::newRow(qPrintable(QStringLiteral("%1 mended").arg(QLatin1String(r)))) << QString::fromLatin1(r) << false;
         }
@@ -277,6 +279,19 @@ private slots:
                 (new QVBoxLayout(gruppe))->addWidget(o);
                 lay->addWidget(gruppe);
             }
+        } else if (regel == "zugriff") {
+            // A key the button shares with a field: the field first, or the
+            // press lands on the button.
+            // The toolkit tries a shared key's owners in the order their keys were made.
+            auto *k = gebrochen ? new QPushButton(QStringLiteral("&Abbruch")) : nullptr;
+            auto *feld = new QLineEdit;
+            auto *l = new QLabel(QStringLiteral("&Alarmdauer"));
+            l->setBuddy(feld);
+            if (!k)
+                k = new QPushButton(QStringLiteral("&Abbruch"));
+            lay->addWidget(l);
+            lay->addWidget(feld);
+            lay->addWidget(k);
         } else {
             haupt->show();
             pruefling = haupt.get();
@@ -287,9 +302,9 @@ private slots:
         }
         if (pruefling == &fenster) {
             fenster.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+            QVERIFY(QTest::qWaitForWindowActive(&fenster));
         }
-        const QStringList fehler = zugangPruefen(pruefling);
+        const QStringList fehler = regel == "zugriff" ? zugriffstastenPruefen(pruefling) : zugangPruefen(pruefling);
         if (!gebrochen) {
             QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join('\n')));
             return;
