@@ -131,6 +131,8 @@ Druckvorschau::Druckvorschau(QPrinter *drucker, std::function<void(QPrinter *)> 
     leiste->addSeparator();
     cmdDrucken = befehl(text::VorschauDrucken, QKeySequence::Print, [this] { drucken(); }, QStringLiteral("printer"));
     cmdSchliessen = befehl(text::VorschauSchliessen, QKeySequence::Close, [this] { reject(); }, QStringLiteral("window-close"));
+    // Every key the desktop closes a window with (Ctrl+W, Ctrl+F4); Esc as every dialog.
+    cmdSchliessen->setShortcuts(QKeySequence::Close);
     if (cmdSchliessen->icon().isNull())
         cmdSchliessen->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     for (QAction *a : leiste->actions())

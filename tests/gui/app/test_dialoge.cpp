@@ -826,7 +826,7 @@ private slots:
         zu->show();
         zu->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(zu.get()));
-        QTest::keySequence(QApplication::focusWidget(), QKeySequence::Close);
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::CTRL | Qt::Key_W));
         QVERIFY(!zu->isVisible());
         QCOMPARE(zu->result(), int(QDialog::Rejected));
     }
