@@ -4,6 +4,7 @@
 #include "core/model/stringtabelle.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDesktopServices>
 #include <QInputDialog>
 #include <QLabel>
@@ -85,6 +86,17 @@ Antwort EchteDialoge::meldung(QWidget *eltern, const Meldung &m)
     // With a help button beside it, a lone OK would not be taken as Esc.
     if (m.knoepfe == Knoepfe::Ok)
         box.setEscapeButton(QMessageBox::Ok);
+    // The row of buttons hands its focus on to a button: a screen reader
+    // would find the nameless row focused besides the button. Once the box
+    // has given the button the focus, the button keeps it on its own.
+    QTimer::singleShot(0, &box, [&box] {
+        auto *knoepfe = box.findChild<QDialogButtonBox *>();
+        QWidget *knopf = knoepfe ? knoepfe->focusProxy() : nullptr;
+        if (!knopf)
+            return;
+        knoepfe->setFocusProxy(nullptr);
+        knopf->setFocus(Qt::OtherFocusReason);
+    });
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Cancel: return Antwort::Abbrechen;

@@ -32,6 +32,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMimeData>
 #include <QLabel>
@@ -593,6 +594,32 @@ private slots:
         QCOMPARE(gezeigt, text);
         QCOMPARE(format, Qt::PlainText);
         QVERIFY(!links);
+        dialogeSetzen(&fake);
+    }
+
+    // The row of a message's buttons no longer hands the focus on (a screen
+    // reader found the nameless row focused): the focus is still on the
+    // first button when the message opens, and Tab goes to the next.
+    void meldungFokusAufDemKnopf()
+    {
+        dialogeSetzen(nullptr);
+        QStringList fokus;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box && QTest::qWaitForWindowActive(box));
+            QTRY_VERIFY(QApplication::focusWidget() && box->isAncestorOf(QApplication::focusWidget()));
+            for (int i = 0; i < 2; ++i) {
+                fokus << QApplication::focusWidget()->property("text").toString();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            box->button(QMessageBox::No)->click();
+        });
+        Meldung m;
+        m.text = QStringLiteral("Frage");
+        m.knoepfe = Knoepfe::JaNein;
+        QCOMPARE(EchteDialoge().meldung(haupt.get(), m), Antwort::Nein);
+        QCOMPARE(fokus.size(), 2);
+        QVERIFY2(fokus.at(0) != fokus.at(1) && !fokus.at(0).isEmpty() && !fokus.at(1).isEmpty(), qPrintable(fokus.join('|')));
         dialogeSetzen(&fake);
     }
 
