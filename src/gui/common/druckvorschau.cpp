@@ -6,6 +6,7 @@
 
 #include <QActionGroup>
 #include <QComboBox>
+#include <QFile>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,7 +50,7 @@ Druckvorschau::Druckvorschau(QPrinter *drucker, std::function<void(QPrinter *)> 
     leiste->setToolButtonStyle(Qt::ToolButtonIconOnly);
     const auto befehl = [this](int text, QKeySequence taste, auto wirkung, const QString &bild = {}) {
         QIcon icon = QIcon::fromTheme(bild);
-        if (icon.isNull() && !bild.isEmpty()) {
+        if (icon.isNull() && QFile::exists(kBilder + bild + QStringLiteral("-24.png"))) {
             icon.addFile(kBilder + bild + QStringLiteral("-24.png"));
             icon.addFile(kBilder + bild + QStringLiteral("-32.png"));
         }

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QUrl>
 
 namespace tad::ui {
@@ -36,7 +37,8 @@ void vorschauGroesse(QWidget &dlg, QWidget *eltern)
     const QRect frei = schirm->availableGeometry();
     const int hoehe = frei.height() * 85 / 100;
     // Wide enough for every command of its bar, where the screen has room.
-    const QSize groesse(qMin(frei.width(), qMax(hoehe * 4 / 5, dlg.sizeHint().width())), hoehe);
+    const int bar = dlg.sizeHint().width() + 2 * dlg.style()->pixelMetric(QStyle::PM_ToolBarExtensionExtent);
+    const QSize groesse(qMin(frei.width(), qMax(hoehe * 4 / 5, bar)), hoehe);
     dlg.resize(groesse);
     dlg.move(frei.center() - QPoint(groesse.width() / 2, groesse.height() / 2));
 }
