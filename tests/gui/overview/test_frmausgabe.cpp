@@ -135,6 +135,15 @@ private slots:
     void anhoerenAmLautsprecher();
 
 private:
+    // The element of that name, with the repetition shown, so Image27 takes
+    // clicks and the focus too.
+    QWidget *mitWiederholung(const QString &name)
+    {
+        zustand().aendern([](TADDaten &d) { d.Wahlwiederholung = 1; });
+        fenster->Update();
+        return fenster->findChild<QWidget *>(name);
+    }
+
     std::unique_ptr<frmAusgabe> fenster;
     test::FakeHauptfenster haupt;
     test::FakeDialoge dialoge;
@@ -363,10 +372,7 @@ void TestFrmAusgabe::mausAufElementen()
     QFETCH(QString, element);
     QFETCH(int, editor);
     QFETCH(int, thema);
-    // Repetition shown, so Image27 takes clicks.
-    zustand().aendern([&](TADDaten &d) { d.Wahlwiederholung = 1; });
-    fenster->Update();
-    auto *w = fenster->findChild<QWidget *>(element);
+    QWidget *w = mitWiederholung(element);
     QVERIFY(w);
     QVERIFY(w->isVisible());
 
@@ -394,9 +400,7 @@ void TestFrmAusgabe::tastaturAufElementen()
     QFETCH(QString, element);
     QFETCH(int, editor);
     QFETCH(int, thema);
-    zustand().aendern([&](TADDaten &d) { d.Wahlwiederholung = 1; });
-    fenster->Update();
-    auto *w = fenster->findChild<QWidget *>(element);
+    QWidget *w = mitWiederholung(element);
     QVERIFY(w);
     if (!leseElementVon(w)) {
         QCOMPARE(w->focusPolicy(), Qt::NoFocus);
