@@ -204,7 +204,10 @@ void frmAusgabe::resizeEvent(QResizeEvent *e)
 
 bool frmAusgabe::eventFilter(QObject *o, QEvent *e)
 {
-    if (o->isWidgetType() && leseElementVon(static_cast<QWidget *>(o)))
+    // The keys of the elements (uebersichtstastatur.cpp).
+    const QEvent::Type art = e->type();
+    if ((art == QEvent::KeyPress || art == QEvent::ShortcutOverride || art == QEvent::ContextMenu)
+        && o->isWidgetType() && leseElementVon(static_cast<QWidget *>(o)))
         return elementTaste(static_cast<QWidget *>(o), e) || QWidget::eventFilter(o, e);
     // Only these two: the sub-window and the area also report events while
     // they are being destroyed, when the sub-window must not be touched.
