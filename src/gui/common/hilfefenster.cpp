@@ -120,18 +120,18 @@ HilfeFenster::HilfeFenster(QWidget *parent) : QWidget(parent, Qt::Window)
     static const bool angemeldet = (QAccessible::installFactory(alsFenster), true);
     Q_UNUSED(angemeldet);
     setObjectName(QStringLiteral("HilfeFenster"));
-    setWindowTitle(LadeText(9501));
+    setWindowTitle(LadeText(text::HilfeFensterTitel));
     reiter = new QTabWidget;
     reiter->setAccessibleName(LadeText(text::HilfeThemen));
     lstInhalt = themenListe(QStringLiteral("lstInhalt"));
     lstInhalt->setAccessibleName(LadeText(text::HilfeAlleThemen));
     for (const Hilfeseite &s : hilfeIndex())
         eintragen(lstInhalt, s);
-    reiter->addTab(lstInhalt, LadeText(9502));
+    reiter->addTab(lstInhalt, LadeText(text::HilfeInhalt));
 
     auto *suche = new QWidget;
     auto *sl = new QVBoxLayout(suche);
-    auto *lblStichwort = new QLabel(LadeText(9504));
+    auto *lblStichwort = new QLabel(LadeText(text::HilfeStichwort));
     sl->addWidget(lblStichwort);
     txtStichwort = new QLineEdit;
     txtStichwort->setObjectName(QStringLiteral("txtStichwort"));
@@ -140,7 +140,7 @@ HilfeFenster::HilfeFenster(QWidget *parent) : QWidget(parent, Qt::Window)
     lstTreffer = themenListe(QStringLiteral("lstTreffer"));
     lstTreffer->setAccessibleName(LadeText(text::HilfeTreffer));
     sl->addWidget(lstTreffer);
-    reiter->addTab(suche, LadeText(9503));
+    reiter->addTab(suche, LadeText(text::HilfeSuchen));
     connect(txtStichwort, &QLineEdit::textChanged, this, &HilfeFenster::suchen);
     // Enter opens the first hit, as in any search field.
     connect(txtStichwort, &QLineEdit::returnPressed, this, [this] {
@@ -207,7 +207,7 @@ void HilfeFenster::themaZeigen(int n)
     if (!f.open(QIODevice::ReadOnly)) {
         m_thema = 0;
         reiter->setCurrentWidget(lstInhalt);
-        txtSeite->setHtml(QStringLiteral("<p>%1 %2</p>").arg(LadeText(9505).toHtmlEscaped()).arg(n));
+        txtSeite->setHtml(QStringLiteral("<p>%1 %2</p>").arg(LadeText(text::HilfeSeiteFehlt).toHtmlEscaped()).arg(n));
         txtSeite->setAccessibleName(windowTitle());
         txtSeite->setAccessibleDescription(QString());
         nachVorne();

@@ -41,8 +41,6 @@ QAccessibleInterface *editorZugang(const QString &, QObject *o)
     return qobject_cast<EditorFenster *>(o) ? new EditorZugang(static_cast<QWidget *>(o)) : nullptr;
 }
 
-
-constexpr int kFertig = 10, kAbbruch = 20, kHilfe = 40;
 QPointer<EditorFenster> offenesFenster;
 
 // The client area's size changes (the main window makes room for the
@@ -131,9 +129,9 @@ void EditorFenster::fertigstellen()
         k->setAutoDefault(true);
         return k;
     };
-    cmdOk = knopf("cmdOk", kFertig);
-    cmdCancel = knopf("cmdCancel", kAbbruch);
-    cmdHelp = knopf("cmdHelp", kHilfe);
+    cmdOk = knopf("cmdOk", text::Fertig);
+    cmdCancel = knopf("cmdCancel", text::Abbruch);
+    cmdHelp = knopf("cmdHelp", text::Hilfe);
     cmdOk->setDefault(true);
     // Leaving a field for these buttons checks nothing: OK runs the
     // dialog's checks itself, and Cancel and Help must always be reachable.
