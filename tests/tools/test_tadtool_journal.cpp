@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
 using namespace tad;
 using namespace tad::test;
 
@@ -116,6 +118,77 @@ private slots:
         QCOMPARE(e.at(0).u.sicherung.isEmpty(), !gesichert);
         if (gesichert)
             QCOMPARE(e.at(0).u.sicherung, sicherungen().first().pfad);
+    }
+
+    // What a programming leaves once the unit confirmed it: the backup holds
+    // the code the unit opens with now as the current one, as after the
+    // send window.
+    void sicherungMitNeuemCode()
+    {
+        PtySimulator sim(Simulator(7, QStringLiteral("1234")));
+        QString fehler;
+        QVERIFY2(sim.starten(&fehler), qPrintable(fehler));
+        const QString a = anlage();
+        const Lauf l = tadtool({QStringLiteral("program"), a, QStringLiteral("--port"), sim.pfad()}, "1234\n");
+        QCOMPARE(l.ende, 0);
+        const QList<Journaleintrag> e = eintraege(a);
+        QCOMPARE(e.size(), 1);
+        const std::optional<TADDaten> gesichert = sicherungsDaten(e.at(0).u.sicherung);
+        QVERIFY(gesichert);
+        QCOMPARE(gesichert->CodeAlt.str(), QStringLiteral("4711"));
+    }
+
+    // A signal in the middle of an exchange is a cancel, and the transfer
+    // had begun: its entry says so, as a cancel in the windows does.
+    void abgebrochen_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::addColumn<QByteArray>("bei"); // what the unit has received when the signal comes ...
+        QTest::addColumn<int>("danach");     // ... and so many characters more
+        QTest::newRow("program, inside the keys") << "program" << QByteArray("PEVP1234*#*") << 5;
+        QTest::newRow("read, in the data blocks") << "read" << QByteArray("PEVS") << 0;
+        QTest::newRow("remote, inside the keys") << "remote" << QByteArray("F*#*") << 5;
+    }
+    void abgebrochen()
+    {
+        QFETCH(QString, befehl);
+        QFETCH(QByteArray, bei);
+        QFETCH(int, danach);
+        Stoerungen s;
+        // The blocks come late (the query's answers still in time), so the
+        // signal finds the read waiting.
+        s.langsam = befehl == QLatin1String("read") ? 400 : 0;
+        PtySimulator sim(Simulator(7, QStringLiteral("1234"), s));
+        sim.simulator().ferneAnschliessen(Simulator(7, QStringLiteral("4729")));
+        QString fehler;
+        QVERIFY2(sim.starten(&fehler), qPrintable(fehler));
+        const QString a = anlage();
+        const QString datei = befehl == QLatin1String("read") ? ordner->filePath(QStringLiteral("gelesen.dat")) : a;
+        QStringList args{befehl, datei, QStringLiteral("--port"), sim.pfad()};
+        if (befehl == QLatin1String("read"))
+            args << QStringLiteral("--base") << a;
+        if (befehl == QLatin1String("remote"))
+            args << QStringLiteral("--yes");
+        QProcess p;
+        QByteArray empfangen;
+        connect(&sim, &PtySimulator::empfangen, &p, [&](char c) {
+            empfangen += c;
+            if (empfangen.size() == bei.size() + danach)
+                ::kill(pid_t(p.processId()), SIGTERM);
+        });
+        p.start(bauPfad(TADTOOL), args);
+        p.write("1234\n");
+        p.closeWriteChannel();
+        QVERIFY(QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning; }, 120000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY2(empfangen.startsWith(bei), empfangen.constData());
+        QTRY_VERIFY(empfangen.endsWith('E'));
+        const QList<Journaleintrag> e = eintraege(datei);
+        QCOMPARE(e.size(), 1);
+        QVERIFY(!e.at(0).u.erledigt);
+        QCOMPARE(e.at(0).u.meldung, LadeText(4527));
+        QVERIFY(e.at(0).u.sicherung.isEmpty());
     }
 
     // A device that is not there: the remote programming's failed entry

@@ -2,11 +2,11 @@
 #include "anschluss.h"
 #include "befehle.h"
 #include "unterbrechung.h"
+#include "werkzeugbedienung.h"
 
-#include "core/link/austausch.h"
-#include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
-#include "core/remote/fernprogrammierung.h"
+#include "core/uebertragung/fernablauf.h"
+#include "core/uebertragung/programmstand.h"
 
 #include <unistd.h>
 
@@ -17,8 +17,6 @@ using namespace tad;
 namespace {
 constexpr int kAnleitungVon = 2110, kAnleitungBis = 2135;
 constexpr int kFrage = 9759, kProgrammiert = 9752;
-constexpr int kOeffnungsfehler = 2060;
-constexpr int kAbbruch = 1951;
 
 // The user has called the distant unit and it took the code: "j" or "ja".
 bool bestaetigt(Unterbrechung &strgC, QTextStream &err)
@@ -53,34 +51,11 @@ int fernProgrammieren(const QStringList &args, QTextStream &out, QTextStream &er
     if ((!ohneFrage && !bestaetigt(strgC, err)) || strgC.eingetreten())
         return abgebrochen(err);
 
-    // From here on the unit is spoken to: however it ends, the journal has it.
-    const auto gescheitert = [&](const QString &text) {
-        eintragen(Vorgang::Fernprogrammieren, false, text, gFirmware, err);
+    programmPfade();
+    Werkzeugbedienung bedienung(anschluss, strgC, err);
+    Fernablauf ablauf(bedienung, {programmStand(true), aktuelleDatei(), sicherung});
+    if (!ablauf.ausfuehren())
         return kEingabeFehler;
-    };
-    Austausch austausch([&](int textNr) { return leitungsfehler(err, textNr); });
-    QString fehler;
-    if (!austausch.oeffnen(anschluss.geraet, &fehler)) {
-        err << oeffnungsfehler(anschluss, fehler, kOeffnungsfehler) << '\n';
-        return gescheitert(oeffnungsfehler(anschluss, fehler, kOeffnungsfehler));
-    }
-    Verbindung &v = austausch.verbindung();
-    strgC.abbrechenBei(v);
-    const Taktauftrag tasten = fernTastenstring(Daten, gFirmware, gWortHaupt, gWortSchleife);
-    const bool ok = fernSenden(v, tasten, [&](const Taktauftrag &a) {
-        taktSenden(v, a, [&](int i) { fortschrittZeigen(err, a, i); });
-    });
-    if (!ok && austausch.geraetVerloren()) {
-        verbindungVerloren(err, Verlustfolge::FernTeilweise);
-        return gescheitert(meldungVerbindungVerloren(Verlustfolge::FernTeilweise));
-    }
-    if (!ok) {
-        abgebrochen(err);
-        return gescheitert(LadeText(kAbbruch));
-    }
-    zustand().aendern(fernProgrammiert);
-    const QString gesichert = sicherung ? sichern(Daten, gFirmware, SicherungsAktion::Gesendet, err) : QString();
-    eintragen(Vorgang::Fernprogrammieren, true, QString(), gFirmware, err, gesichert);
     out << LadeText(kProgrammiert) << '\n';
     return kErfolg;
 }

@@ -1,15 +1,10 @@
 #include "linkbefehle.h"
-#include "core/link/firmwareabfrage.h"
-#include "core/link/leitungsereignis.h"
-#include "core/link/stufenwechsel.h"
-#include "frmhinweis1.h"
-#include "frmportwahl.h"
-#include "core/link/datenblock.h"
-#include "core/link/schnittstelle.h"
 #include "core/model/firmware.h"
-#include "core/model/profildatei.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/uebertragung/programmstand.h"
+#include "fensterbedienung.h"
+#include "frmportwahl.h"
 #include "gui/common/dialoge.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/quickinfo.h"
@@ -22,10 +17,7 @@ namespace tad::ui {
 
 namespace {
 
-constexpr int kVorBeendenSpeichern = 9450;
 constexpr int kEinstellungenNichtGeschrieben = 9454;
-constexpr int kSicherungFehlt = 9894;
-constexpr int kJournalTitel = 4500, kJournalFehlt = 4508;
 
 QWidget *eltern() { return hauptfenster() ? hauptfenster()->fenster() : nullptr; }
 
@@ -36,39 +28,7 @@ Antwort zeigen(Symbol s, const QString &titel, const QString &text, Knoepfe k = 
     m.titel = titel;
     m.text = text;
     m.knoepfe = k;
-    // A box during the query is to be answered: no hourglass over it.
-    const bool sanduhr = QApplication::overrideCursor() != nullptr;
-    if (sanduhr)
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const Antwort a = meldung(eltern(), m);
-    if (sanduhr)
-        QApplication::restoreOverrideCursor();
-    return a;
-}
-
-// A unit above the supported levels ends the program; unsaved changes are
-// offered for saving first, and a cancelled save keeps the program open.
-bool programmBeenden()
-{
-    HauptfensterAnzeige *h = hauptfenster();
-    if (!h)
-        return true;
-    if (DatenGeaendert()) {
-        const Antwort a = zeigen(Symbol::Frage, programmTitel(), LadeText(kVorBeendenSpeichern),
-                                 Knoepfe::JaNein);
-        if (a == Antwort::Ja && !h->speichern())
-            return false;
-        // The user has decided: closing must not ask about the changes again.
-        if (a == Antwort::Nein)
-            StandMerken();
-    }
-    h->schliessen();
-    // Closing the last window ends the program only from a running event
-    // loop; a unit found at start-up comes before it, and the process would
-    // stay without a window. A queued quit does it either way.
-    if (QWidget *w = h->fenster(); w && !w->isVisible())
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
-    return true;
+    return linkMeldung(m);
 }
 
 // The query without its adjustment of the record: where the level may
@@ -76,38 +36,9 @@ bool programmBeenden()
 // level was obtained.
 std::optional<quint8> stufeErfragen()
 {
-    if (!gPortOnline)
-        return std::nullopt;
-    frmHinweis1 hinweis(eltern());
-    ueberHauptfensterMitte(hinweis);
-    hinweis.show();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::optional<Hauptsperre> sperre(std::in_place);
-
-    QString fehler;
-    const std::optional<QString> geraet = geraetFuerPort(gPort, &fehler);
-    const AbfrageErgebnis e = geraet ? firmwareAbfragenAm(*geraet, leitungsFehlerBox)
-                                     : AbfrageErgebnis{AbfrageStatus::PortFehler, 0, fehler};
-    // The asking is over: the notice must not stand beside the box that
-    // tells how it went.
-    QApplication::restoreOverrideCursor();
-    hinweis.hide();
-    if (e.status == AbfrageStatus::PortFehler)
-        zeigen(Symbol::Stop, programmTitel(), meldungOeffnungsfehler(gPort, e.systemFehler));
-    else if (e.status == AbfrageStatus::Verloren)
-        zeigen(Symbol::Stop, LadeText(verlorenTitel()), meldungVerbindungVerloren(Verlustfolge::NichtsGelesen));
-    else if (e.status != AbfrageStatus::Ok)
-        keineGueltigenDatenMelden();
-    sperre.reset();
-    if (e.status != AbfrageStatus::Ok)
-        return std::nullopt;
-
-    if (!firmwareUnterstuetzt(e.stufe)) {
-        zeigen(Symbol::Stop, programmTitel(), meldungFirmwareNichtUnterstuetzt(e.stufe));
-        if (!programmBeenden())
-            return std::nullopt;
-    }
-    return quint8(e.stufe);
+    Fensterbedienung b;
+    const std::optional<int> q = b.stufeErfragen();
+    return q ? std::optional<quint8>(quint8(*q)) : std::nullopt;
 }
 
 // What the query does to the record once the unit answered.
@@ -128,15 +59,7 @@ quint8 FirmwareAbfrage()
 
 void FirmwareWarnung(int gespeichert, int angeschlossen, int block)
 {
-    Meldung m;
-    m.symbol = Symbol::Ausrufezeichen;
-    m.titel = LadeText(kWarnungAnschluss);
-    const QString aenderungen = stufenwechselText(stufenwechsel(Daten, gespeichert, zustand().vokabular(), angeschlossen,
-                                                                vokabularFuer(angeschlossen, Stringtabelle::eingebaut(), gSprache),
-                                                                gPortOnline));
-    m.text = firmwareWarnungText(gespeichert, angeschlossen, block, aenderungen);
-    m.hilfeThema = kFirmwareHilfeThema;
-    meldung(eltern(), m);
+    mitteilungZeigen(firmwareWarnung(programmStand(gPortOnline), gespeichert, angeschlossen, block));
 }
 
 bool PortWahlZeigen()
@@ -180,29 +103,25 @@ void firmwareBeimEditor()
 
 bool firmwareVorSenden()
 {
-    const std::optional<quint8> antwort = stufeErfragen();
-    const quint8 q = antwort.value_or(0);
-    const bool gleich = q == gFirmware;
-    if (q >= 1 && !gleich)
-        FirmwareWarnung(gFirmware, q, kWarnungSenden);
-    nachbereiten(antwort);
-    if (!gleich)
-        zustand().firmwareSetzen(q);
-    return q >= 1 && gleich;
+    Fensterbedienung b;
+    const Stufenbefund r = stufeVorSenden(b, programmStand(gPortOnline));
+    stufeUebernehmen(r);
+    return r.weiter;
 }
 
 bool firmwareVorRuecklesen()
 {
-    const quint8 q = FirmwareAbfrage();
-    if (q != gFirmware)
-        zustand().firmwareSetzen(q);
-    return q != 0;
+    Fensterbedienung b;
+    const Stufenbefund r = stufeVorRuecklesen(b, programmStand(gPortOnline));
+    stufeUebernehmen(r);
+    return r.weiter;
 }
 
 std::optional<quint8> firmwareVorVergleich()
 {
-    const std::optional<quint8> q = stufeErfragen();
-    return q.value_or(0) != 0 ? q : std::nullopt;
+    Fensterbedienung b;
+    const std::optional<int> q = stufeVorVergleich(b);
+    return q ? std::optional<quint8>(quint8(*q)) : std::nullopt;
 }
 
 LadeAblauf firmwareLadeAblauf()
@@ -230,31 +149,26 @@ bool leitungsFehlerBox(int textNr)
     return zeigen(Symbol::Stop, LadeText(8190), LadeText(textNr), Knoepfe::OkAbbrechen) == Antwort::Abbrechen;
 }
 
-void linkMeldung(Symbol s, const QString &titel, const QString &text) { zeigen(s, titel, text); }
-
-void keineGueltigenDatenMelden() { zeigen(Symbol::Stop, LadeText(8000), meldungKeineGueltigenDaten()); }
-
-QString sicherungBehalten(const TADDaten &d, int stufe, SicherungsAktion aktion, const QDateTime &zeit)
+Antwort linkMeldung(const Meldung &m)
 {
-    QString fehler;
-    const std::optional<QString> pfad = sicherungAnlegen(d, stufe, aktion, zeit, &fehler);
-    if (!pfad)
-        linkMeldung(Symbol::Ausrufezeichen, programmTitel(), LadeText(kSicherungFehlt) + fehler);
-    return pfad.value_or(QString());
+    // A box during the query is to be answered: no hourglass over it.
+    const bool sanduhr = QApplication::overrideCursor() != nullptr;
+    if (sanduhr)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const Antwort a = meldung(eltern(), m);
+    if (sanduhr)
+        QApplication::restoreOverrideCursor();
+    return a;
 }
 
-void journalEintragen(Vorgang v, bool erledigt, const QString &meldung, int stufe, const QString &sicherung)
+void mitteilungZeigen(const Mitteilung &m)
 {
-    Uebertragung u;
-    u.vorgang = v;
-    u.erledigt = erledigt;
-    u.meldung = meldung;
-    u.stufe = stufe;
-    u.datei = aktuelleDatei();
-    u.bezeichnung = Daten.KdBezeichnung.trimmed();
-    u.sicherung = sicherung;
-    if (const QString fehler = tad::journalEintragen(u); !fehler.isEmpty())
-        linkMeldung(Symbol::Ausrufezeichen, LadeText(kJournalTitel), LadeText(kJournalFehlt) + kZeilenumbruch + fehler);
+    Meldung box;
+    box.symbol = m.art == Mitteilung::Art::Stopp ? Symbol::Stop : Symbol::Ausrufezeichen;
+    box.titel = m.titel.isEmpty() ? programmTitel() : m.titel;
+    box.text = m.text;
+    box.hilfeThema = m.hilfeThema;
+    linkMeldung(box);
 }
 
 void einstellungsFehlerZeigen(QWidget *w)
