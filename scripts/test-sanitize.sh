@@ -21,6 +21,8 @@ export QT_QPA_PLATFORM=offscreen
 # can only report more, never hide a leak.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Known leaks of system libraries, each named with its reason there.
+export LSAN_OPTIONS=suppressions="$PWD/scripts/sanitize-leaks.supp"
 cd build-sanitize
 # The real-pace runs (label echtzeit) ran once already in scripts/test.sh.
 # A finding or a failed test fails this step; a test that passed and was

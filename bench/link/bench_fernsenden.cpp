@@ -10,7 +10,7 @@
 //   bench_fernsenden      (about 35 s)
 //
 // TAD_ZEITMASS scales every interval as in the tests (CI runs it once at
-// 0.02, in about a second).
+// 0.1, in about 4 s).
 
 #include "baupfad.h"
 #include "fakedialoge.h"

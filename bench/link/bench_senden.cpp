@@ -7,10 +7,11 @@
 // off (the read-back has its own benchmark), its backup goes to a
 // temporary folder, and a window nobody answers ends the run as failed.
 //
-//   bench_senden [--intervall MS]     (default 100 ms: about 2 x 40 s)
+//   bench_senden [--intervall MS] [--zeichen N]
+//                 (default 100 ms and 400 characters: about 2 x 40 s)
 //
 // TAD_ZEITMASS scales every interval as in the tests (CI runs it once at
-// 0.02, in about 2 s).
+// their 0.25 with a fresh record's 172 characters, in about 9 s).
 
 #include "baupfad.h"
 #include "fakedialoge.h"
@@ -45,7 +46,6 @@ using namespace tad;
 
 namespace {
 
-constexpr int kZeichen = 400;
 const QString kCode = QStringLiteral("2468");
 
 double cpuSekunden()
@@ -55,15 +55,16 @@ double cpuSekunden()
     return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
 }
 
-// A level-7 record whose key string ("*#*", the sequence, "0") is exactly
-// kZeichen long: the phone numbers are filled until it has that length.
-TADDaten aufzeichnung()
+// A level-7 record whose key string ("*#*", the sequence, "0") is zeichen
+// long (or that of a fresh record, when that is longer): the phone numbers
+// are filled until it has that length.
+TADDaten aufzeichnung(int zeichen)
 {
     const Vokabular v = vokabularFuer(7, Stringtabelle::eingebaut(), 0);
     TADDaten d = standardDaten(v.nh(), v.ns(), QStringLiteral("Kunde"), kCode);
     const auto laenge = [&] { return int(lokalerTastenstring(d, 7, v.haupt, v.schleife).text.size()); };
-    for (int n = 0; n <= 9 && laenge() < kZeichen; ++n) {
-        const int frei = kZeichen - laenge() + int(d.Rufnummer(n).trimmed().size());
+    for (int n = 0; n <= 9 && laenge() < zeichen; ++n) {
+        const int frei = zeichen - laenge() + int(d.Rufnummer(n).trimmed().size());
         d.Rufnummer(n) = QString(qMin(40, frei), QLatin1Char('1'));
     }
     return d;
@@ -179,10 +180,13 @@ int main(int argc, char **argv)
     qputenv("TAD_PROGRAMMORDNER", QFile::encodeName(ordner.path()));
     QApplication app(argc, argv);
     QTextStream out(stdout);
-    int intervall = kLokalIntervall;
     const QStringList args = app.arguments();
-    if (const qsizetype i = args.indexOf(QStringLiteral("--intervall")); i > 0 && i + 1 < args.size())
-        intervall = qMax(1, args.at(i + 1).toInt());
+    const auto zahl = [&](const QString &option, int vorgabe) {
+        const qsizetype i = args.indexOf(option);
+        return i > 0 && i + 1 < args.size() ? qMax(1, args.at(i + 1).toInt()) : vorgabe;
+    };
+    const int intervall = zahl(QStringLiteral("--intervall"), kLokalIntervall);
+    const int zeichen = zahl(QStringLiteral("--zeichen"), 400);
 
     QProcess sim;
     sim.start(tad::test::bauPfad(TADSIM), {QStringLiteral("--code"), kCode});
@@ -192,7 +196,7 @@ int main(int argc, char **argv)
     }
     const QString geraet = QString::fromUtf8(sim.readLine()).trimmed();
     ProgrammzustandStartwerte();
-    zustand().datenErsetzen(aufzeichnung());
+    zustand().datenErsetzen(aufzeichnung(zeichen));
     tad::test::FakeDialoge dialoge;
     ui::dialogeSetzen(&dialoge);
 

@@ -93,11 +93,13 @@ private:
 // One start-up inside this process, ended by the report of its windows.
 int einmal(int argc, char **argv, bool programm)
 {
+    // As main() of the program does.
+    if (programm)
+        tad::ui::startVorbereiten();
     Messanwendung app(argc, argv);
     std::unique_ptr<QMainWindow> fenster;
     if (programm) {
         app.hauptKlasse = "tad::ui::frmMDITAD";
-        // As main() of the program does.
         QApplication::setApplicationName(QStringLiteral("tad-remote"));
         tad::ui::deutschLaden();
         fenster = tad::ui::programmStarten(QString(), QStringLiteral("tad-remote"));

@@ -5,13 +5,14 @@ cmake_minimum_required(VERSION 3.21)
 # separated: a semicolon would split the rule).
 set(regeln
     "core|gui/"
-    "gui/common|gui/app/,gui/overview/,gui/editors/,gui/link/,gui/remote/,gui/print/,gui/check/"
+    "gui/common|gui/app/,gui/overview/,gui/editors/,gui/link/,gui/remote/,gui/print/,gui/check/,gui/register/"
     "gui/overview|gui/app/"
     "gui/editors|gui/app/"
     "gui/link|gui/app/"
     "gui/remote|gui/app/"
     "gui/print|gui/app/"
     "gui/check|gui/app/"
+    "gui/register|gui/app/"
 )
 
 # The core's folders from the bottom up, each with every core folder it may
@@ -20,6 +21,7 @@ set(regeln
 # and check), and a new folder must be placed here before it is used.
 set(kern
     "model|"
+    "sprache|model"
     "datenbank|model"
     "tasten|model"
     "editors|model,tasten"

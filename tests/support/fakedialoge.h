@@ -21,6 +21,10 @@ struct FakeDialoge : ui::Dialoge {
     int piepse = 0;
     std::optional<QString> dateiAntwort;
     std::optional<QString> schriftAntwort;
+    QString schriftStart;               // the family the last font choice opened on
+    std::optional<QString> ordnerAntwort;   // the folder dialog's choice
+    QString ordnerStart;                    // where the last folder dialog started
+    QStringList gezeigteOrdner;             // folders shown in the file manager
     std::optional<QString> druckerPdf;  // printer dialog confirmed: print into this PDF file
     // The printer dialog is answered from druckerPdfs in order (nothing:
     // cancelled), then with druckerPdf.
@@ -81,11 +85,19 @@ struct FakeDialoge : ui::Dialoge {
         drucker->setOutputFileName(vorschauPdf);
         zeichnen(drucker);
     }
-    std::optional<QString> schriftWahl(QWidget *, const QString &) override
+    std::optional<QString> schriftWahl(QWidget *, const QString &start) override
     {
         ablauf << QStringLiteral("schrift");
+        schriftStart = start;
         return schriftAntwort;
     }
+    std::optional<QString> ordnerWaehlen(QWidget *, const QString &, const QString &start) override
+    {
+        ablauf << QStringLiteral("ordner");
+        ordnerStart = start;
+        return ordnerAntwort;
+    }
+    void ordnerZeigen(const QString &ordner) override { gezeigteOrdner << ordner; }
     void hilfeThema(int thema) override { hilfe << thema; }
     void hilfeInhalt() override { hilfe << -1; }
     void hilfeSuche() override { hilfe << -2; }

@@ -1,6 +1,7 @@
 #include "befehle.h"
 #include "abfrage.h"
 #include "ablauf.h"
+#include "anhoeren.h"
 #include "dateiarbeit.h"
 #include "dateikommandos.h"
 #include "fehler.h"
@@ -43,6 +44,7 @@ constexpr Befehl kBefehle[] = {
     {QLatin1String("show"), kEineOderMehr, zeigen, Wert::Dat, {9405, 9405}},
     {QLatin1String("check"), kEineOderMehr, pruefen, Wert::Dat, {9982, 9982}},
     {QLatin1String("ablauf"), 1, ablauf, Wert::Dat, {4466, 4467}},
+    {QLatin1String("anhoeren"), 1, anhoeren, Wert::Dat, {4494, 4495}},
     {QLatin1String("keys"), kEineOderMehr, tasten, Wert::Dat, {9406, 9406}},
     {QLatin1String("report"), kEineOderMehr, bericht, Wert::Dat, {9786, 9790}, {9983, 9983}},
     {QLatin1String("block"), 1, block, Wert::Dat, {9407, 9407}},

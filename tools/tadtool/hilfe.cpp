@@ -178,6 +178,8 @@ QString wertAngebot(Wert w)
             namen << ereignisName(e);
         return liste(namen.join(QLatin1Char(' ')));
     }
+    case Wert::Schleife:
+        return liste(zahlen(1, 3));
     case Wert::Geraet:
         return QStringLiteral("COMPREPLY=($(compgen -f -- \"${cur:-/dev/tty}\"))");
     case Wert::Datei:
@@ -188,6 +190,8 @@ QString wertAngebot(Wert w)
         return dateien("*.[dD][aA][tT]");
     case Wert::Pdf:
         return dateien("*.[pP][dD][fF]");
+    case Wert::Wav:
+        return dateien("*.[wW][aA][vV]");
     case Wert::PdfOrdner:
     case Wert::Ordner:
         return QStringLiteral("COMPREPLY=($(compgen -d -- \"$cur\"))");

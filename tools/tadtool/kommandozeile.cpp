@@ -21,7 +21,7 @@ constexpr int kUnbekannteOption = 9360;
 constexpr int kUngueltigeSchnittstelle = 9490;
 constexpr int kLeererWert = 4000;
 constexpr int kPdfMitDatEndung = 4001;
-constexpr int kUnbekanntesEreignis = 4465;
+constexpr int kUnbekanntesEreignis = 4465, kUngueltigeSchleife = 4489;
 
 // Every option of every command, what follows it, and its own lines of the
 // help: a new option needs its row here, or it is refused as unknown, and
@@ -44,6 +44,8 @@ constexpr Option kOptionen[] = {
     {QLatin1String("--keine-sicherung"), Wert::Keiner},
     {QLatin1String("--pruefung"), Wert::Keiner},
     {QLatin1String("--ereignis"), Wert::Ereignis},
+    {QLatin1String("--schleife"), Wert::Schleife},
+    {QLatin1String("--wav"), Wert::Wav},
     {QLatin1String("--suche"), Wert::Text},
 };
 
@@ -77,6 +79,10 @@ void wertPruefen(const Option &o, const QString &wert)
         if (!ereignisNamens(wert))
             falscherWert(kUnbekanntesEreignis, wert);
         return;
+    case Wert::Schleife:
+        if (!zifferZwischen(wert, '1', '3'))
+            falscherWert(kUngueltigeSchleife, wert);
+        return;
     case Wert::Geraet:
     case Wert::Datei:
     case Wert::Ini:
@@ -84,6 +90,7 @@ void wertPruefen(const Option &o, const QString &wert)
     case Wert::Pdf:
     case Wert::PdfOrdner:
     case Wert::Ordner:
+    case Wert::Wav:
         // An empty name would quietly mean another thing: no base, the
         // current folder, the text report, the default settings file.
         if (wert.isEmpty())
@@ -143,7 +150,8 @@ Aufruf zerlegen(const QStringList &args)
         } else if (arg == QLatin1String("--pruefung")) {
             a.pruefung = true;
         } else if (arg == QLatin1String("--pdf") || arg == QLatin1String("--pdf-dir") || arg == QLatin1String("--out-dir")
-                   || arg == QLatin1String("--ereignis") || arg == QLatin1String("--suche")
+                   || arg == QLatin1String("--ereignis") || arg == QLatin1String("--schleife")
+                   || arg == QLatin1String("--wav") || arg == QLatin1String("--suche")
                    || arg == QLatin1String("--ini")) {
             a.werte.insert(arg, args.at(++i));
         } else if (arg == QLatin1String("--base")) {

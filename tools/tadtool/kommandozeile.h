@@ -24,6 +24,8 @@ enum class Wert {
     PdfOrdner, // a folder for PDFs
     Ordner,    // a folder for settings files
     Ereignis,  // an event of the unit (ereignisName)
+    Schleife,  // a loop, 1..3
+    Wav,       // a WAV file
     Text,      // any text, also an empty one (a search)
     Datei,     // a file of any kind (a saved block)
 };
@@ -51,7 +53,7 @@ struct Aufruf {
     QStringList dateien;
     std::optional<int> firmware;
     QString basis;
-    QHash<QString, QString> werte;   // --pdf, --pdf-dir, --out-dir, --ereignis, --suche, --ini
+    QHash<QString, QString> werte;   // --pdf, --pdf-dir, --out-dir, --ereignis, --schleife, --wav, --suche, --ini
     bool lesbar = false;   // diff: the German table of labels and values
     bool json = false;     // check, anlagen, verlauf: one JSON line per file or entry
     bool pruefung = false; // report: with the findings of the check

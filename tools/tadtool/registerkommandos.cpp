@@ -155,7 +155,7 @@ int anlagen(const Lauf &l)
                 ende = kEingabeFehler;
                 continue;
             }
-            if (!passt(suchtext(a), woerter))
+            if (!passt(a.suchtext, woerter))
                 continue;
             if (l.a.json)
                 l.out << QString::fromUtf8(QJsonDocument(alsJson(a)).toJson(QJsonDocument::Compact)) << '\n';

@@ -7,6 +7,8 @@ namespace tad {
 
 namespace {
 constexpr int kUnd = 9946, kKomma = 9947;
+// Word 11 of both main-text vocabularies.
+constexpr int kPauseWort = 11;
 } // namespace
 
 QString nummerTasten(const TADDaten &d, int n) { return nurTasten(d.Rufnummer(n).str()); }
@@ -67,6 +69,23 @@ QStringList gesprochen(const TADDaten &d, const Vokabular &v, int schleife)
         } else if (w >= 1 && w < v.nh()) {
             out << v.haupt.at(w - 1);
         }
+    }
+    return out;
+}
+
+QStringList anhoerWorte(const TADDaten &d, const Vokabular &v, std::optional<int> schleife)
+{
+    if (schleife)
+        return gesprochen(d, v, *schleife);
+    QList<QStringList> texte;
+    for (int s = 1; s <= 3; ++s)
+        if (const QStringList w = gesprochen(d, v, s); !w.isEmpty() && !texte.contains(w))
+            texte << w;
+    QStringList out;
+    for (const QStringList &w : texte) {
+        if (!out.isEmpty() && v.nh() >= kPauseWort)
+            out << v.haupt.at(kPauseWort - 1);
+        out << w;
     }
     return out;
 }

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace tad {
 
 // Who answers a number: a person hears the spoken text; a control centre
@@ -39,6 +41,11 @@ int ersteLeere(const TADDaten &d, int schleife);
 // first gap, the loop's word in place of each "*" ("kein Text" says
 // nothing); word numbers that name no word say nothing either.
 QStringList gesprochen(const TADDaten &d, const Vokabular &v, int schleife);
+
+// What to listen to: the words a person hears on an alarm of the loop;
+// without a loop, those of each loop whose words differ from the loops
+// before it, in loop order, with the vocabulary's "Pause" between them.
+QStringList anhoerWorte(const TADDaten &d, const Vokabular &v, std::optional<int> schleife);
 
 // The numeric message as a pager or control centre receives it on an alarm
 // of the loop: its keys, each "*" replaced by the loop's number.

@@ -176,6 +176,20 @@ QHash<QString, Journaleintrag> letzteUebertragungen(Datenbank &db, bool *ok)
     return out;
 }
 
+Journalstand journalStand(Datenbank &db, bool *ok)
+{
+    QSqlQuery q = db.abfrage();
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT COUNT(*), MAX(zeit) FROM journal"));
+    Journalstand s;
+    *ok = db.ausfuehren(q) && q.next();
+    if (*ok) {
+        s.anzahl = q.value(0).toLongLong();
+        s.bis = q.value(1).toLongLong();
+    }
+    return s;
+}
+
 QString dateiSchluessel(const QString &pfad)
 {
     const QFileInfo info(pfad);

@@ -54,6 +54,14 @@ QList<Journaleintrag> journalDerAnlage(Datenbank &db, const QString &datei, cons
 QStringList sicherungenImJournal(Datenbank &db, const QString &bezeichnung, bool *ok);
 // The newest entry of each file of the journal.
 QHash<QString, Journaleintrag> letzteUebertragungen(Datenbank &db, bool *ok);
+// How many entries the journal holds and the time of the newest: entries
+// are only ever added, so the two tell whether it changed.
+struct Journalstand {
+    qint64 anzahl = -1;
+    qint64 bis = 0;
+    bool operator==(const Journalstand &) const = default;
+};
+Journalstand journalStand(Datenbank &db, bool *ok);
 
 // A settings file as the journal and the register name it: absolute, and
 // with links resolved when it exists, so one file has one name.

@@ -18,17 +18,29 @@ QString &datei()
     static QString pfad;
     return pfad;
 }
+
+// What that file was when Daten was loaded from it or saved to it.
+Dateistand &gemerkteDatei()
+{
+    static Dateistand stand;
+    return stand;
+}
 } // namespace
 
 const QString &aktuelleDatei() { return datei(); }
-void dateiVergessen() { datei().clear(); }
+void dateiVergessen()
+{
+    datei().clear();
+    gemerkteDatei() = {};
+}
 
 void StandMerken() { gemerkt() = Daten; }
 bool DatenGeaendert() { return !(Daten == gemerkt()); }
 
 LadeErgebnis DateiLaden(const QString &pfad, const LadeAblauf &ablauf)
 {
-    LadeErgebnis e = dateiLesen(pfad);
+    QByteArray roh;
+    LadeErgebnis e = dateiLesen(pfad, &roh);
     if (e.status != LadeStatus::Ok)
         return e;
     // A file's level becomes the program's offline, and stays the record's
@@ -59,6 +71,7 @@ LadeErgebnis DateiLaden(const QString &pfad, const LadeAblauf &ablauf)
     zustand().firmwareSetzen(a.firmware);
     StandMerken();
     datei() = pfad;
+    gemerkteDatei() = dateistandVon(pfad, roh);
     return e;
 }
 
@@ -66,12 +79,16 @@ bool DateiSpeichern(const QString &pfad, QString *systemFehler)
 {
     TADDaten d = Daten;
     zumSpeichernVorbereiten(d, gFirmware);
-    if (!bytesSicherSchreiben(pfad, datenZuBytes(d), systemFehler))
+    const QByteArray bytes = datenZuBytes(d);
+    if (!bytesSicherSchreiben(pfad, bytes, systemFehler))
         return false;
     zustand().aendern([&](TADDaten &x) { x = d; });
     StandMerken();
     datei() = pfad;
+    gemerkteDatei() = dateistandVon(pfad, bytes);
     return true;
 }
+
+Fremdaenderung DateiFremdGeaendert(const QString &pfad) { return fremdeAenderung(gemerkteDatei(), pfad); }
 
 } // namespace tad

@@ -2,6 +2,7 @@
 // Load and Save as the program runs them on the one record, without the
 // file dialogs: the caller supplies the path and shows what happened.
 
+#include "dateistand.h"
 #include "einstellungsdatei.h"
 
 #include <functional>
@@ -38,6 +39,11 @@ bool DateiSpeichern(const QString &pfad, QString *systemFehler);
 // own, such as a backup loaded). The journal names it for each transfer.
 const QString &aktuelleDatei();
 void dateiVergessen();
+
+// What another program changed in the file pfad since Daten was loaded from
+// it or last saved to it (nothing for any other file): a save over it asks
+// first (meldungFremdGeaendert).
+Fremdaenderung DateiFremdGeaendert(const QString &pfad);
 
 // Whether Daten differs from the state last loaded, saved or set at start
 // (StandMerken), so nothing unsaved is thrown away unasked.

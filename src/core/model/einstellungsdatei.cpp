@@ -58,10 +58,12 @@ LadeErgebnis dateiInhaltPruefen(const QByteArray &inhalt)
     return e;
 }
 
-LadeErgebnis dateiLesen(const QString &pfad)
+LadeErgebnis dateiLesen(const QString &pfad, QByteArray *roh)
 {
     // A file longer than the record is refused without being read.
     const Dateiinhalt inhalt = dateiEinlesen(pfad, kRecordSize);
+    if (roh)
+        *roh = inhalt.bytes;
     if (inhalt.ok)
         return dateiInhaltPruefen(inhalt.bytes);
     LadeErgebnis e;

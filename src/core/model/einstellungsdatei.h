@@ -45,7 +45,8 @@ static_assert([] {
 
 // Reads a file, checks its tag and length and converts an older version to
 // the current layout, then brings the values into the ranges a unit takes.
-LadeErgebnis dateiLesen(const QString &pfad);
+// roh, when given, receives the bytes as read.
+LadeErgebnis dateiLesen(const QString &pfad, QByteArray *roh = nullptr);
 // Tag/length check, conversion and range check of a file image in memory.
 LadeErgebnis dateiInhaltPruefen(const QByteArray &inhalt);
 

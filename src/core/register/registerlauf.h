@@ -41,6 +41,11 @@ private:
     std::atomic<bool> m_abbruch{false};
 };
 
+// A reading keeps what it found in the database for the next one in this
+// process. This forgets it, as a new process starts: the next reading
+// loads the cache and the newest entries from the database again.
+void registerspeicherLeeren();
+
 // The folders of the register: the program setting, or when it names none
 // the folder given (that of the last file loaded).
 QStringList registerOrdner(const QString &ersatz);

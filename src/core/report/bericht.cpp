@@ -92,9 +92,11 @@ QString berichtZeit(const QDateTime &zeit)
 QString druckTitel(const TADDaten &d)
 {
     constexpr int kTitel = 9394;
-    // A job name is one line: line breaks or tabs of the field do not belong in it.
-    return LadeText(kTitel).arg(d.KdName.str().simplified()).trimmed();
+    return LadeText(kTitel).arg(titelKunde(d)).trimmed();
 }
+
+// A job name is one line: line breaks or tabs of the field do not belong in it.
+QString titelKunde(const TADDaten &d) { return d.KdName.str().simplified(); }
 
 QString IsLST(const QString &zeile)
 {
@@ -118,6 +120,16 @@ QList<BerichtZeile> textBericht(const TADDaten &d, int firmware, const Vokabular
     z.PCr();
     z.zeile(kopf.status);
     z.PCr();
+    QList<BerichtZeile> out = z.zeilen();
+    out << berichtEinstellungen(d, firmware, v);
+    if (kopf.pruefung)
+        out << pruefungsAbschnitt(*kopf.pruefung) << ablaufAbschnitt(d, v, firmware);
+    return out;
+}
+
+QList<BerichtZeile> berichtEinstellungen(const TADDaten &d, int firmware, const Vokabular &v)
+{
+    Druckzeilen z;
     z.zeile(d.Scharf == 1 ? 2510 : 2520);
     z.PCr();
     z.zeile(d.Waehlverfahren == 0 ? 2530 : 2540);
@@ -210,10 +222,7 @@ QList<BerichtZeile> textBericht(const TADDaten &d, int firmware, const Vokabular
     const QString verdeckt(4, QLatin1Char('*'));
     z.zeile(LadeText(2930) + verdeckt);
     z.zeile(LadeText(2940) + verdeckt);
-    QList<BerichtZeile> out = z.zeilen();
-    if (kopf.pruefung)
-        out << pruefungsAbschnitt(*kopf.pruefung) << ablaufAbschnitt(d, v, firmware);
-    return out;
+    return z.zeilen();
 }
 
 QString berichtAlsText(const QList<BerichtZeile> &zeilen)

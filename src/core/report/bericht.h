@@ -26,6 +26,7 @@ struct BerichtZeile {
     QString rechts;                 // printed 40 mm left of the printable area's right edge
     bool unterstrichen = false;
     int hoehePt = 10;               // font size when the line ended: 12 after a gap
+    bool mitFolgender = false;      // stays on the page of the line after it (a block that belongs together)
 
     QString text() const;
 };
@@ -48,6 +49,10 @@ inline constexpr int kBerichtSchriftPt = 10;
 // The report of d at a firmware level with its vocabularies. The personal
 // codes never appear: their lines end in four asterisks.
 QList<BerichtZeile> textBericht(const TADDaten &d, int firmware, const Vokabular &v, const BerichtKopf &kopf);
+// The report's settings without its head (title, version, designation,
+// file): the lines from the armed state to the personal codes, which the
+// commissioning record holds too.
+QList<BerichtZeile> berichtEinstellungen(const TADDaten &d, int firmware, const Vokabular &v);
 
 // The date and time in a printout's title line: German, as the program's
 // every text, whatever the system's locale.
@@ -56,6 +61,8 @@ QString berichtZeit(const QDateTime &zeit);
 // Name and title of every print job and PDF of the record:
 // "TAD - Einstellungen <customer>".
 QString druckTitel(const TADDaten &d);
+// The customer as those titles name it: one line.
+QString titelKunde(const TADDaten &d);
 
 // " für Leitstellenbetrieb." when a number ends with "*", otherwise empty.
 QString IsLST(const QString &zeile);

@@ -1,13 +1,17 @@
 #include "protokoll.h"
+#include "kundenblock.h"
 #include "pruefabschnitt.h"
 #include "core/model/stringtabelle.h"
 
 #include "version.h"
 
+#include <QLocale>
+
 namespace tad {
 
 namespace {
-constexpr int kTitel = 9880, kKundendaten = 2400, kFirmware = 630, kProgrammversion = 9899, kDatum = 9889;
+constexpr int kTitel = 4105, kEinstellungen = 4106, kOrtDatum = 4107, kUnterschriftKunde = 4108;
+constexpr int kFirmware = 630, kProgrammversion = 9899, kDatum = 9889;
 constexpr int kErgebnis = 9870, kStimmt = 9895, kWeichtAb = 9896, kPC = 9885, kGeraet = 9886;
 constexpr int kUnterschrift = 9869;
 
@@ -19,43 +23,52 @@ BerichtZeile zeile(const QString &text, bool fett = false, double xMm = 0)
     return z;
 }
 
-// "Label: value", the label bold.
-BerichtZeile eintrag(const QString &bezeichnung, const QString &wert)
-{
-    BerichtZeile z;
-    z.stuecke = {{bezeichnung + QStringLiteral(": "), true}, {wert, false}};
-    return z;
-}
-
 BerichtZeile leer()
 {
     BerichtZeile z;
     z.hoehePt = 12;
     return z;
 }
+
+// Lines to write on, each with what goes there beneath it; the block stays
+// on one page.
+QList<BerichtZeile> unterschriften()
+{
+    QList<BerichtZeile> out;
+    for (const int text : {kOrtDatum, kUnterschrift, kUnterschriftKunde}) {
+        if (!out.isEmpty())
+            out << leer() << leer();
+        out << zeile(QString(60, QLatin1Char('_'))) << zeile(LadeText(text));
+    }
+    for (qsizetype i = 0; i + 1 < out.size(); ++i)
+        out[i].mitFolgender = true;
+    return out;
+}
 } // namespace
+
+QString protokollTitel(const TADDaten &d, const QDateTime &zeit)
+{
+    const QString datum = QLocale(QLocale::German, QLocale::Germany).toString(zeit.date(), QStringLiteral("dd.MM.yyyy"));
+    return LadeText(kTitel).arg(titelKunde(d), datum).simplified();
+}
 
 QList<BerichtZeile> inbetriebnahmeProtokoll(const TADDaten &d, int stufe, const QDateTime &zeit,
                                             const QList<VergleichsZeile> &pruefung, const Vokabular &v,
                                             const QList<Befund> &befunde)
 {
     QList<BerichtZeile> out;
-    BerichtZeile titel = zeile(fensterTitel(kTitel), true);
+    BerichtZeile titel = zeile(protokollTitel(d, zeit), true);
     titel.unterstrichen = true;
     titel.rechts = berichtZeit(zeit);
     out << titel << leer();
 
-    out << zeile(LadeText(kKundendaten), true);
-    for (const FeldElement &e : feldElemente())
-        if (e.feld->abStufe == kNurDatei && e.feld->text)
-            out << eintrag(feldBezeichnung(e), feldAnzeige(d, e, v));
-    out << leer();
+    out << kundenblock(d, v) << leer();
 
-    out << eintrag(LadeText(kFirmware).trimmed().chopped(1), QString::number(stufe));
-    out << eintrag(LadeText(kProgrammversion), QString::fromLatin1(version::text));
-    out << eintrag(LadeText(kDatum), berichtZeit(zeit));
+    out << berichtEintrag(LadeText(kFirmware).trimmed().chopped(1), QString::number(stufe));
+    out << berichtEintrag(LadeText(kProgrammversion), QString::fromLatin1(version::text));
+    out << berichtEintrag(LadeText(kDatum), berichtZeit(zeit));
     const FeldElement code{&feldVon(&TADDaten::CodeNeu), 0};
-    out << eintrag(feldBezeichnung(code), feldAnzeige(d, code, v));
+    out << berichtEintrag(feldBezeichnung(code), feldAnzeige(d, code, v));
     out << leer();
 
     out << zeile(LadeText(kErgebnis), true);
@@ -65,10 +78,13 @@ QList<BerichtZeile> inbetriebnahmeProtokoll(const TADDaten &d, int stufe, const 
             out << zeile(z.feld + QStringLiteral(": ") + LadeText(kPC) + QLatin1Char(' ') + z.links + QStringLiteral(", ")
                              + LadeText(kGeraet) + QLatin1Char(' ') + z.rechts,
                          false, 5);
+    out << leer();
+    BerichtZeile einstellungen = zeile(LadeText(kEinstellungen), true);
+    einstellungen.mitFolgender = true;
+    out << einstellungen << berichtEinstellungen(d, stufe, v);
     out << pruefungsAbschnitt(befunde) << ablaufAbschnitt(d, v, stufe);
     out << leer() << leer() << leer();
-    out << zeile(QString(60, QLatin1Char('_')));
-    out << zeile(LadeText(kUnterschrift));
+    out << unterschriften();
     return out;
 }
 

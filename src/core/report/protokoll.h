@@ -1,10 +1,15 @@
 #pragma once
-// The commissioning record: one page after a checked programming with the
-// customer, the unit's level, date and time, the program version, the
-// result of the check with every difference, the personal code masked, the
-// findings of the check of the whole record and what the unit does for each
-// event, and a line for the installer's signature. Printed and written as
-// PDF with the report's pages.
+// The commissioning record after a checked programming: the customer, the
+// unit's level, date and time, the program version, the personal code
+// masked, the result of the check with every difference; then what was
+// programmed (the text report's own lines), the findings of the check of
+// the whole record and what the unit does for each event, and lines for
+// place and date and the signatures of installer and customer. Printed and
+// written as PDF with the report's pages.
+//
+// Each part is a run of report lines built where that subject is written
+// (bericht.h, pruefabschnitt.h); a new part is one more run, not text
+// drawn by a window.
 
 #include "bericht.h"
 #include "core/check/einstellungspruefung.h"
@@ -15,5 +20,9 @@ namespace tad {
 QList<BerichtZeile> inbetriebnahmeProtokoll(const TADDaten &d, int stufe, const QDateTime &zeit,
                                             const QList<VergleichsZeile> &pruefung, const Vokabular &v,
                                             const QList<Befund> &befunde);
+
+// Its title, also the name of its print job and PDF:
+// "Inbetriebnahmeprotokoll <customer> <date>".
+QString protokollTitel(const TADDaten &d, const QDateTime &zeit);
 
 } // namespace tad

@@ -49,10 +49,17 @@ QList<BerichtZeile> pruefungsAbschnitt(const QList<Befund> &befunde)
 
 QList<BerichtZeile> ablaufAbschnitt(const TADDaten &d, const Vokabular &v, int stufe)
 {
-    QList<BerichtZeile> out{luecke(), fett(LadeText(kAblauf))};
+    BerichtZeile ueberschrift = fett(LadeText(kAblauf));
+    ueberschrift.mitFolgender = true;
+    QList<BerichtZeile> out{luecke(), ueberschrift};
     for (Ereignis e : alleEreignisse()) {
+        const QList<Aussage> aussagen = verhalten(d, v, stufe, e);
+        // An event's title does not end a page when its statements follow.
+        const qsizetype titel = out.size();
         umbrochen(out, ereignisTitel(d, v, e), 0);
-        for (const Aussage &a : verhalten(d, v, stufe, e))
+        for (qsizetype i = titel; i < out.size() && !aussagen.isEmpty(); ++i)
+            out[i].mitFolgender = true;
+        for (const Aussage &a : aussagen)
             umbrochen(out, a.text, kFolgeEinzugMm);
     }
     return out;

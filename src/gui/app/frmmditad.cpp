@@ -3,6 +3,7 @@
 // hauptleisten.cpp, the commands they run are in hauptbefehle.cpp.
 
 #include "frmmditad.h"
+#include "gui/common/bildschirm.h"
 #include "gui/common/dialoge.h"
 #include "gui/common/fensterposition.h"
 #include "gui/common/quickinfo.h"
@@ -35,15 +36,21 @@ constexpr int kBreiteTwips = 9600;
 constexpr int kComBreite = 110, kFirmwareBreite = 90;
 constexpr int kTxtCom = 620, kTxtOffline = 2320, kTxtFirmware = 630, kTxtUnbekannt = 9601;
 
-// A status field as wide as its text needs in the desktop's font (an 11 pt
-// font cut "Firmware: 7" at the left), at least its designed width.
-void feldBreite(QLineEdit *f, int mindestens)
+} // namespace
+
+int feldTextBreite(const QLineEdit *f, const QString &text)
 {
     const QMargins m = f->textMargins() + f->contentsMargins();
     // The style's frame and the box's own inner margin (2 px each side).
     constexpr int kRand = 12;
-    f->setFixedWidth(qMax(mindestens, f->fontMetrics().horizontalAdvance(f->text()) + m.left() + m.right() + kRand));
+    return f->fontMetrics().horizontalAdvance(text) + m.left() + m.right() + kRand;
 }
+
+namespace {
+
+// A status field as wide as its text needs in the desktop's font (an 11 pt
+// font cut "Firmware: 7" at the left), at least its designed width.
+void feldBreite(QLineEdit *f, int mindestens) { f->setFixedWidth(qMax(mindestens, feldTextBreite(f, f->text()))); }
 
 void textFarbe(QLineEdit *f, bool rot)
 {
@@ -140,18 +147,38 @@ void frmMDITAD::SizeMe()
         return;
     }
     // A fixed size: the window manager cannot argue with it, so no resize
-    // ping-pong can start.
-    const int kind = twipsZuPixel(this, kKindHoeheTwips);
-    const int breite = twipsZuPixel(this, kBreiteTwips);
+    // ping-pong can start. The designed client area, larger while an open
+    // editor needs more (a large desktop font); the whole window never
+    // larger than the screen leaves it (a small one, a high desktop scale):
+    // the overview then scales, an editor scrolls.
+    const QSize bereich =
+        QSize(twipsZuPixel(this, kBreiteTwips), twipsZuPixel(this, kKindHoeheTwips)).expandedTo(m_bereichBedarf);
+    const QRect frei = freierPlatz(*this);
+    // The bars whole: their fields and buttons as their texts need them.
+    const int breiteSoll = qMax(bereich.width(), centralWidget()->minimumSizeHint().width());
+    const int breite = frei.isEmpty() ? breiteSoll : qMin(breiteSoll, frei.width());
     // Before the first show the layout has not run: the bars' wanted
     // heights, so that the window is created at its final size (a resize
     // just after it appears would let the window system shift it).
     const int rest = isVisible() ? height() - MDIArea->height()
                                  : menuBar()->heightForWidth(breite) + picMenu->sizeHint().height()
                                        + Picture1->sizeHint().height();
-    const QSize soll(breite, rest + kind);
-    if (size() != soll || minimumSize() != soll || maximumSize() != soll)
-        setFixedSize(soll);
+    const int hoehe = frei.isEmpty() ? rest + bereich.height() : qMin(rest + bereich.height(), frei.height());
+    const QSize soll(breite, hoehe);
+    if (size() == soll && minimumSize() == soll && maximumSize() == soll)
+        return;
+    setFixedSize(soll);
+    // Grown for an editor, it may reach past the screen's edge.
+    if (isVisible())
+        aufDenBildschirm(*this);
+}
+
+void frmMDITAD::bereichMindestens(const QSize &groesse)
+{
+    if (groesse == m_bereichBedarf)
+        return;
+    m_bereichBedarf = groesse;
+    SizeMe();
 }
 
 void frmMDITAD::changeEvent(QEvent *e)
@@ -159,6 +186,14 @@ void frmMDITAD::changeEvent(QEvent *e)
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange)
         QTimer::singleShot(0, this, [this] { SizeMe(); });
+}
+
+// The window manager frames the window after it is first shown: the room
+// it leaves is known then.
+void frmMDITAD::moveEvent(QMoveEvent *e)
+{
+    QMainWindow::moveEvent(e);
+    QTimer::singleShot(0, this, [this] { SizeMe(); });
 }
 
 void frmMDITAD::resizeEvent(QResizeEvent *e)

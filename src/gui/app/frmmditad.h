@@ -7,6 +7,7 @@
 #include "gui/common/bildknopf.h"
 #include "dateiwahl.h"
 #include "gui/common/hauptfenster.h"
+#include "gui/register/frmanlagen.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -21,6 +22,9 @@ class QMdiSubWindow;
 class QMenu;
 
 namespace tad::ui {
+
+// The width a field of the bars needs to show text whole in its font.
+int feldTextBreite(const QLineEdit *f, const QString &text);
 
 class frmMDITAD : public QMainWindow, public HauptfensterAnzeige {
     Q_OBJECT
@@ -38,6 +42,7 @@ public:
     void schliessen() override;
     QWidget *fenster() override { return this; }
     QMdiArea *mdiBereich() override { return MDIArea; }
+    void bereichMindestens(const QSize &groesse) override;
 
     void Language_Update();
     void SizeMe();
@@ -46,9 +51,11 @@ public:
 
     // The commands of the menus and buttons (hauptbefehle.cpp).
     void mnuLoad_Click();
+    void mnuAnlagen_Click();
     void mnuSave_Click();
     void mnuVergleichen_Click();
     void mnuSicherungen_Click();
+    void mnuVerlauf_Click();
     // Loads a known file as Load does (also the command line): DateiLaden
     // with the level query of the link, the path in the status field, the
     // notice of values brought into range; false when the file was refused.
@@ -71,7 +78,7 @@ public:
 
     // Controls, named as the program names them.
     QFrame *picMenu = nullptr;
-    BildKnopf *picOpen = nullptr, *picSave = nullptr, *picPrint = nullptr, *picPrintGr = nullptr,
+    BildKnopf *picOpen = nullptr, *picAnlagen = nullptr, *picSave = nullptr, *picPrint = nullptr, *picPrintGr = nullptr,
               *picExit = nullptr, *picP2A = nullptr, *picRemote = nullptr, *picA2P = nullptr,
               *picKunde = nullptr, *picPruefen = nullptr;
     QLineEdit *txtBezeichnung = nullptr;
@@ -85,7 +92,7 @@ public:
     QMenu *mnuDatei = nullptr, *mnuDruck = nullptr, *mnuVorschau = nullptr, *mnuTAD = nullptr, *mnuTelefon = nullptr,
           *mnuMeldungen = nullptr, *mnuDaten = nullptr, *mnuEinstell = nullptr, *mnuLanguage = nullptr,
           *mnuHelp = nullptr;
-    QAction *mnuLoad = nullptr, *mnuSave = nullptr, *mnuKunden = nullptr, *mnuPFont = nullptr,
+    QAction *mnuLoad = nullptr, *mnuAnlagen = nullptr, *mnuSave = nullptr, *mnuKunden = nullptr, *mnuPFont = nullptr,
             *mnuDruckGrafik = nullptr, *mnuDruckText = nullptr, *mnuVorschauGrafik = nullptr,
             *mnuVorschauText = nullptr, *mnuEnd = nullptr,
             *mnuTelefonanschluss = nullptr, *mnuTelefonnummern = nullptr, *mnuRelais = nullptr,
@@ -93,7 +100,7 @@ public:
             *mnuCodes = nullptr, *mnuSend = nullptr, *mnuRemote = nullptr, *mnuReceive = nullptr,
             *mnuPort = nullptr, *mnuQuickInfo = nullptr, *mnuDeutsch = nullptr, *mnuEnglisch = nullptr,
             *mnuHolland = nullptr, *mnuHelpWin = nullptr, *mnuHelpInh = nullptr, *mnuHelpSeek = nullptr,
-            *mnuUeber = nullptr, *mnuVergleichen = nullptr, *mnuSicherungen = nullptr, *mnuPruefen = nullptr,
+            *mnuUeber = nullptr, *mnuVergleichen = nullptr, *mnuSicherungen = nullptr, *mnuVerlauf = nullptr, *mnuPruefen = nullptr,
             *mnuPruefungDrucken = nullptr;
 
     QList<BildKnopf *> knoepfe() const { return m_knoepfe; }
@@ -102,6 +109,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
     void sperreZeigen(bool gesperrt) override;
     void changeEvent(QEvent *e) override;
+    void moveEvent(QMoveEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 
 private:
@@ -121,11 +129,19 @@ private:
     void mitSchnittstelle(const std::function<void()> &arbeit);
     bool ungespeichertePruefen();
     bool offenenDialogVerlassen();
+    // The register's "Neu": a fresh record saved as a new file in ordner.
+    bool neueAnlage(const QString &ordner);
+    // A backup loaded as Load does (after the question about unsaved
+    // changes), and Save then offers a new file, never the backup.
+    bool sicherungLaden(const QString &pfad);
+    // What the register and the history ask of this window.
+    Anlagenbefehle anlagenbefehle(bool *neu);
 
     QList<BildKnopf *> m_knoepfe;
     QMdiSubWindow *m_uebersicht = nullptr;
     Dateiwahl m_dateiwahl;
     int m_sanduhr = 0;
+    QSize m_bereichBedarf;   // what an open editor needs of the client area
 };
 
 } // namespace tad::ui

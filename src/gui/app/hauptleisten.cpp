@@ -127,6 +127,7 @@ void frmMDITAD::werkzeugleisteAnlegen()
     };
     const Eintrag eintraege[] = {
         {&picOpen, "picOpen", "picOpen", 40, [this] { mnuLoad_Click(); }, false},
+        {&picAnlagen, "picAnlagen", "picAnlagen", 4540, [this] { mnuAnlagen_Click(); }, false},
         {&picSave, "picSave", "picSave", 50, [this] { mnuSave_Click(); }, true},
         {&picPrint, "picPrint", "picPrint", 80, [this] { mnuDruckText_Click(); }, false},
         {&picPrintGr, "picPrintGr", "picPrint", 70, [this] { mnuDruckGrafik_Click(); }, true},
@@ -148,13 +149,14 @@ void frmMDITAD::werkzeugleisteAnlegen()
         if (e.trennerDanach)
             lay->addSpacing(12);
     }
-    lay->addStretch();
     txtBezeichnung = feld(QStringLiteral("txtBezeichnung"), picMenu);
-    txtBezeichnung->setMinimumWidth(170);
+    // The bar's free width, and in any font room for the beginning of a
+    // designation, by which designations are told apart.
+    txtBezeichnung->setMinimumWidth(txtBezeichnung->fontMetrics().averageCharWidth() * 16);
     quickInfoAusBeiBewegung(txtBezeichnung);
     Image1 = bild(QStringLiteral("Image1"), 28, picMenu);
     new Klick(Image1, [this] { mnuKunden->trigger(); }, 980);
-    lay->addWidget(txtBezeichnung);
+    lay->addWidget(txtBezeichnung, 1);
     lay->addWidget(Image1);
 }
 
@@ -230,9 +232,11 @@ void frmMDITAD::menuesAnlegen()
 
     mnuDatei = menue(nullptr, 30);
     mnuLoad = eintrag(mnuDatei, 40, [this] { mnuLoad_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_L));
+    mnuAnlagen = eintrag(mnuDatei, 4540, [this] { mnuAnlagen_Click(); });
     mnuSave = eintrag(mnuDatei, 50, [this] { mnuSave_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuVergleichen = eintrag(mnuDatei, 9850, [this] { mnuVergleichen_Click(); });
     mnuSicherungen = eintrag(mnuDatei, 9860, [this] { mnuSicherungen_Click(); });
+    mnuVerlauf = eintrag(mnuDatei, 4670, [this] { mnuVerlauf_Click(); });
     mnuDatei->addSeparator();
     mnuKunden = eintrag(mnuDatei, 60, editor(Editor::Kundendaten));
     mnuDatei->addSeparator();
@@ -299,13 +303,13 @@ void frmMDITAD::Language_Update()
     const struct {
         QAction *a;
         int n;
-    } eintraege[] = {{mnuLoad, 101}, {mnuSave, 102}, {mnuDruckGrafik, 104}, {mnuDruckText, 105},
+    } eintraege[] = {{mnuLoad, 101}, {mnuAnlagen, 4540}, {mnuSave, 102}, {mnuDruckGrafik, 104}, {mnuDruckText, 105},
                      {mnuVorschauGrafik, 104}, {mnuVorschauText, 105},
                      {mnuEnd, 106}, {mnuKunden, 120}, {mnuTelefonanschluss, 142}, {mnuTelefonnummern, 143},
                      {mnuRelais, 144}, {mnuZeiten, 145}, {mnuAlarmschleifen, 146}, {mnuTexte, 148},
                      {mnuScall, 149}, {mnuCodes, 150}, {mnuSend, 161}, {mnuRemote, 162},
                      {mnuReceive, 163}, {mnuPort, 181}, {mnuQuickInfo, 182}, {mnuDeutsch, 184},
-                     {mnuEnglisch, 185}, {mnuHolland, 186}, {mnuUeber, 210}, {mnuVergleichen, 9887}, {mnuSicherungen, 9888},
+                     {mnuEnglisch, 185}, {mnuHolland, 186}, {mnuUeber, 210}, {mnuVergleichen, 9887}, {mnuSicherungen, 9888}, {mnuVerlauf, 4670},
                      {mnuPruefen, 9931}, {mnuPruefungDrucken, 9987}};
     for (const auto &e : eintraege)
         e.a->setText(LadeText(e.n));
@@ -316,12 +320,14 @@ void frmMDITAD::Language_Update()
     const struct {
         QWidget *w;
         int n;
-    } tipps[] = {{picOpen, 500}, {picSave, 510}, {picPrint, 520}, {picPrintGr, 530}, {picExit, 540},
+    } tipps[] = {{picOpen, 500}, {picAnlagen, 4565}, {picSave, 510}, {picPrint, 520}, {picPrintGr, 530}, {picExit, 540},
                  {picP2A, 550}, {picRemote, 560}, {picA2P, 570}, {picKunde, 580}, {Image1, 580}, {picPruefen, 9932},
                  {txtCOM, 582}, {imgPhone, 584}, {imgNoPhone, 584}};
     for (const auto &t : tipps)
         quickInfoSetzen(t.w, LadeText(t.n));
     txtStatus->setText(LadeText(600));
+    // "No file" whole, and of a file at least as much of its name's end.
+    txtStatus->setMinimumWidth(feldTextBreite(txtStatus, txtStatus->text()));
     chkScharf->setText(LadeText(610));
     // Fields without a tip: named by what they show, for screen readers.
     txtBezeichnung->setAccessibleName(LadeText(2410));

@@ -76,6 +76,7 @@ int main(int argc, char **argv)
         return 2;
     }
 
+    tad::ui::startVorbereiten();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tad-remote"));
     tad::ui::deutschLaden();

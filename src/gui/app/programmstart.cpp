@@ -1,20 +1,73 @@
 #include "programmstart.h"
-#include "frmmditad.h"
-#include "frmstart.h"
-#include "gui/link/linkbefehle.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
+#include "core/model/stringtabelle.h"
 #include "core/model/vokabular.h"
 #include "core/model/werkscode.h"
+#include "frmmditad.h"
+#include "frmstart.h"
+#include "gui/common/bildschirm.h"
+#include "gui/link/linkbefehle.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QPointer>
+#include <QTimer>
 #include <QTranslator>
+#include <QWindow>
+
+#include <future>
+
+#ifdef TAD_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace tad::ui {
+
+namespace {
+
+// A window system may map a window late, or never (a start minimised):
+// the start-up goes on after this long without its first paint.
+constexpr int kHoechstensBisGezeichnet = 250; // ms
+
+std::future<void> &vorbereitung()
+{
+    static std::future<void> f;
+    return f;
+}
+
+// Returns once the shown window w has been painted for the first time (its
+// window's first expose, which paints it; some platforms expose it within
+// show()), or after the bound.
+void gezeichnetAbwarten(QWidget *w)
+{
+    QWindow *fenster = w->windowHandle();
+    if (fenster->isExposed())
+        return;
+    QEventLoop schleife;
+    class Erstes : public QObject {
+    public:
+        explicit Erstes(QEventLoop &s) : m_schleife(s) {}
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            // The loop ends after the expose is handled: the frame is drawn then.
+            if (e->type() == QEvent::Expose && static_cast<QWindow *>(o)->isExposed())
+                m_schleife.quit();
+            return false;
+        }
+
+    private:
+        QEventLoop &m_schleife;
+    } erstes(schleife);
+    fenster->installEventFilter(&erstes);
+    QTimer::singleShot(kHoechstensBisGezeichnet, &schleife, &QEventLoop::quit);
+    schleife.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
 
 void deutschLaden()
 {
@@ -25,14 +78,32 @@ void deutschLaden()
         delete t;
 }
 
+void startVorbereiten()
+{
+    vorbereitung() = std::async(std::launch::async, [] {
+        // The splash's first text.
+        Stringtabelle::eingebaut();
+#ifdef TAD_FONTCONFIG
+        // Reading the configuration and its caches is most of what the first
+        // text of a window waits for; Qt then finds them loaded.
+        FcInit();
+#endif
+    });
+}
+
 std::unique_ptr<frmMDITAD> programmStarten(const QString &ordner, const QString &name)
 {
+    // Where the window system came up faster than the worker, waiting for
+    // what is left of it beats Qt reading the configuration once more.
+    if (vorbereitung().valid())
+        vorbereitung().get();
+    // A small screen or a high desktop scale: no window larger than the screen.
+    fensterStetsAufDemBildschirm(*qApp);
     QPointer<frmStart> splash = new frmStart;
     splash->show();
-    // One pass so the splash is painted before the work starts.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // While the window system maps the splash: the program state and the
+    // hourglass (the main window's first refresh shows it too).
     ProgrammzustandStartwerte();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/tad-remote.svg")));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ProgrammPfadeSetzen(ordner, name);
     EinstellungenLesen();
@@ -40,10 +111,15 @@ std::unique_ptr<frmMDITAD> programmStarten(const QString &ordner, const QString 
     // Nothing is unsaved yet: a unit of an unsupported level found by the
     // query below must not offer to save the fresh defaults.
     StandMerken();
+    gezeichnetAbwarten(splash);
     auto haupt = std::make_unique<frmMDITAD>();
     haupt->show();
+    // Seen before the firmware query, which may wait for the unit; the icon
+    // (four sizes drawn from its picture) would only have delayed it.
+    gezeichnetAbwarten(haupt.get());
     if (splash)
         splash->close();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/tad-remote.svg")));
     firmwareBeimStart();
     QApplication::restoreOverrideCursor();
     StandMerken();

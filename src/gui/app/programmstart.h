@@ -13,9 +13,18 @@ class frmMDITAD;
 // Qt's own dialogs and buttons in German.
 void deutschLaden();
 
+// Begins, in a thread of its own, what the start-up needs for its first
+// window and can do without the window system: the string table and the font
+// configuration. Called in main() just before QApplication is made, it runs
+// while the connection to the window system is set up. programmStarten
+// waits for it to end before its first window.
+void startVorbereiten();
+
 // Runs the whole start-up for a program named name (without extension)
 // whose settings live in ordner (or TAD_PROGRAMMORDNER); returns the shown
-// and refreshed main window.
+// and refreshed main window. The splash is painted before the main window
+// is made (what needs no window is done while the window system maps it),
+// and the main window before its icon is set and the firmware is queried.
 std::unique_ptr<frmMDITAD> programmStarten(const QString &ordner, const QString &name);
 
 } // namespace tad::ui

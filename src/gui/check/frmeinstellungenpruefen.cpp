@@ -4,10 +4,13 @@
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/check/waehlfolge.h"
+#include "gui/common/anhoerenknopf.h"
 #include "gui/common/dialoge.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/textknopf.h"
 #include "gui/editors/editoren.h"
+#include "gui/editors/editorfenster.h"
 #include "gui/link/linkbefehle.h"
 #include "gui/print/druckbefehle.h"
 #include "core/report/pruefabschnitt.h"
@@ -24,6 +27,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tad::ui {
@@ -33,6 +37,7 @@ constexpr int kTitel = 9930, kKeine = 9933, kAblauf = 9937, kTrotzdem = 9938, kA
               kVorDemSendenText = 9940, kVorDemSendenSchalter = 9942, kBefund = 9943, kArt = 9944,
               kAuffaelligkeiten = 9945, kFeld = 9875, kDrucken = 9986;
 constexpr int kEreignis = 4460, kAussage = 4461, kGrundlage = 4462, kLegende = 4464, kTrenner = 4313;
+constexpr int kSynthetisch = 4493;
 constexpr int kFertig = 10, kHilfe = 40, kHilfeThema = 9930;
 
 QIcon symbol(Schwere s)
@@ -122,6 +127,14 @@ frmEinstellungenPruefen::frmEinstellungenPruefen(QWidget *eltern, Art art) : QDi
     wahl->addSpacing(16);
     wahl->addWidget(lblEreignis);
     wahl->addWidget(cboEreignis, 1);
+    // Only a loop's alarm has a documented spoken text.
+    cmdAnhoeren = new AnhoerenKnopf(
+        [this] {
+            const int s = ereignisSchleife(ereignis());
+            return s ? anhoerWorte(Daten, zustand().vokabular(), s) : QStringList{};
+        },
+        this);
+    wahl->addWidget(cmdAnhoeren);
     lay->addLayout(wahl);
 
     lstAblauf = liste(QStringLiteral("lstAblauf"), LadeText(kAblauf), {LadeText(kAussage), LadeText(kGrundlage)}, this);
@@ -132,7 +145,7 @@ frmEinstellungenPruefen::frmEinstellungenPruefen(QWidget *eltern, Art art) : QDi
     lay->addWidget(lstAblauf, 2);
     picZeitleiste = new Zeitleistenbild(this);
     lay->addWidget(picZeitleiste);
-    auto *lblLegende = new QLabel(LadeText(kLegende), this);
+    auto *lblLegende = new QLabel(LadeText(kLegende) + QLatin1Char(' ') + LadeText(kSynthetisch), this);
     lblLegende->setObjectName(QStringLiteral("lblLegende"));
     lblLegende->setTextFormat(Qt::PlainText);
     lblLegende->setWordWrap(true);
@@ -245,6 +258,7 @@ void frmEinstellungenPruefen::ablaufZeigen()
         lstAblauf->selectRow(std::clamp(gewaehlt, 0, int(m_aussagen.size()) - 1));
     lstAblauf->resizeRowsToContents();
     picZeitleiste->setzen(ereignisBeginn(e), m_aussagen);
+    cmdAnhoeren->aktualisieren();
 }
 
 // Row heights follow the width the findings' column finally has.
@@ -267,8 +281,8 @@ void frmEinstellungenPruefen::editorOeffnen()
     const int r = lstBefunde->currentRow();
     if (r < 0 || r >= m_befunde.size())
         return;
-    if (const std::optional<Editor> e = editorFuer(m_befunde.at(r).feld.feld->name))
-        EditorZeigen(*e);
+    if (const std::optional<Editor> e = editorFuer(*m_befunde.at(r).feld.feld))
+        editorVorne(*e, lstBefunde);
 }
 
 void frmEinstellungenPruefen::ablaufEditorOeffnen()
@@ -277,8 +291,38 @@ void frmEinstellungenPruefen::ablaufEditorOeffnen()
     if (r < 0 || r >= m_aussagen.size())
         return;
     if (const std::optional<FeldElement> f = m_aussagen.at(r).feld())
-        if (const std::optional<Editor> e = editorFuer(f->feld->name))
-            EditorZeigen(*e);
+        if (const std::optional<Editor> e = editorFuer(*f->feld))
+            editorVorne(*e, lstAblauf);
+}
+
+void frmEinstellungenPruefen::editorVorne(Editor e, QTableWidget *liste)
+{
+    EditorZeigen(e);
+    EditorFenster *editor = EditorFenster::offen();
+    if (!editor)
+        return;
+    // The window stays in front of the main window it belongs to, and so
+    // would hide the editor there and keep the keys: it steps aside until
+    // the editor is closed (once that is over: the main window activates
+    // what it shows next on the way), then takes the focus back on the
+    // same row of the list.
+    const int zeile = liste->currentRow();
+    connect(editor, &QObject::destroyed, this,
+            [this, liste, zeile] { QTimer::singleShot(0, this, [this, liste, zeile] { zurListe(liste, zeile); }); });
+    hide();
+    QWidget *vorne = editor->window();
+    vorne->raise();
+    vorne->activateWindow();
+}
+
+void frmEinstellungenPruefen::zurListe(QTableWidget *liste, int zeile)
+{
+    aktualisieren();
+    show();
+    raise();
+    activateWindow();
+    liste->setCurrentCell(std::clamp(zeile, 0, liste->rowCount() - 1), 0);
+    liste->setFocus(Qt::OtherFocusReason);
 }
 
 void frmEinstellungenPruefen::zeigen()

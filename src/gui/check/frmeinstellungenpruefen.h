@@ -3,12 +3,15 @@
 // severity (icon, text, setting) and, for a chosen event, what the unit
 // does: its statements with their bases and its timeline. As a window of
 // its own it stays open beside the editors: Enter or a double click on a
-// finding or a statement opens the editor of its setting, and both lists
-// follow every change of the record. Before a transfer it asks instead
+// finding or a statement opens the editor of its setting in front (the
+// window steps aside until the editor closes, then the list has the focus
+// on the same row), and both lists follow every change of the record.
+// Before a transfer it asks instead
 // whether to send anyway.
 
 #include "core/check/einstellungspruefung.h"
 #include "core/check/verhalten.h"
+#include "gui/editors/editoren.h"
 
 #include <QDialog>
 
@@ -19,6 +22,7 @@ class QTableWidget;
 
 namespace tad::ui {
 
+class AnhoerenKnopf;
 class Zeitleistenbild;
 
 class frmEinstellungenPruefen : public QDialog {
@@ -39,6 +43,8 @@ public:
     QComboBox *cboEreignis = nullptr;
     QTableWidget *lstAblauf = nullptr;
     Zeitleistenbild *picZeitleiste = nullptr;
+    // Speaks what a called person hears on the chosen loop's alarm.
+    AnhoerenKnopf *cmdAnhoeren = nullptr;
     QCheckBox *chkVorDemSenden = nullptr;
     // Fenster: cmdOk closes, cmdDrucken prints the check on a page. VorDemSenden:
     // cmdOk sends anyway, cmdCancel stops.
@@ -57,6 +63,9 @@ private:
     void ablaufZeigen();
     void editorOeffnen();
     void ablaufEditorOeffnen();
+    // Opens e in front of this window, back to liste once it is closed.
+    void editorVorne(Editor e, QTableWidget *liste);
+    void zurListe(QTableWidget *liste, int zeile);
 
     QList<Befund> m_befunde;
     QList<Aussage> m_aussagen;

@@ -9,10 +9,6 @@
 namespace tad::ui {
 
 namespace {
-QSvgRenderer *bildLaden(const QString &datei, QObject *eltern)
-{
-    return new QSvgRenderer(QStringLiteral(":/pictures/toolbar/") + datei + QStringLiteral(".svg"), eltern);
-}
 // Screen readers and automation see a button (named by its quick-info text)
 // that can be pressed, not a nameless area.
 class BildKnopfZugang : public QAccessibleWidget {
@@ -36,10 +32,8 @@ QAccessibleInterface *zugangFuer(const QString &klasse, QObject *o)
 } // namespace
 
 BildKnopf::BildKnopf(const QString &name, const QString &grau, QWidget *parent)
-    : QWidget(parent),
-      m_up(bildLaden(name + QStringLiteral("Up"), this)),
-      m_dn(bildLaden(name + QStringLiteral("Dn"), this)),
-      m_grau(bildLaden(grau + QStringLiteral("Disable"), this))
+    : QWidget(parent), m_dateien{name + QStringLiteral("Up"), name + QStringLiteral("Dn"),
+                                 grau + QStringLiteral("Disable")}
 {
     static const bool zugang = (QAccessible::installFactory(zugangFuer), true);
     Q_UNUSED(zugang);
@@ -58,12 +52,20 @@ void BildKnopf::bildSetzen(Bild b)
     update();
 }
 
+QSvgRenderer *BildKnopf::renderer(Bild b)
+{
+    const auto i = size_t(b);
+    if (!m_renderer[i])
+        m_renderer[i] =
+            new QSvgRenderer(QStringLiteral(":/pictures/toolbar/") + m_dateien[i] + QStringLiteral(".svg"), this);
+    return m_renderer[i];
+}
+
 void BildKnopf::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QSvgRenderer *r = m_bild == Bild::Dn ? m_dn : m_bild == Bild::Disable ? m_grau : m_up;
-    r->render(&p, QRectF(rect()));
+    renderer(m_bild)->render(&p, QRectF(rect()));
 }
 
 void BildKnopf::mousePressEvent(QMouseEvent *e)

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 class QSvgRenderer;
 
 namespace tad::ui {
@@ -31,7 +33,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
-    QSvgRenderer *m_up, *m_dn, *m_grau;
+    // The picture of a state, read when it is first drawn: most buttons are
+    // never held or greyed before the window is up.
+    QSvgRenderer *renderer(Bild b);
+
+    std::array<QString, 3> m_dateien;
+    std::array<QSvgRenderer *, 3> m_renderer{};
     Bild m_bild = Bild::Up;
 };
 

@@ -3,6 +3,7 @@
 #include "core/model/stringtabelle.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <QPushButton>
 #include <QScreen>
+#include <QUrl>
 
 namespace tad::ui {
 
@@ -105,6 +107,14 @@ std::optional<QString> EchteDialoge::dateiOeffnen(QWidget *eltern, const DateiDi
         return std::nullopt;
     return dlg.selectedFiles().constFirst();
 }
+
+std::optional<QString> EchteDialoge::ordnerWaehlen(QWidget *eltern, const QString &titel, const QString &start)
+{
+    const QString ordner = QFileDialog::getExistingDirectory(eltern, titel, start);
+    return ordner.isEmpty() ? std::nullopt : std::optional<QString>(ordner);
+}
+
+void EchteDialoge::ordnerZeigen(const QString &ordner) { QDesktopServices::openUrl(QUrl::fromLocalFile(ordner)); }
 
 std::optional<QString> EchteDialoge::dateiSpeichern(QWidget *eltern, const DateiDialog &d)
 {

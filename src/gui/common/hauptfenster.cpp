@@ -59,14 +59,4 @@ Hauptsperre::~Hauptsperre()
         m_haupt->EnableMain();
 }
 
-bool PrinterFontWahl()
-{
-    const std::optional<QString> schrift = dialoge().schriftWahl(aktuell ? aktuell->fenster() : nullptr, gPFont);
-    if (!schrift)
-        return false;
-    zustand().pfontSetzen(*schrift);
-    PFontSchreiben();
-    return true;
-}
-
 } // namespace tad::ui

@@ -7,6 +7,7 @@
 
 class QMdiArea;
 class QPoint;
+class QSize;
 class QWidget;
 
 namespace tad::ui {
@@ -29,6 +30,9 @@ public:
     virtual QWidget *fenster() = 0;                                 // parent for dialogs
     // The area that holds the overview and the editors (nothing in fakes).
     virtual QMdiArea *mdiBereich() { return nullptr; }
+    // That area should be at least so large, as far as the screen allows
+    // (an open editor's need); an empty size: its usual size again.
+    virtual void bereichMindestens(const QSize &) {}
 
 protected:
     // Shows the commands locked or free; called when the count leaves or reaches 0.
@@ -58,9 +62,5 @@ public:
 private:
     HauptfensterAnzeige *m_haupt;
 };
-
-// The printer font choice: true when the user chose a font (then stored in
-// gPFont and the program settings file).
-bool PrinterFontWahl();
 
 } // namespace tad::ui

@@ -1,4 +1,5 @@
 #include "hilfefenster.h"
+#include "bildschirm.h"
 #include "dialoge.h"
 #include "hauptfenster.h"
 #include "core/model/stringtabelle.h"
@@ -174,29 +175,7 @@ void HilfeFenster::aufDenBildschirm()
         ueberHauptfensterMitte(*this);
         m_platziert = true;
     }
-    QScreen *s = QGuiApplication::screenAt(geometry().center());
-    if (!s)
-        s = QGuiApplication::primaryScreen();
-    if (!s)
-        return;
-    const QRect frei = s->availableGeometry();
-    // Before it is first shown the frame is not known yet: a generous
-    // guess, put right once it is.
-    const int rand = 8;
-    const QMargins rahmen = isVisible() ? QMargins(geometry().x() - frameGeometry().x(),
-                                                   geometry().y() - frameGeometry().y(),
-                                                   frameGeometry().right() - geometry().right(),
-                                                   frameGeometry().bottom() - geometry().bottom())
-                                        : QMargins(rand, style()->pixelMetric(QStyle::PM_TitleBarHeight) + rand, rand, rand);
-    const QRect innen = frei.marginsRemoved(rahmen);
-    resize(size().boundedTo(innen.size()));
-    QRect r = geometry();
-    r.moveRight(qMin(r.right(), innen.right()));
-    r.moveBottom(qMin(r.bottom(), innen.bottom()));
-    r.moveLeft(qMax(r.left(), innen.left()));
-    r.moveTop(qMax(r.top(), innen.top()));
-    move(r.topLeft() - QPoint(rahmen.left(), rahmen.top()));
-
+    ui::aufDenBildschirm(*this);
 }
 
 void HilfeFenster::themaZeigen(int n)

@@ -33,7 +33,9 @@ Vergleichstabelle::Vergleichstabelle(QWidget *eltern) : QWidget(eltern)
     tabelle->setTextElideMode(Qt::ElideRight);
     tabelle->setWordWrap(false);
     tabelle->setHorizontalHeaderLabels({LadeText(kFeld), QString(), QString()});
-    tabelle->setMinimumSize(620, 320);
+    // Room for a few rows at least; more as the window has it (a small
+    // screen makes the window smaller than it would like to be).
+    tabelle->setMinimumSize(tabelle->fontMetrics().averageCharWidth() * 30, tabelle->fontMetrics().height() * 6);
     lblLeer = new LeerHinweis(tabelle, kKeineUnterschiede);
 
     chkGleicheAus = new QCheckBox(LadeText(kGleicheAus), this);
@@ -54,6 +56,12 @@ Vergleichstabelle::Vergleichstabelle(QWidget *eltern) : QWidget(eltern)
     connect(chkGleicheAus, &QCheckBox::toggled, this, &Vergleichstabelle::falten);
     connect(cmdKopieren, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(alsText()); });
+}
+
+QSize Vergleichstabelle::sizeHint() const
+{
+    // The table as large as it likes to be: three columns of whole values, many rows.
+    return QWidget::sizeHint().expandedTo(QSize(620, 320 + cmdKopieren->sizeHint().height()));
 }
 
 void Vergleichstabelle::zeigen(const QList<VergleichsZeile> &zeilen, const QString &kopfLinks,

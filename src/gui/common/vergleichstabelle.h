@@ -26,6 +26,8 @@ public:
     // identical ones are folded away).
     QString alsText() const;
 
+    QSize sizeHint() const override;
+
     QTableWidget *tabelle = nullptr;
     QCheckBox *chkGleicheAus = nullptr;
     QPushButton *cmdKopieren = nullptr;

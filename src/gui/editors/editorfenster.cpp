@@ -6,6 +6,7 @@
 #include "gui/common/dialoge.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/quickinfo.h"
+#include "gui/common/rollbereich.h"
 #include "gui/link/linkbefehle.h"
 
 #include <QHBoxLayout>
@@ -24,6 +25,25 @@ namespace {
 constexpr int kFertig = 10, kAbbruch = 20, kHilfe = 40;
 QPointer<EditorFenster> offenesFenster;
 
+// The client area's size changes (the main window makes room for the
+// dialog): the dialog follows it.
+class Flaechenwache : public QObject {
+public:
+    Flaechenwache(QWidget *flaeche, QMdiSubWindow *sub) : QObject(sub), m_sub(sub)
+    {
+        flaeche->installEventFilter(this);
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Resize)
+            m_sub->setGeometry(static_cast<QWidget *>(o)->rect());
+        return false;
+    }
+
+private:
+    QMdiSubWindow *m_sub;
+};
+
 // Over the client area and in front, now and whenever another child window
 // (the overview) comes to the front.
 void abdecken(QMdiArea *bereich, QMdiSubWindow *sub)
@@ -40,6 +60,7 @@ void abdecken(QMdiArea *bereich, QMdiSubWindow *sub)
         if (w && w != sub)
             QTimer::singleShot(0, sub, vorne);
     });
+    new Flaechenwache(bereich->viewport(), sub);
 }
 
 } // namespace
@@ -52,10 +73,26 @@ EditorFenster::EditorFenster(const QString &name, int titel, int hilfe) : m_hilf
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(6, 6, 6, 6);
     lay->setSpacing(6);
-    m_inhalt = new QVBoxLayout;
-    // The dialog's controls take all the height above the buttons; a dialog
-    // that does not fill it adds a stretch of its own.
-    lay->addLayout(m_inhalt, 1);
+    // The dialog's controls take all the height above the buttons (a
+    // dialog that does not fill it adds a stretch of its own); where the
+    // client area is smaller than they need, they scroll and the buttons
+    // stay in sight.
+    m_rolle = new Rollbereich(this);
+    m_rolle->setObjectName(QStringLiteral("rolInhalt"));
+    m_inhalt = new QVBoxLayout(m_rolle->innen());
+    m_inhalt->setContentsMargins(0, 0, 0, 0);
+    m_inhalt->setSpacing(lay->spacing());
+    lay->addWidget(m_rolle, 1);
+}
+
+QSize EditorFenster::bedarf() const
+{
+    const auto *lay = static_cast<const QVBoxLayout *>(layout());
+    const QMargins m = lay->contentsMargins();
+    const QSize inhalt = m_rolle->bedarf();
+    const QSize knoepfe = m_knoepfe ? m_knoepfe->minimumSize() : QSize();
+    return {qMax(inhalt.width(), knoepfe.width()) + m.left() + m.right(),
+            inhalt.height() + lay->spacing() + knoepfe.height() + m.top() + m.bottom()};
 }
 
 EditorFenster::~EditorFenster() = default;
@@ -83,11 +120,11 @@ void EditorFenster::fertigstellen()
     connect(cmdOk, &QPushButton::clicked, this, &EditorFenster::okKlick);
     connect(cmdCancel, &QPushButton::clicked, this, &EditorFenster::schliessen);
     hilfeAnbinden(this, m_hilfe, cmdHelp);
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
+    m_knoepfe = new QHBoxLayout;
+    m_knoepfe->addStretch();
     for (QPushButton *k : {cmdOk, cmdCancel, cmdHelp})
-        knoepfe->addWidget(k);
-    static_cast<QVBoxLayout *>(layout())->addLayout(knoepfe);
+        m_knoepfe->addWidget(k);
+    static_cast<QVBoxLayout *>(layout())->addLayout(m_knoepfe);
 }
 
 void EditorFenster::ersteEingabe()
@@ -107,6 +144,15 @@ QList<Feldbindung *> EditorFenster::bindungen() const
     for (QObject *o : findChildren<QObject *>())
         if (auto *b = dynamic_cast<Feldbindung *>(o))
             alle << b;
+    return alle;
+}
+
+QList<const Feld *> EditorFenster::felder() const
+{
+    QList<const Feld *> alle = geschrieben();
+    for (const Feldbindung *b : bindungen())
+        if (!alle.contains(b->gebunden().feld))
+            alle << b->gebunden().feld;
     return alle;
 }
 
@@ -169,6 +215,16 @@ void editorAnzeigen(const std::function<EditorFenster *()> &bauen, bool firmware
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         sub->show();
+        // Room for every control and text of the dialog uncut (a large
+        // font), as far as the screen has it; back to the usual size once
+        // it is closed.
+        const auto platz = [h, dlg, sub] { h->bereichMindestens(dlg->bedarf() + (sub->minimumSizeHint() - dlg->minimumSizeHint())); };
+        platz();
+        QObject::connect(dlg->m_rolle, &Rollbereich::bedarfGeaendert, sub, platz);
+        QObject::connect(sub, &QObject::destroyed, [] {
+            if (HauptfensterAnzeige *haupt = hauptfenster())
+                haupt->bereichMindestens({});
+        });
         abdecken(bereich, sub);
     }
     dlg->ersteEingabe();

@@ -4,6 +4,7 @@
 
 #include "core/editors/zeichenfilter.h"
 #include "core/model/stringtabelle.h"
+#include "gui/common/optionsgruppe.h"
 
 #include <QList>
 #include <QString>
@@ -18,22 +19,12 @@ class QWidget;
 
 namespace tad::ui {
 
-// Accessible name of w: the caption it is known by, access key removed.
-void beschriften(QWidget *w, const QString &beschriftung);
-
-// A frame with caption string textNr (its access key focuses the frame's
-// first control, for an option group its selected option).
-QGroupBox *rahmen(const QString &name, int textNr, QWidget *eltern);
-
 // Option buttons name_0, name_1, ... with the caption strings texte, added to
 // gruppe and lay; the group's ids are the indices. None is selected yet. Tab
 // enters the group at its selected option; the arrow keys select the
 // neighbouring one. (A dialog's option group is an Optionsfeld.)
 void optionenFuellen(QButtonGroup *gruppe, const QString &name, const QList<int> &texte, QWidget *eltern,
                      QBoxLayout *lay);
-// Where the focus goes for w: for an unselected option of a group with an
-// enabled selected one, that one; otherwise w.
-QWidget *fokusZiel(QWidget *w);
 
 // The read-only multi-line hint panel; its text is never read back.
 QPlainTextEdit *hinweisPanel(const QString &name, QWidget *eltern);

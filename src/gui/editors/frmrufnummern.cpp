@@ -102,7 +102,6 @@ frmRufnummern::frmRufnummern() : EditorFenster(QStringLiteral("frmRufnummern"), 
         Label1[k] = new QLabel(QLatin1String(kGruppenName[k]), Frame1);
         Label1[k]->setObjectName(QStringLiteral("Label1_%1").arg(k));
         Label1[k]->setAlignment(Qt::AlignCenter);
-        Label1[k]->setMinimumWidth(26);
         raster->addWidget(Label1[k], 1 + 3 * k, 4, k < 3 ? 3 : 1, 1);
     }
     for (int zeile = 0; zeile < kNummern; ++zeile) {
@@ -212,6 +211,11 @@ void frmRufnummern::schreiben(TADDaten &d) const
 {
     for (int i = 0; i < kNummern; ++i)
         d.Rufnummer(i) = ohneRandLeer(txtNummer[i]->text());
+}
+
+QList<const Feld *> frmRufnummern::geschrieben() const
+{
+    return felderVon(&TADDaten::Rufnummer);
 }
 
 } // namespace tad::ui

@@ -2,7 +2,9 @@
 #include "editorhelfer.h"
 #include "feldsteuerelemente.h"
 #include "core/model/feldtabelle.h"
+#include "core/check/waehlfolge.h"
 #include "core/model/programmzustand.h"
+#include "gui/common/anhoerenknopf.h"
 #include "gui/common/dialoge.h"
 
 #include <QGridLayout>
@@ -24,6 +26,7 @@ constexpr int kHilfe = 260;
 constexpr int kRahmen[3] = {1520, 1530, 1540};
 constexpr int kNameQuelle = 9678, kNameZiel = 9679, kNameVorschau = 9680;
 constexpr int kNameAdd = 9681, kNameRemove = 9682;
+constexpr int kSynthetisch = 4493;
 
 } // namespace
 
@@ -53,11 +56,17 @@ frmTexte::frmTexte() : EditorFenster(QStringLiteral("frmTexte"), kTitel, kHilfe)
     txtHauptText->setReadOnly(true);
     beschriften(txtHauptText, LadeText(kNameVorschau));
 
-    // Tab follows the picture: words, buttons, the text, its preview.
+    cmdAnhoeren = new AnhoerenKnopf([this] { return anzuhoeren(); }, Frame6);
+    lblSynthetisch = new QLabel(LadeText(kSynthetisch), Frame6);
+    lblSynthetisch->setObjectName(QStringLiteral("lblSynthetisch"));
+    lblSynthetisch->setTextFormat(Qt::PlainText);
+    lblSynthetisch->setWordWrap(true);
+
+    // Tab follows the picture: words, buttons, the text, its preview, listening.
     QWidget *vorher = lstHauptTextQuelle;
     for (QWidget *w : std::initializer_list<QWidget *>{cmdHauptTextAdd, cmdHauptTextRemove, cmdHauptTextUp,
                                                        cmdHauptTextDown, cmdHauptTextClear, lstHauptTextZiel,
-                                                       txtHauptText}) {
+                                                       txtHauptText, cmdAnhoeren}) {
         setTabOrder(vorher, w);
         vorher = w;
     }
@@ -72,6 +81,10 @@ frmTexte::frmTexte() : EditorFenster(QStringLiteral("frmTexte"), kTitel, kHilfe)
     haupt->addLayout(knoepfe, 0, 1);
     haupt->addWidget(lstHauptTextZiel, 0, 2);
     haupt->addWidget(txtHauptText, 1, 0, 1, 3);
+    auto *hoeren = new QHBoxLayout;
+    hoeren->addWidget(cmdAnhoeren);
+    hoeren->addWidget(lblSynthetisch, 1);
+    haupt->addLayout(hoeren, 2, 0, 1, 3);
 
     // A stored number outside the vocabulary (0, 200..254 from a foreign
     // file) is shown by its number, kept unless another word is chosen.
@@ -84,6 +97,7 @@ frmTexte::frmTexte() : EditorFenster(QStringLiteral("frmTexte"), kTitel, kHilfe)
         cboText[i]->addItems(ws);
         cboText[i]->fremdBenennen([ws](int n) { return wortText(n, ws); });
         beschriften(cboText[i], fraSchleifenText[i]->title());
+        connect(cboText[i], &QComboBox::currentIndexChanged, this, [this] { cmdAnhoeren->aktualisieren(); });
         (new QVBoxLayout(fraSchleifenText[i]))->addWidget(cboText[i]);
         schleifen->addWidget(fraSchleifenText[i]);
     }
@@ -164,12 +178,28 @@ void frmTexte::anzeigen()
     cmdHauptTextUp->setEnabled(m_liste.upAktiv());
     cmdHauptTextDown->setEnabled(m_liste.downAktiv());
     txtHauptText->setText(haupttextVorschau(m_liste.nummern(), wh));
+    cmdAnhoeren->aktualisieren();
     m_zeigt = false;
+}
+
+QStringList frmTexte::anzuhoeren() const
+{
+    TADDaten d = Daten;
+    for (const Auswahlfeld *c : cboText)
+        if (c)   // asked while the dialog is still being built, too
+            c->schreiben(d);
+    schreiben(d);
+    return anhoerWorte(d, zustand().vokabular(), std::nullopt);
 }
 
 void frmTexte::schreiben(TADDaten &d) const
 {
     d.Haupttext = haupttextSpeichern(m_liste.nummern(), gWortHaupt);
+}
+
+QList<const Feld *> frmTexte::geschrieben() const
+{
+    return felderVon(&TADDaten::Haupttext);
 }
 
 } // namespace tad::ui

@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace tad::ui {
 
+class AnhoerenKnopf;
+
 class frmTexte : public EditorFenster {
     Q_OBJECT
 public:
@@ -26,13 +28,20 @@ public:
     QPushButton *cmdHauptTextAdd = nullptr, *cmdHauptTextRemove = nullptr, *cmdHauptTextUp = nullptr,
                 *cmdHauptTextDown = nullptr, *cmdHauptTextClear = nullptr;
     QLineEdit *txtHauptText = nullptr;
+    // Speaks the text as edited, with the loops' words chosen below.
+    AnhoerenKnopf *cmdAnhoeren = nullptr;
+    QLabel *lblSynthetisch = nullptr;
     // fraSchleifenText(1..3) and cboText(1..3) at index 0..2.
     QGroupBox *fraSchleifenText[3] = {};
     Auswahlfeld *cboText[3] = {};
     QLabel *Image1 = nullptr;
 
+    // What a called person would hear with the dialog's texts (not yet written).
+    QStringList anzuhoeren() const;
+
 private:
     void schreiben(TADDaten &d) const override;
+    QList<const Feld *> geschrieben() const override;
     void hinzufuegen();
     void entfernen();
     // Shows the list, its selection, the button states and the preview.

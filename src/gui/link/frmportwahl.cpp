@@ -7,9 +7,11 @@
 #include "gui/common/dialoge.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/knopfleiste.h"
+#include "gui/common/optionsgruppe.h"
 
 #include <QComboBox>
 #include <QAbstractItemView>
+#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,13 +31,15 @@ frmPortWahl::frmPortWahl(QWidget *eltern, QList<SeriellerPort> ports) : QDialog(
 {
     setObjectName(QStringLiteral("frmPortWahl"));
     setWindowTitle(LadeText(2300));
-    auto *rahmen = new QGroupBox(LadeText(2310), this);
-    rahmen->setObjectName(QStringLiteral("frmAlarmSchleife"));
+    QGroupBox *rahmen = tad::ui::rahmen(QStringLiteral("frmAlarmSchleife"), 2310, this);
     auto *raster = new QGridLayout(rahmen);
+    auto *gruppe = new QButtonGroup(this);
     for (int i = 0; i <= kComAnzahl; ++i) {
         const bool offline = i == kComAnzahl;
         auto *opt = new QRadioButton(LadeText(620) + (offline ? LadeText(2320) : QString::number(i + 1)), rahmen);
         opt->setObjectName(QStringLiteral("optPort%1").arg(i));
+        beschriften(opt, opt->text());
+        gruppe->addButton(opt, i);
         raster->addWidget(opt, 2 * i, 0);
         m_opt << opt;
         if (offline)
@@ -73,7 +77,11 @@ frmPortWahl::frmPortWahl(QWidget *eltern, QList<SeriellerPort> ports) : QDialog(
         statusZeigen(i);
     }
     raster->setColumnStretch(1, 1);
-    m_opt.at(qBound(1, int(gPort), kComAnzahl + 1) - 1)->setChecked(true);
+    optionenTastatur(gruppe);
+    QRadioButton *gewaehlt = m_opt.at(qBound(1, int(gPort), kComAnzahl + 1) - 1);
+    gewaehlt->setChecked(true);
+    // The dialog opens on the choice, as every option group does.
+    gewaehlt->setFocus(Qt::OtherFocusReason);
 
     const Knopfleiste knoepfe = knopfleiste(this, kHilfePortwahl);
     connect(knoepfe.cmdOk, &QPushButton::clicked, this, &frmPortWahl::cmdOk_Click);

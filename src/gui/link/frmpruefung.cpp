@@ -55,7 +55,8 @@ frmPruefung::frmPruefung(const TADDaten &gesendet, int stufe, const QList<Vergle
 
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
     hilfeAnbinden(this, kHilfeThema, cmdHelp);
-    connect(cmdProtokoll, &QPushButton::clicked, this, [this] { zeilenDrucken(this, protokoll()); });
+    connect(cmdProtokoll, &QPushButton::clicked, this,
+            [this] { zeilenDrucken(this, protokoll(), protokollTitel(m_gesendet, m_zeit)); });
     if (!ok)
         piep();
     cmdOk->setFocus();

@@ -4,10 +4,12 @@
 #include "uebersicht.h"
 #include "zeichnung.h"
 #include "zeilenlabel.h"
+#include "core/check/waehlfolge.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/vokabular.h"
 #include "core/tasten/tastenfolge.h"
+#include "gui/common/anhoerenknopf.h"
 #include "gui/common/fokusrahmen.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/quickinfo.h"
@@ -27,7 +29,8 @@ constexpr int kTxtUebersicht = 9547;
 
 frmAusgabe::frmAusgabe(QWidget *parent)
     : QWidget(parent), m_zeichnung(new Zeichnung(this)), m_txtStatus1(new QPlainTextEdit(this)),
-      m_maus(new ElementMaus(this))
+      m_maus(new ElementMaus(this)),
+      m_anhoeren(new AnhoerenKnopf([] { return anhoerWorte(Daten, zustand().vokabular(), std::nullopt); }, nullptr, true))
 {
     setObjectName(QStringLiteral("frmAusgabe"));
     m_txtStatus1->setObjectName(QStringLiteral("txtStatus1"));
@@ -41,6 +44,8 @@ frmAusgabe::frmAusgabe(QWidget *parent)
     m_maus->hintergrund(m_zeichnung);
     m_maus->hintergrund(element(QStringLiteral("Image1")));
     m_maus->hintergrund(element(QStringLiteral("Image2")));
+    // At the speaker's corner, over its click area (which opens the texts).
+    m_zeichnung->platzieren(m_anhoeren, QRect(228, 244, 22, 18));
 
     // The harmless place for the keyboard focus: Space here arms nothing.
     setFocusPolicy(Qt::StrongFocus);
@@ -119,6 +124,7 @@ void frmAusgabe::Update()
         h->sanduhr(true);
     m_txtStatus1->setPlainText(tastenfolgeMaskiert(Daten, gFirmware, gWortHaupt, gWortSchleife));
     OverViewUpDate();
+    m_anhoeren->aktualisieren();
     wertBeschreibungenSetzen();
     if (h)
         h->sanduhr(false);
@@ -171,6 +177,15 @@ void frmAusgabe::resizeEvent(QResizeEvent *e)
 
 bool frmAusgabe::focusNextPrevChild(bool next)
 {
+    // The one control inside the drawing comes right after the overview itself.
+    if (next && hasFocus() && m_anhoeren->isVisibleTo(this) && m_anhoeren->isEnabled()) {
+        m_anhoeren->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if (!next && m_anhoeren->hasFocus()) {
+        setFocus(Qt::BacktabFocusReason);
+        return true;
+    }
     // The sub-window would keep Tab inside; the main window's status bar
     // must stay reachable from the keyboard.
     for (QWidget *w = next ? nextInFocusChain() : previousInFocusChain(); w && w != this;

@@ -10,6 +10,7 @@ class QPlainTextEdit;
 
 namespace tad::ui {
 
+class AnhoerenKnopf;
 class ElementMaus;
 class Zeichnung;
 
@@ -34,6 +35,8 @@ public:
 
     // picOverView, for the graphic print.
     QWidget *zeichnung() const;
+    // cmdAnhoeren at the speaker: what a called person hears on each loop's alarm.
+    AnhoerenKnopf *anhoeren() const { return m_anhoeren; }
 
 public slots:
     // The window is active again (a dialog over it closed): refresh.
@@ -55,6 +58,7 @@ private:
     Zeichnung *m_zeichnung;
     QPlainTextEdit *m_txtStatus1;
     ElementMaus *m_maus;
+    AnhoerenKnopf *m_anhoeren;
     QPointer<QMdiSubWindow> m_unterfenster;
 };
 

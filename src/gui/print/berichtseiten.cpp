@@ -32,14 +32,25 @@ BerichtSatz berichtSetzen(const QPaintDevice &geraet, const QList<BerichtZeile> 
 {
     const double oben = kBerichtUrsprungObenMm * mmY(geraet);
     const double unten = geraet.height();
+    const auto hoeheVon = [&](const BerichtZeile &z) {
+        return QFontMetricsF(schriftMit(schrift, z.hoehePt, false, false, geraet), &geraet).height();
+    };
     BerichtSatz satz{schrift, {}};
     int seite = 0;
     double y = oben;
-    for (const BerichtZeile &z : zeilen) {
-        const double hoehe =
-            QFontMetricsF(schriftMit(schrift, z.hoehePt, false, false, geraet), &geraet).height();
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        const BerichtZeile &z = zeilen.at(i);
+        const double hoehe = hoeheVon(z);
+        // A block that belongs together starts on the next page when it does
+        // not fit on this one; one taller than a page breaks where it must.
+        double block = hoehe;
+        if (i == 0 || !zeilen.at(i - 1).mitFolgender)
+            for (qsizetype k = i; k + 1 < zeilen.size() && zeilen.at(k).mitFolgender; ++k)
+                block += hoeheVon(zeilen.at(k + 1));
+        if (block > unten - oben)
+            block = hoehe;
         // A line taller than the page still gets one.
-        if (y + hoehe > unten && y > oben) {
+        if (y + block > unten && y > oben) {
             ++seite;
             y = oben;
         }

@@ -30,7 +30,8 @@ struct BerichtSatz {
 // Lays zeilen out for a device in font schrift at 10 pt: millimetres from
 // the origin 20 mm right of and 10 mm below the printable area's top-left
 // corner; a line that would pass the bottom goes to the next page with the
-// same settings. Nothing is drawn yet.
+// same settings, and so does a run of lines kept together (mitFolgender)
+// that would not end on this page. Nothing is drawn yet.
 BerichtSatz berichtSetzen(const QPaintDevice &geraet, const QList<BerichtZeile> &zeilen, const QString &schrift);
 
 // Draws a laid-out report with painter, begun on seiten (the device it was

@@ -55,34 +55,35 @@ std::optional<QString> druckerschriftPruefen()
     return familie;
 }
 
-// Every job carries the record's title (the job's name in the printer
-// queue, the title of a PDF).
-void auftragBenennen(QPrinter &drucker)
+// Every job carries its title (the job's name in the printer queue, the
+// title of a PDF): the record's, unless it is given.
+QString auftragBenennen(QPrinter &drucker, const QString &titel = {})
 {
-    drucker.setDocName(druckTitel(Daten));
+    const QString name = titel.isEmpty() ? druckTitel(Daten) : titel;
+    drucker.setDocName(name);
     drucker.setCreator(programmTitel());
+    return name;
 }
 
 // The PDF file the printer dialog suggests: beside the loaded file and
-// named after it; without one, the title in the home folder.
-QString pdfVorschlag(const QString &status)
+// named after it; without one, the job's title in the home folder.
+QString pdfVorschlag(const QString &status, QString titel)
 {
     const QFileInfo datei(status);
     if (!status.isEmpty() && datei.isFile())
         return datei.absoluteDir().filePath(datei.completeBaseName() + QStringLiteral(".pdf"));
-    QString name = druckTitel(Daten);
-    name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    return QDir::home().filePath(name + QStringLiteral(".pdf"));
+    titel.replace(QLatin1Char('/'), QLatin1Char('-'));
+    return QDir::home().filePath(titel + QStringLiteral(".pdf"));
 }
 
 // The printer set-up; a PDF file chosen there that would replace a
 // settings file (or take their ending) is refused, and the set-up opens
 // again with the choice as it was.
-bool druckerWaehlen(QWidget *eltern, QPrinter &drucker, const QString &status)
+bool druckerWaehlen(QWidget *eltern, QPrinter &drucker, const QString &status, const QString &titel = {})
 {
-    auftragBenennen(drucker);
+    const QString vorschlag = pdfVorschlag(status, auftragBenennen(drucker, titel));
     for (;;) {
-        if (!dialoge().druckerWahl(eltern, &drucker, pdfVorschlag(status)))
+        if (!dialoge().druckerWahl(eltern, &drucker, vorschlag))
             return false;
         const QString datei = drucker.outputFileName();
         const Ausgabeziel z = datei.isEmpty() ? Ausgabeziel::Frei : fremdeAusgabePruefen(datei);
@@ -113,6 +114,17 @@ void job(QWidget *eltern, QPrinter &drucker, const std::function<void(QPainter &
 
 } // namespace
 
+bool PrinterFontWahl()
+{
+    HauptfensterAnzeige *h = hauptfenster();
+    const std::optional<QString> schrift = dialoge().schriftWahl(h ? h->fenster() : nullptr, schriftwahlStart(gPFont));
+    if (!schrift)
+        return false;
+    zustand().pfontSetzen(*schrift);
+    PFontSchreiben();
+    return true;
+}
+
 void druckText(QWidget *eltern, const QString &status)
 {
     QPrinter drucker(QPrinter::HighResolution);
@@ -140,10 +152,10 @@ void druckText(QWidget *eltern, const QString &status)
     job(eltern, drucker, [&](QPainter &p) { berichtZeichnen(p, drucker, satz); });
 }
 
-void zeilenDrucken(QWidget *eltern, const QList<BerichtZeile> &zeilen)
+void zeilenDrucken(QWidget *eltern, const QList<BerichtZeile> &zeilen, const QString &titel)
 {
     QPrinter drucker(QPrinter::HighResolution);
-    if (!druckerWaehlen(eltern, drucker, {}))
+    if (!druckerWaehlen(eltern, drucker, {}, titel))
         return;
     const std::optional<QString> familie = druckerschriftPruefen();
     if (!familie)

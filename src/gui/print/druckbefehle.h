@@ -25,14 +25,20 @@ void druckText(QWidget *eltern, const QString &status);
 void druckGrafik(QWidget *eltern, QWidget *bild, const QString &status);
 
 // Any report lines (the commissioning record): printer set-up, the font
-// check, the pages; failures reported as for the text report.
-void zeilenDrucken(QWidget *eltern, const QList<BerichtZeile> &zeilen);
+// check, the pages; failures reported as for the text report. titel names
+// the job and the PDF offered (the record's print title when empty).
+void zeilenDrucken(QWidget *eltern, const QList<BerichtZeile> &zeilen, const QString &titel = {});
 
 // The text report closes with the section "Prüfung der Einstellungen" when
 // the program setting pruefungDrucken() is on.
 // The same pages in the print preview.
 void vorschauText(QWidget *eltern, const QString &status);
 void vorschauGrafik(QWidget *eltern, QWidget *bild);
+
+// The printer font choice: true when the user chose a font (then stored in
+// gPFont and the program settings file). It opens on the family the report
+// would print in, or on the one that stands in for the default printer font.
+bool PrinterFontWahl();
 
 // Draws w as it is on the screen onto the page, as large as the printable
 // area allows without distortion.

@@ -1,4 +1,5 @@
 #include "druckschrift.h"
+#include "core/model/programmeinstellungen.h"
 
 #include <QFontDatabase>
 #include <QStringList>
@@ -59,6 +60,14 @@ QString druckFamilie(const QString &name)
             return f;
     }
     return {};
+}
+
+QString schriftwahlStart(const QString &name)
+{
+    for (const QString &n : {name, einstellung::PFont.vorgabe})
+        if (const QString f = druckFamilie(n); !f.isEmpty())
+            return f;
+    return name;
 }
 
 } // namespace tad

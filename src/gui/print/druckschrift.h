@@ -14,4 +14,9 @@ namespace tad {
 // none (the font is truly missing).
 QString druckFamilie(const QString &name);
 
+// The family the font choice opens on for the printer font name: the one it
+// prints in, else the one that stands in for the default printer font (a
+// fresh installation has no printer font yet), else name as it is.
+QString schriftwahlStart(const QString &name);
+
 } // namespace tad

@@ -184,6 +184,8 @@ private slots:
             Datenbank db(auftrag.ort);
             QVERIFY(db.ausfuehren(QStringLiteral("UPDATE anlagen SET bezeichnung = 'aus dem Cache'")));
         }
+        // As a program started anew, which finds the cache in the database.
+        registerspeicherLeeren();
         QList<Anlage> l = lesen();
         QCOMPARE(zeile(l, QStringLiteral("a.dat")).feld(Kunde::Bezeichnung), QStringLiteral("aus dem Cache"));
 
@@ -225,7 +227,8 @@ private slots:
         const Anlage a = lesen().at(0);
         QVERIFY(a.letzte);
         QCOMPARE(a.letzte->id, neu.id);
-        QCOMPARE(tad::letzteUebertragung(a), QStringLiteral("12.03.2027 10:15, programmiert, erledigt"));
+        QCOMPARE(tad::letzteUebertragung(a), QStringLiteral("12.03.2027, programmiert, erledigt"));
+        QCOMPARE(tad::letzteUebertragung(a, true), QStringLiteral("12.03.2027 10:15, programmiert, erledigt"));
     }
 
     // Many files come in batches, the first long before the last; a cancel

@@ -63,6 +63,14 @@ struct HilfeMerken : EchteDialoge {
     QList<int> themen;
     void hilfeThema(int thema) override { themen << thema; }
 };
+
+// Until the window itself is the active one: qWaitForWindowActive counts a
+// dialog active as soon as its parent, the main window, is, before the
+// dialog has the keys.
+bool selbstAktiv(QWidget *fenster)
+{
+    return QTest::qWaitFor([fenster] { return QApplication::activeWindow() == fenster; });
+}
 } // namespace
 
 class TestDialoge : public QObject {
@@ -749,7 +757,7 @@ private slots:
         QPointer<QWidget> w = bauen(haupt.get());
         QVERIFY(w);
         w->window()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w->window()));
+        QVERIFY(selbstAktiv(w->window()));
         QWidget *fokus = QApplication::focusWidget();
         QVERIFY(fokus && (fokus == w || w->isAncestorOf(fokus)));
         QTest::keyClick(fokus, Qt::Key_F1);
@@ -788,7 +796,7 @@ private slots:
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             QVERIFY(box);
             gesehen = true;
-            QVERIFY(QTest::qWaitForWindowActive(box));
+            QVERIFY(selbstAktiv(box));
             QTest::keyClick(box, Qt::Key_F1);
             QVERIFY(box->isVisible());
             QTest::keyClick(box, Qt::Key_Escape);

@@ -6,10 +6,13 @@
 
 #include "baupfad.h"
 #include "fakedialoge.h"
+#include "hauptfenstertest.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/programmzustand.h"
 #include "gui/app/frmmditad.h"
 #include "gui/app/programmstart.h"
+#include "gui/check/frmeinstellungenpruefen.h"
+#include "core/check/einstellungspruefung.h"
 #include "gui/editors/editoren.h"
 #include "gui/editors/editorfenster.h"
 #include "gui/editors/frmalarmschleifen.h"
@@ -39,6 +42,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QtTest>
@@ -50,8 +54,9 @@ using namespace tad::ui;
 class TestEditoren : public QObject {
     Q_OBJECT
     QTemporaryDir ordner;
-    std::unique_ptr<frmMDITAD> haupt;
-    FakeDialoge fake;
+    Hauptfenstertest programm;
+    std::unique_ptr<frmMDITAD> &haupt = programm.haupt;
+    FakeDialoge &fake = programm.fake;
 
     frmAusgabe *uebersicht() const { return haupt->findChild<frmAusgabe *>(); }
     QString tastenfolge() const
@@ -66,14 +71,7 @@ class TestEditoren : public QObject {
         QVERIFY2(ziel->hasFocus(), qPrintable(ziel->objectName()));
     }
     QMdiSubWindow *rahmenVon(QWidget *w) const { return qobject_cast<QMdiSubWindow *>(w->parentWidget()); }
-    // Menu items are members without object names.
-    QHash<QString, QAction *> menueEintraege() const
-    {
-        return {{"mnuTelefonanschluss", haupt->mnuTelefonanschluss}, {"mnuTelefonnummern", haupt->mnuTelefonnummern},
-                {"mnuRelais", haupt->mnuRelais}, {"mnuZeiten", haupt->mnuZeiten}, {"mnuKunden", haupt->mnuKunden},
-                {"mnuAlarmschleifen", haupt->mnuAlarmschleifen}, {"mnuTexte", haupt->mnuTexte},
-                {"mnuScall", haupt->mnuScall}, {"mnuCodes", haupt->mnuCodes}};
-    }
+    QHash<QString, QAction *> menueEintraege() const { return programm.editorMenues(); }
 
 private slots:
     void initTestCase()
@@ -83,21 +81,11 @@ private slots:
     }
     void init()
     {
-        fake = FakeDialoge();
-        dialogeSetzen(&fake);
-        haupt = programmStarten(QString(), QStringLiteral("tad-remote"));
+        programm.starten();
         // Every element of the overview shown, so each can be clicked.
         zustand().aendern([](TADDaten &d) { d.Wahlwiederholung = 1; });
     }
-    void cleanup()
-    {
-        if (EditorFenster *d = EditorFenster::offen())
-            d->schliessen();
-        QTest::qWait(0);
-        fake.antwort = Antwort::Nein;
-        haupt.reset();
-        dialogeSetzen(nullptr);
-    }
+    void cleanup() { programm.beenden(); }
 
     // Every field a person sets has the one dialog that edits it (the check
     // window and the overview's signs open it); the rest have none.
@@ -105,12 +93,14 @@ private slots:
     {
         const QStringList ohne = {"Kennung", "Scharf", "FirmwareDatei", "Reserve1", "Reserve2"};
         for (const Feld &f : felder())
-            QVERIFY2(editorFuer(f.name).has_value() == !ohne.contains(QString::fromLatin1(f.name)), f.name);
+            QVERIFY2(editorFuer(f).has_value() == !ohne.contains(QString::fromLatin1(f.name)), f.name);
+        // No field in two dialogs.
+        QList<const Feld *> alle;
         for (const EditorEintrag &e : editorTabelle())
-            for (const QString &name : e.felder)
-                QVERIFY2(feldNamens(name), qPrintable(name));
-        QCOMPARE(editorFuer("Nachricht"), std::optional<Editor>(Editor::Scall));
-        QCOMPARE(editorFuer("Ausloeseverz"), std::optional<Editor>(Editor::Zeiten));
+            alle += editorFelder(e.art);
+        QCOMPARE(QSet<const Feld *>(alle.begin(), alle.end()).size(), alle.size());
+        QCOMPARE(editorFuer(feldVon(&TADDaten::Nachricht)), std::optional<Editor>(Editor::Scall));
+        QCOMPARE(editorFuer(feldVon(&TADDaten::Ausloeseverz)), std::optional<Editor>(Editor::Zeiten));
     }
 
     void oeffnen_data()
@@ -243,6 +233,72 @@ private slots:
         // A second opening keeps the one dialog.
         haupt->mnuRelais->trigger();
         QCOMPARE(haupt->findChildren<EditorFenster *>().size(), 1);
+    }
+
+    // Mending from the check window: Enter or a double click on a finding
+    // brings its editor up in front of everything with the keyboard focus,
+    // so what is typed goes there; once the editor is closed (Fertig or
+    // Abbruch) the focus is back on the list, on the same row, which shows
+    // the findings as they are now.
+    void ausDerPrueflisteMitTastatur_data()
+    {
+        QTest::addColumn<bool>("doppelklick");
+        QTest::addColumn<bool>("fertig");
+        QTest::addColumn<QString>("getippt");
+        QTest::newRow("Enter, behoben mit Fertig") << false << true << "4711";
+        QTest::newRow("Doppelklick, Abbruch") << true << false << "9";
+    }
+    void ausDerPrueflisteMitTastatur()
+    {
+        QFETCH(bool, doppelklick);
+        QFETCH(bool, fertig);
+        QFETCH(QString, getippt);
+        // Three findings; the message's is the first.
+        zustand().aendern([](TADDaten &d) {
+            d.Rufnummer(1) = QStringLiteral("0421 9*");
+            d.Rufnummer(3) = QStringLiteral("0421 3");
+        });
+        haupt->mnuPruefen->trigger();
+        auto *f = haupt->findChild<frmEinstellungenPruefen *>();
+        QVERIFY(f);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(f->befunde().size() >= 3);
+        QCOMPARE(f->befunde().at(0).feld.feld->name, "Nachricht");
+        const int zeile = 0;
+        f->lstBefunde->setCurrentCell(zeile, 1);
+        if (doppelklick) {
+            const QPoint p = f->lstBefunde->visualItemRect(f->lstBefunde->item(zeile, 1)).center();
+            QTest::mouseClick(f->lstBefunde->viewport(), Qt::LeftButton, {}, p);
+            QTest::mouseDClick(f->lstBefunde->viewport(), Qt::LeftButton, {}, p);
+        } else {
+            QTest::keyClick(f->lstBefunde, Qt::Key_Return);
+        }
+        auto *scall = qobject_cast<frmScall *>(EditorFenster::offen());
+        QVERIFY(scall);
+        QTRY_COMPARE(QApplication::activeWindow(), haupt.get());
+        QVERIFY(!f->isVisible());
+        QWidget *fokus = QApplication::focusWidget();
+        QVERIFY(fokus && scall->isAncestorOf(fokus));
+        QCOMPARE(fokus, scall->txtScall);
+        QTest::keyClicks(fokus, getippt);
+        QCOMPARE(scall->txtScall->text(), getippt);
+        QTest::keyClick(QApplication::focusWidget(), fertig ? Qt::Key_Return : Qt::Key_Escape);
+        QTRY_VERIFY(!EditorFenster::offen());
+        QTRY_COMPARE(QApplication::activeWindow(), f);
+        QVERIFY(f->isVisible());
+        QCOMPARE(QApplication::focusWidget(), f->lstBefunde);
+        QCOMPARE(f->lstBefunde->currentRow(), zeile);
+        QCOMPARE(f->befunde().size(), EinstellungenPruefen().size());
+        QCOMPARE(QByteArray(f->befunde().at(0).feld.feld->name) == "Nachricht", !fertig);
+        QCOMPARE(f->lstBefunde->rowCount(), int(f->befunde().size()));
+        // The list takes the keys again: the next finding's editor opens.
+        QTest::keyClick(f->lstBefunde, Qt::Key_Down);
+        QTest::keyClick(f->lstBefunde, Qt::Key_Return);
+        QVERIFY(EditorFenster::offen());
+        QTRY_COMPARE(QApplication::activeWindow(), haupt.get());
+        EditorFenster::offen()->schliessen();
+        QTRY_VERIFY(f->isVisible());
+        f->close();
     }
 
     // What OK confirmed is in the overview at once.

@@ -21,6 +21,7 @@
 #include "gui/common/quickinfo.h"
 #include "gui/app/frmmditad.h"
 #include "gui/app/programmstart.h"
+#include "gui/print/druckbefehle.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -195,7 +196,7 @@ private slots:
         QStringList datei;
         for (QAction *a : haupt->mnuDatei->actions())
             datei << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(datei, (QStringList{"&Laden", "&Speichern", "Ver&gleichen…", "Sic&herungen…", "-", "&Kundendaten", "-", "Drucker&schriftart wählen",
+        QCOMPARE(datei, (QStringList{"&Laden", "&Anlagen…", "&Speichern", "Ver&gleichen…", "Sic&herungen…", "Verla&uf…", "-", "&Kundendaten", "-", "Drucker&schriftart wählen",
                                      "&Drucken", "Druck&vorschau", "Text mit &Prüfung der Einstellungen", "-", "&Ende"}));
         for (QMenu *m : {haupt->mnuDruck, haupt->mnuVorschau}) {
             QStringList druck;
@@ -809,6 +810,72 @@ private slots:
         haupt->mnuSave->trigger();
         QCOMPARE(fake.meldungen.size(), 2);
         QCOMPARE(haupt->txtStatus->text(), gut);
+    }
+
+    // Another program changed the loaded file: Save names the change and
+    // asks before it overwrites; "Nein" goes back to the file choice, where
+    // another name keeps both, and a cancelled choice writes nothing.
+    void speichernUeberFremdeAenderung_data()
+    {
+        QTest::addColumn<QList<int>>("antworten");    // to the questions, in order
+        QTest::addColumn<QStringList>("wahl");        // the file dialog's answers ("" cancels)
+        QTest::addColumn<QStringList>("ablauf");
+        QTest::addColumn<bool>("ueberschrieben");
+        const int ja = int(Antwort::Ja), nein = int(Antwort::Nein);
+        QTest::newRow("Ja") << QList<int>{ja} << QStringList{"anlage.dat"}
+                            << QStringList{"speichern", "meldung"} << true;
+        QTest::newRow("Nein, dann Abbrechen") << QList<int>{nein} << QStringList{"anlage.dat", ""}
+                                              << QStringList{"speichern", "meldung", "speichern"} << false;
+        QTest::newRow("Nein, dann anderer Name") << QList<int>{nein} << QStringList{"anlage.dat", "kopie.dat"}
+                                                 << QStringList{"speichern", "meldung", "speichern"} << false;
+        QTest::newRow("Nein, dann doch Ja") << QList<int>{nein, ja} << QStringList{"anlage.dat", "anlage.dat"}
+                                            << QStringList{"speichern", "meldung", "speichern", "meldung"} << true;
+    }
+    void speichernUeberFremdeAenderung()
+    {
+        QFETCH(QList<int>, antworten);
+        QFETCH(QStringList, wahl);
+        QFETCH(QStringList, ablauf);
+        QFETCH(bool, ueberschrieben);
+        const QString pfad = ordner->filePath(QStringLiteral("anlage.dat"));
+        QString fehler;
+        QVERIFY(DateiSpeichern(pfad, &fehler));
+        QVERIFY(haupt->dateiLaden(pfad));
+        // The other program's version of the file: another designation.
+        TADDaten fremd = Daten;
+        fremd.KdBezeichnung = QStringLiteral("von nebenan");
+        const QByteArray fremdeBytes = datenZuBytes(fremd);
+        {
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(f.write(fremdeBytes), fremdeBytes.size());
+            QVERIFY(f.setFileTime(QFileInfo(pfad).lastModified().addSecs(60), QFileDevice::FileModificationTime));
+        }
+        const Fremdaenderung aenderung = DateiFremdGeaendert(pfad);
+        QVERIFY(aenderung.zeit && aenderung.inhalt);
+        zustand().aendern([&](TADDaten &d) { d.KdBezeichnung = QStringLiteral("meine"); });
+        for (const int a : antworten)
+            fake.antworten << Antwort(a);
+        const auto naechsteWahl = [&] {
+            const QString n = wahl.isEmpty() ? QString() : wahl.takeFirst();
+            fake.dateiAntwort = n.isEmpty() ? std::nullopt : std::optional<QString>(ordner->filePath(n));
+        };
+        naechsteWahl();
+        fake.beiMeldung = naechsteWahl;
+        haupt->mnuSave->trigger();
+        QCOMPARE(fake.ablauf, ablauf);
+        const Meldung &frage = fake.meldungen.value(0);
+        QCOMPARE(frage.symbol, Symbol::Frage);
+        QCOMPARE(frage.knoepfe, Knoepfe::JaNein);
+        QCOMPARE(frage.text, meldungFremdGeaendert(pfad, aenderung));
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const TADDaten aufPlatte = datenAusBytes(f.readAll());
+        QCOMPARE(aufPlatte.KdBezeichnung.trimmed(), ueberschrieben ? QStringLiteral("meine") : QStringLiteral("von nebenan"));
+        const QString kopie = ordner->filePath(QStringLiteral("kopie.dat"));
+        const bool gespeichert = ueberschrieben || QFileInfo::exists(kopie);
+        QCOMPARE(DatenGeaendert(), !gespeichert);
+        QCOMPARE(haupt->txtStatus->text(), ueberschrieben ? pfad : gespeichert ? kopie : pfad);
     }
 
     void befehlszeileLaedtWieLaden()

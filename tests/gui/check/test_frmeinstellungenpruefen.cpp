@@ -14,6 +14,7 @@
 #include "core/check/zeitleiste.h"
 #include "gui/check/frmeinstellungenpruefen.h"
 #include "gui/check/zeitleistenbild.h"
+#include "gui/common/anhoerenknopf.h"
 #include "gui/editors/frmscall.h"
 
 #include <QApplication>
@@ -159,8 +160,12 @@ private slots:
         }
         QVERIFY(EditorFenster::offen());
         QCOMPARE(EditorFenster::offen()->objectName(), editor);
-        // Enter in the list opens the editor; it does not close the window.
-        QVERIFY(f->isVisible());
+        // Enter in the list opens the editor; it does not close the window,
+        // which steps aside while the editor is open.
+        QVERIFY(!f->isVisible());
+        editortest::schliessen();
+        QTRY_VERIFY(f->isVisible());
+        QCOMPARE(f->lstBefunde->currentRow(), r);
     }
 
     // The editor's OK writes through the owner; the list and the alarm
@@ -248,7 +253,23 @@ private slots:
         QTest::keyClick(f->lstAblauf, Qt::Key_Return);
         QVERIFY(EditorFenster::offen());
         QCOMPARE(EditorFenster::offen()->objectName(), QStringLiteral("frmZeiten"));
-        QVERIFY(f->isVisible());
+        // In front of the window, which steps aside and comes back to the same statement.
+        QVERIFY(!f->isVisible());
+        editortest::schliessen();
+        QTRY_VERIFY(f->isVisible());
+        QCOMPARE(f->lstAblauf->currentRow(), r);
+    }
+
+    // Only a loop's alarm has a spoken text to listen to.
+    void anhoerenJeEreignis()
+    {
+        frmEinstellungenPruefen *f = oeffnen();
+        QVERIFY(f);
+        const QList<bool> erwartet{true, true, true, false, false, false};
+        for (int i = 0; i < f->cboEreignis->count(); ++i) {
+            f->cboEreignis->setCurrentIndex(i);
+            QCOMPARE(f->cmdAnhoeren->isEnabled(), erwartet.at(i));
+        }
     }
 
     // A change of the record renews the event's title, its statements and its timeline.

@@ -1,5 +1,8 @@
+#include "audioumgebung.h"
 #include "editortest.h"
 #include "testdaten.h"
+#include "core/sprache/sprecher.h"
+#include "gui/common/anhoerenknopf.h"
 #include "gui/editors/frmtexte.h"
 
 #include <QComboBox>
@@ -25,6 +28,8 @@ private slots:
     void firstMatchStoresTheFirstDash();
     void foreignValuesKept();
     void keyboard();
+    void anhoerenWieBearbeitet();
+    void escapeStopptErstDieStimme();
 };
 
 namespace {
@@ -232,6 +237,47 @@ void TestFrmTexte::keyboard()
     QTest::keyClick(dlg->cmdHauptTextAdd, Qt::Key_Return);   // Enter confirms from anywhere
     QTRY_VERIFY(!dlg);
     QCOMPARE(haupttext().mid(0, 3), (QList<int>{32, 11, 255}));
+}
+
+// "Anhören" speaks the text as it stands in the dialog, with the loops'
+// words chosen there, before anything is written: each loop's text once,
+// the same text once only.
+void TestFrmTexte::anhoerenWieBearbeitet()
+{
+    Umgebung u;
+    QPointer<frmTexte> dlg = oeffnen<frmTexte>();
+    // The default, "*" alone with "kein Text" for every loop: nothing is heard.
+    QVERIFY(!dlg->cmdAnhoeren->isEnabled());
+    const TADDaten vorher = Daten;
+    klick(dlg->cmdHauptTextClear);
+    for (const QString &wort : {QStringLiteral("Gerät"), QStringLiteral("*")}) {
+        zeileWaehlen(dlg->lstHauptTextQuelle, int(eintraege(dlg->lstHauptTextQuelle).indexOf(wort)));
+        klick(dlg->cmdHauptTextAdd);
+    }
+    dlg->cboText[0]->setCurrentIndex(wortNummer(gWortSchleife, QStringLiteral("Feuer")) - 1);
+    QVERIFY(dlg->cmdAnhoeren->isEnabled());
+    QCOMPARE(dlg->anzuhoeren(), (QStringList{"Gerät", "Feuer", "Pause", "Gerät"}));
+    QCOMPARE(Daten, vorher);
+}
+
+// While it speaks, Escape stops the voice and leaves the dialog open with
+// its entries; the next Escape is the dialog's own again.
+void TestFrmTexte::escapeStopptErstDieStimme()
+{
+    Umgebung u;
+    Audioumgebung audio;
+    audio.insLeere();
+    QPointer<frmTexte> dlg = oeffnen<frmTexte>();
+    dlg->cboText[0]->setCurrentIndex(wortNummer(gWortSchleife, QStringLiteral("Feuer")) - 1);
+    klick(dlg->cmdAnhoeren);
+    QVERIFY(dlg->cmdAnhoeren->spricht());
+    QTest::keyClick(dlg->lstHauptTextQuelle, Qt::Key_Escape);
+    QVERIFY(!Sprecher::programm().spricht());
+    QVERIFY(dlg);
+    QCOMPARE(dlg->cboText[0]->currentText(), QStringLiteral("Feuer"));
+    QVERIFY(u.dialoge.meldungen.isEmpty());
+    QTest::keyClick(dlg->lstHauptTextQuelle, Qt::Key_Escape);
+    QTRY_VERIFY(!dlg);
 }
 
 QTEST_MAIN(TestFrmTexte)

@@ -13,7 +13,9 @@
 #include "gui/link/linkbefehle.h"
 
 #include <QComboBox>
+#include <QApplication>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,6 +90,46 @@ private slots:
         QTest::mouseClick(knopf(&d, "cmdOk"), Qt::LeftButton);
         QCOMPARE(portGeraet(gIniPfad, 3), u.einheit->pfad());
         QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+
+    // The COM options by keyboard as every option group of the program:
+    // the dialog opens on the selected one, the frame's access key returns
+    // to it from anywhere in the dialog, and the arrows select (not only
+    // focus) the neighbour, round the end of the group.
+    void optionenPerTastatur()
+    {
+        Umgebung u;
+        zustand().portSetzen(3);
+        frmPortWahl d(nullptr, {});
+        d.show();
+        d.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QCOMPARE(QApplication::focusWidget(), d.optPort(2));
+        // The access key is the frame's own: no other control of the dialog has it.
+        auto *rahmen = d.findChild<QGroupBox *>(QStringLiteral("frmAlarmSchleife"));
+        QVERIFY(rahmen);
+        const QKeySequence taste = QKeySequence::mnemonic(rahmen->title());
+        QVERIFY(!taste.isEmpty());
+        for (QAbstractButton *b : d.findChildren<QAbstractButton *>())
+            QVERIFY2(QKeySequence::mnemonic(b->text()) != taste, qPrintable(b->text()));
+        QCOMPARE(rahmen->accessibleName(), ohneKuerzel(rahmen->title()));
+        knopf(&d, "cmdHelp")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(taste[0].key()), Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), d.optPort(2));
+        const std::pair<Qt::Key, int> schritte[] = {
+            {Qt::Key_Down, 3}, {Qt::Key_Down, 4}, {Qt::Key_Down, 0}, {Qt::Key_Up, 4}, {Qt::Key_Up, 3}};
+        for (const auto &[pfeil, i] : schritte) {
+            QTest::keyClick(QApplication::focusWidget(), pfeil);
+            QVERIFY2(d.optPort(i)->isChecked(), qPrintable(d.optPort(i)->text()));
+            QCOMPARE(QApplication::focusWidget(), d.optPort(i));
+        }
+        // From the device list of another port, the key leads to the choice.
+        d.cboGeraet(1)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(taste[0].key()), Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), d.optPort(3));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(gPort, quint8(4));
     }
 
     // A present device this user may not open says so, with the group

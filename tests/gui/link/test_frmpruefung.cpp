@@ -20,6 +20,8 @@
 #include "gui/link/frmsend.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,7 +114,7 @@ private slots:
         s.einFeldFalsch = falsch;
         u.geraet(7, s);
         zustand().firmwareSetzen(7);
-        setzen("Alarmdauer=45; Rufnummer(1)=0711 12; KdBezeichnung=Lager Nord; CodeNeu=4711");
+        setzen("Alarmdauer=45; Rufnummer(1)=0711 12; KdBezeichnung=Lager Nord; KdName=Müller GmbH; CodeNeu=4711");
         const TADDaten gesendet = Daten;
         const QString pdf = u.ordner.filePath(QStringLiteral("protokoll.pdf"));
         u.dialoge.druckerPdf = pdf;
@@ -152,20 +154,29 @@ private slots:
         QCOMPARE(b.at(0).kunde, QStringLiteral("Lager Nord"));
 
         // The commissioning record printed into a PDF: customer, level,
-        // result, the differences, what the unit does for each event, and
-        // no code in clear; the signature closes its last page.
+        // result, the differences, what was programmed, what the unit does
+        // for each event, the lines to sign on the last page, and no code in
+        // clear. Its title names the customer and the day, and so does the
+        // file offered.
+        const QString titel = pdf::titel(pdf);
+        QVERIFY2(QRegularExpression(QStringLiteral("^Inbetriebnahmeprotokoll Müller GmbH \\d\\d\\.\\d\\d\\.\\d{4}$"))
+                     .match(titel)
+                     .hasMatch(),
+                 qPrintable(titel));
+        QCOMPARE(u.dialoge.pdfVorschlag, QDir::home().filePath(titel + QStringLiteral(".pdf")));
         const int seiten = pdf::seiten(pdf);
-        QVERIFY(seiten >= 1);
+        QVERIFY(seiten >= 2);
         const QString inhalt = pdf::werkzeug(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        for (const QString &teil : {QStringLiteral("Inbetriebnahmeprotokoll"), QStringLiteral("Lager Nord"),
-                                    QStringLiteral("Firmware: 7"), text, LadeText(9869),
-                                    QStringLiteral("Prüfung der Einstellungen"), QStringLiteral("Ablauf bei Alarm"),
-                                    QStringLiteral("Alarm an Schleife 1:"), QStringLiteral("Anruf beim Gerät")})
-            QVERIFY2(inhalt.contains(teil), qPrintable(teil));
+        for (const QString &teil : {titel, QStringLiteral("Lager Nord"), QStringLiteral("Firmware: 7"), text, LadeText(9869),
+                                    QStringLiteral("Prüfung der Einstellungen"), LadeText(4106), QStringLiteral("0711 12"),
+                                    QStringLiteral("Ablauf bei Alarm"), QStringLiteral("Alarm an Schleife 1:"),
+                                    QStringLiteral("Anruf beim Gerät"), LadeText(4107), LadeText(4108)})
+            QVERIFY2(inhalt.contains(teil), qPrintable(teil + "\n" + inhalt));
         const QString letzte = QString::number(seiten);
-        QVERIFY(pdf::werkzeug(QStringLiteral("pdftotext"), {QStringLiteral("-f"), letzte, QStringLiteral("-l"), letzte, pdf,
-                                                            QStringLiteral("-")})
-                    .contains(LadeText(9869)));
+        const QString letzteSeite = pdf::werkzeug(QStringLiteral("pdftotext"), {QStringLiteral("-f"), letzte, QStringLiteral("-l"),
+                                                                               letzte, pdf, QStringLiteral("-")});
+        for (const QString &teil : {LadeText(4107), LadeText(9869), LadeText(4108)})
+            QVERIFY2(letzteSeite.contains(teil), qPrintable(teil));
         QCOMPARE(inhalt.contains(QStringLiteral("Alarmdauer: PC 45 s, Gerät 46 s")), falsch);
         QVERIFY(!inhalt.contains(QStringLiteral("4711")) && !inhalt.contains(QStringLiteral("1234")));
     }

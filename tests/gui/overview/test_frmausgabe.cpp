@@ -2,6 +2,7 @@
 // the main window's status fields, the mouse actions, the expert mode, the
 // refresh on activation and the scaling of the drawing.
 
+#include "audioumgebung.h"
 #include "fakedialoge.h"
 #include "fakehauptfenster.h"
 #include "testdaten.h"
@@ -15,7 +16,9 @@
 #include "gui/overview/frmausgabe.h"
 #include "gui/overview/zeilenlabel.h"
 #include "gui/overview/uebersicht.h"
+#include "gui/common/anhoerenknopf.h"
 #include "gui/common/quickinfo.h"
+#include "core/sprache/sprecher.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -123,6 +126,7 @@ private slots:
     void bilderVorhanden();
     void befundzeichen_data();
     void befundzeichen();
+    void anhoerenAmLautsprecher();
 
 private:
     std::unique_ptr<frmAusgabe> fenster;
@@ -782,6 +786,33 @@ void TestFrmAusgabe::befundzeichen()
     fenster->Update();
     for (Befundzeichen *z : fenster->findChildren<Befundzeichen *>())
         QVERIFY2(z->isHidden(), qPrintable(z->objectName()));
+}
+
+// The speaker's own button speaks what a called person hears on each
+// loop's alarm; it is there only when something is heard, lies on the
+// speaker, and is the next stop for Tab after the overview itself.
+void TestFrmAusgabe::anhoerenAmLautsprecher()
+{
+    test::Audioumgebung audio;
+    audio.insLeere();
+    AnhoerenKnopf *k = fenster->anhoeren();
+    QCOMPARE(k->objectName(), QStringLiteral("cmdAnhoeren"));
+    QCOMPARE(k->accessibleName(), QStringLiteral("Anhören"));
+    QVERIFY(!k->isEnabled());   // the default: "*" and "kein Text"
+    test::setzen(QStringLiteral("Schleifentext=%1,%1,%1").arg(wortNummer(gWortSchleife, QStringLiteral("Feuer"))));
+    QVERIFY(k->isEnabled());
+    QWidget *lautsprecher = fenster->findChild<QWidget *>(QStringLiteral("Image14"));
+    QVERIFY(lautsprecher->geometry().intersects(k->geometry()));
+    fenster->setFocus();
+    QTest::keyClick(fenster.get(), Qt::Key_Tab);
+    QVERIFY(k->hasFocus());
+    QTest::keyClick(k, Qt::Key_Space);
+    QVERIFY(Sprecher::programm().spricht());
+    QVERIFY(k->spricht());
+    QTest::keyClick(k, Qt::Key_Space);
+    QVERIFY(!Sprecher::programm().spricht());
+    QTest::keyClick(k, Qt::Key_Backtab);
+    QVERIFY(fenster->hasFocus());
 }
 
 QTEST_MAIN(TestFrmAusgabe)

@@ -104,6 +104,40 @@ private slots:
         QCOMPARE(pdf::schriften(pdf), QStringList{QStringLiteral("DejaVuSans")});
     }
 
+    // The font choice keeps opening where the printer font is missing (an
+    // empty one after the very first start, a family the system has no
+    // stand-in for), but on the family that stands in for the default
+    // printer font, not on whatever the toolkit falls back to.
+    void schriftwahlBeginntBeimErsatz_data()
+    {
+        QTest::addColumn<QString>("pfont");
+        QTest::addColumn<bool>("ueberDenDruck");   // else "Druckerschriftart wählen"
+        QTest::addColumn<QString>("start");
+        QTest::newRow("erster Druck nach dem ersten Start") << "" << true << "DejaVu Sans";
+        QTest::newRow("fehlende Schrift beim Druck") << "Gibt Es Nicht" << true << "DejaVu Sans";
+        QTest::newRow("Wahl nach dem ersten Start") << "" << false << "DejaVu Sans";
+        QTest::newRow("Wahl bei vertretener Schrift") << "Arial" << false << "DejaVu Sans";
+        QTest::newRow("Wahl bei installierter Schrift") << "dejavu sans" << false << "DejaVu Sans";
+    }
+    void schriftwahlBeginntBeimErsatz()
+    {
+        QFETCH(QString, pfont);
+        QFETCH(bool, ueberDenDruck);
+        QFETCH(QString, start);
+        zustand().pfontSetzen(pfont);
+        if (ueberDenDruck) {
+            fake.druckerPdf = m_ordner.filePath(QStringLiteral("erster.pdf"));
+            druckText(&m_eltern, QString());
+            QCOMPARE(fake.ablauf, (QStringList{"drucker", "schrift"}));
+        } else {
+            QVERIFY(!PrinterFontWahl());
+            QCOMPARE(fake.ablauf, QStringList{"schrift"});
+        }
+        QCOMPARE(fake.schriftStart, start);
+        // Cancelled: the setting is as it was.
+        QCOMPARE(gPFont, pfont);
+    }
+
     void titel_data()
     {
         QTest::addColumn<QString>("kunde");

@@ -1,0 +1,63 @@
+#include "dateistand.h"
+#include "dateieinlesen.h"
+#include "stringtabelle.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
+namespace tad {
+
+namespace {
+constexpr int kGeaendert = 4100, kGroesse = 4101, kZeit = 4102, kInhalt = 4103, kFrage = 4104;
+
+QDateTime aenderungszeit(const QFileInfo &f) { return f.fileTime(QFileDevice::FileModificationTime); }
+
+QString zeitText(const QDateTime &t)
+{
+    return QLocale(QLocale::German, QLocale::Germany).toString(t, QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+}
+} // namespace
+
+Dateistand dateistandVon(const QString &pfad, const QByteArray &inhalt)
+{
+    const QFileInfo f(pfad);
+    return {f.canonicalFilePath(), f.size(), aenderungszeit(f), inhalt};
+}
+
+Fremdaenderung fremdeAenderung(const Dateistand &gemerkt, const QString &pfad)
+{
+    Fremdaenderung a;
+    const QFileInfo f(pfad);
+    if (gemerkt.pfad.isEmpty() || !f.exists() || f.canonicalFilePath() != gemerkt.pfad)
+        return a;
+    a.groesseVorher = gemerkt.groesse;
+    a.groesseJetzt = f.size();
+    a.groesse = a.groesseJetzt != a.groesseVorher;
+    a.zeitVorher = gemerkt.zeit;
+    a.zeitJetzt = aenderungszeit(f);
+    a.zeit = a.zeitJetzt != a.zeitVorher;
+    // A change that kept size and time (written within the same moment, or
+    // the time set back) shows in the bytes.
+    if (a.groesse) {
+        a.inhalt = true;
+    } else {
+        const Dateiinhalt jetzt = dateiEinlesen(pfad, gemerkt.inhalt.size());
+        a.inhalt = jetzt.zuGross || (jetzt.ok && jetzt.bytes != gemerkt.inhalt);
+    }
+    return a;
+}
+
+QString meldungFremdGeaendert(const QString &name, const Fremdaenderung &a)
+{
+    QStringList zeilen{LadeText(kGeaendert).arg(name)};
+    if (a.groesse)
+        zeilen << LadeText(kGroesse).arg(a.groesseVorher).arg(a.groesseJetzt);
+    if (a.zeit)
+        zeilen << LadeText(kZeit).arg(zeitText(a.zeitVorher), zeitText(a.zeitJetzt));
+    if (a.inhalt)
+        zeilen << LadeText(kInhalt);
+    zeilen << QString() << LadeText(kFrage);
+    return zeilen.join(kZeilenumbruch);
+}
+
+} // namespace tad
