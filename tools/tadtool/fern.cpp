@@ -5,6 +5,7 @@
 #include "werkzeugbedienung.h"
 
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 #include "core/uebertragung/fernablauf.h"
 #include "core/uebertragung/programmstand.h"
 
@@ -15,13 +16,10 @@ namespace tadtool {
 using namespace tad;
 
 namespace {
-constexpr int kAnleitungVon = 2110, kAnleitungBis = 2135;
-constexpr int kFrage = 9759, kProgrammiert = 9752;
-
 // The user has called the distant unit and it took the code: "j" or "ja".
 bool bestaetigt(Unterbrechung &strgC, QTextStream &err)
 {
-    err << TexteZeilenweise(kAnleitungVon, kAnleitungBis) << LadeText(kFrage) << Qt::flush;
+    err << TexteZeilenweise(text::FernAnleitung) << LadeText(text::FernFrage) << Qt::flush;
     const std::optional<QByteArray> antwort = strgC.zeileLesen();
     // A typed answer ends its own line; one from a pipe or Ctrl+C does not.
     if (!antwort || !isatty(STDIN_FILENO))
@@ -56,7 +54,7 @@ int fernProgrammieren(const QStringList &args, QTextStream &out, QTextStream &er
     Fernablauf ablauf(bedienung, {programmStand(true), aktuelleDatei(), sicherung});
     if (!ablauf.ausfuehren())
         return kEingabeFehler;
-    out << LadeText(kProgrammiert) << '\n';
+    out << LadeText(text::FernerTadProgrammiert) << '\n';
     return kErfolg;
 }
 

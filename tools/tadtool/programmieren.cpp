@@ -5,16 +5,13 @@
 #include "werkzeugbedienung.h"
 
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 #include "core/uebertragung/programmierablauf.h"
 #include "core/uebertragung/programmstand.h"
 
 namespace tadtool {
 
 using namespace tad;
-
-namespace {
-constexpr int kProgrammiert = 9711;
-} // namespace
 
 int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
 {
@@ -49,7 +46,7 @@ int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
     Programmierablauf ablauf(bedienung, {programmStand(true), *code, aktuelleDatei(), sicherung});
     if (!ablauf.ausfuehren().programmiert)
         return kEingabeFehler;
-    out << LadeText(kProgrammiert) << '\n';
+    out << LadeText(text::TadProgrammiert) << '\n';
     return kErfolg;
 }
 

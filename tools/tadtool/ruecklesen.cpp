@@ -6,16 +6,13 @@
 #include "werkzeugbedienung.h"
 
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 #include "core/uebertragung/programmstand.h"
 #include "core/uebertragung/rueckleseablauf.h"
 
 namespace tadtool {
 
 using namespace tad;
-
-namespace {
-constexpr int kGespeichert = 9712;
-} // namespace
 
 int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
 {
@@ -52,7 +49,7 @@ int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
     Rueckleseablauf ablauf(bedienung, {Vorgang::Ruecklesen, programmStand(true), ziel, sicherung});
     if (!ablauf.ausfuehren())
         return kEingabeFehler;
-    out << LadeText(kGespeichert) << steuerzeichenMaskiert(ziel) << '\n';
+    out << LadeText(text::TadGespeichert) << steuerzeichenMaskiert(ziel) << '\n';
     return kErfolg;
 }
 

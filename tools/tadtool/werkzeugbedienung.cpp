@@ -9,16 +9,12 @@
 #include "core/model/firmware.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 #include "core/uebertragung/stufenklaerung.h"
 
 namespace tadtool {
 
 using namespace tad;
-
-namespace {
-constexpr int kSicherungFehlt = 9894;
-constexpr int kJournalFehlt = 4508;
-} // namespace
 
 Werkzeugbedienung::Werkzeugbedienung(const Anschluss &a, Unterbrechung &strgC, QTextStream &err)
     : m_anschluss(a), m_strgC(strgC), m_err(err)
@@ -70,12 +66,12 @@ void Werkzeugbedienung::korrigiert(const QStringList &korrekturen)
 
 void Werkzeugbedienung::sicherungFehlt(const QString &fehler)
 {
-    m_err << LadeText(kSicherungFehlt) << fehler << '\n';
+    m_err << LadeText(text::SicherungFehlgeschlagen) << fehler << '\n';
 }
 
 void Werkzeugbedienung::journalFehlt(const QString &fehler)
 {
-    m_err << LadeText(kJournalFehlt) << ' ' << fehler << '\n';
+    m_err << LadeText(text::JournalNichtEingetragen) << ' ' << fehler << '\n';
 }
 
 std::optional<int> Werkzeugbedienung::stufeErfragen()

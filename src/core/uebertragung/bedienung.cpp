@@ -2,17 +2,15 @@
 #include "core/link/ruecklesen.h"
 #include "core/link/taktsenden.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 #include "stufenklaerung.h"
 
 namespace tad {
 
-namespace {
-constexpr int kAbbruchTitel = 1950, kAbbruch = 1951;
-} // namespace
-
 Mitteilung abbruchMitteilung()
 {
-    return {Mitteilung::Art::Ausrufezeichen, LadeText(kAbbruchTitel), LadeText(kAbbruch)};
+    return {Mitteilung::Art::Ausrufezeichen, LadeText(text::UebertragungsfehlerTitel),
+            LadeText(text::Uebertragungsfehler)};
 }
 
 void Bedienung::korrigiert(const QStringList &korrekturen)

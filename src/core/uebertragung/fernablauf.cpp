@@ -1,17 +1,14 @@
 #include "fernablauf.h"
 #include "core/link/leitungsereignis.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 #include "core/remote/fernprogrammierung.h"
 
 namespace tad {
 
-namespace {
-constexpr int kOeffnungsfehler = 2060;
-constexpr int kFehlerTitel = 1950, kFehler = 1951;
-} // namespace
-
 Fernablauf::Fernablauf(Bedienung &b, Fernauftrag a)
-    : Uebertragungsablauf(b, Vorgang::Fernprogrammieren, a.stand.stufe, a.datei, a.stand.daten, kOeffnungsfehler),
+    : Uebertragungsablauf(b, Vorgang::Fernprogrammieren, a.stand.stufe, a.datei, a.stand.daten,
+                          text::FernOeffnungsfehler.von),
       m_auftrag(std::move(a)),
       m_tasten(fernTastenstring(m_auftrag.stand.daten, m_auftrag.stand.stufe, m_auftrag.stand.vokabular.haupt,
                                 m_auftrag.stand.vokabular.schleife))
@@ -29,7 +26,8 @@ bool Fernablauf::ausfuehren()
         else if (austausch().geraetVerloren())
             verloren(Verlustfolge::FernTeilweise);
         else
-            gescheitert({Mitteilung::Art::Stopp, LadeText(kFehlerTitel), LadeText(kFehler)});
+            gescheitert({Mitteilung::Art::Stopp, LadeText(text::UebertragungsfehlerTitel),
+                         LadeText(text::Uebertragungsfehler)});
         return false;
     }
     // Every key went out: the distant unit now opens with the code it took.

@@ -3,17 +3,14 @@
 #include "core/link/leitungsereignis.h"
 #include "core/link/programmieren.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 #include "core/tasten/tastenfolge.h"
 
 namespace tad {
 
-namespace {
-constexpr int kKeineDatenTitel = 8000;
-constexpr int kOeffnungsfehler = 1952;
-} // namespace
-
 Programmierablauf::Programmierablauf(Bedienung &b, Programmierauftrag a)
-    : Uebertragungsablauf(b, Vorgang::Programmieren, a.stand.stufe, a.datei, a.stand.daten, kOeffnungsfehler),
+    : Uebertragungsablauf(b, Vorgang::Programmieren, a.stand.stufe, a.datei, a.stand.daten,
+                          text::SendenOeffnungsfehler.von),
       m_auftrag(std::move(a)),
       m_tasten(lokalerTastenstring(m_auftrag.stand.daten, m_auftrag.stand.stufe, m_auftrag.stand.vokabular.haupt,
                                    m_auftrag.stand.vokabular.schleife))
@@ -65,7 +62,7 @@ void Programmierablauf::pruefen(Programmierergebnis &r)
         return;
     }
     if (!p.gelesen) {
-        gescheitert({Mitteilung::Art::Stopp, LadeText(kKeineDatenTitel), meldungKeineGueltigenDaten()},
+        gescheitert({Mitteilung::Art::Stopp, LadeText(text::KeineGueltigenDatenTitel), meldungKeineGueltigenDaten()},
                     Vorgang::Pruefen);
         return;
     }

@@ -3,19 +3,14 @@
 #include "core/link/leitungsereignis.h"
 #include "core/link/ruecklesen.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 
 #include <QScopeGuard>
 
 namespace tad {
 
-namespace {
-constexpr int kKeineDatenTitel = 8000;
-constexpr int kOeffnungsfehler = 2260;
-constexpr int kZugriffsschutz = 2240, kCodeAbgelehnt = 2241;
-} // namespace
-
 Rueckleseablauf::Rueckleseablauf(Bedienung &b, Rueckleseauftrag a)
-    : Uebertragungsablauf(b, a.vorgang, a.stand.stufe, a.datei, a.stand.daten, kOeffnungsfehler),
+    : Uebertragungsablauf(b, a.vorgang, a.stand.stufe, a.datei, a.stand.daten, text::EmpfangOeffnungsfehler.von),
       m_auftrag(std::move(a))
 {
 }
@@ -81,7 +76,7 @@ std::optional<TADDaten> Rueckleseablauf::auswerten(const QByteArray &puffer)
     const Rueckleseergebnis r =
         empfangUebernehmen(puffer, m_auftrag.stand.daten, stufe(), m_auftrag.stand.vokabular, fragen);
     if (r.status == RueckleseStatus::KeineDaten) {
-        gescheitert({Mitteilung::Art::Stopp, LadeText(kKeineDatenTitel), meldungKeineGueltigenDaten()});
+        gescheitert({Mitteilung::Art::Stopp, LadeText(text::KeineGueltigenDatenTitel), meldungKeineGueltigenDaten()});
         return std::nullopt;
     }
     if (m_b.abbruchVerlangt()) {
@@ -90,7 +85,8 @@ std::optional<TADDaten> Rueckleseablauf::auswerten(const QByteArray &puffer)
     }
     if (r.status == RueckleseStatus::CodeFalsch) {
         if (ohneCode.isEmpty())
-            gescheitert({Mitteilung::Art::Ausrufezeichen, LadeText(kZugriffsschutz), LadeText(kCodeAbgelehnt)});
+            gescheitert({Mitteilung::Art::Ausrufezeichen, LadeText(text::EmpfangZugriffsschutz),
+                         LadeText(text::EmpfangCodeAbgelehnt)});
         else // said by the front end already
             eintragen(std::nullopt, false, ohneCode);
         return std::nullopt;

@@ -5,22 +5,25 @@
 #include "core/link/stufenwechsel.h"
 #include "core/model/firmware.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 
 namespace tad {
 
 namespace {
-constexpr int kKeineDatenTitel = 8000;
 
 std::optional<Mitteilung> abfrageFehler(const Bedienung &b, const AbfrageErgebnis &e)
 {
     switch (e.status) {
     case AbfrageStatus::Ok: return std::nullopt;
     case AbfrageStatus::PortFehler:
-        return Mitteilung{Mitteilung::Art::Stopp, {}, b.oeffnungsfehler(e.systemFehler, 2260)};
+        return Mitteilung{
+            Mitteilung::Art::Stopp, {}, b.oeffnungsfehler(e.systemFehler, text::EmpfangOeffnungsfehler.von)};
     case AbfrageStatus::Verloren:
         return Mitteilung{Mitteilung::Art::Stopp, LadeText(verlorenTitel()),
                           meldungVerbindungVerloren(Verlustfolge::NichtsGelesen)};
-    default: return Mitteilung{Mitteilung::Art::Stopp, LadeText(kKeineDatenTitel), meldungKeineGueltigenDaten()};
+    default:
+        return Mitteilung{Mitteilung::Art::Stopp, LadeText(text::KeineGueltigenDatenTitel),
+                          meldungKeineGueltigenDaten()};
     }
 }
 
@@ -70,7 +73,7 @@ Mitteilung firmwareWarnung(const Datenstand &s, int gespeichert, int angeschloss
     const Vokabular neu = vokabularFuer(angeschlossen, Stringtabelle::eingebaut(), s.sprache);
     const QString aenderungen =
         stufenwechselText(stufenwechsel(s.daten, gespeichert, s.vokabular, angeschlossen, neu, s.online));
-    return {Mitteilung::Art::Warnung, LadeText(kWarnungAnschluss),
+    return {Mitteilung::Art::Warnung, LadeText(text::FirmwareWarnungTitel),
             firmwareWarnungText(gespeichert, angeschlossen, block, aenderungen), kFirmwareHilfeThema};
 }
 

@@ -1,12 +1,9 @@
 #include "uebertragungsablauf.h"
 #include "core/link/leitungsereignis.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 
 namespace tad {
-
-namespace {
-constexpr int kAbgebrochen = 4527;
-} // namespace
 
 Uebertragungsablauf::Uebertragungsablauf(Bedienung &b, Vorgang vorgang, int stufe, const QString &datei,
                                          const TADDaten &d, int textBasis)
@@ -47,7 +44,7 @@ bool Uebertragungsablauf::beginnen()
 void Uebertragungsablauf::abgebrochen()
 {
     m_b.abgebrochen(abbruchMitteilung());
-    eintragen(std::nullopt, false, LadeText(kAbgebrochen));
+    eintragen(std::nullopt, false, LadeText(text::VomBenutzerAbgebrochen));
 }
 
 void Uebertragungsablauf::gescheitert(const Mitteilung &m, std::optional<Vorgang> vorgang)

@@ -3,6 +3,7 @@
 #include "core/model/firmware.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 #include "core/uebertragung/stufenklaerung.h"
 #include "frmhinweis1.h"
 #include "frmpin.h"
@@ -14,10 +15,6 @@
 namespace tad::ui {
 
 namespace {
-constexpr int kVorBeendenSpeichern = 9450;
-constexpr int kSicherungFehlt = 9894;
-constexpr int kJournalTitel = 4500, kJournalFehlt = 4508;
-
 QWidget *eltern()
 {
     return hauptfenster() ? hauptfenster()->fenster() : nullptr;
@@ -34,7 +31,7 @@ bool programmBeenden()
         Meldung m;
         m.symbol = Symbol::Frage;
         m.titel = programmTitel();
-        m.text = LadeText(kVorBeendenSpeichern);
+        m.text = LadeText(text::VorBeendenSpeichern);
         m.knoepfe = Knoepfe::JaNein;
         const Antwort a = linkMeldung(m);
         if (a == Antwort::Ja && !h->speichern())
@@ -78,13 +75,13 @@ void Fensterbedienung::melden(const Mitteilung &m)
 
 void Fensterbedienung::sicherungFehlt(const QString &fehler)
 {
-    melden({Mitteilung::Art::Ausrufezeichen, {}, LadeText(kSicherungFehlt) + fehler});
+    melden({Mitteilung::Art::Ausrufezeichen, {}, LadeText(text::SicherungFehlgeschlagen) + fehler});
 }
 
 void Fensterbedienung::journalFehlt(const QString &fehler)
 {
-    melden(
-        {Mitteilung::Art::Ausrufezeichen, LadeText(kJournalTitel), LadeText(kJournalFehlt) + kZeilenumbruch + fehler});
+    melden({Mitteilung::Art::Ausrufezeichen, LadeText(text::DatenbankTitel),
+            LadeText(text::JournalNichtEingetragen) + kZeilenumbruch + fehler});
 }
 
 std::optional<int> Fensterbedienung::stufeErfragen()
