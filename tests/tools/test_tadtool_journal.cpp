@@ -30,7 +30,7 @@ class TestTadtoolJournal : public QObject {
 
     struct Lauf {
         int ende = -1;
-        QString err;
+        QString err, out;
     };
     // tadtool with the code on stdin; the unit in this process answers
     // while it runs.
@@ -42,7 +42,8 @@ class TestTadtoolJournal : public QObject {
         p.closeWriteChannel();
         if (!QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning; }, 120000))
             qFatal("tadtool did not finish");
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError())};
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError()),
+                QString::fromUtf8(p.readAllStandardOutput())};
     }
 
     QString anlage()
@@ -136,6 +137,42 @@ private slots:
         const std::optional<TADDaten> gesichert = sicherungsDaten(e.at(0).u.sicherung);
         QVERIFY(gesichert);
         QCOMPARE(gesichert->CodeAlt.str(), QStringLiteral("4711"));
+    }
+
+    void pruefung_data()
+    {
+        QTest::addColumn<bool>("falsch");
+        QTest::newRow("the unit holds what was sent") << false;
+        QTest::newRow("the unit stored one setting wrong") << true;
+    }
+    // program --pruefung reads the unit back as the send window's check
+    // does: the result on stdout, an entry of its own after the
+    // programming's, and 0 only for a unit that holds what was sent.
+    void pruefung()
+    {
+        QFETCH(bool, falsch);
+        Stoerungen s;
+        s.einFeldFalsch = falsch;
+        PtySimulator sim(Simulator(7, QStringLiteral("1234"), s));
+        QString fehler;
+        QVERIFY2(sim.starten(&fehler), qPrintable(fehler));
+        const QString a = anlage();
+        const Lauf l =
+            tadtool({QStringLiteral("program"), a, QStringLiteral("--port"), sim.pfad(), QStringLiteral("--pruefung")},
+                    "1234\n");
+        QCOMPARE(l.ende, falsch ? 1 : 0);
+        const QStringList zeilen = l.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(zeilen.value(0), LadeText(9711));
+        QCOMPARE(zeilen.value(1), LadeText(falsch ? 9896 : 9895));
+        QCOMPARE(zeilen.size(), falsch ? 3 : 2);
+        if (falsch)
+            QVERIFY2(zeilen.at(2).startsWith(LadeText(9851)), qPrintable(zeilen.at(2)));
+        const QList<Journaleintrag> e = eintraege(a);
+        QCOMPARE(e.size(), 2);
+        QCOMPARE(e.at(0).u.vorgang, Vorgang::Pruefen);
+        QCOMPARE(e.at(0).u.erledigt, !falsch);
+        QCOMPARE(e.at(1).u.vorgang, Vorgang::Programmieren);
+        QVERIFY(e.at(1).u.erledigt);
     }
 
     // A signal in the middle of an exchange is a cancel, and the transfer

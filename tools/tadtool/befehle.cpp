@@ -16,6 +16,7 @@
 
 #include "core/model/aufruf.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 
 #include <QIODevice>
 
@@ -53,7 +54,12 @@ constexpr Befehl kBefehle[] = {
     {QLatin1String("diff"), 2, vergleich, Wert::Dat, {9411, 9411}, {9879, 9879}},
     {QLatin1String("text"), kEineOderMehr, text, Wert::Keiner, {9412, 9412}},
     {QLatin1String("query"), kEigene, eigeneArgumente<abfrage>, Wert::Keiner, {9413, 9414}},
-    {QLatin1String("program"), kEigene, eigeneArgumente<programmieren>, Wert::Dat, {9700, 9701}},
+    {QLatin1String("program"),
+     kEigene,
+     eigeneArgumente<programmieren>,
+     Wert::Dat,
+     {9700, 9701},
+     {text::HilfeProgrammPruefung.von, text::HilfeProgrammPruefung.bis}},
     {QLatin1String("read"), kEigene, eigeneArgumente<ruecklesen>, Wert::Dat, {9702, 9706}, {9378, 9378}},
     {QLatin1String("remote"), kEigene, eigeneArgumente<fernProgrammieren>, Wert::Dat, {9755, 9758}, {4050, 4050}},
     {QLatin1String("anlagen"), kBeliebig, anlagen, Wert::Ordner, {4640, 4645}},

@@ -1,5 +1,6 @@
 #include "programmieren.h"
 #include "anschluss.h"
+#include "anzeige.h"
 #include "befehle.h"
 #include "unterbrechung.h"
 #include "werkzeugbedienung.h"
@@ -24,12 +25,14 @@ int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
     if (const int ende = anschlussLesen(args, anschluss, dateien, err); ende != kErfolg)
         return ende;
     const bool sicherung = sicherungGewuenscht(dateien);
+    const bool pruefen = dateien.removeAll(QStringLiteral("--pruefung")) > 0;
     if (dateien.size() != 1)
         return falscherAufruf(err);
     if (!offlineStarten(dateien.at(0), err))
         return kEingabeFehler;
 
     Werkzeugbedienung bedienung(anschluss, strgC, err);
+    bedienung.pruefenSetzen(pruefen);
     // The level of the file must be the unit's; the program's own record
     // is the one sent, as the query leaves it.
     const Stufenbefund befund = stufeVorSenden(bedienung, programmStand(true));
@@ -44,10 +47,18 @@ int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
 
     programmPfade();
     Programmierablauf ablauf(bedienung, {programmStand(true), *code, aktuelleDatei(), sicherung});
-    if (!ablauf.ausfuehren().programmiert)
+    const Programmierergebnis r = ablauf.ausfuehren();
+    if (!r.programmiert)
         return kEingabeFehler;
     out << LadeText(text::TadProgrammiert) << '\n';
-    return kErfolg;
+    if (!pruefen)
+        return kErfolg;
+    // The check's failure to read is said already.
+    if (!r.pruefung)
+        return kEingabeFehler;
+    for (const QString &zeile : steuerzeichenMaskiert(pruefungsMeldung(r.pruefung->zeilen).split(kZeilenumbruch)))
+        out << zeile << '\n';
+    return gleich(r.pruefung->zeilen) ? kErfolg : kEingabeFehler;
 }
 
 } // namespace tadtool

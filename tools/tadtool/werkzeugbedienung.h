@@ -35,6 +35,9 @@ public:
     std::optional<int> stufeErfragen() override;
     bool tastenSenden(tad::Verbindung &v, const tad::Taktauftrag &a) override;
     tad::Codeantwort code() override;
+    // The check after programming (program --pruefung).
+    bool pruefenGewuenscht() override { return m_pruefen; }
+    void pruefenSetzen(bool an) { m_pruefen = an; }
     // A read-back's record is written to ziel, safely as Save does.
     QString datenUebernehmen(const tad::TADDaten &d, int stufe) override;
     void zielSetzen(const QString &ziel) { m_ziel = ziel; }
@@ -44,6 +47,7 @@ private:
     Unterbrechung &m_strgC;
     QTextStream &m_err;
     QString m_ziel;
+    bool m_pruefen = false;
 };
 
 } // namespace tadtool
