@@ -25,6 +25,8 @@ struct FakeDialoge : ui::Dialoge {
     std::optional<QString> ordnerAntwort;   // the folder dialog's choice
     QString ordnerStart;                    // where the last folder dialog started
     QStringList gezeigteOrdner;             // folders shown in the file manager
+    QStringList passwortFragen;             // the texts of the password questions
+    std::optional<QString> passwortAntwort; // the password typed; nothing: cancelled
     std::optional<QString> druckerPdf;  // printer dialog confirmed: print into this PDF file
     // The printer dialog is answered from druckerPdfs in order (nothing:
     // cancelled), then with druckerPdf.
@@ -98,6 +100,12 @@ struct FakeDialoge : ui::Dialoge {
         return ordnerAntwort;
     }
     void ordnerZeigen(const QString &ordner) override { gezeigteOrdner << ordner; }
+    std::optional<QString> passwort(QWidget *, const QString &, const QString &text) override
+    {
+        ablauf << QStringLiteral("passwort");
+        passwortFragen << text;
+        return passwortAntwort;
+    }
     void hilfeThema(int thema) override { hilfe << thema; }
     void hilfeInhalt() override { hilfe << -1; }
     void hilfeSuche() override { hilfe << -2; }

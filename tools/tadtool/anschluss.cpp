@@ -16,6 +16,7 @@
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 #include "core/model/werkscode.h"
 
 #include <cstdio>

@@ -74,6 +74,11 @@ void Werkzeugbedienung::journalFehlt(const QString &fehler)
     m_err << LadeText(text::JournalNichtEingetragen) << ' ' << fehler << '\n';
 }
 
+void Werkzeugbedienung::eintragWartet(const QString &grund)
+{
+    m_err << LadeText(text::UebertragungEingereiht) << ' ' << grund << '\n';
+}
+
 std::optional<int> Werkzeugbedienung::stufeErfragen()
 {
     const std::optional<int> q = stufeAbfragen(*this);

@@ -30,6 +30,7 @@ public:
     void korrigiert(const QStringList &korrekturen) override;
     void sicherungFehlt(const QString &fehler) override;
     void journalFehlt(const QString &fehler) override;
+    void eintragWartet(const QString &grund) override;
     // Nothing also for a unit that names no level (0, told as no valid
     // data) or one above the supported levels (told so).
     std::optional<int> stufeErfragen() override;

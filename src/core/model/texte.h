@@ -590,6 +590,53 @@ inline constexpr int VerlaufVergleichTitel = 4682;
 inline constexpr int VerlaufKeineEintraege = 4683;
 inline constexpr int VerlaufOhneDatei = 4684;
 inline constexpr int VerlaufOhneJournal = 4686;
+// 4700-4709 the register on a firm's server: the server's messages
+inline constexpr int ServerAnmeldungAbgelehnt = 4700;
+inline constexpr int ServerKeinRecht = 4701;
+
+// 4710-4719 the register on a firm's server: the queue of this machine, the register's copy
+inline constexpr int RegisterWartenN = 4710;
+inline constexpr int RegisterWartetEiner = 4711;
+inline constexpr int RegisterNichtErreichbar = 4712;
+inline constexpr int UebertragungEingereiht = 4713;
+inline constexpr int RegisterKopieVom = 4714;
+inline constexpr int RegisterKeineKopie = 4715;
+inline constexpr int VerlaufAusKopie = 4716;
+inline constexpr int KopieMitGrund = 4717;
+inline constexpr int ZeileAusKopie = 4718;
+
+// 4720-4729 who did what
+inline constexpr int VorgangVon = 4720;
+inline constexpr int TechnikerAufRechner = 4722;
+
+// 4730-4749, 4760-4769 where the register is kept: the settings dialog, the server's password
+inline constexpr int MenueRegisterwahl = 4730;
+inline constexpr int RegisterwahlTitel = 4731;
+inline constexpr int RegisterwahlLokal = 4732;
+inline constexpr int RegisterwahlServer = 4733;
+inline constexpr int RegisterwahlHost = 4734;
+inline constexpr int RegisterwahlPort = 4735;
+inline constexpr int RegisterwahlDatenbank = 4736;
+inline constexpr int RegisterwahlBenutzer = 4737;
+inline constexpr int RegisterwahlZertifikat = 4738;
+inline constexpr int RegisterwahlZertifikatWaehlen = 4739;
+inline constexpr int RegisterwahlTechniker = 4740;
+inline constexpr int RegisterwahlTlsNoetig = 4741;
+inline constexpr int RegisterwahlPasswortHinweis = 4742;
+inline constexpr int RegisterwahlPruefen = 4743;
+inline constexpr int RegisterwahlVerbunden = 4744;
+inline constexpr int RegisterwahlHostFehlt = 4745;
+inline constexpr int ServerPasswortFrage = 4746;
+inline constexpr int ServerPasswortTitel = 4747;
+inline constexpr int RegisterwahlTlsLokal = 4748;
+inline constexpr int RegisterwahlZertifikatTitel = 4749;
+inline constexpr int RegisterwahlZertifikatFilter = 4760;
+inline constexpr int RegisterwahlServerRahmen = 4761;
+
+// 4750-4759 two technicians on one installation
+inline constexpr int AnlageAuchGeoeffnet = 4750;
+inline constexpr int AnlageSchonGeoeffnetTitel = 4751;
+inline constexpr int AnlageSchonGeoeffnetRat = 4752;
 
 // 8000-8190 communication messages, default designation, code check, line errors
 inline constexpr int KeineGueltigenDatenTitel = 8000;

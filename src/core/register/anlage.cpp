@@ -153,7 +153,7 @@ QString letzteUebertragung(const Anlage &a, bool mitUhrzeit)
     if (!a.letzte)
         return QString();
     const QString zeit = mitUhrzeit ? berichtZeit(a.letzte->zeit) : a.letzte->zeit.toString(QStringLiteral("dd.MM.yyyy"));
-    return LadeText(kLetzte).arg(zeit, vorgangText(a.letzte->u.vorgang),
+    return LadeText(kLetzte).arg(zeit, vorgangVon(*a.letzte),
                                  LadeText(a.letzte->u.erledigt ? kErledigt : kFehlgeschlagen));
 }
 

@@ -42,6 +42,9 @@ struct Anlage {
     QStringList rufnummern;    // Rufnummer(0..9), trimmed
     int fehler = 0, warnungen = 0, hinweise = 0;   // findings of the check
     std::optional<Journaleintrag> letzte;          // the newest journal entry of the file
+    // Not read now: the last copy of a firm's register, shown while its
+    // server cannot be reached and the file's folder cannot be read.
+    bool ausKopie = false;
     // The row in the search's form, made by the reading (suchformenSetzen),
     // so that a window neither searches nor sorts in raw text: each
     // customer field, and everything the search looks through.

@@ -4,6 +4,8 @@
 #include "suche.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
+#include "core/report/bericht.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,6 +14,7 @@
 #include <QSet>
 
 #include <future>
+#include <memory>
 
 namespace tad {
 
@@ -73,6 +76,15 @@ QList<Ordnerstand> ordnerAuflisten(const QStringList &ordner, const std::atomic<
     return out;
 }
 
+// The newest entry of each file between two sources (a server's and this
+// machine's queue).
+void neuereUebernehmen(QHash<QString, Journaleintrag> &letzte, const QHash<QString, Journaleintrag> &andere)
+{
+    for (auto e = andere.cbegin(); e != andere.cend(); ++e)
+        if (const auto l = letzte.constFind(e.key()); l == letzte.cend() || l->zeit < e->zeit)
+            letzte.insert(e.key(), *e);
+}
+
 Anlage ordnerFehlt(const QString &ordner, int grund)
 {
     Anlage a;
@@ -88,12 +100,25 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
 {
     QString meldung;
     Datenbank db(m_auftrag.ort);
+    // With a server: this machine's database holds the entries not sent
+    // yet and the last copy of the register, shown while the server
+    // cannot be reached.
+    std::unique_ptr<Datenbank> lokal;
+    if (m_auftrag.ort.istServer())
+        lokal = std::make_unique<Datenbank>(lokaleDatenbank());
+    m_ausKopie = lokal && !db.bereit();
+    if (m_ausKopie) {
+        meldung = db.meldung();
+        m_kopieVon = lokal->bereit() ? tad::kopieVon(*lokal, m_auftrag.ort) : QDateTime();
+    }
+    Datenbank &quelle = m_ausKopie ? *lokal : db;
+    const Datenbankort quellort = m_ausKopie ? lokaleDatenbank() : m_auftrag.ort;
     QHash<QString, Cachezeile> cache;
     QHash<QString, Journaleintrag> letzte;
-    const QString ort = m_auftrag.ort.treiber + QLatin1Char(':') + m_auftrag.ort.datei;
+    const QString ort = m_auftrag.ort.treiber + QLatin1Char(':') + m_auftrag.ort.anzeige();
     bool cacheDa = false;
     Journalstand gemerkt;
-    {
+    if (!m_ausKopie) {
         Speicher &s = speicher();
         const QMutexLocker halten(&s.sperre);
         if (s.datenbank == ort) {
@@ -107,8 +132,8 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
     // different things.
     std::future<QList<Ordnerstand>> liste = std::async(std::launch::async, ordnerAuflisten,
                                                        std::cref(m_auftrag.ordner), std::cref(m_abbruch));
-    bool ok = db.bereit();
-    const Journalstand journal = ok ? journalStand(db, &ok) : Journalstand{};
+    bool ok = quelle.bereit();
+    const Journalstand journal = ok ? journalStand(quelle, &ok) : Journalstand{};
     // The newest entries over a connection of their own, while this one
     // reads the cache.
     struct Neueste {
@@ -117,8 +142,8 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
     };
     std::future<Neueste> neueste;
     if (ok && !(journal == gemerkt))
-        neueste = std::async(std::launch::async, [ort = m_auftrag.ort] {
-            Datenbank zweite(ort);
+        neueste = std::async(std::launch::async, [quellort] {
+            Datenbank zweite(quellort);
             bool gut = zweite.bereit();
             Neueste n;
             if (gut)
@@ -128,9 +153,9 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
             return n;
         });
     if (ok && !cacheDa)
-        cache = cacheLesen(db, &ok);
-    if (!ok)
-        meldung = db.meldung();
+        cache = cacheLesen(quelle, &ok);
+    if (!ok && meldung.isEmpty())
+        meldung = quelle.meldung();
     if (neueste.valid()) {
         Neueste n = neueste.get();
         if (!n.meldung.isEmpty() && ok) {
@@ -139,10 +164,17 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
         }
         letzte = std::move(n.letzte);
     }
+    // The copy and what is kept for the next reading take what the source
+    // has; the rows also what still waits here to be sent.
+    const QHash<QString, Journaleintrag> letzteDerQuelle = letzte;
+    if (lokal && lokal->bereit()) {
+        bool wartendOk = false;
+        neuereUebernehmen(letzte, letzteUebertragungen(*lokal, &wartendOk, Ablage::Warteschlange));
+    }
     const QString stand = pruefstand(m_auftrag.stand);
     const QList<Ordnerstand> ordnerliste = liste.get();
 
-    QList<Anlage> batch, neu;
+    QList<Anlage> batch, neu, alle;
     QStringList weg;
     QSet<QString> gesehen;
     int dateien = 0;
@@ -151,6 +183,8 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
     const auto abgeben = [&](bool zumSchluss) {
         if (!batch.isEmpty() && (zumSchluss || batch.size() >= kBatch || uhr.elapsed() >= kTaktMs)) {
             zeilen(batch, dateien);
+            if (lokal)
+                alle << batch;
             batch.clear();
             uhr.restart();
         }
@@ -160,6 +194,18 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
             break;
         if (o.fehlt) {
             batch << ordnerFehlt(QDir::cleanPath(QFileInfo(o.ordner).absoluteFilePath()), o.fehlt);
+            // On site the firm's folder is as far away as its server: what
+            // the copy knows of it is shown, marked as such.
+            if (m_ausKopie)
+                for (auto c = cache.cbegin(); c != cache.cend(); ++c)
+                    if (QFileInfo(c.key()).absolutePath() == o.schluessel) {
+                        Anlage a = c->anlage;
+                        a.ausKopie = true;
+                        if (const auto l = letzte.constFind(a.pfad); l != letzte.cend())
+                            a.letzte = *l;
+                        suchformenSetzen(a);
+                        batch << a;
+                    }
             abgeben(false);
             continue;
         }
@@ -205,8 +251,15 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
                     weg << c.key();
     }
     abgeben(true);
+    if (m_ausKopie)
+        return meldung;
     if (db.bereit() && ok && !cacheSchreiben(db, neu, stand, weg) && meldung.isEmpty())
         meldung = db.meldung();
+    // What the server listed is the copy for the next time it cannot be reached.
+    if (lokal && lokal->bereit() && db.bereit() && ok && !m_abbruch) {
+        const qint64 zeit = db.jetzt();
+        kopieSchreiben(*lokal, m_auftrag.ort, alle, stand, letzteDerQuelle, zeit ? zeit : QDateTime::currentMSecsSinceEpoch());
+    }
     if (ok) {
         for (const Anlage &a : std::as_const(neu))
             cache.insert(a.pfad, {a, stand});
@@ -218,7 +271,7 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
         s.cacheDa = true;
         s.cache = std::move(cache);
         s.journal = journal;
-        s.letzte = std::move(letzte);
+        s.letzte = letzteDerQuelle;
     }
     return meldung;
 }
@@ -232,6 +285,11 @@ void registerspeicherLeeren()
     s.cache.clear();
     s.journal = {};
     s.letzte.clear();
+}
+
+QString kopieText(const QDateTime &kopieVon)
+{
+    return kopieVon.isValid() ? LadeText(text::RegisterKopieVom).arg(berichtZeit(kopieVon)) : LadeText(text::RegisterKeineKopie);
 }
 
 QStringList registerOrdner(const QString &ersatz)

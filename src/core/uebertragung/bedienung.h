@@ -80,6 +80,10 @@ public:
     // A backup or a journal entry that could not be stored (the transfer stands).
     virtual void sicherungFehlt(const QString &fehler) = 0;
     virtual void journalFehlt(const QString &fehler) = 0;
+    // The entry is kept on this machine because the firm's server was not
+    // reached (grund: why); it is sent when it can be. A window's status
+    // bar shows the queue already.
+    virtual void eintragWartet(const QString &) {}
 
     // The unit's level, asked with the query of stufenklaerung.h and this
     // front end's rule for a level above the supported ones (a window

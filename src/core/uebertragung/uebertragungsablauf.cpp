@@ -1,4 +1,5 @@
 #include "uebertragungsablauf.h"
+#include "core/datenbank/abgleich.h"
 #include "core/link/leitungsereignis.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/texte.h"
@@ -82,6 +83,8 @@ void Uebertragungsablauf::eintragen(std::optional<Vorgang> vorgang, bool erfolg,
     u.sicherung = sicherung;
     if (const QString fehler = journalEintragen(u); !fehler.isEmpty())
         m_b.journalFehlt(fehler);
+    else if (const Abgleich::Stand &s = abgleich().stand(); s.server && !s.erreichbar)
+        m_b.eintragWartet(s.meldung);
 }
 
 } // namespace tad

@@ -7,6 +7,7 @@
 #include "gui/common/bildknopf.h"
 #include "dateiwahl.h"
 #include "gui/common/hauptfenster.h"
+#include "core/datenbank/geoeffnet.h"
 #include "gui/register/frmanlagen.h"
 
 #include <QList>
@@ -55,6 +56,7 @@ public:
     void mnuSave_Click();
     void mnuVergleichen_Click();
     void mnuSicherungen_Click();
+    void mnuRegisterwahl_Click();
     void mnuVerlauf_Click();
     // Loads a known file as Load does (also the command line): DateiLaden
     // with the level query of the link, the path in the status field, the
@@ -101,7 +103,9 @@ public:
             *mnuPort = nullptr, *mnuQuickInfo = nullptr, *mnuDeutsch = nullptr, *mnuEnglisch = nullptr,
             *mnuHolland = nullptr, *mnuHelpWin = nullptr, *mnuHelpInh = nullptr, *mnuHelpSeek = nullptr,
             *mnuUeber = nullptr, *mnuVergleichen = nullptr, *mnuSicherungen = nullptr, *mnuVerlauf = nullptr, *mnuPruefen = nullptr,
-            *mnuPruefungDrucken = nullptr;
+            *mnuPruefungDrucken = nullptr, *mnuRegisterwahl = nullptr;
+    // The status bar's line about a firm's register (hidden while all is well).
+    QLabel *lblRegister = nullptr;
 
     QList<BildKnopf *> knoepfe() const { return m_knoepfe; }
 
@@ -131,6 +135,10 @@ private:
     bool offenenDialogVerlassen();
     // The register's "Neu": a fresh record saved as a new file in ordner.
     bool neueAnlage(const QString &ordner);
+    // The record now belongs to the file aktuelleDatei() (loaded, saved,
+    // made; none: a backup): the register is told, and who else has it
+    // open is said.
+    void anlageGeoeffnet();
     // A backup loaded as Load does (after the question about unsaved
     // changes), and Save then offers a new file, never the backup.
     bool sicherungLaden(const QString &pfad);
@@ -142,6 +150,7 @@ private:
     Dateiwahl m_dateiwahl;
     int m_sanduhr = 0;
     QSize m_bereichBedarf;   // what an open editor needs of the client area
+    Anwesenheit m_anwesenheit;
 };
 
 } // namespace tad::ui

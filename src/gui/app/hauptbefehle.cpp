@@ -16,12 +16,14 @@
 #include "gui/editors/editoren.h"
 #include "gui/register/frmanlagen.h"
 #include "gui/register/frmverlauf.h"
+#include "gui/register/frmregisterwahl.h"
 #include "gui/remote/fernprogrammierung.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/feldgrenzen.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 #include "core/model/werkscode.h"
 
 #include <QAction>
@@ -71,7 +73,30 @@ bool frmMDITAD::dateiLaden(const QString &pfad)
     // Values no unit takes were brought into range: the user checks them.
     if (!e.korrekturen.isEmpty())
         melden(this, Symbol::Ausrufezeichen, meldungKorrigiert(e.korrekturen));
+    anlageGeoeffnet();
     return true;
+}
+
+void frmMDITAD::anlageGeoeffnet()
+{
+    const QList<Oeffnung> andere = m_anwesenheit.oeffnen(aktuelleDatei());
+    if (andere.isEmpty())
+        return;
+    QStringList zeilen;
+    for (const Oeffnung &o : andere)
+        zeilen << oeffnungText(o);
+    zeilen << QString() << LadeText(text::AnlageSchonGeoeffnetRat);
+    Meldung m;
+    m.symbol = Symbol::Information;
+    m.titel = LadeText(text::AnlageSchonGeoeffnetTitel);
+    m.text = zeilen.join(QLatin1Char('\n'));
+    meldung(this, m);
+}
+
+void frmMDITAD::mnuRegisterwahl_Click()
+{
+    TipAus();
+    RegisterwahlZeigen();
 }
 
 Anlagenbefehle frmMDITAD::anlagenbefehle(bool *neu)
@@ -120,6 +145,7 @@ bool frmMDITAD::neueAnlage(const QString &ordner)
     }
     m_dateiwahl = wahl;
     txtStatus->setText(*pfad);
+    anlageGeoeffnet();
     return true;
 }
 
@@ -158,6 +184,7 @@ bool frmMDITAD::sicherungLaden(const QString &pfad)
     if (geladen) {
         // The record has no file of its own: the journal names none for it.
         dateiVergessen();
+        anlageGeoeffnet();
         m_dateiwahl.neuVorschlagen(Daten.KdBezeichnung.trimmed());
     }
     return geladen;
@@ -199,6 +226,7 @@ bool frmMDITAD::speichern()
     QString fehler;
     if (DateiSpeichern(*pfad, &fehler)) {
         txtStatus->setText(*pfad);
+        anlageGeoeffnet();
         return true;
     }
     dateiFehlerZeigen(this, meldungSchreibfehler(*pfad, fehler));

@@ -7,6 +7,7 @@
 #include "gui/editors/editoren.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -193,6 +194,10 @@ void frmMDITAD::statusleisteAnlegen()
     for (QLabel *l : {imgPhone, imgNoPhone})
         new Klick(l, [] { EditorZeigen(Editor::Scall); }, 965);
     imgPhone->hide();
+    lblRegister = new QLabel(Picture1);
+    lblRegister->setObjectName(QStringLiteral("lblRegister"));
+    lblRegister->setTextFormat(Qt::PlainText);
+    lblRegister->hide();
     lay->addWidget(Image2);
     lay->addWidget(txtCOM);
     lay->addSpacing(6);
@@ -203,6 +208,7 @@ void frmMDITAD::statusleisteAnlegen()
     lay->addSpacing(6);
     lay->addWidget(Image4);
     lay->addWidget(txtStatus, 1);
+    lay->addWidget(lblRegister);
     lay->addWidget(imgPhone);
     lay->addWidget(imgNoPhone);
 }
@@ -274,6 +280,7 @@ void frmMDITAD::menuesAnlegen()
 
     mnuEinstell = menue(nullptr, 400);
     mnuPort = eintrag(mnuEinstell, 410, [this] { mnuPort_Click(); });
+    mnuRegisterwahl = eintrag(mnuEinstell, 4730, [this] { mnuRegisterwahl_Click(); });
     mnuQuickInfo = eintrag(mnuEinstell, 420, [this] { mnuQuickInfo_Click(); });
     mnuQuickInfo->setCheckable(true);
     mnuLanguage = menue(mnuEinstell, 0);
@@ -314,6 +321,7 @@ void frmMDITAD::Language_Update()
     for (const auto &e : eintraege)
         e.a->setText(LadeText(e.n));
     mnuPFont->setText(LadeText(9540));
+    mnuRegisterwahl->setText(LadeText(text::MenueRegisterwahl));
     mnuHelpWin->setText(LadeText(9541));
     mnuHelpInh->setText(LadeText(9542));
     mnuHelpSeek->setText(LadeText(9543));

@@ -59,6 +59,9 @@ public:
     virtual std::optional<QString> ordnerWaehlen(QWidget *, const QString &, const QString &) { return std::nullopt; }
     // Shows the folder in the desktop's file manager.
     virtual void ordnerZeigen(const QString &) {}
+    // A password, typed hidden; nothing when cancelled. text may hold a
+    // server's message: it is shown as plain text.
+    virtual std::optional<QString> passwort(QWidget *, const QString &, const QString &) { return std::nullopt; }
     virtual void hilfeThema(int thema) = 0;
     virtual void hilfeInhalt() = 0;
     virtual void hilfeSuche() = 0;

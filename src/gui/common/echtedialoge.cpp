@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QInputDialog>
+#include <QLabel>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -115,6 +117,21 @@ std::optional<QString> EchteDialoge::ordnerWaehlen(QWidget *eltern, const QStrin
 }
 
 void EchteDialoge::ordnerZeigen(const QString &ordner) { QDesktopServices::openUrl(QUrl::fromLocalFile(ordner)); }
+
+std::optional<QString> EchteDialoge::passwort(QWidget *eltern, const QString &titel, const QString &text)
+{
+    QInputDialog dlg(eltern);
+    dlg.setWindowTitle(titel);
+    dlg.setLabelText(text);
+    dlg.setTextEchoMode(QLineEdit::Password);
+    dlg.setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+    // The server's message comes from outside: never markup.
+    for (QLabel *l : dlg.findChildren<QLabel *>())
+        l->setTextFormat(Qt::PlainText);
+    if (dlg.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dlg.textValue();
+}
 
 std::optional<QString> EchteDialoge::dateiSpeichern(QWidget *eltern, const DateiDialog &d)
 {

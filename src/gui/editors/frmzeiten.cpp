@@ -67,7 +67,8 @@ frmZeiten::frmZeiten() : EditorFenster(QStringLiteral("frmZeiten"), kTitel, kHil
 
 QList<Wertepaar *> frmZeiten::paare() const
 {
-    return {Alarmdauer, Scharfschaltverzoegerung, Netzmeldeverzoegerung, Zeit[1], Zeit[2], Zeit[3], Impuls};
+    // Every pair of the dialog; the check's order picks them by their field.
+    return findChildren<Wertepaar *>();
 }
 
 bool frmZeiten::pruefen()

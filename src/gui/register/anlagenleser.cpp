@@ -15,7 +15,7 @@ public:
     using QObject::QObject;
 signals:
     void zeilen(const QList<tad::Anlage> &neu, int gesehen);
-    void fertig(const QString &meldung, bool abgebrochen);
+    void fertig(const QString &meldung, bool abgebrochen, const QString &kopie);
 };
 
 } // namespace
@@ -44,10 +44,11 @@ void Anlagenleser::starten(const Registerauftrag &auftrag)
         if (nummer == m_nummer)
             emit zeilen(z, n);
     });
-    connect(bote, &Bote::fertig, this, [this, nummer](const QString &m, bool a) {
+    connect(bote, &Bote::fertig, this, [this, nummer](const QString &m, bool a, const QString &k) {
         if (nummer != m_nummer)
             return;
         m_lauf.reset();
+        m_kopie = k;
         emit fertig(m, a);
     });
     QThread *faden = QThread::create([lauf, bote] {
@@ -55,8 +56,9 @@ void Anlagenleser::starten(const Registerauftrag &auftrag)
             QMetaObject::invokeMethod(bote, [bote, z, n] { emit bote->zeilen(z, n); }, Qt::QueuedConnection);
         });
         const bool abgebrochen = lauf->abgebrochen();
-        QMetaObject::invokeMethod(bote, [bote, meldung, abgebrochen] {
-            emit bote->fertig(meldung, abgebrochen);
+        const QString kopie = lauf->ausKopie() ? kopieText(lauf->kopieVon()) : QString();
+        QMetaObject::invokeMethod(bote, [bote, meldung, abgebrochen, kopie] {
+            emit bote->fertig(meldung, abgebrochen, kopie);
             bote->deleteLater();
         }, Qt::QueuedConnection);
     });

@@ -22,6 +22,9 @@ public:
     void starten(const Registerauftrag &auftrag);
     void abbrechen();
     bool laeuft() const { return bool(m_lauf); }
+    // After fertig: what the rows stand on while a firm's server cannot be
+    // reached ("letzte Kopie ..., Stand vom ..."); empty when they are the register's.
+    const QString &kopie() const { return m_kopie; }
 
 signals:
     void zeilen(const QList<tad::Anlage> &neu, int gesehen);
@@ -32,6 +35,7 @@ signals:
 private:
     std::shared_ptr<Registerlauf> m_lauf;
     int m_nummer = 0;   // which reading the answers belong to
+    QString m_kopie;
 };
 
 } // namespace tad::ui

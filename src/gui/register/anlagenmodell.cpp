@@ -1,5 +1,6 @@
 #include "anlagenmodell.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 #include "core/register/suche.h"
 #include "gui/common/befundsymbol.h"
 
@@ -90,7 +91,7 @@ QVariant Anlagenmodell::data(const QModelIndex &index, int rolle) const
     case Qt::ToolTipRole:
         // What a narrow column may cut off, and who did the last transfer where.
         if (spalte == Datei)
-            return a.pfad;
+            return a.ausKopie ? a.pfad + QLatin1Char('\n') + LadeText(text::ZeileAusKopie) : a.pfad;
         if (spalte == Pruefung)
             return pruefungText(a);
         if (spalte == Letzte && a.letzte)
@@ -110,7 +111,8 @@ QVariant Anlagenmodell::data(const QModelIndex &index, int rolle) const
             return m_symbole[int(Schwere::Hinweis)];
         return {};
     case Qt::FontRole:
-        if (!a.hatDaten()) {
+        // What is no installation, and what the register's copy holds of a folder not reached.
+        if (!a.hatDaten() || a.ausKopie) {
             QFont f;
             f.setItalic(true);
             return f;

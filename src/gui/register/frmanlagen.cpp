@@ -4,6 +4,7 @@
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 #include "core/model/werkscode.h"
 #include "gui/common/dialoge.h"
 #include "gui/common/leerhinweis.h"
@@ -264,7 +265,10 @@ void frmAnlagen::fertig(const QString &meldung, bool abgebrochen)
     QString text = LadeText(abgebrochen ? kAbgebrochen : kGelesen).arg(m_modell->gesamt()).arg(m_gesehen);
     // Without its cache or the journal the list is complete, only slower
     // and without the last transfers: said, not asked.
-    if (!meldung.isEmpty())
+    // A firm's server that cannot be reached: the rows are the last copy.
+    if (!m_leser.kopie().isEmpty())
+        text += QStringLiteral("  ") + LadeText(text::KopieMitGrund).arg(m_leser.kopie(), meldung);
+    else if (!meldung.isEmpty())
         text += QStringLiteral("  ") + LadeText(kOhneCache).arg(meldung);
     lblFortschritt->setText(text);
     emit gelesen();

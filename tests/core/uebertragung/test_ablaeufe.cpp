@@ -4,7 +4,7 @@
 // what is to be taken over, the backup and the one journal entry), the
 // same whichever front end runs it.
 
-#include "core/link/ptysimulator.h"
+#include "simulator/ptysimulator.h"
 #include "core/link/taktsenden.h"
 #include "core/link/zeitmass.h"
 #include "core/model/dateibefehle.h"

@@ -13,7 +13,7 @@
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "gui/editors/editoren.h"
-#include "core/link/ptysimulator.h"
+#include "simulator/ptysimulator.h"
 #include "gui/editors/frmkundendaten.h"
 #include "gui/overview/frmausgabe.h"
 #include "gui/overview/uebersicht.h"

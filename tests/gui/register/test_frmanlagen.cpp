@@ -11,6 +11,7 @@
 #include "core/model/einstellungsdatei.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 #include "gui/register/anlagenmodell.h"
 #include "gui/register/frmanlagen.h"
 
@@ -113,7 +114,9 @@ private slots:
         QCOMPARE(f->modell()->index(1, Anlagenmodell::Telefon).data().toString(), QStringLiteral("08041 79120"));
         QCOMPARE(f->modell()->index(1, Anlagenmodell::TAD).data().toString(), QStringLiteral("Keller"));
         QCOMPARE(spalte(*f, Anlagenmodell::Stufe), (QStringList{"7", "7", "5", ""}));
-        QVERIFY(f->modell()->index(1, Anlagenmodell::Letzte).data().toString().endsWith(LadeText(4520) + QStringLiteral(", ") + LadeText(4525)));
+        // Who did it: the technician the program settings name, the login name by default.
+        QVERIFY(f->modell()->index(1, Anlagenmodell::Letzte).data().toString().endsWith(
+            LadeText(text::VorgangVon).arg(LadeText(4520), technikerName()) + QStringLiteral(", ") + LadeText(4525)));
         QVERIFY(f->modell()->index(0, Anlagenmodell::Letzte).data().toString().isEmpty());
         QCOMPARE(f->modell()->index(3, Anlagenmodell::Pruefung).data().toString(), LadeText(4602).arg(5).arg(1437));
         QVERIFY(f->modell()->index(3, Anlagenmodell::Pruefung).data(Qt::FontRole).value<QFont>().italic());
