@@ -87,13 +87,13 @@ int anschlussLesen(const QStringList &args, Anschluss &a, QStringList &rest, QTe
     return kErfolg;
 }
 
-QString oeffnungsfehler(const Anschluss &a, const QString &systemFehler, int textBasis)
+QString oeffnungsfehler(const Anschluss &a, const QString &systemFehler, Textlauf texte)
 {
     // The device as it was named, escaped as file names are, also where
     // the reason names it.
     const QString geraet = steuerzeichenMaskiert(a.geraet);
     const QString grund = a.geraet.isEmpty() ? systemFehler : QString(systemFehler).replace(a.geraet, geraet);
-    return a.com > 0 ? meldungOeffnungsfehler(a.com, grund, textBasis)
+    return a.com > 0 ? meldungOeffnungsfehler(a.com, grund, texte)
                      : geraet + QStringLiteral(": \"") + grund + QLatin1Char('"');
 }
 
@@ -168,7 +168,7 @@ std::optional<QString> codeLesen(Unterbrechung &strgC, QTextStream &err, QString
         zeile->chop(1);
     const QString code = zeile ? QString::fromUtf8(*zeile) : QString();
     if (const int fehler = CodePruefen(code))
-        return ohne(LadeText(fehler), LadeText(kCodeFehlerTitel) + QStringLiteral(": ") + LadeText(fehler));
+        return ohne(LadeText(fehler), LadeText(text::CodeFehlerTitel) + QStringLiteral(": ") + LadeText(fehler));
     return code;
 }
 

@@ -7,6 +7,7 @@
 // werkzeugbedienung.h.
 
 #include "core/model/dateibefehle.h"
+#include "core/model/texte.h"
 
 #include <QStringList>
 #include <QTextStream>
@@ -34,7 +35,8 @@ int anschlussLesen(const QStringList &args, Anschluss &a, QStringList &rest, QTe
 
 // The open-error message: with the COM number when one was given, the
 // device as it was named otherwise.
-QString oeffnungsfehler(const Anschluss &a, const QString &systemFehler, int textBasis = 2260);
+QString oeffnungsfehler(const Anschluss &a, const QString &systemFehler,
+                        tad::Textlauf texte = tad::text::EmpfangOeffnungsfehler);
 
 // Not interactive: a line error is reported and ends the exchange as
 // Cancel would.

@@ -26,9 +26,9 @@ std::optional<QString> Werkzeugbedienung::geraet(QString *)
     return m_anschluss.geraet;
 }
 
-QString Werkzeugbedienung::oeffnungsfehler(const QString &systemFehler, int textBasis) const
+QString Werkzeugbedienung::oeffnungsfehler(const QString &systemFehler, Textlauf texte) const
 {
-    return tadtool::oeffnungsfehler(m_anschluss, systemFehler, textBasis);
+    return tadtool::oeffnungsfehler(m_anschluss, systemFehler, texte);
 }
 
 bool Werkzeugbedienung::leitungsfehler(int textNr)

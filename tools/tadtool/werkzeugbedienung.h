@@ -22,7 +22,7 @@ public:
     Werkzeugbedienung(const Anschluss &a, Unterbrechung &strgC, QTextStream &err);
 
     std::optional<QString> geraet(QString *fehler) override;
-    QString oeffnungsfehler(const QString &systemFehler, int textBasis) const override;
+    QString oeffnungsfehler(const QString &systemFehler, tad::Textlauf texte) const override;
     bool leitungsfehler(int textNr) override;
     void verbunden(tad::Verbindung &v) override;
     bool abbruchVerlangt() const override;

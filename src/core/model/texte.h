@@ -346,7 +346,8 @@ inline constexpr int SicherungsordnerFremd = 4051;
 inline constexpr int GeraeteintragFehlerhaft = 4052;
 inline constexpr int KeinHeimatordner = 4053;
 
-// 4100-4149 the windows: Save over a file another program changed, the commissioning record's own lines, fitting the windows to a small screen
+// 4100-4149 the windows: Save over a file another program changed, the commissioning record's own lines, fitting the
+// windows to a small screen
 inline constexpr int DateiFremdGeaendert = 4100;
 inline constexpr int DateiFremdGroesse = 4101;
 inline constexpr int DateiFremdZeit = 4102;

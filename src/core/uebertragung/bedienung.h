@@ -7,6 +7,7 @@
 // writes into the program state. None of them writes the state itself.
 
 #include "core/model/taddaten.h"
+#include "core/model/texte.h"
 
 #include <QDateTime>
 #include <QString>
@@ -59,9 +60,10 @@ public:
     // The device of the exchange; nothing, with the reason in *fehler,
     // when the port choice names none.
     virtual std::optional<QString> geraet(QString *fehler) = 0;
-    // The open error as this front end names the port (textBasis: 1952
-    // programming, 2060 remote, 2260 read-back and query).
-    virtual QString oeffnungsfehler(const QString &systemFehler, int textBasis) const = 0;
+    // The open error as this front end names the port, in the transfer's
+    // own words (text::SendenOeffnungsfehler, FernOeffnungsfehler,
+    // EmpfangOeffnungsfehler for a read-back and the query).
+    virtual QString oeffnungsfehler(const QString &systemFehler, Textlauf texte) const = 0;
     // A line error (string textNr) during an exchange; true ends it as
     // Cancel does (the port is closed then).
     virtual bool leitungsfehler(int textNr) = 0;

@@ -8,7 +8,7 @@ namespace tad {
 
 Fernablauf::Fernablauf(Bedienung &b, Fernauftrag a)
     : Uebertragungsablauf(b, Vorgang::Fernprogrammieren, a.stand.stufe, a.datei, a.stand.daten,
-                          text::FernOeffnungsfehler.von),
+                          text::FernOeffnungsfehler),
       m_auftrag(std::move(a)),
       m_tasten(fernTastenstring(m_auftrag.stand.daten, m_auftrag.stand.stufe, m_auftrag.stand.vokabular.haupt,
                                 m_auftrag.stand.vokabular.schleife))

@@ -10,7 +10,7 @@ namespace tad {
 
 Programmierablauf::Programmierablauf(Bedienung &b, Programmierauftrag a)
     : Uebertragungsablauf(b, Vorgang::Programmieren, a.stand.stufe, a.datei, a.stand.daten,
-                          text::SendenOeffnungsfehler.von),
+                          text::SendenOeffnungsfehler),
       m_auftrag(std::move(a)),
       m_tasten(lokalerTastenstring(m_auftrag.stand.daten, m_auftrag.stand.stufe, m_auftrag.stand.vokabular.haupt,
                                    m_auftrag.stand.vokabular.schleife))

@@ -10,7 +10,7 @@
 namespace tad {
 
 Rueckleseablauf::Rueckleseablauf(Bedienung &b, Rueckleseauftrag a)
-    : Uebertragungsablauf(b, a.vorgang, a.stand.stufe, a.datei, a.stand.daten, text::EmpfangOeffnungsfehler.von),
+    : Uebertragungsablauf(b, a.vorgang, a.stand.stufe, a.datei, a.stand.daten, text::EmpfangOeffnungsfehler),
       m_auftrag(std::move(a))
 {
 }

@@ -16,10 +16,9 @@ std::optional<Mitteilung> abfrageFehler(const Bedienung &b, const AbfrageErgebni
     switch (e.status) {
     case AbfrageStatus::Ok: return std::nullopt;
     case AbfrageStatus::PortFehler:
-        return Mitteilung{
-            Mitteilung::Art::Stopp, {}, b.oeffnungsfehler(e.systemFehler, text::EmpfangOeffnungsfehler.von)};
+        return Mitteilung{Mitteilung::Art::Stopp, {}, b.oeffnungsfehler(e.systemFehler, text::EmpfangOeffnungsfehler)};
     case AbfrageStatus::Verloren:
-        return Mitteilung{Mitteilung::Art::Stopp, LadeText(verlorenTitel()),
+        return Mitteilung{Mitteilung::Art::Stopp, LadeText(text::VerbindungVerlorenTitel),
                           meldungVerbindungVerloren(Verlustfolge::NichtsGelesen)};
     default:
         return Mitteilung{Mitteilung::Art::Stopp, LadeText(text::KeineGueltigenDatenTitel),
@@ -68,13 +67,13 @@ std::optional<int> stufeAbfragen(Bedienung &b)
     return e.stufe;
 }
 
-Mitteilung firmwareWarnung(const Datenstand &s, int gespeichert, int angeschlossen, int block)
+Mitteilung firmwareWarnung(const Datenstand &s, int gespeichert, int angeschlossen, Textlauf warnung)
 {
     const Vokabular neu = vokabularFuer(angeschlossen, Stringtabelle::eingebaut(), s.sprache);
     const QString aenderungen =
         stufenwechselText(stufenwechsel(s.daten, gespeichert, s.vokabular, angeschlossen, neu, s.online));
     return {Mitteilung::Art::Warnung, LadeText(text::FirmwareWarnungTitel),
-            firmwareWarnungText(gespeichert, angeschlossen, block, aenderungen), kFirmwareHilfeThema};
+            firmwareWarnungText(gespeichert, angeschlossen, warnung, aenderungen), kFirmwareHilfeThema};
 }
 
 Stufenbefund stufeVorSenden(Bedienung &b, const Datenstand &s)
@@ -83,7 +82,7 @@ Stufenbefund stufeVorSenden(Bedienung &b, const Datenstand &s)
     const int n = q.value_or(0);
     // The warning names what the change will do before it is made.
     if (n >= 1 && n != s.stufe)
-        b.melden(firmwareWarnung(s, s.stufe, n, kWarnungSenden));
+        b.melden(firmwareWarnung(s, s.stufe, n, text::FirmwareWarnungSenden));
     Stufenbefund r = befund(s, q);
     r.weiter = n == s.stufe && uebertragbar(n);
     return r;

@@ -27,10 +27,11 @@ struct Datenstand {
 // came or b's cancel came (told as a cancel).
 std::optional<int> stufeAbfragen(Bedienung &b);
 
-// The firmware warning (message block 1960, 1970 or 1980) of a change
-// from level gespeichert to angeschlossen, naming every setting of d that
-// the change alters or that the other level does not carry.
-Mitteilung firmwareWarnung(const Datenstand &s, int gespeichert, int angeschlossen, int block);
+// The firmware warning (text::FirmwareWarnungAnschluss, ...Senden or
+// ...Laden) of a change from level gespeichert to angeschlossen, naming
+// every setting of the record that the change alters or that the other
+// level does not carry.
+Mitteilung firmwareWarnung(const Datenstand &s, int gespeichert, int angeschlossen, Textlauf warnung);
 
 // What the query before a transfer found.
 struct Stufenbefund {

@@ -7,9 +7,9 @@
 namespace tad {
 
 Uebertragungsablauf::Uebertragungsablauf(Bedienung &b, Vorgang vorgang, int stufe, const QString &datei,
-                                         const TADDaten &d, int textBasis)
+                                         const TADDaten &d, Textlauf oeffnungsfehler)
     : m_b(b), m_vorgang(vorgang), m_stufe(stufe), m_datei(datei), m_bezeichnung(d.KdBezeichnung.trimmed()),
-      m_textBasis(textBasis), m_austausch([&b](int textNr) { return b.leitungsfehler(textNr); })
+      m_oeffnungsfehler(oeffnungsfehler), m_austausch([&b](int textNr) { return b.leitungsfehler(textNr); })
 {
 }
 
@@ -21,7 +21,7 @@ bool Uebertragungsablauf::oeffnen()
         if (geraet && m_austausch.oeffnen(*geraet, &fehler)) {
             m_portFehler = QString();
         } else {
-            m_portFehler = m_b.oeffnungsfehler(fehler, m_textBasis);
+            m_portFehler = m_b.oeffnungsfehler(fehler, m_oeffnungsfehler);
             m_b.melden({Mitteilung::Art::Stopp, {}, *m_portFehler});
         }
     }
@@ -56,7 +56,8 @@ void Uebertragungsablauf::gescheitert(const Mitteilung &m, std::optional<Vorgang
 
 void Uebertragungsablauf::verloren(Verlustfolge f, std::optional<Vorgang> vorgang)
 {
-    gescheitert({Mitteilung::Art::Stopp, LadeText(verlorenTitel()), meldungVerbindungVerloren(f)}, vorgang);
+    gescheitert({Mitteilung::Art::Stopp, LadeText(text::VerbindungVerlorenTitel), meldungVerbindungVerloren(f)},
+                vorgang);
 }
 
 QString Uebertragungsablauf::sichern(bool gewuenscht, const TADDaten &d, SicherungsAktion aktion, const QDateTime &zeit)

@@ -28,9 +28,9 @@ public:
 
 protected:
     // vorgang, at level stufe, for the record of file datei (its
-    // designation); textBasis: the open error's first text.
+    // designation); oeffnungsfehler: the open error's words.
     Uebertragungsablauf(Bedienung &b, Vorgang vorgang, int stufe, const QString &datei, const TADDaten &d,
-                        int textBasis);
+                        Textlauf oeffnungsfehler);
     ~Uebertragungsablauf() = default;
 
     // The beginning of the exchange: false after a cancel that came before
@@ -59,7 +59,7 @@ private:
     Vorgang m_vorgang;
     int m_stufe;
     QString m_datei, m_bezeichnung;
-    int m_textBasis;
+    Textlauf m_oeffnungsfehler;
     Austausch m_austausch;
     std::optional<QString> m_portFehler; // after oeffnen: the open error told, empty when open
 };

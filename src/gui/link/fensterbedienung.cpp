@@ -58,9 +58,9 @@ std::optional<QString> Fensterbedienung::geraet(QString *fehler)
     return geraetFuerPort(gPort, fehler);
 }
 
-QString Fensterbedienung::oeffnungsfehler(const QString &systemFehler, int textBasis) const
+QString Fensterbedienung::oeffnungsfehler(const QString &systemFehler, Textlauf texte) const
 {
-    return meldungOeffnungsfehler(gPort, systemFehler, textBasis);
+    return meldungOeffnungsfehler(gPort, systemFehler, texte);
 }
 
 bool Fensterbedienung::leitungsfehler(int textNr)

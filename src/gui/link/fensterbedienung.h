@@ -20,7 +20,7 @@ public:
     ~Fensterbedienung() override;
 
     std::optional<QString> geraet(QString *fehler) override;
-    QString oeffnungsfehler(const QString &systemFehler, int textBasis) const override;
+    QString oeffnungsfehler(const QString &systemFehler, Textlauf texte) const override;
     bool leitungsfehler(int textNr) override;
     void melden(const Mitteilung &m) override;
     void sicherungFehlt(const QString &fehler) override;

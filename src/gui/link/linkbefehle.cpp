@@ -57,9 +57,9 @@ quint8 FirmwareAbfrage()
     return q.value_or(0);
 }
 
-void FirmwareWarnung(int gespeichert, int angeschlossen, int block)
+void FirmwareWarnung(int gespeichert, int angeschlossen, Textlauf warnung)
 {
-    mitteilungZeigen(firmwareWarnung(programmStand(gPortOnline), gespeichert, angeschlossen, block));
+    mitteilungZeigen(firmwareWarnung(programmStand(gPortOnline), gespeichert, angeschlossen, warnung));
 }
 
 bool PortWahlZeigen()
@@ -77,7 +77,7 @@ bool PortWahlZeigen()
     if (gPortOnline) {
         const std::optional<quint8> q = stufeErfragen();
         if (q.value_or(0) != alteStufe && warOnline)
-            FirmwareWarnung(alteStufe, q.value_or(0), kWarnungAnschluss);
+            FirmwareWarnung(alteStufe, q.value_or(0), text::FirmwareWarnungAnschluss);
         nachbereiten(q);
         zustand().firmwareSetzen(q.value_or(0));
     }
@@ -95,7 +95,7 @@ void firmwareBeimEditor()
     const quint8 q = antwort.value_or(0);
     const bool wechsel = q != gFirmware && gPortOnline;
     if (wechsel)
-        FirmwareWarnung(gFirmware, q, kWarnungAnschluss);
+        FirmwareWarnung(gFirmware, q, text::FirmwareWarnungAnschluss);
     nachbereiten(antwort);
     if (wechsel)
         zustand().firmwareSetzen(q);
@@ -130,7 +130,7 @@ LadeAblauf firmwareLadeAblauf()
     // The load adjusts the record itself once the warning was seen.
     a.firmwareAbfrage = [] { return stufeErfragen().value_or(0); };
     a.firmwareWarnung = [](quint8 gespeichert, quint8 angeschlossen) {
-        FirmwareWarnung(gespeichert, angeschlossen, kWarnungLaden);
+        FirmwareWarnung(gespeichert, angeschlossen, text::FirmwareWarnungLaden);
     };
     return a;
 }

@@ -42,9 +42,9 @@ struct Mitschrift : Bedienung {
     int abbrechenNach = 0; // characters of a paced send (0: never)
 
     std::optional<QString> geraet(QString *) override { return geraetPfad; }
-    QString oeffnungsfehler(const QString &s, int basis) const override
+    QString oeffnungsfehler(const QString &s, Textlauf texte) const override
     {
-        return QString::number(basis) + QLatin1Char(' ') + s;
+        return QString::number(texte.von) + QLatin1Char(' ') + s;
     }
     bool leitungsfehler(int) override { return true; }
     void verbunden(Verbindung &v) override
@@ -352,7 +352,7 @@ private slots:
         QCOMPARE(s.uebernehmen(), geraetestufe);
         QCOMPARE(b.meldungen.size(), senden ? 0 : 1);
         if (!senden)
-            QVERIFY(b.meldungen.at(0).startsWith(LadeText(kWarnungAnschluss) + QLatin1Char('|') + LadeText(1971)));
+            QVERIFY(b.meldungen.at(0).startsWith(LadeText(1960) + QLatin1Char('|') + LadeText(1971)));
         // A unit below 6 has no trigger kinds: the record sent has none.
         QCOMPARE(s.daten.Ausloesung(2), quint8(geraetestufe < 6 ? 1 : 0));
         QCOMPARE(stufeVorRuecklesen(b, stand()).weiter, lesen);
