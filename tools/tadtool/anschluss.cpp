@@ -28,11 +28,6 @@ namespace tadtool {
 using namespace tad;
 
 namespace {
-constexpr int kCodeFrage = 1810;
-constexpr int kCodeZuLang = 4003;
-constexpr int kFortschritt = 9710;
-constexpr int kLeitungsfehler = 9386;
-constexpr int kAbbruchTitel = 1950, kAbbruch = 1951;
 // Without a terminal, a line every so many characters (and the last).
 constexpr int kZeilenAbstand = 20;
 const bool kTerminal = isatty(STDERR_FILENO);
@@ -41,7 +36,7 @@ bool zeileOffen = false;   // a progress line waits for its end on the terminal
 
 int falscherAufruf(QTextStream &err)
 {
-    err << LadeText(kAufruf) << '\n';
+    err << LadeText(text::FalscherAufruf) << '\n';
     return kAufrufFehler;
 }
 
@@ -100,16 +95,19 @@ QString oeffnungsfehler(const Anschluss &a, const QString &systemFehler, Textlau
 bool leitungsfehler(QTextStream &err, int textNr)
 {
     // The window's "OK or Cancel" question has no place here: nobody answers it.
-    err << LadeText(kLeitungsfehler).arg(LadeText(textNr)) << '\n';
+    err << LadeText(text::Leitungsfehler).arg(LadeText(textNr)) << '\n';
     return true;
 }
 
-QString keineGueltigenDaten() { return LadeText(8000) + QStringLiteral(": ") + meldungKeineGueltigenDaten(); }
+QString keineGueltigenDaten()
+{
+    return LadeText(text::KeineGueltigenDatenTitel) + QStringLiteral(": ") + meldungKeineGueltigenDaten();
+}
 
 int abgebrochen(QTextStream &err)
 {
     fortschrittAbschliessen(err);
-    err << LadeText(kAbbruchTitel) << ": " << LadeText(kAbbruch) << '\n';
+    err << LadeText(text::UebertragungsfehlerTitel) << ": " << LadeText(text::Uebertragungsfehler) << '\n';
     return kEingabeFehler;
 }
 
@@ -151,7 +149,7 @@ std::optional<QString> codeLesen(Unterbrechung &strgC, QTextStream &err, QString
     };
     std::optional<QByteArray> zeile;
     if (isatty(STDIN_FILENO)) {
-        err << LadeText(kCodeFrage) << ' ' << Qt::flush;
+        err << LadeText(text::PinBitte) << ' ' << Qt::flush;
         {
             const OhneEcho still;
             zeile = strgC.zeileLesen();
@@ -163,7 +161,8 @@ std::optional<QString> codeLesen(Unterbrechung &strgC, QTextStream &err, QString
     if (strgC.eingetreten())
         return std::nullopt;
     if (zeile && zeile->size() > kZeileHoechstens)
-        return ohne(LadeText(kCodeZuLang).arg(kZeileHoechstens), LadeText(kCodeZuLang).arg(kZeileHoechstens));
+        return ohne(LadeText(text::CodeZeileOhneEnde).arg(kZeileHoechstens),
+                    LadeText(text::CodeZeileOhneEnde).arg(kZeileHoechstens));
     if (zeile && zeile->endsWith('\r'))
         zeile->chop(1);
     const QString code = zeile ? QString::fromUtf8(*zeile) : QString();
@@ -177,7 +176,7 @@ void fortschrittZeigen(QTextStream &err, const Taktauftrag &a, int n)
     const int gesamt = int(a.text.size());
     if (!kTerminal && n % kZeilenAbstand != 0 && n != gesamt)
         return;
-    const QString zeile = LadeText(kFortschritt).arg(n).arg(gesamt).arg(zeitRestText(a.restzeit(n)));
+    const QString zeile = LadeText(text::Fortschritt).arg(n).arg(gesamt).arg(zeitRestText(a.restzeit(n)));
     err << (kTerminal ? QStringLiteral("\r\033[K") + zeile : zeile + QLatin1Char('\n'));
     zeileOffen = kTerminal;
     if (n == gesamt)

@@ -88,10 +88,10 @@ frmReceive::frmReceive(QWidget *e, bool uebernehmen, quint8 stufe)
       m_ablauf(*m_seite, auftrag(uebernehmen, stufe))
 {
     setObjectName(QStringLiteral("frmReceive"));
-    setWindowTitle(LadeText(2200));
-    cmdOk = knopf(QStringLiteral("cmdOk"), 10, this);
-    cmdCancel = knopf(QStringLiteral("cmdCancel"), 20, this);
-    cmdHex = knopf(QStringLiteral("cmdHex"), 2225, this);
+    setWindowTitle(LadeText(text::EmpfangTitel));
+    cmdOk = knopf(QStringLiteral("cmdOk"), text::Fertig, this);
+    cmdCancel = knopf(QStringLiteral("cmdCancel"), text::Abbruch, this);
+    cmdHex = knopf(QStringLiteral("cmdHex"), text::EmpfangHex, this);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     txtInput = new QPlainTextEdit(this);

@@ -17,8 +17,6 @@ namespace tad::ui {
 
 namespace {
 
-constexpr int kEinstellungenNichtGeschrieben = 9454;
-
 QWidget *eltern() { return hauptfenster() ? hauptfenster()->fenster() : nullptr; }
 
 Antwort zeigen(Symbol s, const QString &titel, const QString &text, Knoepfe k = Knoepfe::Ok)
@@ -139,14 +137,15 @@ bool portOnlinePruefen()
 {
     if (gPortOnline)
         return true;
-    zeigen(Symbol::Information, programmTitel(), LadeText(9900));
+    zeigen(Symbol::Information, programmTitel(), LadeText(text::OfflineMeldung));
     return false;
 }
 
 bool leitungsFehlerBox(int textNr)
 {
     piep();
-    return zeigen(Symbol::Stop, LadeText(8190), LadeText(textNr), Knoepfe::OkAbbrechen) == Antwort::Abbrechen;
+    return zeigen(Symbol::Stop, LadeText(text::LeitungsfehlerFrage), LadeText(textNr), Knoepfe::OkAbbrechen)
+           == Antwort::Abbrechen;
 }
 
 Antwort linkMeldung(const Meldung &m)
@@ -176,7 +175,7 @@ void einstellungsFehlerZeigen(QWidget *w)
     Meldung m;
     m.symbol = Symbol::Stop;
     m.titel = programmTitel();
-    m.text = LadeText(kEinstellungenNichtGeschrieben) + gIniPfad;
+    m.text = LadeText(text::EinstellungenNichtGeschrieben) + gIniPfad;
     meldung(w, m);
 }
 

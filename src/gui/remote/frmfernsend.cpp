@@ -16,7 +16,6 @@
 namespace tad::ui {
 
 namespace {
-constexpr int kTitel = 2000, kGesamtzeit = 2010, kRestzeit = 2020;
 constexpr int kBreite = 6705, kHoehe = 2000, kHoeheExperte = 3675; // twips
 } // namespace
 
@@ -34,13 +33,13 @@ private:
 };
 
 frmFernSend::frmFernSend(QWidget *eltern)
-    : Uebertragungsfenster(eltern), m_anzeige(new Sendeanzeige(kGesamtzeit, kRestzeit, this)),
+    : Uebertragungsfenster(eltern), m_anzeige(new Sendeanzeige(text::FernGesamtzeit, text::FernRestzeit, this)),
       m_seite(std::make_unique<Seite>(*this)), m_ablauf(*m_seite, {programmStand(gPortOnline), aktuelleDatei()}),
-      m_cmdOk(new QPushButton(LadeText(10), this)), m_cmdCancel(new QPushButton(LadeText(20), this))
+      m_cmdOk(new QPushButton(LadeText(text::Fertig), this)), m_cmdCancel(new QPushButton(LadeText(text::Abbruch), this))
 {
     setObjectName(QStringLiteral("frmFernSend"));
-    setWindowTitle(LadeText(kTitel));
-    m_anzeige->txtOutput()->setAccessibleName(LadeText(kTitel));
+    setWindowTitle(LadeText(text::FernTitel));
+    m_anzeige->txtOutput()->setAccessibleName(LadeText(text::FernTitel));
 
     m_cmdOk->setObjectName(QStringLiteral("cmdOk"));
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
