@@ -144,7 +144,7 @@ int main(int argc, char **argv)
     QTextStream err(stderr);
     QCommandLineParser parser;
     optionenKennen(parser);
-    const AufrufErgebnis aufruf = aufrufZerlegen(parser, app.arguments(), LadeText(kAufruf));
+    const AufrufErgebnis aufruf = aufrufZerlegen(parser, app.arguments(), kAufruf);
     if (aufruf.art == AufrufArt::Hilfe) {
         out << TexteZeilenweise(kHilfeVon, kHilfeOptionenBis) << TexteZeilenweise(kHilfeFalsch, kHilfeFalsch)
             << TexteZeilenweise(kHilfeDarin, kHilfeGesendet) << TexteZeilenweise(kHilfeLeitungVon, kHilfeLeitungBis)

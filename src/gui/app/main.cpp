@@ -56,7 +56,7 @@ int main(int argc, char **argv)
     qtOptionenKennen(parser);
     const QCommandLineOption pruefen(QStringLiteral("pruefen"));
     parser.addOption(pruefen);
-    const tad::AufrufErgebnis aufruf = tad::aufrufZerlegen(parser, argumente, tad::LadeText(kFalscherAufruf));
+    const tad::AufrufErgebnis aufruf = tad::aufrufZerlegen(parser, argumente, kFalscherAufruf);
     QTextStream out(stdout);
     switch (aufruf.art) {
     case tad::AufrufArt::Hilfe:

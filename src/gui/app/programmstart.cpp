@@ -33,6 +33,14 @@ namespace {
 // the start-up goes on after this long without its first paint.
 constexpr int kHoechstensBisGezeichnet = 250; // ms
 
+void (*schrittMelden)(const char *) = nullptr;
+
+void schritt(const char *name)
+{
+    if (schrittMelden)
+        schrittMelden(name);
+}
+
 std::future<void> &vorbereitung()
 {
     static std::future<void> f;
@@ -97,10 +105,13 @@ std::unique_ptr<frmMDITAD> programmStarten(const QString &ordner, const QString 
     // what is left of it beats Qt reading the configuration once more.
     if (vorbereitung().valid())
         vorbereitung().get();
+    schritt("Vorbereitung abgewartet");
     // A small screen or a high desktop scale: no window larger than the screen.
     fensterStetsAufDemBildschirm(*qApp);
     QPointer<frmStart> splash = new frmStart;
+    schritt("Startbild gebaut");
     splash->show();
+    schritt("Startbild gezeigt");
     // While the window system maps the splash: the program state and the
     // hourglass (the main window's first refresh shows it too).
     ProgrammzustandStartwerte();
@@ -111,19 +122,28 @@ std::unique_ptr<frmMDITAD> programmStarten(const QString &ordner, const QString 
     // Nothing is unsaved yet: a unit of an unsupported level found by the
     // query below must not offer to save the fresh defaults.
     StandMerken();
+    schritt("Startwerte");
     gezeichnetAbwarten(splash);
+    schritt("Startbild gezeichnet");
     auto haupt = std::make_unique<frmMDITAD>();
+    schritt("Hauptfenster gebaut");
     haupt->show();
+    schritt("Hauptfenster gezeigt");
     // Seen before the firmware query, which may wait for the unit; the icon
     // (four sizes drawn from its picture) would only have delayed it.
     gezeichnetAbwarten(haupt.get());
+    schritt("Hauptfenster gezeichnet");
     if (splash)
         splash->close();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/tad-remote.svg")));
+    schritt("Symbol");
     firmwareBeimStart();
     QApplication::restoreOverrideCursor();
     StandMerken();
+    schritt("Firmware");
     return haupt;
 }
+
+void startschritteMelden(void (*melden)(const char *schritt)) { schrittMelden = melden; }
 
 } // namespace tad::ui

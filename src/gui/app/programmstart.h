@@ -27,4 +27,8 @@ void startVorbereiten();
 // and the main window before its icon is set and the firmware is queried.
 std::unique_ptr<frmMDITAD> programmStarten(const QString &ordner, const QString &name);
 
+// For a benchmark that times the start-up: melden is called with the name of
+// each of programmStarten's steps as it ends (nullptr: nobody is told).
+void startschritteMelden(void (*melden)(const char *schritt));
+
 } // namespace tad::ui
