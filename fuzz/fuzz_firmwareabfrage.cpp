@@ -18,7 +18,7 @@
 #include "fuzzhilfe.h"
 
 #include "core/link/firmwareabfrage.h"
-#include "core/link/simulator.h"
+#include "simulator/simulator.h"
 #include "core/link/verbindung.h"
 
 #include "fakeport.h"

@@ -17,7 +17,7 @@
 #include "fuzzhilfe.h"
 
 #include "core/link/leitungsereignis.h"
-#include "core/link/ptysimulator.h"
+#include "simulator/ptysimulator.h"
 
 #include <QSet>
 

@@ -10,7 +10,7 @@
 
 #include "einheit.h"
 
-#include "core/link/simulator.h"
+#include "simulator/simulator.h"
 #include "core/model/feldgrenzen.h"
 #include "core/model/feldtabelle.h"
 

@@ -7,13 +7,14 @@
 set -euo pipefail
 # The fonts: Liberation is metric-compatible with Arial, the default printer
 # font; DejaVu covers the interface. ccache speeds up rebuilds. The register
-# and the journal are kept in SQLite through Qt's driver. The speech
-# synthesizer and the audio library it plays through are built against
-# their declarations and loaded at run time; their -dev packages bring the
-# libraries and the German voice (espeak-ng-data) along.
+# and the journal are kept in SQLite or on a firm's PostgreSQL server
+# through Qt's drivers; the tests start a server of Debian's package. The
+# speech synthesizer and the audio library it plays through are built
+# against their declarations and loaded at run time; their -dev packages
+# bring the libraries and the German voice (espeak-ng-data) along.
 pakete=(cmake ninja-build g++ ccache qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev
-        libqt6sql6-sqlite qt6-translations-l10n libgl-dev poppler-utils fonts-liberation2 fonts-dejavu-core
-        libespeak-ng-dev libpcaudio-dev)
+        libqt6sql6-sqlite libqt6sql6-psql postgresql-15 qt6-translations-l10n libgl-dev poppler-utils
+        fonts-liberation2 fonts-dejavu-core libespeak-ng-dev libpcaudio-dev)
 [ "${1:-}" = fuzz ] && pakete+=(clang libclang-rt-14-dev)
 [ "${1:-}" = paket ] && pakete+=(dpkg-dev file lintian)
 if [ "${1:-}" = liste ]; then

@@ -2,7 +2,8 @@
 # Builds the fuzz targets of fuzz/ (clang, libFuzzer, ASan + UBSan) into
 # build-fuzz/ and runs every target at once for SECONDS each (default 60).
 # The corpus grows in build-fuzz/korpus/ from run to run; a finding (crash,
-# failed invariant, hang, memory blow-up) is written to build-fuzz/funde/
+# failed invariant, hang, memory blow-up, a text the string table does not
+# hold) is written to build-fuzz/funde/
 # and fails the script. Replay one with: build-fuzz/fuzz/fuzz_ZIEL DATEI
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,7 +23,7 @@ trap 'rm -rf "$scratch"' EXIT
 pids=()
 for z in "${ziele[@]}"; do
   mkdir -p "build-fuzz/korpus/$z"
-  (cd build-fuzz && TMPDIR="$scratch" ASAN_OPTIONS=malloc_context_size=0 \
+  (cd build-fuzz && TMPDIR="$scratch" ASAN_OPTIONS=malloc_context_size=0 TAD_TEXTE_STRENG=1 \
     "./fuzz/fuzz_$z" -max_total_time="$sekunden" -timeout=10 -print_final_stats=1 \
       -dict="$wurzel/fuzz/tad.dict" -artifact_prefix="$wurzel/build-fuzz/funde/$z-" \
       "korpus/$z" "$wurzel/fuzz/corpus/$z" >"logs/$z.log" 2>&1) &

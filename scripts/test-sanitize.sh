@@ -28,4 +28,4 @@ cd build-sanitize
 # A finding or a failed test fails this step; a test that passed and was
 # then ended by the sanitizer runtime's own error is listed (also at the end
 # of .ci/run) and does not (scripts/sanitize-ctest.sh).
-../scripts/sanitize-ctest.sh --output-on-failure -j"${TAD_JOBS:-$(nproc)}" -LE echtzeit
+../scripts/mit-postgres.sh ../scripts/sanitize-ctest.sh --output-on-failure -j"${TAD_JOBS:-$(nproc)}" -LE echtzeit

@@ -8,4 +8,6 @@ cd build
 # Most entries wait on the scaled clock, not on a core: half as many again
 # as there are cores keeps the cores busy and still leaves the real-pace
 # runs their time.
-ctest --output-on-failure -j"$(( ${TAD_JOBS:-$(nproc)} * 3 / 2 ))"
+# The register's tests on the server engine find a PostgreSQL server of
+# their own, started for this run and stopped after it.
+../scripts/mit-postgres.sh ctest --output-on-failure -j"$(( ${TAD_JOBS:-$(nproc)} * 3 / 2 ))"

@@ -7,7 +7,7 @@
 //   bench_ruecklesen
 
 #include "core/link/datenblock.h"
-#include "core/link/ptysimulator.h"
+#include "simulator/ptysimulator.h"
 #include "core/link/ruecklesen.h"
 #include "core/link/schnittstelle.h"
 #include "core/link/verbindung.h"

@@ -5,7 +5,7 @@
 //
 //   bench_tastenleser [KILOBYTES]     (default 64)
 
-#include "core/link/simulator.h"
+#include "simulator/simulator.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/vokabular.h"
 #include "core/tasten/tastenfolge.h"

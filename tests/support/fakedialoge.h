@@ -22,6 +22,11 @@ struct FakeDialoge : ui::Dialoge {
     std::optional<QString> dateiAntwort;
     std::optional<QString> schriftAntwort;
     QString schriftStart;               // the family the last font choice opened on
+    std::optional<QString> ordnerAntwort;   // the folder dialog's choice
+    QString ordnerStart;                    // where the last folder dialog started
+    QStringList gezeigteOrdner;             // folders shown in the file manager
+    QStringList passwortFragen;             // the texts of the password questions
+    std::optional<QString> passwortAntwort; // the password typed; nothing: cancelled
     std::optional<QString> druckerPdf;  // printer dialog confirmed: print into this PDF file
     // The printer dialog is answered from druckerPdfs in order (nothing:
     // cancelled), then with druckerPdf.
@@ -87,6 +92,19 @@ struct FakeDialoge : ui::Dialoge {
         ablauf << QStringLiteral("schrift");
         schriftStart = start;
         return schriftAntwort;
+    }
+    std::optional<QString> ordnerWaehlen(QWidget *, const QString &, const QString &start) override
+    {
+        ablauf << QStringLiteral("ordner");
+        ordnerStart = start;
+        return ordnerAntwort;
+    }
+    void ordnerZeigen(const QString &ordner) override { gezeigteOrdner << ordner; }
+    std::optional<QString> passwort(QWidget *, const QString &, const QString &text) override
+    {
+        ablauf << QStringLiteral("passwort");
+        passwortFragen << text;
+        return passwortAntwort;
     }
     void hilfeThema(int thema) override { hilfe << thema; }
     void hilfeInhalt() override { hilfe << -1; }

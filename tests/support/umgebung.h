@@ -3,7 +3,7 @@
 
 #include "fakedialoge.h"
 #include "fakehauptfenster.h"
-#include "core/link/ptysimulator.h"
+#include "simulator/ptysimulator.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/profildatei.h"
 #include "core/model/programmeinstellungen.h"

@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QVector>
-#include <QtEndian>
 
 #include <cmath>
 
@@ -28,8 +27,11 @@ struct Wav {
 inline Wav wavLesen(const QByteArray &b)
 {
     Wav w;
-    const auto u16 = [&](qsizetype i) { return qFromLittleEndian<quint16>(b.constData() + i); };
-    const auto u32 = [&](qsizetype i) { return qFromLittleEndian<quint32>(b.constData() + i); };
+    // Byte by byte: GCC's bounds warning under the sanitizers takes an
+    // unaligned read through constData() for one of the empty array.
+    const auto byte = [&](qsizetype i) { return quint32(quint8(b.at(i))); };
+    const auto u16 = [&](qsizetype i) { return quint16(byte(i) | byte(i + 1) << 8); };
+    const auto u32 = [&](qsizetype i) { return u16(i) | quint32(u16(i + 2)) << 16; };
     if (b.size() < 12 || !b.startsWith("RIFF") || b.mid(8, 4) != "WAVE" || u32(4) != quint32(b.size() - 8))
         return w;
     bool format = false;

@@ -7,7 +7,7 @@
 #include "registerdaten.h"
 #include "uebertragungsdaten.h"
 #include "core/datenbank/journal.h"
-#include "core/link/ptysimulator.h"
+#include "simulator/ptysimulator.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/sicherungen.h"

@@ -3,7 +3,7 @@
 // distant unit on its telephone line it takes remote programming too, and
 // can keep the distant unit's settings readable in a file.
 
-#include "core/link/ptysimulator.h"
+#include "simulator/ptysimulator.h"
 #include "core/model/aufruf.h"
 #include "core/model/ausgabeziel.h"
 #include "core/model/benutzerordner.h"

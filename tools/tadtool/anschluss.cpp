@@ -4,6 +4,7 @@
 #include "fehler.h"
 #include "unterbrechung.h"
 
+#include "core/datenbank/abgleich.h"
 #include "core/link/codepruefen.h"
 #include "core/link/datenblock.h"
 #include "core/link/firmwareabfrage.h"
@@ -16,6 +17,7 @@
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 #include "core/model/werkscode.h"
 
 #include <cstdio>
@@ -256,8 +258,13 @@ void eintragen(Vorgang v, bool erledigt, const QString &meldung, int stufe, QTex
     u.datei = datei;
     u.bezeichnung = Daten.KdBezeichnung.trimmed();
     u.sicherung = sicherung;
-    if (const QString fehler = journalEintragen(u); !fehler.isEmpty())
+    if (const QString fehler = journalEintragen(u); !fehler.isEmpty()) {
         err << LadeText(kJournalFehlt) << ' ' << fehler << '\n';
+        return;
+    }
+    // A firm's server that was not reached: the entry waits on this machine.
+    if (const Abgleich::Stand &s = abgleich().stand(); s.server && !s.erreichbar)
+        err << LadeText(text::UebertragungEingereiht) << ' ' << s.meldung << '\n';
 }
 
 bool offlineStarten(const QString &pfad, QTextStream &err)

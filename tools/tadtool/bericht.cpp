@@ -6,8 +6,8 @@
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "core/report/bericht.h"
-#include "gui/print/berichtseiten.h"
-#include "gui/print/druckschrift.h"
+#include "gui/berichtseiten/berichtseiten.h"
+#include "gui/berichtseiten/druckschrift.h"
 
 #include <QDateTime>
 #include <QDir>

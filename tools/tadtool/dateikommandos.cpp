@@ -227,7 +227,8 @@ int text(const Lauf &l)
         const int n = s.toInt(&ok);
         if (!ok)
             throw Fehler(kEingabeFehler, LadeText(kUngueltigeZahl) + s);
-        l.out << n << '\t' << LadeText(n) << '\n';
+        // Any number may be asked: one the table does not hold shows empty.
+        l.out << n << '\t' << Stringtabelle::eingebaut().text(gSprache + n) << '\n';
     }
     return kErfolg;
 }

@@ -3,10 +3,12 @@
 #include "befehle.h"
 #include "fehler.h"
 
+#include "core/datenbank/abgleich.h"
 #include "core/model/einstellungsdatei.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 #include "core/model/werkscode.h"
 #include "core/register/registerlauf.h"
 #include "core/register/suche.h"
@@ -38,6 +40,8 @@ QJsonObject alsJson(const Anlage &a)
     static const char *const kunde[kKundenfelder] = {"bezeichnung", "firma", "abteilung", "name", "vorname", "strasse",
                                                       "plz", "ort", "telefon", "fax", "tad", "kommentar"};
     QJsonObject o{{QStringLiteral("datei"), a.pfad}, {QStringLiteral("art"), artName(a.art)}};
+    if (a.ausKopie)
+        o.insert(QStringLiteral("kopie"), true);
     if (a.art != Dateiart::Einstellungen)
         o.insert(QStringLiteral("grund"), anlagenGrund(a));
     if (!a.hatDaten())
@@ -55,6 +59,8 @@ QJsonObject alsJson(const Anlage &a)
                  QJsonObject{{QStringLiteral("zeit"), a.letzte->zeit.toString(Qt::ISODateWithMs)},
                              {QStringLiteral("vorgang"), vorgangText(a.letzte->u.vorgang)},
                              {QStringLiteral("erledigt"), a.letzte->u.erledigt},
+                             {QStringLiteral("techniker"), a.letzte->techniker},
+                             {QStringLiteral("rechner"), a.letzte->rechner},
                              {QStringLiteral("meldung"), a.letzte->u.meldung}});
     return o;
 }
@@ -107,6 +113,8 @@ void verlaufText(const Verlaufseintrag &e, QTextStream &out)
         kopf << ergebnis;
     if (e.stufe > 0)
         kopf << LadeText(kFirmware).trimmed() + QLatin1Char(' ') + QString::number(e.stufe);
+    if (const QString wer = verlaufWer(e); !wer.isEmpty())
+        kopf << wer;
     out << steuerzeichenMaskiert(kopf.join(QStringLiteral("  "))) << '\n';
     const auto eingerueckt = [&out](const QString &t) { out << QStringLiteral("    ") << steuerzeichenMaskiert(t) << '\n'; };
     if (e.journal && !e.journal->u.erledigt)
@@ -134,6 +142,9 @@ void einstellungenDesProgramms(const Aufruf &a)
     }
     if (const QString code = einstellung::Werkscode.lesen(gIniPfad); !code.isEmpty())
         WerkscodeSetzen(code);
+    // What waits on this machine for a firm's server goes first, so the
+    // register and the history show it there.
+    abgleich().anstossen();
 }
 
 } // namespace
@@ -155,7 +166,7 @@ int anlagen(const Lauf &l)
                 ende = kEingabeFehler;
                 continue;
             }
-            if (!passt(suchtext(a), woerter))
+            if (!passt(a.suchtext, woerter))
                 continue;
             if (l.a.json)
                 l.out << QString::fromUtf8(QJsonDocument(alsJson(a)).toJson(QJsonDocument::Compact)) << '\n';
@@ -166,6 +177,8 @@ int anlagen(const Lauf &l)
     // Without its cache the register is slower, not less complete.
     if (!meldung.isEmpty())
         l.err << meldung << '\n';
+    if (lauf.ausKopie())
+        l.err << kopieText(lauf.kopieVon()) << '\n';
     return ende;
 }
 
@@ -184,6 +197,8 @@ int verlauf(const Lauf &l)
     const Verlauf v = verlaufLesen(datei);
     if (!v.meldung.isEmpty())
         l.err << v.meldung << '\n';
+    if (v.ausKopie)
+        l.err << LadeText(text::VerlaufAusKopie) << '\n';
     for (const Verlaufseintrag &e : v.eintraege) {
         if (l.a.json)
             l.out << QString::fromUtf8(QJsonDocument(alsJson(e)).toJson(QJsonDocument::Compact)) << '\n';

@@ -311,46 +311,36 @@ QList<Fund> endlosOhneBestaetigung(const Pruefgegenstand &g)
              element(&TADDaten::Wahlwiederholung)}};
 }
 
-constexpr const char *kLiestKeineNummer[] = {"Schleifenmodus", "Rufnummer", "Nummernzuordnung"};
-constexpr const char *kLiestNachricht[] = {"Nachricht", "Rufnummer", "Nummernzuordnung", "Schleifenmodus"};
-constexpr const char *kLiestNieGewaehlt[] = {"Rufnummer", "Nummernzuordnung"};
-constexpr const char *kLiestHoert[] = {"Haupttext", "Schleifentext", "Rufnummer", "Nummernzuordnung", "Schleifenmodus"};
-constexpr const char *kLiestInaktiv[] = {"Scharf", "Schleifenmodus"};
-constexpr const char *kLiestCode[] = {"CodeNeu"};
-constexpr const char *kLiestBestaetigung[] = {"Bestaetigungscode", "Rufnummer", "Nummernzuordnung", "Schleifenmodus"};
-
 } // namespace
 
 std::span<const PruefRegel> pruefRegeln()
 {
     // The basis of each rule is written beside its function above.
-    const auto name = [](auto m) { return feldVon(m).name; };
-    static const char *const kLiestSchleifenwort[] = {name(&TADDaten::Haupttext), name(&TADDaten::Schleifentext),
-                                                      name(&TADDaten::Schleifenmodus), name(&TADDaten::Rufnummer),
-                                                      name(&TADDaten::Nummernzuordnung)};
-    static const char *const kLiestFernschaltung[] = {name(&TADDaten::Relais1), name(&TADDaten::Relais2),
-                                                      name(&TADDaten::Rufannahme), name(&TADDaten::Aktivierungscode)};
-    static const char *const kLiestScharfmeldung[] = {name(&TADDaten::ScharfMeldung), name(&TADDaten::Rufnummer),
-                                                      name(&TADDaten::Nummernzuordnung)};
-    static const char *const kLiestSprechweg[] = {name(&TADDaten::Schleifenmodus), name(&TADDaten::Rufnummer),
-                                                  name(&TADDaten::Nummernzuordnung)};
-    static const char *const kLiestEndlos[] = {name(&TADDaten::Wahlwiederholung), name(&TADDaten::Bestaetigungscode),
-                                               name(&TADDaten::Schleifenmodus), name(&TADDaten::Rufnummer),
-                                               name(&TADDaten::Nummernzuordnung)};
+    using D = TADDaten;
     static const PruefRegel regeln[] = {
-        {Schwere::Fehler, kLiestKeineNummer, keineNummer},
-        {Schwere::Fehler, kLiestNachricht, nachrichtLeer},
-        {Schwere::Warnung, kLiestNieGewaehlt, nieGewaehlt},
-        {Schwere::Warnung, kLiestHoert, hoertNichts},
-        {Schwere::Warnung, kLiestInaktiv, allesInaktiv},
-        {Schwere::Warnung, kLiestCode, werkscodeNoch},
-        {Schwere::Warnung, kLiestSchleifenwort, schleifenwortOhneStern},
-        {Schwere::Warnung, kLiestFernschaltung, fernschaltungUnerreichbar},
-        {Schwere::Warnung, kLiestScharfmeldung, scharfmeldungOhneNummer},
-        {Schwere::Warnung, kLiestSprechweg, sprechwegNurFunkruf},
-        {Schwere::Warnung, kLiestEndlos, endlosOhneBestaetigung},
-        {Schwere::Hinweis, kLiestBestaetigung, ohneBestaetigung},
-        {Schwere::Hinweis, {}, stufeAnders},   // reads every field of the level change
+        {Schwere::Fehler, felderVon(&D::Schleifenmodus, &D::Rufnummer, &D::Nummernzuordnung), keineNummer},
+        {Schwere::Fehler, felderVon(&D::Nachricht, &D::Rufnummer, &D::Nummernzuordnung, &D::Schleifenmodus),
+         nachrichtLeer},
+        {Schwere::Warnung, felderVon(&D::Rufnummer, &D::Nummernzuordnung), nieGewaehlt},
+        {Schwere::Warnung,
+         felderVon(&D::Haupttext, &D::Schleifentext, &D::Rufnummer, &D::Nummernzuordnung, &D::Schleifenmodus),
+         hoertNichts},
+        {Schwere::Warnung, felderVon(&D::Scharf, &D::Schleifenmodus), allesInaktiv},
+        {Schwere::Warnung, felderVon(&D::CodeNeu), werkscodeNoch},
+        {Schwere::Warnung,
+         felderVon(&D::Haupttext, &D::Schleifentext, &D::Schleifenmodus, &D::Rufnummer, &D::Nummernzuordnung),
+         schleifenwortOhneStern},
+        {Schwere::Warnung, felderVon(&D::Relais1, &D::Relais2, &D::Rufannahme, &D::Aktivierungscode),
+         fernschaltungUnerreichbar},
+        {Schwere::Warnung, felderVon(&D::ScharfMeldung, &D::Rufnummer, &D::Nummernzuordnung), scharfmeldungOhneNummer},
+        {Schwere::Warnung, felderVon(&D::Schleifenmodus, &D::Rufnummer, &D::Nummernzuordnung), sprechwegNurFunkruf},
+        {Schwere::Warnung,
+         felderVon(&D::Wahlwiederholung, &D::Bestaetigungscode, &D::Schleifenmodus, &D::Rufnummer,
+                   &D::Nummernzuordnung),
+         endlosOhneBestaetigung},
+        {Schwere::Hinweis, felderVon(&D::Bestaetigungscode, &D::Rufnummer, &D::Nummernzuordnung, &D::Schleifenmodus),
+         ohneBestaetigung},
+        {Schwere::Hinweis, {}, stufeAnders}, // reads every field of the level change
     };
     return regeln;
 }

@@ -43,11 +43,11 @@ struct Fund {
     FeldElement feld;
 };
 
-// One row of the rules: its severity, the fields it reads (by name), and
-// the function that finds its findings.
+// One row of the rules: its severity, the fields it reads, and the
+// function that finds its findings.
 struct PruefRegel {
     Schwere schwere;
-    std::span<const char *const> liest;
+    QList<const Feld *> liest;
     QList<Fund> (*finden)(const Pruefgegenstand &);
 };
 

@@ -3,9 +3,13 @@
 #include "core/model/benutzerordner.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -14,6 +18,11 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 #endif
 
@@ -25,11 +34,91 @@ constexpr int kKeinTreiber = 4501, kNichtZuOeffnen = 4502, kGesperrt = 4503, kNu
               kNeuererStand = 4506, kFehler = 4507;
 
 const QString kSqlite = QStringLiteral("QSQLITE");
+const QString kPostgres = QStringLiteral("QPSQL");
+// A server that does not answer is given up after this long (s), also a
+// connection that stops answering in the middle (ms without an
+// acknowledgement), so a transfer's entry or a window never waits longer.
+constexpr int kVerbindenSekunden = 3;
+constexpr int kAntwortMs = 5000;
+// After a failed login, how long the look whether the port answers waits:
+// one that did not answer libpq in time will not now.
+constexpr int kPruefMs = 1500;
+// How long a server found unreachable is not tried again by the next caller.
+constexpr qint64 kNichtErreichbarMs = 20000;
+// The role a firm's set-up gives its technicians (docs/register-server.sql):
+// the rights of each table are granted to it when the table is made.
+const QString kTechnikerrolle = QStringLiteral("tad_techniker");
 // The row of tad_schema that holds the stand.
 const QString kSchemaName = QStringLiteral("register");
 
 std::atomic<int> gWartezeit{3000};
 std::atomic<int> gVerbindungen{0};
+
+// What is known of servers in this run, by their name: the passwords given
+// (only in memory) and when one was last found unreachable.
+QMutex gServerSperre;
+QHash<QString, QString> gPasswoerter;
+QHash<QString, std::pair<qint64, QString>> gNichtErreichbar;   // when, and why
+
+QString serverSchluessel(const Datenbankort &o) { return o.anzeige(); }
+
+// A value in libpq's connection string: quoted, so that a path from the
+// settings cannot add options of its own.
+QString optionswert(QString wert)
+{
+    // libpq's quoting: a backslash before a quote or a backslash.
+    wert.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    return QLatin1Char('\'') + wert + QLatin1Char('\'');
+}
+
+#ifdef Q_OS_UNIX
+bool loopbackAdresse(const QString &host)
+{
+    QByteArray text = host.toLatin1();
+    if (text.startsWith('[') && text.endsWith(']'))
+        text = text.mid(1, text.size() - 2);
+    in_addr v4{};
+    in6_addr v6{};
+    if (::inet_pton(AF_INET, text.constData(), &v4) == 1)
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    if (::inet_pton(AF_INET6, text.constData(), &v6) == 1)
+        return IN6_IS_ADDR_LOOPBACK(&v6) || (IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127);
+    return false;
+}
+
+// Whether something listens at the server's port: tells a server that
+// refused the login from one that cannot be reached, whatever language
+// its message is in.
+bool portAntwortet(const QString &host, int port)
+{
+    addrinfo hinweis{};
+    hinweis.ai_socktype = SOCK_STREAM;
+    addrinfo *adressen = nullptr;
+    if (::getaddrinfo(host.toUtf8().constData(), QByteArray::number(port).constData(), &hinweis, &adressen) != 0)
+        return false;
+    bool ja = false;
+    for (addrinfo *a = adressen; a && !ja; a = a->ai_next) {
+        const int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
+        if (fd < 0)
+            continue;
+        if (::connect(fd, a->ai_addr, a->ai_addrlen) == 0) {
+            ja = true;
+        } else if (errno == EINPROGRESS) {
+            pollfd p{fd, POLLOUT, 0};
+            int fehler = 0;
+            socklen_t laenge = sizeof fehler;
+            ja = ::poll(&p, 1, kPruefMs) == 1
+                 && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &fehler, &laenge) == 0 && fehler == 0;
+        }
+        ::close(fd);
+    }
+    ::freeaddrinfo(adressen);
+    return ja;
+}
+#else
+bool loopbackAdresse(const QString &host) { return host == QLatin1String("127.0.0.1") || host == QLatin1String("::1"); }
+bool portAntwortet(const QString &, int) { return true; }
+#endif
 
 // The Debian package that brings a driver.
 QString treiberPaket(const QString &treiber)
@@ -80,10 +169,78 @@ DatenbankStatus sqliteStatus(int code)
 
 } // namespace
 
+Datenbankort sqliteOrt(const QString &datei)
+{
+    Datenbankort o;
+    o.treiber = kSqlite;
+    o.datei = datei;
+    return o;
+}
+
 Datenbankort lokaleDatenbank()
 {
     const QString ordner = benutzerDatenOrdner();
-    return {kSqlite, ordner.isEmpty() ? QString() : QDir(ordner).filePath(QStringLiteral("register.sqlite"))};
+    return sqliteOrt(ordner.isEmpty() ? QString() : QDir(ordner).filePath(QStringLiteral("register.sqlite")));
+}
+
+QString Datenbankort::anzeige() const
+{
+    if (!istServer())
+        return datei;
+    return QStringLiteral("%1@%2:%3/%4").arg(benutzer, host.isEmpty() ? QStringLiteral("localhost") : host).arg(port).arg(name);
+}
+
+bool lokalerHost(const QString &host)
+{
+    if (host.isEmpty() || host.startsWith(QLatin1Char('/')) || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    return loopbackAdresse(host);
+}
+
+Datenbankort serverOrt(const QString &host, int port, const QString &name, const QString &benutzer,
+                       const QString &stammzertifikat)
+{
+    Datenbankort o;
+    o.treiber = kPostgres;
+    o.host = host.trimmed();
+    o.port = port;
+    o.name = name.trimmed();
+    o.benutzer = benutzer.trimmed();
+    o.stammzertifikat = stammzertifikat;
+    o.tls = lokalerHost(o.host) ? QStringLiteral("prefer") : QStringLiteral("verify-full");
+    return o;
+}
+
+QString verbindungsOptionen(const Datenbankort &ort)
+{
+    QStringList o{QStringLiteral("connect_timeout=%1").arg(kVerbindenSekunden),
+                  QStringLiteral("sslmode=") + optionswert(ort.tls.isEmpty() ? QStringLiteral("verify-full") : ort.tls)};
+    if (!ort.stammzertifikat.isEmpty())
+        o << QStringLiteral("sslrootcert=") + optionswert(ort.stammzertifikat);
+    o << QStringLiteral("tcp_user_timeout=%1").arg(kAntwortMs) << QStringLiteral("keepalives=1")
+      << QStringLiteral("keepalives_idle=5") << QStringLiteral("keepalives_interval=2")
+      << QStringLiteral("keepalives_count=2") << QStringLiteral("application_name=tad-remote")
+      << QStringLiteral("options=") + optionswert(QStringLiteral("-c lock_timeout=%1").arg(gWartezeit.load()));
+    return o.join(QLatin1Char(';'));
+}
+
+void serverPasswortSetzen(const Datenbankort &ort, const QString &passwort)
+{
+    const QMutexLocker sperre(&gServerSperre);
+    gPasswoerter.insert(serverSchluessel(ort), passwort);
+    gNichtErreichbar.remove(serverSchluessel(ort));
+}
+
+bool serverPasswortBekannt(const Datenbankort &ort)
+{
+    const QMutexLocker sperre(&gServerSperre);
+    return gPasswoerter.contains(serverSchluessel(ort));
+}
+
+void Datenbank::erneutVersuchen(const Datenbankort &ort)
+{
+    const QMutexLocker sperre(&gServerSperre);
+    gNichtErreichbar.remove(serverSchluessel(ort));
 }
 
 int schemaStand() { return schemaSchritte().back().stand; }
@@ -110,22 +267,47 @@ void Datenbank::oeffnen()
         setzen(DatenbankStatus::KeinTreiber, m_ort.treiber);
         return;
     }
-    m_db = QSqlDatabase::addDatabase(m_ort.treiber, m_name);
     const bool sqlite = m_ort.treiber == kSqlite;
     // No per-user folder (no home): no database file anywhere else.
     if (sqlite && m_ort.datei.isEmpty()) {
         setzen(DatenbankStatus::NichtZuOeffnen, meldungKeinHeimatordner());
         return;
     }
+    QString passwort;
+    if (m_ort.istServer()) {
+        const QMutexLocker sperre(&gServerSperre);
+        const auto seit = gNichtErreichbar.constFind(serverSchluessel(m_ort));
+        if (seit != gNichtErreichbar.cend() && QDateTime::currentMSecsSinceEpoch() - seit->first < kNichtErreichbarMs) {
+            setzen(DatenbankStatus::NichtZuOeffnen, seit->second);
+            return;
+        }
+        passwort = gPasswoerter.value(serverSchluessel(m_ort));
+    }
+    m_db = QSqlDatabase::addDatabase(m_ort.treiber, m_name);
     if (sqlite) {
         sqliteDateiVorbereiten(m_ort.datei);
         m_db.setDatabaseName(m_ort.datei);
         m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(gWartezeit.load()));
+    } else {
+        // Without a password of this run libpq takes the one of the
+        // user's password file.
+        m_db.setHostName(m_ort.host);
+        m_db.setPort(m_ort.port);
+        m_db.setDatabaseName(m_ort.name);
+        m_db.setUserName(m_ort.benutzer);
+        if (!passwort.isEmpty())
+            m_db.setPassword(passwort);
+        m_db.setConnectOptions(verbindungsOptionen(m_ort));
     }
     if (!m_db.open()) {
-        fehlerUebernehmen(m_db.lastError());
+        if (sqlite)
+            fehlerUebernehmen(m_db.lastError());
+        else
+            serverFehler();
         return;
     }
+    if (!sqlite && !ausfuehren(QStringLiteral("SET client_min_messages = warning")))
+        return;
     if (sqlite && !sqliteVorbereiten())
         return;
     schemaEinrichten();
@@ -157,13 +339,55 @@ bool Datenbank::sqliteVorbereiten()
     return true;
 }
 
+void Datenbank::serverFehler()
+{
+    // A refused login and a server that cannot be reached both end in
+    // "unable to connect"; whether the port answers tells them apart.
+    const QString grund = m_db.lastError().databaseText().isEmpty() ? m_db.lastError().driverText()
+                                                                    : m_db.lastError().databaseText();
+    const bool socket = m_ort.host.isEmpty() || m_ort.host.startsWith(QLatin1Char('/'));
+    if (!socket && !portAntwortet(m_ort.host, m_ort.port)) {
+        nichtErreichbar(grund.trimmed());
+        return;
+    }
+    setzen(DatenbankStatus::Anmeldung, grund.trimmed());
+}
+
 int Datenbank::gespeicherterStand(bool *ok)
 {
     QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT stand FROM tad_schema WHERE name = ?"));
+    // The first statement of a connection: a role that may not read the
+    // schema is told so here, with the server's reason.
+    if (!q.prepare(QStringLiteral("SELECT stand FROM tad_schema WHERE name = ?"))) {
+        fehlerUebernehmen(q.lastError());
+        *ok = false;
+        return 0;
+    }
     q.addBindValue(kSchemaName);
     *ok = ausfuehren(q);
     return *ok && q.next() ? q.value(0).toInt() : 0;
+}
+
+bool Datenbank::rechteVergeben()
+{
+    // On a server, the technicians' role (where the firm's set-up made it)
+    // gets the rights of each table anew with every change of the schema;
+    // an SQLite file is the user's alone.
+    if (!m_ort.istServer())
+        return true;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = ?"));
+    q.addBindValue(kTechnikerrolle);
+    if (!ausfuehren(q))
+        return false;
+    if (!q.next())
+        return true;
+    bool ok = true;
+    for (const Tabellenrecht &r : tabellenrechte())
+        ok = ok
+             && ausfuehren(QStringLiteral("GRANT %1 ON %2 TO %3")
+                               .arg(QLatin1String(r.rechte), QLatin1String(r.tabelle), kTechnikerrolle));
+    return ok;
 }
 
 bool Datenbank::sperrenZumUmbau()
@@ -212,6 +436,7 @@ bool Datenbank::schemaEinrichten()
         for (const char *sql : schritt.anweisungen)
             ok = ok && ausfuehren(QString::fromLatin1(sql));
     }
+    ok = ok && rechteVergeben();
     QSqlQuery q(m_db);
     ok = ok && q.prepare(QStringLiteral("DELETE FROM tad_schema WHERE name = ?"));
     q.addBindValue(kSchemaName);
@@ -264,23 +489,66 @@ void Datenbank::verwerfen()
     QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
 }
 
+qint64 Datenbank::jetzt()
+{
+    QSqlQuery q(m_db);
+    const bool ok = q.exec(m_ort.istServer()
+                               ? QStringLiteral("SELECT CAST(EXTRACT(EPOCH FROM clock_timestamp()) * 1000 AS BIGINT)")
+                               : QStringLiteral("SELECT CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER)"));
+    if (!ok) {
+        fehlerUebernehmen(q.lastError());
+        return 0;
+    }
+    return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+// PostgreSQL's classes of SQLSTATE.
+DatenbankStatus postgresStatus(const QString &code, QSqlError::ErrorType typ)
+{
+    // No code at all: libpq's own failure, the connection gone.
+    if (code.isEmpty() || typ == QSqlError::ConnectionError || code.startsWith(QLatin1String("08"))
+        || code.startsWith(QLatin1String("57P")))
+        return DatenbankStatus::NichtZuOeffnen;
+    if (code == QLatin1String("42501"))
+        return DatenbankStatus::KeinRecht;
+    if (code == QLatin1String("25006"))
+        return DatenbankStatus::NurLesbar;
+    if (code == QLatin1String("55P03") || code == QLatin1String("40P01"))
+        return DatenbankStatus::Gesperrt;
+    if (code.startsWith(QLatin1String("28")))
+        return DatenbankStatus::Anmeldung;
+    return DatenbankStatus::Fehler;
+}
+
 void Datenbank::fehlerUebernehmen(const QSqlError &e)
 {
     const QString grund = e.driverText().isEmpty() ? e.databaseText()
                           : e.databaseText().isEmpty() ? e.driverText()
                                                        : e.databaseText();
-    DatenbankStatus s = DatenbankStatus::Fehler;
-    if (m_ort.treiber == kSqlite)
-        s = sqliteStatus(e.nativeErrorCode().toInt());
-    else if (e.type() == QSqlError::ConnectionError)
-        s = DatenbankStatus::NichtZuOeffnen;
-    setzen(s, grund);
+    if (!m_ort.istServer()) {
+        setzen(sqliteStatus(e.nativeErrorCode().toInt()), grund);
+        return;
+    }
+    const DatenbankStatus s = postgresStatus(e.nativeErrorCode(), e.type());
+    if (s == DatenbankStatus::NichtZuOeffnen)
+        nichtErreichbar(grund.trimmed());
+    else
+        setzen(s, grund.trimmed());
+}
+
+void Datenbank::nichtErreichbar(const QString &grund)
+{
+    {
+        const QMutexLocker sperre(&gServerSperre);
+        gNichtErreichbar.insert(serverSchluessel(m_ort), {QDateTime::currentMSecsSinceEpoch(), grund});
+    }
+    setzen(DatenbankStatus::NichtZuOeffnen, grund);
 }
 
 void Datenbank::setzen(DatenbankStatus s, const QString &grund, int stand)
 {
     m_status = s;
-    const QString ort = m_ort.datei;
+    const QString ort = m_ort.anzeige();
     switch (s) {
     case DatenbankStatus::Ok: m_meldung.clear(); break;
     case DatenbankStatus::KeinTreiber: m_meldung = LadeText(kKeinTreiber).arg(m_ort.treiber, treiberPaket(m_ort.treiber)); break;
@@ -292,6 +560,8 @@ void Datenbank::setzen(DatenbankStatus s, const QString &grund, int stand)
         m_meldung = LadeText(kNeuererStand).arg(ort).arg(stand).arg(schemaStand());
         break;
     case DatenbankStatus::Fehler: m_meldung = LadeText(kFehler).arg(ort, grund); break;
+    case DatenbankStatus::Anmeldung: m_meldung = LadeText(text::ServerAnmeldungAbgelehnt).arg(ort, grund); break;
+    case DatenbankStatus::KeinRecht: m_meldung = LadeText(text::ServerKeinRecht).arg(ort, grund); break;
     }
 }
 

@@ -27,16 +27,48 @@ enum class DatenbankStatus {
     Beschaedigt,      // not a database, or a damaged one
     NeuererStand,     // made by a newer program: its schema is not ours
     Fehler,           // anything else the engine reports (a full disk, ...)
+    Anmeldung,        // the server answers but refused the login (password, user, database, TLS)
+    KeinRecht,        // the server's role may not do this (a delete, a change of the schema)
 };
 
-// Where the database is.
+// Where the database is: an SQLite file, or a database on a PostgreSQL server.
 struct Datenbankort {
-    QString treiber;   // Qt SQL driver, "QSQLITE"
-    QString datei;     // SQLite: the database file
+    QString treiber;    // Qt SQL driver: "QSQLITE" or "QPSQL"
+    QString datei;      // SQLite: the database file
+    QString host;       // the server: a name, an address, or a socket folder ("/run/postgresql")
+    int port = 5432;
+    QString name;       // the database on the server
+    QString benutzer;   // the role the program logs in as
+    // How TLS is used (libpq's sslmode): "verify-full" (required, with the
+    // server's certificate checked against stammzertifikat) unless the
+    // host is the local machine, where "prefer" is enough.
+    QString tls;
+    QString stammzertifikat;   // the certificate the server's is checked against; empty: ~/.postgresql/root.crt
+
+    bool istServer() const { return treiber == QLatin1String("QPSQL"); }
+    // How messages name it: the file, or "benutzer@host:port/name".
+    QString anzeige() const;
 };
 
+// An SQLite file.
+Datenbankort sqliteOrt(const QString &datei);
 // The SQLite file "register.sqlite" in the per-user data folder.
 Datenbankort lokaleDatenbank();
+// A server's location with the TLS the host needs.
+Datenbankort serverOrt(const QString &host, int port, const QString &name, const QString &benutzer,
+                       const QString &stammzertifikat = QString());
+// Whether host is this machine: no name (libpq's socket), a socket folder,
+// "localhost" or a loopback address. Anything else is reached over a
+// network, where the password and the entries must not travel in the clear.
+bool lokalerHost(const QString &host);
+// What is passed to the driver besides host, port, database and user:
+// the TLS mode, short waits for an unreachable server, the program's name.
+QString verbindungsOptionen(const Datenbankort &ort);
+
+// The password of a server for this run: kept in memory only, never
+// written; used instead of the user's password file (~/.pgpass) when set.
+void serverPasswortSetzen(const Datenbankort &ort, const QString &passwort);
+bool serverPasswortBekannt(const Datenbankort &ort);
 
 // The schema this program writes and reads.
 int schemaStand();
@@ -68,13 +100,24 @@ public:
     bool abschliessen();
     void verwerfen();
 
+    // The database's clock in ms since 1970: one clock for every machine
+    // that writes to a server (0 when it cannot be read).
+    qint64 jetzt();
+
     // How long a statement waits for another writer's lock before it
     // fails as Gesperrt (ms); for the tests of a locked database.
     static void wartezeitSetzen(int ms);
+    // A server found unreachable is not waited for again for a while, so
+    // the windows that look something up meanwhile do not stall one by
+    // one; the next attempt at this location waits again.
+    static void erneutVersuchen(const Datenbankort &ort);
 
 private:
     void oeffnen();
     bool sqliteVorbereiten();
+    void serverFehler();
+    void nichtErreichbar(const QString &grund);
+    bool rechteVergeben();
     bool schemaEinrichten();
     bool sperrenZumUmbau();
     int gespeicherterStand(bool *ok);

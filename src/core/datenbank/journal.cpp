@@ -1,5 +1,9 @@
 #include "journal.h"
+#include "abgleich.h"
+#include "registerort.h"
+#include "core/model/programmeinstellungen.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,10 +16,6 @@
 
 #include <array>
 
-#ifdef Q_OS_UNIX
-#include <pwd.h>
-#include <unistd.h>
-#endif
 
 namespace tad {
 
@@ -51,13 +51,9 @@ Vorgang vorgangAus(const QString &name)
     return Vorgang::Programmieren;
 }
 
-QString anmeldename()
+QLatin1String tabelle(Ablage a)
 {
-#ifdef Q_OS_UNIX
-    if (const passwd *p = ::getpwuid(::geteuid()); p && p->pw_name)
-        return QString::fromLocal8Bit(p->pw_name);
-#endif
-    return qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
+    return a == Ablage::Journal ? QLatin1String("journal") : QLatin1String("warteschlange");
 }
 
 constexpr const char *kSpalten =
@@ -101,26 +97,32 @@ Journaleintrag journaleintrag(const Uebertragung &u)
         e.u.datei = dateiSchluessel(e.u.datei);
     e.u.bezeichnung = e.u.bezeichnung.trimmed();
     e.programm = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    e.techniker = anmeldename();
+    e.techniker = technikerName();
     e.rechner = QSysInfo::machineHostName();
     return e;
 }
 
-QString journalEintragen(const Uebertragung &u, const Datenbankort &ort)
+QString journalEintragen(const Uebertragung &u) { return journalEintragen(u, registerOrt()); }
+
+QString journalEintragen(const Uebertragung &u, const Datenbankort &ort) { return eintragAblegen(journaleintrag(u), ort); }
+
+QString eintragAblegen(const Journaleintrag &e, const Datenbankort &ort)
 {
-    const Journaleintrag e = journaleintrag(u);
-    Datenbank db(ort);
-    if (db.bereit())
-        eintragSpeichern(db, e);
+    // An entry for a server is on this machine before anything travels:
+    // a server that is gone, or goes in the middle, loses nothing.
+    Datenbank db(ort.istServer() ? lokaleDatenbank() : ort);
+    if (db.bereit() && eintragSpeichern(db, e, ort.istServer() ? Ablage::Warteschlange : Ablage::Journal)
+        && ort.istServer())
+        abgleich().anstossen(ort);
     return db.meldung();
 }
 
-bool eintragSpeichern(Datenbank &db, const Journaleintrag &e)
+bool eintragSpeichern(Datenbank &db, const Journaleintrag &e, Ablage ablage)
 {
     QSqlQuery q = db.abfrage();
-    q.prepare(QStringLiteral("INSERT INTO journal (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+    q.prepare(QStringLiteral("INSERT INTO %2 (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
                              " ON CONFLICT (id) DO NOTHING")
-                  .arg(QLatin1String(kSpalten)));
+                  .arg(QLatin1String(kSpalten), tabelle(ablage)));
     // The text columns are NOT NULL: a text never set is stored empty.
     const auto text = [](const QString &t) { return t.isNull() ? QStringLiteral("") : t; };
     q.addBindValue(e.id);
@@ -134,24 +136,25 @@ bool eintragSpeichern(Datenbank &db, const Journaleintrag &e)
     return db.ausfuehren(q);
 }
 
-QList<Journaleintrag> journalDerAnlage(Datenbank &db, const QString &datei, const QString &bezeichnung, bool *ok)
+QList<Journaleintrag> journalDerAnlage(Datenbank &db, const QString &datei, const QString &bezeichnung, bool *ok,
+                                       Ablage ablage)
 {
     QSqlQuery q = db.abfrage();
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1 FROM journal WHERE datei = ? OR (datei = '' AND bezeichnung = ?)"
+    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE datei = ? OR (datei = '' AND bezeichnung = ?)"
                              " ORDER BY zeit DESC")
-                  .arg(QLatin1String(kSpalten)));
+                  .arg(QLatin1String(kSpalten), tabelle(ablage)));
     q.addBindValue(dateiSchluessel(datei));
     q.addBindValue(bezeichnung.trimmed());
     *ok = db.ausfuehren(q);
     return *ok ? eintraegeAus(q) : QList<Journaleintrag>();
 }
 
-QStringList sicherungenImJournal(Datenbank &db, const QString &bezeichnung, bool *ok)
+QStringList sicherungenImJournal(Datenbank &db, const QString &bezeichnung, bool *ok, Ablage ablage)
 {
     QSqlQuery q = db.abfrage();
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT sicherung FROM journal WHERE bezeichnung = ? AND sicherung <> ''"));
+    q.prepare(QStringLiteral("SELECT sicherung FROM %1 WHERE bezeichnung = ? AND sicherung <> ''").arg(tabelle(ablage)));
     q.addBindValue(bezeichnung.trimmed());
     QStringList out;
     *ok = db.ausfuehren(q);
@@ -160,13 +163,14 @@ QStringList sicherungenImJournal(Datenbank &db, const QString &bezeichnung, bool
     return out;
 }
 
-QHash<QString, Journaleintrag> letzteUebertragungen(Datenbank &db, bool *ok)
+QHash<QString, Journaleintrag> letzteUebertragungen(Datenbank &db, bool *ok, Ablage ablage)
 {
     QSqlQuery q = db.abfrage();
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1 FROM journal j JOIN (SELECT datei AS d, MAX(zeit) AS z FROM journal"
+    q.prepare(QStringLiteral("SELECT %1 FROM %2 j JOIN (SELECT datei AS d, MAX(zeit) AS z FROM %2"
                              " WHERE datei <> '' GROUP BY datei) l ON j.datei = l.d AND j.zeit = l.z")
-                  .arg(QString::fromLatin1(kSpalten).replace(QStringLiteral(", "), QStringLiteral(", j.")).prepend(QStringLiteral("j."))));
+                  .arg(QString::fromLatin1(kSpalten).replace(QStringLiteral(", "), QStringLiteral(", j.")).prepend(QStringLiteral("j.")),
+                       tabelle(ablage)));
     QHash<QString, Journaleintrag> out;
     *ok = db.ausfuehren(q);
     while (*ok && q.next()) {
@@ -174,6 +178,57 @@ QHash<QString, Journaleintrag> letzteUebertragungen(Datenbank &db, bool *ok)
         out.insert(e.u.datei, std::move(e));   // two in the same ms: either is the last
     }
     return out;
+}
+
+QList<Journaleintrag> wartendeEintraege(Datenbank &lokal, int hoechstens, bool *ok)
+{
+    QSqlQuery q = lokal.abfrage();
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT %1 FROM warteschlange ORDER BY zeit LIMIT %2").arg(QLatin1String(kSpalten)).arg(hoechstens));
+    *ok = lokal.ausfuehren(q);
+    return *ok ? eintraegeAus(q) : QList<Journaleintrag>();
+}
+
+int anzahlWartend(Datenbank &lokal, bool *ok)
+{
+    QSqlQuery q = lokal.abfrage();
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM warteschlange"));
+    *ok = lokal.ausfuehren(q) && q.next();
+    return *ok ? q.value(0).toInt() : 0;
+}
+
+bool alsGesendetVermerken(Datenbank &lokal, const QList<Journaleintrag> &gesendet)
+{
+    if (gesendet.isEmpty())
+        return true;
+    if (!lokal.beginnen())
+        return false;
+    QSqlQuery weg = lokal.abfrage();
+    bool ok = weg.prepare(QStringLiteral("DELETE FROM warteschlange WHERE id = ?"));
+    for (const Journaleintrag &e : gesendet) {
+        if (!ok)
+            break;
+        weg.addBindValue(e.id);
+        ok = eintragSpeichern(lokal, e) && lokal.ausfuehren(weg);
+    }
+    if (ok && lokal.abschliessen())
+        return true;
+    lokal.verwerfen();
+    return false;
+}
+
+Journalstand journalStand(Datenbank &db, bool *ok)
+{
+    QSqlQuery q = db.abfrage();
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT COUNT(*), MAX(zeit) FROM journal"));
+    Journalstand s;
+    *ok = db.ausfuehren(q) && q.next();
+    if (*ok) {
+        s.anzahl = q.value(0).toLongLong();
+        s.bis = q.value(1).toLongLong();
+    }
+    return s;
 }
 
 QString dateiSchluessel(const QString &pfad)
@@ -184,5 +239,15 @@ QString dateiSchluessel(const QString &pfad)
 }
 
 QString vorgangText(Vorgang v) { return LadeText(vorgangsname(v).text); }
+
+QString vorgangVon(const Journaleintrag &e)
+{
+    return e.techniker.isEmpty() ? vorgangText(e.u.vorgang) : LadeText(text::VorgangVon).arg(vorgangText(e.u.vorgang), e.techniker);
+}
+
+QString zuletztText(const Journaleintrag &e)
+{
+    return LadeText(text::ZuletztUebertragen).arg(e.zeit.date().toString(QStringLiteral("dd.MM.yyyy")), vorgangVon(e));
+}
 
 } // namespace tad

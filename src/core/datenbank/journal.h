@@ -38,22 +38,49 @@ struct Journaleintrag {
 };
 
 // The entry of a transfer that ended now: a new id, the time, the program,
-// who and where. The file is named by dateiSchluessel.
+// who (technikerName()) and where. The file is named by dateiSchluessel.
 Journaleintrag journaleintrag(const Uebertragung &u);
 
-// The one call at the end of a transfer. Returns the database's message
-// when the entry could not be stored (empty when it was).
-QString journalEintragen(const Uebertragung &u, const Datenbankort &ort = lokaleDatenbank());
+// The one call at the end of a transfer, into the register the program
+// settings choose (registerOrt()). Returns the database's message when the
+// entry could not be stored (empty when it was). An entry for a server is
+// stored in this machine's queue first and sent from there (abgleich()):
+// at once, or when the server can be reached again.
+QString journalEintragen(const Uebertragung &u);
+QString journalEintragen(const Uebertragung &u, const Datenbankort &ort);
+// The same for an entry already made.
+QString eintragAblegen(const Journaleintrag &e, const Datenbankort &ort);
+
+// Where an entry is kept: the journal, or the queue of a machine's local
+// database, which holds its entries for a server until the server has them.
+enum class Ablage { Journal, Warteschlange };
+
 // Stores e in db; an id already there is not stored again.
-bool eintragSpeichern(Datenbank &db, const Journaleintrag &e);
+bool eintragSpeichern(Datenbank &db, const Journaleintrag &e, Ablage ablage = Ablage::Journal);
 
 // The entries of a settings file and those without a file with its
 // designation, newest first.
-QList<Journaleintrag> journalDerAnlage(Datenbank &db, const QString &datei, const QString &bezeichnung, bool *ok);
+QList<Journaleintrag> journalDerAnlage(Datenbank &db, const QString &datei, const QString &bezeichnung, bool *ok,
+                                       Ablage ablage = Ablage::Journal);
 // The backups named by any entry of this designation.
-QStringList sicherungenImJournal(Datenbank &db, const QString &bezeichnung, bool *ok);
+QStringList sicherungenImJournal(Datenbank &db, const QString &bezeichnung, bool *ok, Ablage ablage = Ablage::Journal);
 // The newest entry of each file of the journal.
-QHash<QString, Journaleintrag> letzteUebertragungen(Datenbank &db, bool *ok);
+QHash<QString, Journaleintrag> letzteUebertragungen(Datenbank &db, bool *ok, Ablage ablage = Ablage::Journal);
+
+// The queue: its oldest entries (at most hoechstens), how many wait, and
+// entries the server now has moved into the local journal (the copy), in
+// one change.
+QList<Journaleintrag> wartendeEintraege(Datenbank &lokal, int hoechstens, bool *ok);
+int anzahlWartend(Datenbank &lokal, bool *ok);
+bool alsGesendetVermerken(Datenbank &lokal, const QList<Journaleintrag> &gesendet);
+// How many entries the journal holds and the time of the newest: entries
+// are only ever added, so the two tell whether it changed.
+struct Journalstand {
+    qint64 anzahl = -1;
+    qint64 bis = 0;
+    bool operator==(const Journalstand &) const = default;
+};
+Journalstand journalStand(Datenbank &db, bool *ok);
 
 // A settings file as the journal and the register name it: absolute, and
 // with links resolved when it exists, so one file has one name.
@@ -61,5 +88,9 @@ QString dateiSchluessel(const QString &pfad);
 
 // "programmiert", "geprüft", ... as the history and the register show it.
 QString vorgangText(Vorgang v);
+// Who did it: "programmiert von K. Weber"; "zuletzt: 12.03.2027,
+// programmiert von K. Weber" (the newest transfer of an installation).
+QString vorgangVon(const Journaleintrag &e);
+QString zuletztText(const Journaleintrag &e);
 
 } // namespace tad

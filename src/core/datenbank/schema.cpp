@@ -60,12 +60,65 @@ constexpr const char *kStand1[] = {
     " hinweise INTEGER NOT NULL)",
 };
 
+// Stand 2: the register shared on a server.
+//
+// warteschlange: entries of this machine not yet on the server (the local
+// database only), with the journal's columns; an entry leaves it once the
+// server has it, and is kept in the local journal as part of its copy.
+//
+// geoeffnet: who has which installation open: one row per program run and
+// file, its heartbeat renewed while it stays open (the database's clock,
+// ms). A row whose heartbeat is older than a few minutes is a program
+// that ended without saying so.
+//
+// kopie: when the local copy of a server's register was last brought up
+// to date, by the server's name.
+constexpr const char *kStand2[] = {
+    "CREATE TABLE warteschlange ("
+    " id VARCHAR(40) PRIMARY KEY,"
+    " zeit BIGINT NOT NULL,"
+    " vorgang VARCHAR(20) NOT NULL,"
+    " erledigt INTEGER NOT NULL,"
+    " meldung TEXT NOT NULL,"
+    " stufe INTEGER NOT NULL,"
+    " datei TEXT NOT NULL,"
+    " bezeichnung TEXT NOT NULL,"
+    " sicherung TEXT NOT NULL,"
+    " programm VARCHAR(40) NOT NULL,"
+    " techniker TEXT NOT NULL,"
+    " rechner TEXT NOT NULL)",
+    "CREATE TABLE geoeffnet ("
+    " sitzung VARCHAR(40) NOT NULL,"
+    " datei TEXT NOT NULL,"
+    " techniker TEXT NOT NULL,"
+    " rechner TEXT NOT NULL,"
+    " programm VARCHAR(40) NOT NULL,"
+    " seit BIGINT NOT NULL,"
+    " herzschlag BIGINT NOT NULL,"
+    " PRIMARY KEY (sitzung, datei))",
+    "CREATE INDEX geoeffnet_datei ON geoeffnet (datei)",
+    "CREATE TABLE kopie ("
+    " ort TEXT PRIMARY KEY,"
+    " zeit BIGINT NOT NULL)",
+};
+
 constexpr Schemaschritt kSchritte[] = {
     {1, kStand1},
+    {2, kStand2},
+};
+
+// The queue and the copy are the local database's: nobody gets them on a server.
+constexpr Tabellenrecht kRechte[] = {
+    {"tad_schema", "SELECT"},
+    {"journal", "SELECT, INSERT"},
+    {"anlagen", "SELECT, INSERT, UPDATE, DELETE"},
+    {"geoeffnet", "SELECT, INSERT, UPDATE, DELETE"},
 };
 
 } // namespace
 
 std::span<const Schemaschritt> schemaSchritte() { return kSchritte; }
+
+std::span<const Tabellenrecht> tabellenrechte() { return kRechte; }
 
 } // namespace tad

@@ -20,4 +20,13 @@ struct Schemaschritt {
 // Every step, in order; the last one's stand is the program's.
 std::span<const Schemaschritt> schemaSchritte();
 
+// What the technicians of a firm may do with each table on its server
+// (granted to their role whenever the schema is made or upgraded): read
+// the register and add to the journal, never change or remove an entry.
+struct Tabellenrecht {
+    const char *tabelle;
+    const char *rechte;
+};
+std::span<const Tabellenrecht> tabellenrechte();
+
 } // namespace tad

@@ -1,5 +1,8 @@
 #include "core/link/blockplaetze.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace tad {
 
 #define TAD_PLATZ(m) .feld = feldVon(&TADDaten::m)
@@ -62,9 +65,8 @@ bool mitImpulsteil(int firmware)
 {
     return stufeHat(&TADDaten::ImpulsdauerR2, firmware);
 }
-} // namespace
 
-bool blockHat(const Blockplatz &p, int firmware)
+bool teilHat(const Blockplatz &p, int firmware)
 {
     switch (p.teil) {
     case Blockteil::Feld: return stufeHat(p.feld, firmware);
@@ -74,10 +76,57 @@ bool blockHat(const Blockplatz &p, int firmware)
     }
     return false;
 }
+} // namespace
+
+bool blockHat(const Blockplatz &p, int firmware)
+{
+    if (!teilHat(p, firmware))
+        return false;
+    // A reserve place (no unit has its field) is the unit's as long as no
+    // field of its level stands there: the block holds 255 characters at
+    // most, so a field a later level brings takes a reserve's place.
+    if (p.feld.abStufe == kNurDatei)
+        for (const Blockplatz &q : blockplaetze())
+            if (&q != &p && q.feld.abStufe != kNurDatei && q.platz == p.platz && !q.verschoben && teilHat(q, firmware))
+                return false;
+    return true;
+}
+
+int platzAnzahl(const Blockplatz &p)
+{
+    switch (p.art) {
+    case Blockart::Ziffern: return p.plaetze;
+    case Blockart::Code: return 4;
+    case Blockart::Haupttext: return 10;
+    default: return 1;
+    }
+}
 
 int verschiebung(int firmware)
 {
-    return (modusImFlag(firmware) ? 0 : 3) + (mitImpulsteil(firmware) ? 3 : 0);
+    // The places that the parts of a level hold where a block without them
+    // has its moved rows.
+    int erster = std::numeric_limits<int>::max();
+    for (const Blockplatz &p : blockplaetze())
+        if (p.verschoben)
+            erster = std::min(erster, p.platz);
+    int mehr = 0;
+    for (const Blockplatz &p : blockplaetze())
+        if (!p.verschoben && blockHat(p, firmware))
+            for (int element : platzElemente(p))
+                if (platzVon(p, element, firmware) >= erster)
+                    mehr += platzAnzahl(p);
+    return mehr;
+}
+
+int datenLaenge(int firmware)
+{
+    int ende = 0;
+    for (const Blockplatz &p : blockplaetze())
+        if (blockHat(p, firmware))
+            for (int element : platzElemente(p))
+                ende = std::max(ende, platzVon(p, element, firmware) + platzAnzahl(p));
+    return ende;
 }
 
 QList<int> platzElemente(const Blockplatz &p)

@@ -55,13 +55,19 @@ struct Blockplatz {
 // All places in the order of the block.
 std::span<const Blockplatz> blockplaetze();
 
-// Whether a block of this level holds the row's places.
+// Whether a block of this level holds the row's places (a reserve's place
+// goes to a field of the level that stands there).
 bool blockHat(const Blockplatz &p, int firmware);
 
-// Places that the parts of this level add in front of the moved rows: 0 for
-// levels 0..4, 3 for 5 and 6 (the loop modes as digits), 6 above (and the
-// pulse part).
+// Places that the parts of this level add in front of the moved rows, from
+// the rows: 0 for levels 0..4, 3 for 5 and 6 (the loop modes as digits), 6
+// above (and the pulse part).
 int verschiebung(int firmware);
+// Number of data characters a unit of this level sends: up to the end of
+// its last place (249 + verschiebung).
+int datenLaenge(int firmware);
+// The places one element of the row takes (bits: their flag character).
+int platzAnzahl(const Blockplatz &p);
 
 // The elements a row stands for, in order (the main text: one row of all
 // its words, its first element).

@@ -7,8 +7,6 @@
 
 namespace tad {
 
-int datenLaenge(int firmware) { return 249 + verschiebung(firmware); }
-
 QString ZiffernWandeln(const QByteArray &text)
 {
     QString out;

@@ -11,9 +11,6 @@
 
 namespace tad {
 
-// Number of data characters a unit of this level sends (249 + displacement).
-int datenLaenge(int firmware);
-
 // Digits of a text field: "1".."9" kept, ":" -> "0", ";" -> "*"; the first
 // other character ends the value.
 QString ZiffernWandeln(const QByteArray &text);

@@ -19,6 +19,7 @@ namespace {
 constexpr char kZwischen[] = ".tad-";
 constexpr int kPlaetze = 8;
 constexpr int kAlleBelegt = 4004;
+constexpr int kKeineGewoehnlicheDatei = 9441;
 
 // Closes the descriptor on every way out.
 struct Deskriptor {
@@ -113,6 +114,13 @@ bool bytesSicherSchreiben(const QString &pfad, const QByteArray &bytes, QString 
     const bool gibtEs = ::stat(zielName.constData(), &vorhanden) == 0;
     if (gibtEs && S_ISDIR(vorhanden.st_mode))
         return fehler(EISDIR);
+    // A pipe or a device (/dev/null) would be replaced by a file, and root
+    // would take the device node away from every program.
+    if (gibtEs && !S_ISREG(vorhanden.st_mode)) {
+        if (systemFehler)
+            *systemFehler = LadeText(kKeineGewoehnlicheDatei);
+        return false;
+    }
     // A file the user made read-only is not replaced behind their back.
     if (gibtEs && ::access(zielName.constData(), W_OK) != 0)
         return fehler(errno);

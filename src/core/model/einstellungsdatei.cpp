@@ -5,7 +5,6 @@
 #include "feldtabelle.h"
 #include "stringtabelle.h"
 
-
 namespace tad {
 
 LadeErgebnis dateiInhaltPruefen(const QByteArray &inhalt)
@@ -15,7 +14,11 @@ LadeErgebnis dateiInhaltPruefen(const QByteArray &inhalt)
         e.status = LadeStatus::UnbekanntesFormat;
         return e;
     }
-    TADDaten d = datenAusBytes(inhalt);
+    // A file of an older version ends before the fields that came later: it
+    // is read over the defaults, so those keep the field table's defaults.
+    QByteArray bild = datenZuBytes(standardDaten(0, 0, QString(), QString()));
+    bild.replace(0, inhalt.size(), inhalt);
+    TADDaten d = datenAusBytes(bild);
     const QByteArray kennung = inhalt.left(5);
     const Dateiversion *version = nullptr;
     for (const Dateiversion &v : kDateiversionen)
@@ -35,16 +38,9 @@ LadeErgebnis dateiInhaltPruefen(const QByteArray &inhalt)
         }
     }
     if (stufe <= 2) {
-        d.Waehlpause = 10;
-        d.ScharfMeldung = 0;
-        d.Wahlwiederholung = 0;
+        // The units of these files trigger on the loop's state.
         for (int i = 1; i <= 3; ++i)
             d.Ausloesung(i) = 1;
-    }
-    if (stufe <= 3) {
-        d.ImpulsdauerR2 = 2;
-        d.Reserve1 = 0;
-        d.Reserve2 = 0;
     }
     const Grenzpruefung g = grenzenAnwenden(d);
     if (g.abgelehnt) {

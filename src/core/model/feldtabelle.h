@@ -119,6 +119,12 @@ const Feld &feldVon(T TADDaten::*m)
     return *feldBei(int(p - reinterpret_cast<const char *>(&probe)));
 }
 
+// The table entries of several members: felderVon(&TADDaten::CodeNeu, &TADDaten::CodeAlt).
+template <typename... M> QList<const Feld *> felderVon(M... m)
+{
+    return {&feldVon(m)...};
+}
+
 // True when a unit of firmware level stufe has the field (0 = unknown level:
 // only the fields every unit has).
 bool stufeHat(const Feld &f, int stufe);

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #ifdef Q_OS_UNIX
+#include <pwd.h>
 #include <unistd.h>
 #endif
 
@@ -24,6 +25,7 @@ namespace tad {
 namespace {
 
 const QString kMain = QStringLiteral("Main");
+const QString kRegister = QStringLiteral("Register");
 QString gewaehlterOrdner;
 
 bool ordnerBeschreibbar(const QString &ordner, const QString &ini)
@@ -82,6 +84,28 @@ std::optional<int> tageAus(const QString &text)
     return n && *n >= 0 ? n : std::nullopt;
 }
 QString zahlAlsText(const int &n) { return QString::number(n); }
+
+// A name that must not be empty (a database's).
+std::optional<QString> nameAus(const QString &text)
+{
+    return text.trimmed().isEmpty() ? std::nullopt : std::optional<QString>(text.trimmed());
+}
+
+std::optional<int> tcpPortAus(const QString &text)
+{
+    const std::optional<int> n = zahlAus(text);
+    return n && *n >= 1 && *n <= 65535 ? n : std::nullopt;
+}
+
+std::optional<bool> registerArtAus(const QString &text)
+{
+    if (text.compare(QLatin1String("server"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare(QLatin1String("lokal"), Qt::CaseInsensitive) == 0)
+        return false;
+    return std::nullopt;
+}
+QString registerArtText(const bool &server) { return server ? QStringLiteral("server") : QStringLiteral("lokal"); }
 
 // Paths in one value: ";" between them, so ";" and "%" inside one are
 // percent-encoded. Empty parts are dropped.
@@ -148,6 +172,15 @@ const Einstellung<bool> PruefungDrucken = schalter("PruefungDrucken", false);
 const Einstellung<int> Sicherungstage{kMain, QStringLiteral("Sicherungstage"), 365, tageAus, zahlAlsText};
 const Einstellung<QStringList> Anlagenordner{QStringLiteral("Anlagen"), QStringLiteral("Ordner"), {}, ordnerAus,
                                              ordnerText};
+
+const Einstellung<QString> Techniker{kMain, QStringLiteral("Techniker"), QString(), textAus, textSelbst};
+const Einstellung<bool> RegisterAufServer{kRegister, QStringLiteral("Art"), false, registerArtAus, registerArtText};
+const Einstellung<QString> ServerHost{kRegister, QStringLiteral("Host"), QString(), textAus, textSelbst};
+const Einstellung<int> ServerPort{kRegister, QStringLiteral("Port"), 5432, tcpPortAus, zahlAlsText};
+const Einstellung<QString> ServerDatenbank{kRegister, QStringLiteral("Datenbank"), QStringLiteral("tad"), nameAus,
+                                           textSelbst};
+const Einstellung<QString> ServerBenutzer{kRegister, QStringLiteral("Benutzer"), QString(), textAus, textSelbst};
+const Einstellung<QString> Stammzertifikat{kRegister, QStringLiteral("Stammzertifikat"), QString(), textAus, textSelbst};
 
 Einstellung<QString> portGeraet(int com)
 {
@@ -272,6 +305,21 @@ int sicherungstage() { return einstellung::Sicherungstage.lesen(gIniPfad); }
 QStringList anlagenordner() { return einstellung::Anlagenordner.lesen(gIniPfad); }
 
 bool anlagenordnerSchreiben(const QStringList &ordner) { return einstellung::Anlagenordner.schreiben(gIniPfad, ordner); }
+
+QString anmeldename()
+{
+#ifdef Q_OS_UNIX
+    if (const passwd *p = ::getpwuid(::geteuid()); p && p->pw_name)
+        return QString::fromLocal8Bit(p->pw_name);
+#endif
+    return qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
+}
+
+QString technikerName()
+{
+    const QString name = einstellung::Techniker.lesen(gIniPfad).trimmed();
+    return name.isEmpty() ? anmeldename() : name;
+}
 
 QString portGeraetVorgabe(int com)
 {

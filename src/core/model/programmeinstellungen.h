@@ -35,6 +35,22 @@ extern const Einstellung<int> Sicherungstage;
 // order the user named them; none (then the folder of the last file loaded).
 // Written separated by ";", a ";" or "%" inside a path as "%3B" or "%25".
 extern const Einstellung<QStringList> Anlagenordner;
+// Who the journal names for this program's transfers ("K. Weber");
+// none, then the login name.
+extern const Einstellung<QString> Techniker;
+// Section "Register": where the register and journal are kept. "Art":
+// "lokal" (the SQLite file of this user, the default) or "server" (a
+// firm's PostgreSQL server, reached at "Host", "Port" (5432), database
+// "Datenbank" ("tad"), as role "Benutzer" (none: the login name), its
+// certificate checked against "Stammzertifikat" (none: libpq's
+// ~/.postgresql/root.crt)). Never a password: that comes from the user's
+// ~/.pgpass or is asked once per run.
+extern const Einstellung<bool> RegisterAufServer;
+extern const Einstellung<QString> ServerHost;
+extern const Einstellung<int> ServerPort;
+extern const Einstellung<QString> ServerDatenbank;
+extern const Einstellung<QString> ServerBenutzer;
+extern const Einstellung<QString> Stammzertifikat;
 // Section "Ports", key "COMn": the serial device of COM option n (1..4);
 // "COMn" on Windows, "/dev/ttyS(n-1)" elsewhere; an empty value is the default.
 Einstellung<QString> portGeraet(int com);
@@ -55,6 +71,13 @@ void jede(F &&f)
     f(PruefungDrucken);
     f(Sicherungstage);
     f(Anlagenordner);
+    f(Techniker);
+    f(RegisterAufServer);
+    f(ServerHost);
+    f(ServerPort);
+    f(ServerDatenbank);
+    f(ServerBenutzer);
+    f(Stammzertifikat);
     for (int com = 1; com <= kComAnzahl; ++com)
         f(portGeraet(com));
 }
@@ -112,6 +135,11 @@ bool pruefungDruckenSchreiben(bool an);
 int sicherungstage();
 QStringList anlagenordner();
 bool anlagenordnerSchreiben(const QStringList &ordner);
+
+// The name of the user running the program (the system's login name).
+QString anmeldename();
+// Who the journal names: the setting Techniker, or the login name.
+QString technikerName();
 
 // The serial device a COM option (1..4) uses, from the settings file at
 // iniPfad; the default for an empty entry, and for a malformed one (a

@@ -38,7 +38,25 @@ const Stringtabelle &Stringtabelle::eingebaut()
     return tabelle;
 }
 
-QString LadeText(int n) { return Stringtabelle::eingebaut().text(gSprache + n); }
+namespace {
+// A number without an entry: the tests end at once and name it, so a text
+// can never go missing quietly; the program goes on with an empty text.
+void textFehlt(int n)
+{
+    static const bool streng = qEnvironmentVariableIsSet("TAD_TEXTE_STRENG");
+    if (streng)
+        qFatal("string table: no entry %d", n);
+    qWarning("string table: no entry %d", n);
+}
+} // namespace
+
+QString LadeText(int n)
+{
+    const Stringtabelle &t = Stringtabelle::eingebaut();
+    if (!t.enthaelt(n))
+        textFehlt(n);
+    return t.text(gSprache + n);
+}
 
 namespace {
 QString verbinden(int von, int bis, bool zeilenweise)
@@ -60,7 +78,9 @@ QString verbinden(int von, int bis, bool zeilenweise)
 }
 } // namespace
 
+QString TexteVerbinden(Textlauf lauf) { return verbinden(lauf.von, lauf.bis, false); }
 QString TexteVerbinden(int von, int bis) { return verbinden(von, bis, false); }
+QString TexteZeilenweise(Textlauf lauf) { return verbinden(lauf.von, lauf.bis, true); }
 QString TexteZeilenweise(int von, int bis) { return verbinden(von, bis, true); }
 
 QString zahlText(long long wert)

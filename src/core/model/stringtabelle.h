@@ -1,5 +1,8 @@
 #pragma once
-// The numbered string table: every user-visible text of the program.
+// The numbered string table: every user-visible text of the program. Its
+// entries are named in texte.h; code looks them up by those names.
+
+#include "texte.h"
 
 #include <QString>
 #include <QHash>
@@ -24,14 +27,18 @@ private:
     QHash<int, QString> m_texte;
 };
 
-// Entry gSprache + n of the built-in table; empty when there is none.
+// Entry gSprache + n of the built-in table. A number the table does not
+// hold is a fault of the code: it gives an empty text and a warning, and
+// ends the program where TAD_TEXTE_STRENG is set (every test runs so).
 QString LadeText(int n);
 
 // The two ways a run of entries is joined. In both, an entry " " adds nothing
 // and an entry " ." adds a line break.
 // Plain: every other entry is added as it is.
+QString TexteVerbinden(Textlauf lauf);
 QString TexteVerbinden(int von, int bis);
 // Line by line: every other entry is added followed by a line break.
+QString TexteZeilenweise(Textlauf lauf);
 QString TexteZeilenweise(int von, int bis);
 
 // The line break used in joined texts and messages.

@@ -81,13 +81,13 @@ QString pruefstand(const Lesestand &s)
     return QString::fromLatin1(h.result().toHex().left(40));
 }
 
-Anlage anlageLesen(const QFileInfo &info, const Lesestand &stand)
+Anlage anlageLesen(const QString &datei, const QString &pfad, qint64 groesse, qint64 geaendert, const Lesestand &stand)
 {
     Anlage a;
-    a.pfad = dateiSchluessel(info.filePath());
-    a.groesse = info.size();
-    a.geaendert = info.lastModified().toMSecsSinceEpoch();
-    const Dateiinhalt inhalt = dateiEinlesen(info.filePath(), kRecordSize);
+    a.pfad = pfad;
+    a.groesse = groesse;
+    a.geaendert = geaendert;
+    const Dateiinhalt inhalt = dateiEinlesen(datei, kRecordSize);
     if (inhalt.zuGross) {
         a.art = Dateiart::Fremd;
         a.grund = QString::number(a.groesse);
@@ -119,7 +119,7 @@ Anlage anlageLesen(const QFileInfo &info, const Lesestand &stand)
         return a;
     }
     datenUebernehmen(a, e.daten, stand);
-    a.art = endetAufDat(info.fileName()) ? Dateiart::Einstellungen : Dateiart::FalschBenannt;
+    a.art = endetAufDat(QFileInfo(datei).fileName()) ? Dateiart::Einstellungen : Dateiart::FalschBenannt;
     return a;
 }
 
@@ -148,11 +148,12 @@ QString firmaUndName(const Anlage &a)
     return teile.join(QStringLiteral(" / "));
 }
 
-QString letzteUebertragung(const Anlage &a)
+QString letzteUebertragung(const Anlage &a, bool mitUhrzeit)
 {
     if (!a.letzte)
         return QString();
-    return LadeText(kLetzte).arg(berichtZeit(a.letzte->zeit), vorgangText(a.letzte->u.vorgang),
+    const QString zeit = mitUhrzeit ? berichtZeit(a.letzte->zeit) : a.letzte->zeit.toString(QStringLiteral("dd.MM.yyyy"));
+    return LadeText(kLetzte).arg(zeit, vorgangVon(*a.letzte),
                                  LadeText(a.letzte->u.erledigt ? kErledigt : kFehlgeschlagen));
 }
 
@@ -168,13 +169,13 @@ QString befundText(const Anlage &a)
     return teile.isEmpty() ? LadeText(kKeineBefunde) : teile.join(QStringLiteral(", "));
 }
 
-bool dateiImRegister(const QFileInfo &info)
+bool dateiImRegister(const QString &datei)
 {
-    if (endetAufDat(info.fileName()))
+    if (endetAufDat(datei))
         return true;
     // Only the first bytes, of a regular file opened without blocking: a
     // pipe or a device among the files neither hangs nor floods the scan.
-    const int fd = ::open(QFile::encodeName(info.filePath()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(datei).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat st {};

@@ -42,6 +42,14 @@ struct Anlage {
     QStringList rufnummern;    // Rufnummer(0..9), trimmed
     int fehler = 0, warnungen = 0, hinweise = 0;   // findings of the check
     std::optional<Journaleintrag> letzte;          // the newest journal entry of the file
+    // Not read now: the last copy of a firm's register, shown while its
+    // server cannot be reached and the file's folder cannot be read.
+    bool ausKopie = false;
+    // The row in the search's form, made by the reading (suchformenSetzen),
+    // so that a window neither searches nor sorts in raw text: each
+    // customer field, and everything the search looks through.
+    std::array<QString, kKundenfelder> suchformen;
+    QString suchtext;
 
     bool hatDaten() const { return art == Dateiart::Einstellungen || art == Dateiart::FalschBenannt; }
     const QString &feld(Kunde k) const { return kunde[size_t(k)]; }
@@ -57,24 +65,25 @@ struct Lesestand {
 };
 QString pruefstand(const Lesestand &s);
 
-// Reads the file at info (stat already done) into a row.
-Anlage anlageLesen(const QFileInfo &info, const Lesestand &stand);
+// Reads the file datei into a row named pfad (as dateiSchluessel names
+// it), of the size and time its folder gave.
+Anlage anlageLesen(const QString &datei, const QString &pfad, qint64 groesse, qint64 geaendert, const Lesestand &stand);
 
 // Why the row is no installation, for people ("unvollständig: 700 von 1437
 // Bytes"); empty for a settings file named as it should be.
 QString anlagenGrund(const Anlage &a);
 
 // The columns as the register and tadtool show them: company and name
-// ("Muster GmbH / Hans Meier"), the newest transfer ("12.03.2027 10:15,
-// programmiert, erledigt"), the findings by severity ("1 Fehler, 2
-// Warnungen"; "keine Befunde").
+// ("Muster GmbH / Hans Meier"), the newest transfer ("12.03.2027,
+// programmiert, erledigt"; with the time "12.03.2027 10:15, ..."), the
+// findings by severity ("1 Fehler, 2 Warnungen"; "keine Befunde").
 QString firmaUndName(const Anlage &a);
-QString letzteUebertragung(const Anlage &a);
+QString letzteUebertragung(const Anlage &a, bool mitUhrzeit = false);
 QString befundText(const Anlage &a);
 
 // Whether a file of a folder is one the register lists: every file ending
 // in ".dat" (in any case); another one only when it starts like a settings
 // file ("TAD0"), so a settings file under a wrong name is not hidden.
-bool dateiImRegister(const QFileInfo &info);
+bool dateiImRegister(const QString &datei);
 
 } // namespace tad

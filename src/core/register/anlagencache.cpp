@@ -1,5 +1,6 @@
 #include "anlagencache.h"
 
+#include <QDateTime>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -101,6 +102,47 @@ bool cacheSchreiben(Datenbank &db, const QList<Anlage> &neu, const QString &stan
         return true;
     db.verwerfen();
     return false;
+}
+
+bool kopieSchreiben(Datenbank &lokal, const Datenbankort &server, const QList<Anlage> &zeilen, const QString &stand,
+                    const QHash<QString, Journaleintrag> &letzte, qint64 zeit)
+{
+    bool ok = false;
+    const QHash<QString, Cachezeile> alt = cacheLesen(lokal, &ok);
+    if (!ok)
+        return false;
+    QList<Anlage> neu;
+    for (const Anlage &a : zeilen) {
+        if (a.art == Dateiart::OrdnerFehlt || a.art == Dateiart::NichtLesbar || a.ausKopie)
+            continue;
+        const auto c = alt.constFind(a.pfad);
+        if (c == alt.cend() || c->stand != stand || c->anlage.groesse != a.groesse || c->anlage.geaendert != a.geaendert
+            || c->anlage.art != a.art)
+            neu << a;
+    }
+    if (!cacheSchreiben(lokal, neu, stand, {}) || !lokal.beginnen())
+        return false;
+    for (const Journaleintrag &e : letzte)
+        ok = ok && eintragSpeichern(lokal, e);
+    QSqlQuery q = lokal.abfrage();
+    ok = ok && q.prepare(QStringLiteral("INSERT INTO kopie (ort, zeit) VALUES (?, ?) ON CONFLICT (ort) DO UPDATE SET zeit = excluded.zeit"));
+    q.addBindValue(server.anzeige());
+    q.addBindValue(zeit);
+    ok = ok && lokal.ausfuehren(q);
+    if (ok && lokal.abschliessen())
+        return true;
+    lokal.verwerfen();
+    return false;
+}
+
+QDateTime kopieVon(Datenbank &lokal, const Datenbankort &server)
+{
+    QSqlQuery q = lokal.abfrage();
+    q.prepare(QStringLiteral("SELECT zeit FROM kopie WHERE ort = ?"));
+    q.addBindValue(server.anzeige());
+    if (!lokal.ausfuehren(q) || !q.next())
+        return QDateTime();
+    return QDateTime::fromMSecsSinceEpoch(q.value(0).toLongLong());
 }
 
 } // namespace tad

@@ -20,4 +20,12 @@ QHash<QString, Cachezeile> cacheLesen(Datenbank &db, bool *ok);
 // Stores rows read anew (under stand) and forgets the files gone, in one change.
 bool cacheSchreiben(Datenbank &db, const QList<Anlage> &neu, const QString &stand, const QStringList &weg);
 
+// The local copy of a server's register: the rows it listed (those that
+// differ from the copy are stored), the newest entry of each file and the
+// server's time of it.
+bool kopieSchreiben(Datenbank &lokal, const Datenbankort &server, const QList<Anlage> &zeilen, const QString &stand,
+                    const QHash<QString, Journaleintrag> &letzte, qint64 zeit);
+// When the copy of server was last brought up to date; invalid when never.
+QDateTime kopieVon(Datenbank &lokal, const Datenbankort &server);
+
 } // namespace tad

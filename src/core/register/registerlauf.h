@@ -7,6 +7,9 @@
 // A folder that is slow or gone holds up only this run.
 
 #include "anlage.h"
+#include "core/datenbank/registerort.h"
+
+#include <QDateTime>
 
 #include <QList>
 #include <QStringList>
@@ -19,7 +22,7 @@ namespace tad {
 struct Registerauftrag {
     QStringList ordner;
     Lesestand stand;
-    Datenbankort ort = lokaleDatenbank();
+    Datenbankort ort = registerOrt();
 };
 
 class Registerlauf {
@@ -36,10 +39,26 @@ public:
     void abbrechen() { m_abbruch = true; }
     bool abgebrochen() const { return m_abbruch; }
 
+    // After laufen: whether the rows stand on the last copy of a firm's
+    // register (its server could not be reached), and from when it is.
+    bool ausKopie() const { return m_ausKopie; }
+    const QDateTime &kopieVon() const { return m_kopieVon; }
+
 private:
     Registerauftrag m_auftrag;
+    bool m_ausKopie = false;
+    QDateTime m_kopieVon;
     std::atomic<bool> m_abbruch{false};
 };
+
+// "Register nicht erreichbar: letzte Kopie ..., Stand vom 12.03.2027 10:15"
+// for rows of the last copy (kopieVon invalid: there is none yet).
+QString kopieText(const QDateTime &kopieVon);
+
+// A reading keeps what it found in the database for the next one in this
+// process. This forgets it, as a new process starts: the next reading
+// loads the cache and the newest entries from the database again.
+void registerspeicherLeeren();
 
 // The folders of the register: the program setting, or when it names none
 // the folder given (that of the last file loaded).

@@ -37,17 +37,17 @@ QString suchform(const QString &text)
     return out;
 }
 
-QString suchtext(const Anlage &a)
+void suchformenSetzen(Anlage &a)
 {
     QStringList teile;
-    for (const QString &f : a.kunde)
-        teile << f;
-    teile << a.rufnummern << a.dateiname();
+    for (int i = 0; i < kKundenfelder; ++i)
+        teile << (a.suchformen[size_t(i)] = suchform(a.kunde[size_t(i)]));
+    teile << suchform(a.rufnummern.join(QLatin1Char('\n'))) << suchform(a.dateiname());
     // Numbers also without their blanks, slashes and dashes.
     for (const QString &n : QStringList{a.feld(Kunde::Telefon), a.feld(Kunde::Fax)} + a.rufnummern)
         if (const QString z = nurZiffern(n); !z.isEmpty())
             teile << z;
-    return suchform(teile.join(QLatin1Char('\n')));
+    a.suchtext = teile.join(QLatin1Char('\n'));
 }
 
 QStringList suchwoerter(const QString &eingabe)

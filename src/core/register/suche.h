@@ -16,8 +16,9 @@ namespace tad {
 QString suchform(const QString &text);
 
 // What the search looks through in a row: every customer field, the phone
-// numbers (also as digits only) and the file name, in search form.
-QString suchtext(const Anlage &a);
+// numbers (also as digits only) and the file name, in search form; with
+// each customer field's form, into the row.
+void suchformenSetzen(Anlage &a);
 
 // The words of a query in search form: split at blanks and punctuation.
 QStringList suchwoerter(const QString &eingabe);

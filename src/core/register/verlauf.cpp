@@ -2,12 +2,14 @@
 #include "core/model/einstellungsdatei.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 #include "core/report/bericht.h"
 
 #include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
+#include <memory>
 
 namespace tad {
 
@@ -44,17 +46,44 @@ Verlauf verlaufLesen(const QString &datei, const Datenbankort &ort)
     QSet<QString> benannt;
     {
         Datenbank db(ort);
-        bool ok = db.bereit();
+        std::unique_ptr<Datenbank> lokal;
+        if (ort.istServer())
+            lokal = std::make_unique<Datenbank>(lokaleDatenbank());
+        v.ausKopie = lokal && !db.bereit();
+        Datenbank &quelle = v.ausKopie ? *lokal : db;
+        if (v.ausKopie)
+            v.meldung = db.meldung();
+        bool ok = quelle.bereit();
         if (ok)
-            journal = journalDerAnlage(db, v.datei, v.bezeichnung, &ok);
+            journal = journalDerAnlage(quelle, v.datei, v.bezeichnung, &ok);
+        // Kept for the time the server is away, in one change.
+        if (ok && lokal && !v.ausKopie && !journal.isEmpty() && lokal->bereit() && lokal->beginnen()) {
+            bool kopiert = true;
+            for (const Journaleintrag &e : journal)
+                kopiert = kopiert && eintragSpeichern(*lokal, e);
+            if (!kopiert || !lokal->abschliessen())
+                lokal->verwerfen();
+        }
+        // What this machine has not sent yet belongs to the history as well.
+        QSet<QString> ids;
+        for (const Journaleintrag &e : journal)
+            ids.insert(e.id);
+        if (ok && lokal && lokal->bereit()) {
+            bool wartendOk = false;
+            for (const Journaleintrag &e : journalDerAnlage(*lokal, v.datei, v.bezeichnung, &wartendOk, Ablage::Warteschlange))
+                if (!ids.contains(e.id))
+                    journal << e;
+            std::stable_sort(journal.begin(), journal.end(),
+                             [](const Journaleintrag &a, const Journaleintrag &b) { return a.zeit > b.zeit; });
+        }
         // A file that cannot be read is still known by the journal's name for it.
         if (ok && v.bezeichnung.isEmpty() && !journal.isEmpty())
             v.bezeichnung = journal.first().u.bezeichnung;
         if (ok && !v.bezeichnung.isEmpty())
-            for (const QString &s : sicherungenImJournal(db, v.bezeichnung, &ok))
+            for (const QString &s : sicherungenImJournal(quelle, v.bezeichnung, &ok))
                 benannt.insert(sicherungsname(s));
-        if (!ok)
-            v.meldung = db.meldung();
+        if (!ok && v.meldung.isEmpty())
+            v.meldung = quelle.meldung();
     }
     for (const Journaleintrag &j : journal) {
         Verlaufseintrag e;
@@ -119,6 +148,14 @@ QString verlaufArt(const Verlaufseintrag &e)
     case Verlaufsart::Sicherung: return LadeText(kSicherung).arg(aktionsText(e.sicherung->aktion));
     }
     return QString();
+}
+
+QString verlaufWer(const Verlaufseintrag &e)
+{
+    if (!e.journal || e.journal->techniker.isEmpty())
+        return QString();
+    return e.journal->rechner.isEmpty() ? e.journal->techniker
+                                        : LadeText(text::TechnikerAufRechner).arg(e.journal->techniker, e.journal->rechner);
 }
 
 QString verlaufErgebnis(const Verlaufseintrag &e)

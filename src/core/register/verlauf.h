@@ -7,6 +7,7 @@
 // no entry names.
 
 #include "core/datenbank/journal.h"
+#include "core/datenbank/registerort.h"
 #include "core/model/sicherungen.h"
 #include "core/model/vergleich.h"
 
@@ -39,10 +40,14 @@ struct Verlauf {
     QString bezeichnung;
     QList<Verlaufseintrag> eintraege;   // newest first
     QString meldung;                    // the database's, when the journal could not be read
+    // The journal is this machine's copy of a firm's: its server could not be reached.
+    bool ausKopie = false;
 };
 
-// The history of the settings file datei.
-Verlauf verlaufLesen(const QString &datei, const Datenbankort &ort = lokaleDatenbank());
+// The history of the settings file datei. With a server, its entries and
+// those of this machine that wait to be sent; the ones read from the server
+// are kept in the local copy.
+Verlauf verlaufLesen(const QString &datei, const Datenbankort &ort = registerOrt());
 
 // The vocabularies a state's word numbers count in: those of its level.
 Vokabular standVokabular(const TADDaten &d);
@@ -55,5 +60,7 @@ QString aenderungText(const VergleichsZeile &z);
 QString verlaufZeit(const QDateTime &zeit);
 QString verlaufArt(const Verlaufseintrag &e);
 QString verlaufErgebnis(const Verlaufseintrag &e);
+// Who and on which machine: "K. Weber auf laptop-3"; empty for a backup or the file.
+QString verlaufWer(const Verlaufseintrag &e);
 
 } // namespace tad

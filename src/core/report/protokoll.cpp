@@ -1,4 +1,5 @@
 #include "protokoll.h"
+#include "kundenblock.h"
 #include "pruefabschnitt.h"
 #include "core/model/stringtabelle.h"
 
@@ -10,7 +11,7 @@ namespace tad {
 
 namespace {
 constexpr int kTitel = 4105, kEinstellungen = 4106, kOrtDatum = 4107, kUnterschriftKunde = 4108;
-constexpr int kKundendaten = 2400, kFirmware = 630, kProgrammversion = 9899, kDatum = 9889;
+constexpr int kFirmware = 630, kProgrammversion = 9899, kDatum = 9889;
 constexpr int kErgebnis = 9870, kStimmt = 9895, kWeichtAb = 9896, kPC = 9885, kGeraet = 9886;
 constexpr int kUnterschrift = 9869;
 
@@ -19,14 +20,6 @@ BerichtZeile zeile(const QString &text, bool fett = false, double xMm = 0)
     BerichtZeile z;
     z.stuecke = {{text, fett}};
     z.xMm = xMm;
-    return z;
-}
-
-// "Label: value", the label bold.
-BerichtZeile eintrag(const QString &bezeichnung, const QString &wert)
-{
-    BerichtZeile z;
-    z.stuecke = {{bezeichnung + QStringLiteral(": "), true}, {wert, false}};
     return z;
 }
 
@@ -69,17 +62,13 @@ QList<BerichtZeile> inbetriebnahmeProtokoll(const TADDaten &d, int stufe, const 
     titel.rechts = berichtZeit(zeit);
     out << titel << leer();
 
-    out << zeile(LadeText(kKundendaten), true);
-    for (const FeldElement &e : feldElemente())
-        if (e.feld->abStufe == kNurDatei && e.feld->text)
-            out << eintrag(feldBezeichnung(e), feldAnzeige(d, e, v));
-    out << leer();
+    out << kundenblock(d, v) << leer();
 
-    out << eintrag(LadeText(kFirmware).trimmed().chopped(1), QString::number(stufe));
-    out << eintrag(LadeText(kProgrammversion), QString::fromLatin1(version::text));
-    out << eintrag(LadeText(kDatum), berichtZeit(zeit));
+    out << berichtEintrag(LadeText(kFirmware).trimmed().chopped(1), QString::number(stufe));
+    out << berichtEintrag(LadeText(kProgrammversion), QString::fromLatin1(version::text));
+    out << berichtEintrag(LadeText(kDatum), berichtZeit(zeit));
     const FeldElement code{&feldVon(&TADDaten::CodeNeu), 0};
-    out << eintrag(feldBezeichnung(code), feldAnzeige(d, code, v));
+    out << berichtEintrag(feldBezeichnung(code), feldAnzeige(d, code, v));
     out << leer();
 
     out << zeile(LadeText(kErgebnis), true);

@@ -4,6 +4,9 @@
 #include "core/model/vokabular.h"
 #include "core/tasten/tastengruppen.h"
 
+#include <cstring>
+#include <optional>
+
 namespace tad {
 
 namespace {
@@ -102,35 +105,57 @@ struct Kopf {
     int laenge = 0;
 };
 
+// The keys s against one row's head, key by key (no head is built: this
+// runs for every key that comes).
+Kopf kopfVergleichen(const QByteArray &s, const Tastengruppe &g)
+{
+    Kopf k{Kopf::Passt, &g, g.element == kJedesElement ? g.feld.basis : g.element};
+    const auto taste = [&](int i) -> std::optional<char> {
+        if (i < s.size())
+            return s.at(i);
+        return std::nullopt;
+    };
+    int i = 0;
+    for (const char *c = g.kopf; *c; ++c, ++i) {
+        const std::optional<char> t = taste(i);
+        if (!t)
+            return {Kopf::Fehlt};
+        if (*c != '?') {
+            if (*t != *c)
+                return {};
+            continue;
+        }
+        // "?" is the element's digit.
+        const int element = *t - '0';
+        if (*t < '0' || *t > '9' || element < g.feld.basis || element >= g.feld.basis + g.feld.anzahl)
+            return {};
+        k.element = element;
+    }
+    if (g.art == Tastenart::Auswahl || g.art == Tastenart::Schalter) {
+        const std::optional<char> t = taste(i);
+        if (!t)
+            return {Kopf::Fehlt};
+        const char *wert = std::strchr(g.tasten, *t);
+        if (!*t || !wert)
+            return {};
+        k.wert = int(wert - g.tasten);
+        ++i;
+    }
+    k.laenge = i;
+    return k;
+}
+
 Kopf kopfSuchen(const QByteArray &s, int firmware)
 {
     Kopf k;
-    const auto vergleichen = [&](const Tastengruppe &g, int element, const QByteArray &kopf, int wert) {
-        if (k.art == Kopf::Passt)
-            return;
-        const int n = int(qMin(s.size(), kopf.size()));
-        if (s.left(n) != kopf.left(n))
-            return;
-        if (n < kopf.size()) {
-            k.art = Kopf::Fehlt;
-            return;
-        }
-        k = {Kopf::Passt, &g, element, wert, n};
-    };
     for (const Tastengruppe &g : tastengruppen()) {
         if (!stufeHat(g.feld, firmware))
             continue;
-        for (int element : gruppenElemente(g)) {
-            const QByteArray kopf = gruppenKopf(g, element);
-            if (g.art == Tastenart::Auswahl || g.art == Tastenart::Schalter) {
-                for (int w = 0; g.tasten[w]; ++w)
-                    vergleichen(g, element, kopf + g.tasten[w], w);
-            } else {
-                vergleichen(g, element, kopf, 0);
-            }
-            if (k.art == Kopf::Passt)
-                return k;
-        }
+        const Kopf z = kopfVergleichen(s, g);
+        if (z.art == Kopf::Passt)
+            return z;
+        if (z.art == Kopf::Fehlt)
+            k.art = Kopf::Fehlt;
     }
     return k;
 }

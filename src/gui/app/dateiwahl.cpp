@@ -63,13 +63,18 @@ void Dateiwahl::neuVorschlagen(const QString &kunde)
     m_name = pfad;
 }
 
-QString Dateiwahl::startOrdner() const
+QString Dateiwahl::zuletztOrdner() const
 {
     // A folder that does not exist (removed since, or a documents folder
     // never created) would end up in the dialog's name field.
     const QFileInfo zuletzt(QFileInfo(m_name).absolutePath());
-    if (!m_name.isEmpty() && zuletzt.isDir())
-        return zuletzt.absoluteFilePath();
+    return !m_name.isEmpty() && zuletzt.isDir() ? zuletzt.absoluteFilePath() : QString();
+}
+
+QString Dateiwahl::startOrdner() const
+{
+    if (const QString zuletzt = zuletztOrdner(); !zuletzt.isEmpty())
+        return zuletzt;
     const QDir programm(programmOrdner());
     if (!programmOrdner().isEmpty() && QFileInfo(programm.absolutePath()).isWritable()
         && !programm.entryList({QStringLiteral("*.dat")}, QDir::Files).isEmpty())

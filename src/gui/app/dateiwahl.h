@@ -24,6 +24,8 @@ public:
     // The folder of the file chosen last while it exists; else the program
     // folder when it holds settings files and can be written; else home.
     QString startOrdner() const;
+    // Only the first of these: empty while no file was chosen.
+    QString zuletztOrdner() const;
 
 private:
     QString m_name;

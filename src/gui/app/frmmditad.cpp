@@ -13,6 +13,7 @@
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "gui/overview/frmausgabe.h"
+#include "gui/register/registerstatus.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -107,6 +108,17 @@ frmMDITAD::frmMDITAD(QWidget *parent) : QMainWindow(parent)
     SizeMe();
     statusZeigen();
     connect(&zustand(), &Zustand::geaendert, this, &frmMDITAD::statusZeigen);
+    auto *register_ = new Registerstatus(this);
+    const auto registerZeigen = [this](const QString &text) {
+        lblRegister->setText(text);
+        lblRegister->setAccessibleName(text);
+        lblRegister->setVisible(!text.isEmpty());
+        // Whole, as every field of the bars: the window grows for it.
+        lblRegister->setMinimumWidth(text.isEmpty() ? 0 : lblRegister->sizeHint().width());
+        SizeMe();
+    };
+    connect(register_, &Registerstatus::geaendert, this, registerZeigen);
+    registerZeigen(register_->text());
     uebersichtAnlegen();
 }
 

@@ -7,6 +7,8 @@
 #include "gui/common/bildknopf.h"
 #include "dateiwahl.h"
 #include "gui/common/hauptfenster.h"
+#include "core/datenbank/geoeffnet.h"
+#include "gui/register/frmanlagen.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -50,9 +52,12 @@ public:
 
     // The commands of the menus and buttons (hauptbefehle.cpp).
     void mnuLoad_Click();
+    void mnuAnlagen_Click();
     void mnuSave_Click();
     void mnuVergleichen_Click();
     void mnuSicherungen_Click();
+    void mnuRegisterwahl_Click();
+    void mnuVerlauf_Click();
     // Loads a known file as Load does (also the command line): DateiLaden
     // with the level query of the link, the path in the status field, the
     // notice of values brought into range; false when the file was refused.
@@ -75,7 +80,7 @@ public:
 
     // Controls, named as the program names them.
     QFrame *picMenu = nullptr;
-    BildKnopf *picOpen = nullptr, *picSave = nullptr, *picPrint = nullptr, *picPrintGr = nullptr,
+    BildKnopf *picOpen = nullptr, *picAnlagen = nullptr, *picSave = nullptr, *picPrint = nullptr, *picPrintGr = nullptr,
               *picExit = nullptr, *picP2A = nullptr, *picRemote = nullptr, *picA2P = nullptr,
               *picKunde = nullptr, *picPruefen = nullptr;
     QLineEdit *txtBezeichnung = nullptr;
@@ -89,7 +94,7 @@ public:
     QMenu *mnuDatei = nullptr, *mnuDruck = nullptr, *mnuVorschau = nullptr, *mnuTAD = nullptr, *mnuTelefon = nullptr,
           *mnuMeldungen = nullptr, *mnuDaten = nullptr, *mnuEinstell = nullptr, *mnuLanguage = nullptr,
           *mnuHelp = nullptr;
-    QAction *mnuLoad = nullptr, *mnuSave = nullptr, *mnuKunden = nullptr, *mnuPFont = nullptr,
+    QAction *mnuLoad = nullptr, *mnuAnlagen = nullptr, *mnuSave = nullptr, *mnuKunden = nullptr, *mnuPFont = nullptr,
             *mnuDruckGrafik = nullptr, *mnuDruckText = nullptr, *mnuVorschauGrafik = nullptr,
             *mnuVorschauText = nullptr, *mnuEnd = nullptr,
             *mnuTelefonanschluss = nullptr, *mnuTelefonnummern = nullptr, *mnuRelais = nullptr,
@@ -97,8 +102,10 @@ public:
             *mnuCodes = nullptr, *mnuSend = nullptr, *mnuRemote = nullptr, *mnuReceive = nullptr,
             *mnuPort = nullptr, *mnuQuickInfo = nullptr, *mnuDeutsch = nullptr, *mnuEnglisch = nullptr,
             *mnuHolland = nullptr, *mnuHelpWin = nullptr, *mnuHelpInh = nullptr, *mnuHelpSeek = nullptr,
-            *mnuUeber = nullptr, *mnuVergleichen = nullptr, *mnuSicherungen = nullptr, *mnuPruefen = nullptr,
-            *mnuPruefungDrucken = nullptr;
+            *mnuUeber = nullptr, *mnuVergleichen = nullptr, *mnuSicherungen = nullptr, *mnuVerlauf = nullptr, *mnuPruefen = nullptr,
+            *mnuPruefungDrucken = nullptr, *mnuRegisterwahl = nullptr;
+    // The status bar's line about a firm's register (hidden while all is well).
+    QLabel *lblRegister = nullptr;
 
     QList<BildKnopf *> knoepfe() const { return m_knoepfe; }
 
@@ -126,12 +133,24 @@ private:
     void mitSchnittstelle(const std::function<void()> &arbeit);
     bool ungespeichertePruefen();
     bool offenenDialogVerlassen();
+    // The register's "Neu": a fresh record saved as a new file in ordner.
+    bool neueAnlage(const QString &ordner);
+    // The record now belongs to the file aktuelleDatei() (loaded, saved,
+    // made; none: a backup): the register is told, and who else has it
+    // open is said.
+    void anlageGeoeffnet();
+    // A backup loaded as Load does (after the question about unsaved
+    // changes), and Save then offers a new file, never the backup.
+    bool sicherungLaden(const QString &pfad);
+    // What the register and the history ask of this window.
+    Anlagenbefehle anlagenbefehle(bool *neu);
 
     QList<BildKnopf *> m_knoepfe;
     QMdiSubWindow *m_uebersicht = nullptr;
     Dateiwahl m_dateiwahl;
     int m_sanduhr = 0;
     QSize m_bereichBedarf;   // what an open editor needs of the client area
+    Anwesenheit m_anwesenheit;
 };
 
 } // namespace tad::ui

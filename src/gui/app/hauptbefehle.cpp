@@ -13,21 +13,31 @@
 #include "gui/link/frmsend.h"
 #include "gui/link/linkbefehle.h"
 #include "gui/print/druckbefehle.h"
+#include "gui/editors/editoren.h"
+#include "gui/register/frmanlagen.h"
+#include "gui/register/frmverlauf.h"
+#include "gui/register/frmregisterwahl.h"
 #include "gui/remote/fernprogrammierung.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/feldgrenzen.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
+#include "core/model/werkscode.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 
 namespace tad::ui {
 
 namespace {
+constexpr int kNeueAnlage = 4570, kKeineDatei = 4684;
+
 // A box of the main window's own, under the program title.
 Antwort melden(QWidget *fenster, Symbol symbol, const QString &text, Knoepfe knoepfe = Knoepfe::Ok)
 {
@@ -63,6 +73,79 @@ bool frmMDITAD::dateiLaden(const QString &pfad)
     // Values no unit takes were brought into range: the user checks them.
     if (!e.korrekturen.isEmpty())
         melden(this, Symbol::Ausrufezeichen, meldungKorrigiert(e.korrekturen));
+    anlageGeoeffnet();
+    return true;
+}
+
+void frmMDITAD::anlageGeoeffnet()
+{
+    const QList<Oeffnung> andere = m_anwesenheit.oeffnen(aktuelleDatei());
+    if (andere.isEmpty())
+        return;
+    QStringList zeilen;
+    for (const Oeffnung &o : andere)
+        zeilen << oeffnungText(o);
+    zeilen << QString() << LadeText(text::AnlageSchonGeoeffnetRat);
+    Meldung m;
+    m.symbol = Symbol::Information;
+    m.titel = LadeText(text::AnlageSchonGeoeffnetTitel);
+    m.text = zeilen.join(QLatin1Char('\n'));
+    meldung(this, m);
+}
+
+void frmMDITAD::mnuRegisterwahl_Click()
+{
+    TipAus();
+    RegisterwahlZeigen();
+}
+
+Anlagenbefehle frmMDITAD::anlagenbefehle(bool *neu)
+{
+    Anlagenbefehle befehle;
+    befehle.oeffnen = [this](const QString &pfad) { return ungespeichertePruefen() && dateiLaden(pfad); };
+    befehle.neu = [this, neu](const QString &ordner) { return *neu = neueAnlage(ordner); };
+    befehle.standOeffnen = [this](const QString &pfad) { return sicherungLaden(pfad); };
+    return befehle;
+}
+
+void frmMDITAD::mnuAnlagen_Click()
+{
+    TipAus();
+    bool neu = false;
+    const Anlagenbefehle befehle = anlagenbefehle(&neu);
+    // The folder of the last file loaded while the settings name none.
+    const QString ersatz = aktuelleDatei().isEmpty() ? m_dateiwahl.zuletztOrdner()
+                                                      : QFileInfo(aktuelleDatei()).absolutePath();
+    {
+        frmAnlagen dlg(this, befehle, ersatz);
+        ueberHauptfensterMitte(dlg);
+        if (dlg.exec() != QDialog::Accepted)
+            return;
+    }
+    // A new installation begins with its customer.
+    if (neu)
+        EditorZeigen(Editor::Kundendaten);
+}
+
+bool frmMDITAD::neueAnlage(const QString &ordner)
+{
+    if (!ungespeichertePruefen())
+        return false;
+    Dateiwahl wahl = m_dateiwahl;
+    wahl.gewaehlt(QDir(ordner).filePath(LadeText(kNeueAnlage) + QStringLiteral(".dat")));
+    wahl.neuVorschlagen(LadeText(kNeueAnlage));
+    const std::optional<QString> pfad = wahl.speichern(this);
+    if (!pfad)
+        return false;
+    DatenStandard();
+    QString fehler;
+    if (!DateiSpeichern(*pfad, &fehler)) {
+        dateiFehlerZeigen(this, meldungSchreibfehler(*pfad, fehler));
+        return false;
+    }
+    m_dateiwahl = wahl;
+    txtStatus->setText(*pfad);
+    anlageGeoeffnet();
     return true;
 }
 
@@ -85,8 +168,13 @@ void frmMDITAD::mnuSicherungen_Click()
             return;
         pfad = dlg.gewaehlt();
     }
+    sicherungLaden(pfad);
+}
+
+bool frmMDITAD::sicherungLaden(const QString &pfad)
+{
     if (!ungespeichertePruefen())
-        return;
+        return false;
     // Loaded as Load does, but Save offers neither the backup nor the file
     // loaded before (another customer's, perhaps): a new one named after
     // the backup's customer.
@@ -96,8 +184,23 @@ void frmMDITAD::mnuSicherungen_Click()
     if (geladen) {
         // The record has no file of its own: the journal names none for it.
         dateiVergessen();
+        anlageGeoeffnet();
         m_dateiwahl.neuVorschlagen(Daten.KdBezeichnung.trimmed());
     }
+    return geladen;
+}
+
+void frmMDITAD::mnuVerlauf_Click()
+{
+    TipAus();
+    if (aktuelleDatei().isEmpty()) {
+        melden(this, Symbol::Information, LadeText(kKeineDatei));
+        return;
+    }
+    bool neu = false;
+    frmVerlauf dlg(this, aktuelleDatei(), anlagenbefehle(&neu));
+    ueberHauptfensterMitte(dlg);
+    dlg.exec();
 }
 
 void frmMDITAD::mnuSave_Click()
@@ -123,6 +226,7 @@ bool frmMDITAD::speichern()
     QString fehler;
     if (DateiSpeichern(*pfad, &fehler)) {
         txtStatus->setText(*pfad);
+        anlageGeoeffnet();
         return true;
     }
     dateiFehlerZeigen(this, meldungSchreibfehler(*pfad, fehler));

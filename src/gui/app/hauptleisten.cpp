@@ -8,6 +8,7 @@
 #include "gui/editors/editoren.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -120,6 +121,7 @@ void frmMDITAD::werkzeugleisteAnlegen()
     };
     const Eintrag eintraege[] = {
         {&picOpen, "picOpen", "picOpen", 40, [this] { mnuLoad_Click(); }, false},
+        {&picAnlagen, "picAnlagen", "picAnlagen", 4540, [this] { mnuAnlagen_Click(); }, false},
         {&picSave, "picSave", "picSave", 50, [this] { mnuSave_Click(); }, true},
         {&picPrint, "picPrint", "picPrint", 80, [this] { mnuDruckText_Click(); }, false},
         {&picPrintGr, "picPrintGr", "picPrint", 70, [this] { mnuDruckGrafik_Click(); }, true},
@@ -185,6 +187,10 @@ void frmMDITAD::statusleisteAnlegen()
     for (QLabel *l : {imgPhone, imgNoPhone})
         new Klick(l, [] { EditorZeigen(Editor::Scall); }, 965);
     imgPhone->hide();
+    lblRegister = new QLabel(Picture1);
+    lblRegister->setObjectName(QStringLiteral("lblRegister"));
+    lblRegister->setTextFormat(Qt::PlainText);
+    lblRegister->hide();
     lay->addWidget(Image2);
     lay->addWidget(txtCOM);
     lay->addSpacing(6);
@@ -195,6 +201,7 @@ void frmMDITAD::statusleisteAnlegen()
     lay->addSpacing(6);
     lay->addWidget(Image4);
     lay->addWidget(txtStatus, 1);
+    lay->addWidget(lblRegister);
     lay->addWidget(imgPhone);
     lay->addWidget(imgNoPhone);
 }
@@ -224,9 +231,11 @@ void frmMDITAD::menuesAnlegen()
 
     mnuDatei = menue(nullptr, 30);
     mnuLoad = eintrag(mnuDatei, 40, [this] { mnuLoad_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_L));
+    mnuAnlagen = eintrag(mnuDatei, 4540, [this] { mnuAnlagen_Click(); });
     mnuSave = eintrag(mnuDatei, 50, [this] { mnuSave_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuVergleichen = eintrag(mnuDatei, 9850, [this] { mnuVergleichen_Click(); });
     mnuSicherungen = eintrag(mnuDatei, 9860, [this] { mnuSicherungen_Click(); });
+    mnuVerlauf = eintrag(mnuDatei, 4670, [this] { mnuVerlauf_Click(); });
     mnuDatei->addSeparator();
     mnuKunden = eintrag(mnuDatei, 60, editor(Editor::Kundendaten));
     mnuDatei->addSeparator();
@@ -264,6 +273,7 @@ void frmMDITAD::menuesAnlegen()
 
     mnuEinstell = menue(nullptr, 400);
     mnuPort = eintrag(mnuEinstell, 410, [this] { mnuPort_Click(); });
+    mnuRegisterwahl = eintrag(mnuEinstell, 4730, [this] { mnuRegisterwahl_Click(); });
     mnuQuickInfo = eintrag(mnuEinstell, 420, [this] { mnuQuickInfo_Click(); });
     mnuQuickInfo->setCheckable(true);
     mnuLanguage = menue(mnuEinstell, 0);
@@ -293,24 +303,25 @@ void frmMDITAD::Language_Update()
     const struct {
         QAction *a;
         int n;
-    } eintraege[] = {{mnuLoad, 101}, {mnuSave, 102}, {mnuDruckGrafik, 104}, {mnuDruckText, 105},
+    } eintraege[] = {{mnuLoad, 101}, {mnuAnlagen, 4540}, {mnuSave, 102}, {mnuDruckGrafik, 104}, {mnuDruckText, 105},
                      {mnuVorschauGrafik, 104}, {mnuVorschauText, 105},
                      {mnuEnd, 106}, {mnuKunden, 120}, {mnuTelefonanschluss, 142}, {mnuTelefonnummern, 143},
                      {mnuRelais, 144}, {mnuZeiten, 145}, {mnuAlarmschleifen, 146}, {mnuTexte, 148},
                      {mnuScall, 149}, {mnuCodes, 150}, {mnuSend, 161}, {mnuRemote, 162},
                      {mnuReceive, 163}, {mnuPort, 181}, {mnuQuickInfo, 182}, {mnuDeutsch, 184},
-                     {mnuEnglisch, 185}, {mnuHolland, 186}, {mnuUeber, 210}, {mnuVergleichen, 9887}, {mnuSicherungen, 9888},
+                     {mnuEnglisch, 185}, {mnuHolland, 186}, {mnuUeber, 210}, {mnuVergleichen, 9887}, {mnuSicherungen, 9888}, {mnuVerlauf, 4670},
                      {mnuPruefen, 9931}, {mnuPruefungDrucken, 9987}};
     for (const auto &e : eintraege)
         e.a->setText(LadeText(e.n));
     mnuPFont->setText(LadeText(9540));
+    mnuRegisterwahl->setText(LadeText(text::MenueRegisterwahl));
     mnuHelpWin->setText(LadeText(9541));
     mnuHelpInh->setText(LadeText(9542));
     mnuHelpSeek->setText(LadeText(9543));
     const struct {
         QWidget *w;
         int n;
-    } tipps[] = {{picOpen, 500}, {picSave, 510}, {picPrint, 520}, {picPrintGr, 530}, {picExit, 540},
+    } tipps[] = {{picOpen, 500}, {picAnlagen, 4565}, {picSave, 510}, {picPrint, 520}, {picPrintGr, 530}, {picExit, 540},
                  {picP2A, 550}, {picRemote, 560}, {picA2P, 570}, {picKunde, 580}, {Image1, 580}, {picPruefen, 9932},
                  {txtCOM, 582}, {imgPhone, 584}, {imgNoPhone, 584}};
     for (const auto &t : tipps)

@@ -281,7 +281,7 @@ void frmEinstellungenPruefen::editorOeffnen()
     const int r = lstBefunde->currentRow();
     if (r < 0 || r >= m_befunde.size())
         return;
-    if (const std::optional<Editor> e = editorFuer(m_befunde.at(r).feld.feld->name))
+    if (const std::optional<Editor> e = editorFuer(*m_befunde.at(r).feld.feld))
         editorVorne(*e, lstBefunde);
 }
 
@@ -291,7 +291,7 @@ void frmEinstellungenPruefen::ablaufEditorOeffnen()
     if (r < 0 || r >= m_aussagen.size())
         return;
     if (const std::optional<FeldElement> f = m_aussagen.at(r).feld())
-        if (const std::optional<Editor> e = editorFuer(f->feld->name))
+        if (const std::optional<Editor> e = editorFuer(*f->feld))
             editorVorne(*e, lstAblauf);
 }
 

@@ -54,6 +54,14 @@ public:
     virtual void druckvorschau(QWidget *, QPrinter *, const std::function<void(QPrinter *)> &) {}
     // Font choice (size fixed at 10 pt); nothing when cancelled.
     virtual std::optional<QString> schriftWahl(QWidget *eltern, const QString &start) = 0;
+    // A folder chosen in the folder dialog, starting at start; nothing when
+    // cancelled. A fake that is never asked for one need not answer.
+    virtual std::optional<QString> ordnerWaehlen(QWidget *, const QString &, const QString &) { return std::nullopt; }
+    // Shows the folder in the desktop's file manager.
+    virtual void ordnerZeigen(const QString &) {}
+    // A password, typed hidden; nothing when cancelled. text may hold a
+    // server's message: it is shown as plain text.
+    virtual std::optional<QString> passwort(QWidget *, const QString &, const QString &) { return std::nullopt; }
     virtual void hilfeThema(int thema) = 0;
     virtual void hilfeInhalt() = 0;
     virtual void hilfeSuche() = 0;

@@ -3,6 +3,9 @@
 #include "core/model/stringtabelle.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QInputDialog>
+#include <QLabel>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -18,6 +21,7 @@
 #include <QTimer>
 #include <QPushButton>
 #include <QScreen>
+#include <QUrl>
 
 namespace tad::ui {
 
@@ -104,6 +108,29 @@ std::optional<QString> EchteDialoge::dateiOeffnen(QWidget *eltern, const DateiDi
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return std::nullopt;
     return dlg.selectedFiles().constFirst();
+}
+
+std::optional<QString> EchteDialoge::ordnerWaehlen(QWidget *eltern, const QString &titel, const QString &start)
+{
+    const QString ordner = QFileDialog::getExistingDirectory(eltern, titel, start);
+    return ordner.isEmpty() ? std::nullopt : std::optional<QString>(ordner);
+}
+
+void EchteDialoge::ordnerZeigen(const QString &ordner) { QDesktopServices::openUrl(QUrl::fromLocalFile(ordner)); }
+
+std::optional<QString> EchteDialoge::passwort(QWidget *eltern, const QString &titel, const QString &text)
+{
+    QInputDialog dlg(eltern);
+    dlg.setWindowTitle(titel);
+    dlg.setLabelText(text);
+    dlg.setTextEchoMode(QLineEdit::Password);
+    dlg.setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+    // The server's message comes from outside: never markup.
+    for (QLabel *l : dlg.findChildren<QLabel *>())
+        l->setTextFormat(Qt::PlainText);
+    if (dlg.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dlg.textValue();
 }
 
 std::optional<QString> EchteDialoge::dateiSpeichern(QWidget *eltern, const DateiDialog &d)

@@ -18,6 +18,9 @@ public:
     bool druckerWahl(QWidget *eltern, QPrinter *drucker, const QString &pdfDatei) override;
     void druckvorschau(QWidget *eltern, QPrinter *drucker, const std::function<void(QPrinter *)> &zeichnen) override;
     std::optional<QString> schriftWahl(QWidget *eltern, const QString &start) override;
+    std::optional<QString> ordnerWaehlen(QWidget *eltern, const QString &titel, const QString &start) override;
+    void ordnerZeigen(const QString &ordner) override;
+    std::optional<QString> passwort(QWidget *eltern, const QString &titel, const QString &text) override;
     void hilfeThema(int thema) override;
     void hilfeInhalt() override;
     void hilfeSuche() override;

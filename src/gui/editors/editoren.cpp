@@ -10,27 +10,32 @@
 #include "frmtexte.h"
 #include "frmzeiten.h"
 
-using namespace Qt::Literals::StringLiterals;
+#include <QHash>
+
+#include <memory>
 
 namespace tad::ui {
+
+namespace {
+template <class T> EditorEintrag zeile(Editor e)
+{
+    return {e, editorOeffnen<T>, []() -> EditorFenster * { return new T; }};
+}
+} // namespace
 
 const QList<EditorEintrag> &editorTabelle()
 {
     using E = Editor;
     static const QList<EditorEintrag> tabelle = {
-        {E::Telefonanschluss, editorOeffnen<frmTelefonanschluss>,
-         {u"Waehlverfahren"_s, u"Waehlart"_s, u"Rufannahme"_s, u"RufannahmeRufe"_s, u"Wahlwiederholung"_s, u"Waehlpause"_s}},
-        {E::Rufnummern, editorOeffnen<frmRufnummern>, {u"Rufnummer"_s, u"Nummernzuordnung"_s}},
-        {E::Relais, editorOeffnen<frmRelais>, {u"Relais1"_s, u"Relais2"_s}},
-        {E::Zeiten, editorOeffnen<frmZeiten>,
-         {u"Alarmdauer"_s, u"Scharfschaltverz"_s, u"Netzausfallverz"_s, u"Ausloeseverz"_s, u"ImpulsdauerR2"_s}},
-        {E::Alarmschleifen, editorOeffnen<frmAlarmschleifen>, {u"Schleifenmodus"_s, u"Ausloesung"_s}},
-        {E::Texte, editorOeffnen<frmTexte>, {u"Haupttext"_s, u"Schleifentext"_s}},
-        {E::Scall, editorOeffnen<frmScall>, {u"Nachricht"_s, u"ScharfMeldung"_s}},
-        {E::Codes, editorOeffnen<frmCodes>, {u"Aktivierungscode"_s, u"Bestaetigungscode"_s, u"CodeNeu"_s, u"CodeAlt"_s}},
-        {E::Kundendaten, editorOeffnen<frmKundenDaten>,
-         {u"KdBezeichnung"_s, u"KdFirma"_s, u"KdAbteilung"_s, u"KdName"_s, u"KdVorname"_s, u"KdStrasse"_s, u"KdPLZ"_s, u"KdOrt"_s,
-          u"KdTelefon"_s, u"KdFax"_s, u"KdTAD"_s, u"KdKommentar"_s}},
+        zeile<frmTelefonanschluss>(E::Telefonanschluss),
+        zeile<frmRufnummern>(E::Rufnummern),
+        zeile<frmRelais>(E::Relais),
+        zeile<frmZeiten>(E::Zeiten),
+        zeile<frmAlarmschleifen>(E::Alarmschleifen),
+        zeile<frmTexte>(E::Texte),
+        zeile<frmScall>(E::Scall),
+        zeile<frmCodes>(E::Codes),
+        zeile<frmKundenDaten>(E::Kundendaten),
     };
     return tabelle;
 }
@@ -42,11 +47,22 @@ void EditorZeigen(Editor e)
             z.zeigen();
 }
 
-std::optional<Editor> editorFuer(const char *feld)
+QList<const Feld *> editorFelder(Editor e)
 {
-    const QString name = QString::fromLatin1(feld);
+    static QHash<Editor, QList<const Feld *>> gelernt;
+    if (!gelernt.contains(e))
+        for (const EditorEintrag &z : editorTabelle())
+            if (z.art == e) {
+                const std::unique_ptr<EditorFenster> dlg(z.bauen());
+                gelernt.insert(e, dlg->felder());
+            }
+    return gelernt.value(e);
+}
+
+std::optional<Editor> editorFuer(const Feld &f)
+{
     for (const EditorEintrag &z : editorTabelle())
-        if (z.felder.contains(name))
+        if (editorFelder(z.art).contains(&f))
             return z.art;
     return std::nullopt;
 }

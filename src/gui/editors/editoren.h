@@ -4,11 +4,12 @@
 // overview's elements all open a dialog through EditorZeigen.
 //
 // Adding a dialog: write its class in this folder on the editor frame
-// (editorfenster.h) and put editorOeffnen<frmXxx> into its row in
-// editoren.cpp.
+// (editorfenster.h) and give it its row in editoren.cpp; the fields it
+// edits come from its bound controls.
+
+#include "core/model/feldtabelle.h"
 
 #include <QList>
-#include <QStringList>
 
 #include <optional>
 
@@ -18,10 +19,12 @@ enum class Editor {
     Telefonanschluss, Rufnummern, Relais, Zeiten, Alarmschleifen, Texte, Scall, Codes, Kundendaten
 };
 
+class EditorFenster;
+
 struct EditorEintrag {
     Editor art;
-    void (*zeigen)();     // opens the dialog
-    QStringList felder;   // the record's fields it edits (names of the field table)
+    void (*zeigen)();          // opens the dialog
+    EditorFenster *(*bauen)(); // builds it, not shown
 };
 
 const QList<EditorEintrag> &editorTabelle();
@@ -30,8 +33,12 @@ const QList<EditorEintrag> &editorTabelle();
 // itself). Nothing while a dialog has no row function yet.
 void EditorZeigen(Editor e);
 
-// The dialog that edits the field of that name (the armed state has none:
-// the status bar switches it).
-std::optional<Editor> editorFuer(const char *feld);
+// The record's fields the dialog edits (EditorFenster::felder), learnt once
+// from the dialog built and not shown.
+QList<const Feld *> editorFelder(Editor e);
+
+// The dialog that edits the field (the armed state has none: the status
+// bar switches it).
+std::optional<Editor> editorFuer(const Feld &f);
 
 } // namespace tad::ui

@@ -147,6 +147,15 @@ QList<Feldbindung *> EditorFenster::bindungen() const
     return alle;
 }
 
+QList<const Feld *> EditorFenster::felder() const
+{
+    QList<const Feld *> alle = geschrieben();
+    for (const Feldbindung *b : bindungen())
+        if (!alle.contains(b->gebunden().feld))
+            alle << b->gebunden().feld;
+    return alle;
+}
+
 void EditorFenster::laden()
 {
     for (Feldbindung *b : bindungen())

@@ -20,7 +20,8 @@
 //                                                // check shows its message, focuses
 //                                                // the field and returns false
 //       void schreiben(TADDaten &d) const override;   // optional: fields no bound
-//                                                     // control holds
+//                                                     // control holds,
+//       QList<const Feld *> geschrieben() const override; // and which they are
 //   };
 //
 // and opens with editorOeffnen<frmRelais>(). Controls bound to a field,
@@ -29,7 +30,7 @@
 // rahmen(), hinweisPanel(), zeichenFiltern(), beschriften() of
 // editorhelfer.h.
 
-#include "core/model/taddaten.h"
+#include "core/model/feldtabelle.h"
 #include "gui/common/hauptfenster.h"
 
 #include <QList>
@@ -62,6 +63,10 @@ public:
     // Closes without writing (Cancel, the close box).
     void schliessen();
 
+    // The record's fields the dialog edits: those of its bound controls and
+    // those its schreiben() writes.
+    QList<const Feld *> felder() const;
+
     // The size that shows every control and text of the dialog uncut.
     QSize bedarf() const;
 
@@ -74,8 +79,9 @@ protected:
     void laden();
 
     virtual bool pruefen() { return true; }
-    // The dialog's fields that no bound control holds.
+    // The dialog's fields that no bound control holds, and which they are.
     virtual void schreiben(TADDaten &) const {}
+    virtual QList<const Feld *> geschrieben() const { return {}; }
 
     void keyPressEvent(QKeyEvent *e) override;
 

@@ -169,4 +169,9 @@ void frmCodes::schreiben(TADDaten &d) const
         d.CodeAlt = txtPinAlt->text();   // empty: padded with blanks
 }
 
+QList<const Feld *> frmCodes::geschrieben() const
+{
+    return felderVon(&TADDaten::Aktivierungscode, &TADDaten::Bestaetigungscode, &TADDaten::CodeNeu, &TADDaten::CodeAlt);
+}
+
 } // namespace tad::ui

@@ -36,6 +36,7 @@ private:
     void wiederholungAnpassen();
     bool pruefen() override;
     void schreiben(TADDaten &d) const override;
+    QList<const Feld *> geschrieben() const override;
 };
 
 } // namespace tad::ui

@@ -53,4 +53,12 @@ void frmKundenDaten::schreiben(TADDaten &d) const
         feldTextSetzen(d, kundenfeld(i), 0, ohneRandLeer(txtkunden[i]->text()));
 }
 
+QList<const Feld *> frmKundenDaten::geschrieben() const
+{
+    QList<const Feld *> alle;
+    for (int i = 0; i < kFelder; ++i)
+        alle << &kundenfeld(i);
+    return alle;
+}
+
 } // namespace tad::ui

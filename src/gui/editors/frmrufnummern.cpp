@@ -213,4 +213,9 @@ void frmRufnummern::schreiben(TADDaten &d) const
         d.Rufnummer(i) = ohneRandLeer(txtNummer[i]->text());
 }
 
+QList<const Feld *> frmRufnummern::geschrieben() const
+{
+    return felderVon(&TADDaten::Rufnummer);
+}
+
 } // namespace tad::ui

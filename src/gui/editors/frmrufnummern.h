@@ -33,6 +33,7 @@ public:
 
 private:
     void schreiben(TADDaten &d) const override;
+    QList<const Feld *> geschrieben() const override;
     void nummerGeaendert(int i);
     void markeGeklickt(int i);
     void faerben();

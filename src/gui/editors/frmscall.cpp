@@ -64,4 +64,9 @@ void frmScall::schreiben(TADDaten &d) const
     d.Nachricht = txtScall->text();
 }
 
+QList<const Feld *> frmScall::geschrieben() const
+{
+    return felderVon(&TADDaten::Nachricht);
+}
+
 } // namespace tad::ui

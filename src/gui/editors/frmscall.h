@@ -25,6 +25,7 @@ public:
 
 private:
     void schreiben(TADDaten &d) const override;
+    QList<const Feld *> geschrieben() const override;
 };
 
 } // namespace tad::ui

@@ -197,4 +197,9 @@ void frmTexte::schreiben(TADDaten &d) const
     d.Haupttext = haupttextSpeichern(m_liste.nummern(), gWortHaupt);
 }
 
+QList<const Feld *> frmTexte::geschrieben() const
+{
+    return felderVon(&TADDaten::Haupttext);
+}
+
 } // namespace tad::ui

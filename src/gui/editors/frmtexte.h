@@ -41,6 +41,7 @@ public:
 
 private:
     void schreiben(TADDaten &d) const override;
+    QList<const Feld *> geschrieben() const override;
     void hinzufuegen();
     void entfernen();
     // Shows the list, its selection, the button states and the preview.

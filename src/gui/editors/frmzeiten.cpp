@@ -22,18 +22,20 @@ frmZeiten::frmZeiten() : EditorFenster(QStringLiteral("frmZeiten"), kTitel, kHil
     auto *raster = new QGridLayout;
     raster->setSpacing(12);
     // One frame with one pair, captioned by the field's own caption.
-    auto einzeln = [this](int k, const Feld &f, const QString &name) {
+    auto einzeln = [this](int k, const Feld &f, const QString &txt, const QString &hsb) {
         fraTime[k] = rahmen(QStringLiteral("fraTime_%1").arg(k), f.text, this);
-        auto *p = new Wertepaar(f, 0, QStringLiteral("txt") + name, QStringLiteral("hsb") + name, fraTime[k]);
+        auto *p = new Wertepaar(f, 0, txt, hsb, fraTime[k]);
         p->beschriften(ohneKuerzel(fraTime[k]->title()));
         (new QVBoxLayout(fraTime[k]))->addWidget(p);
         return p;
     };
-    Alarmdauer = einzeln(0, feldVon(&TADDaten::Alarmdauer), QStringLiteral("Alarmdauer"));
+    Alarmdauer =
+        einzeln(0, feldVon(&TADDaten::Alarmdauer), QStringLiteral("txtAlarmdauer"), QStringLiteral("hsbAlarmdauer"));
     Scharfschaltverzoegerung =
-        einzeln(1, feldVon(&TADDaten::Scharfschaltverz), QStringLiteral("Scharfschaltverzoegerung"));
-    Netzmeldeverzoegerung =
-        einzeln(2, feldVon(&TADDaten::Netzausfallverz), QStringLiteral("Netzmeldeverzoegerung"));
+        einzeln(1, feldVon(&TADDaten::Scharfschaltverz), QStringLiteral("txtScharfschaltverzoegerung"),
+                QStringLiteral("hsbScharfschaltverzoegerung"));
+    Netzmeldeverzoegerung = einzeln(2, feldVon(&TADDaten::Netzausfallverz), QStringLiteral("txtNetzmeldeverzoegerung"),
+                                    QStringLiteral("hsbNetzmeldeverzoegerung"));
 
     const Feld &verz = feldVon(&TADDaten::Ausloeseverz);
     fraTime[3] = rahmen(QStringLiteral("fraTime_3"), verz.text, this);
@@ -48,7 +50,7 @@ frmZeiten::frmZeiten() : EditorFenster(QStringLiteral("frmZeiten"), kTitel, kHil
         schleifen->addWidget(lblTime[i - 1], i - 1, 0);
         schleifen->addWidget(Zeit[i], i - 1, 1);
     }
-    Impuls = einzeln(4, feldVon(&TADDaten::ImpulsdauerR2), QStringLiteral("Impuls"));
+    Impuls = einzeln(4, feldVon(&TADDaten::ImpulsdauerR2), QStringLiteral("txtImpuls"), QStringLiteral("hsbImpuls"));
 
     raster->addWidget(fraTime[0], 0, 0);
     raster->addWidget(fraTime[1], 1, 0);
@@ -65,7 +67,8 @@ frmZeiten::frmZeiten() : EditorFenster(QStringLiteral("frmZeiten"), kTitel, kHil
 
 QList<Wertepaar *> frmZeiten::paare() const
 {
-    return {Alarmdauer, Scharfschaltverzoegerung, Netzmeldeverzoegerung, Zeit[1], Zeit[2], Zeit[3], Impuls};
+    // Every pair of the dialog; the check's order picks them by their field.
+    return findChildren<Wertepaar *>();
 }
 
 bool frmZeiten::pruefen()

@@ -3,13 +3,11 @@
 #include "zeichnung.h"
 #include "core/model/feldanzeige.h"
 #include "core/model/stringtabelle.h"
+#include "gui/common/befundsymbol.h"
 #include "gui/common/quickinfo.h"
 
 #include <QMap>
 #include <QPainter>
-#include <QPainterPath>
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace tad::ui {
 
@@ -20,21 +18,33 @@ const QString kVorsilbe = QStringLiteral("imgBefund_");
 
 QString uebersichtElement(const FeldElement &e)
 {
-    static const QHash<QString, QString> einzeln = {
-        {u"Rufnummer"_s, u"lblTnummer"_s},       {u"Nummernzuordnung"_s, u"lblTnummer"_s},
-        {u"Nachricht"_s, u"lblScall"_s},         {u"Haupttext"_s, u"txtHauptText"_s},
-        {u"Schleifentext"_s, u"lblTextS"_s},     {u"Bestaetigungscode"_s, u"lblBestaetigungscode"_s},
-        {u"Aktivierungscode"_s, u"lblAktivierungscode"_s}, {u"ImpulsdauerR2"_s, u"lblImpuls"_s},
-        {u"Wahlwiederholung"_s, u"lblWait"_s},   {u"Waehlpause"_s, u"lblWait"_s},
-        {u"ScharfMeldung"_s, u"imgPhone"_s},     {u"Scharf"_s, u"txtScharf"_s},
+    using D = TADDaten;
+    struct Zeichenort {
+        const Feld &feld;
+        const char *element;
+        bool jeSchleife = false; // loop arrays: one element per loop, "element_N"
     };
-    // Loop arrays: one element per loop.
-    static const QHash<QString, const char *> jeSchleife = {
-        {u"Schleifenmodus"_s, "picSAlert"}, {u"Ausloeseverz"_s, "lblZeit"}, {u"Ausloesung"_s, "imgSImp"}};
-    const QString name = QString::fromLatin1(e.feld->name);
-    if (const auto i = jeSchleife.constFind(name); i != jeSchleife.constEnd())
-        return feldName(*i, e.index);
-    return einzeln.value(name);
+    static const Zeichenort orte[] = {
+        {feldVon(&D::Rufnummer), "lblTnummer"},
+        {feldVon(&D::Nummernzuordnung), "lblTnummer"},
+        {feldVon(&D::Nachricht), "lblScall"},
+        {feldVon(&D::Haupttext), "txtHauptText"},
+        {feldVon(&D::Schleifentext), "lblTextS"},
+        {feldVon(&D::Bestaetigungscode), "lblBestaetigungscode"},
+        {feldVon(&D::Aktivierungscode), "lblAktivierungscode"},
+        {feldVon(&D::ImpulsdauerR2), "lblImpuls"},
+        {feldVon(&D::Wahlwiederholung), "lblWait"},
+        {feldVon(&D::Waehlpause), "lblWait"},
+        {feldVon(&D::ScharfMeldung), "imgPhone"},
+        {feldVon(&D::Scharf), "txtScharf"},
+        {feldVon(&D::Schleifenmodus), "picSAlert", true},
+        {feldVon(&D::Ausloeseverz), "lblZeit", true},
+        {feldVon(&D::Ausloesung), "imgSImp", true},
+    };
+    for (const Zeichenort &o : orte)
+        if (&o.feld == e.feld)
+            return o.jeSchleife ? feldName(o.element, e.index) : QLatin1String(o.element);
+    return {};
 }
 
 Befundzeichen::Befundzeichen(const QString &element)
@@ -56,34 +66,7 @@ void Befundzeichen::setzen(Schwere s, const QString &bezeichnung, const QStringL
 void Befundzeichen::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal w = r.width();
-    QColor grund, zeichen = Qt::white;
-    QPainterPath umriss;
-    if (m_schwere == Schwere::Warnung) {
-        grund = QColor(0xf0, 0xb0, 0x00);
-        zeichen = Qt::black;
-        umriss.moveTo(r.center().x(), r.top());
-        umriss.lineTo(r.bottomRight());
-        umriss.lineTo(r.bottomLeft());
-        umriss.closeSubpath();
-    } else {
-        grund = m_schwere == Schwere::Fehler ? QColor(0xd0, 0x20, 0x20) : QColor(0x2a, 0x62, 0xb8);
-        umriss.addEllipse(r);
-    }
-    p.setPen(QPen(grund.darker(140), 1));
-    p.setBrush(grund);
-    p.drawPath(umriss);
-    // "!" for Fehler and Warnung, "i" for a Hinweis: a bar and a dot, no font needed.
-    p.setPen(Qt::NoPen);
-    p.setBrush(zeichen);
-    const qreal x = r.center().x(), b = w * 0.14;
-    const bool hinweis = m_schwere == Schwere::Hinweis;
-    const qreal oben = r.top() + w * (hinweis ? 0.45 : 0.3), unten = r.top() + w * (hinweis ? 0.8 : 0.64);
-    p.drawRect(QRectF(x - b / 2, oben, b, unten - oben));
-    const qreal punkt = hinweis ? r.top() + w * 0.28 : r.top() + w * 0.78;
-    p.drawEllipse(QPointF(x, punkt), b * 0.6, b * 0.6);
+    befundSymbolZeichnen(p, QRectF(rect()), m_schwere);
 }
 
 void befundeZeigen(Zeichnung *z, const QList<Befund> &befunde)

@@ -1,6 +1,6 @@
 #include "druckbefehle.h"
-#include "berichtseiten.h"
-#include "druckschrift.h"
+#include "gui/berichtseiten/berichtseiten.h"
+#include "gui/berichtseiten/druckschrift.h"
 #include "frmtextdruck.h"
 #include "core/check/einstellungspruefung.h"
 #include "core/model/ausgabeziel.h"

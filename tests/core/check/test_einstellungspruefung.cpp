@@ -213,14 +213,8 @@ private slots:
         TADDaten d = gesund();
         setzen(d, "Rufnummer(1)=; Rufnummer(2)=0421 9*; Scharf=1; Bestaetigungscode=g; CodeNeu=4729; Haupttext=255");
         for (const PruefRegel &r : pruefRegeln()) {
-            for (const char *name : r.liest)
-                QVERIFY2(feldNamens(QString::fromLatin1(name)), name);
-            for (const Fund &f : r.finden({d, vokabular(), 7, QString::fromLatin1(kWerkscode)})) {
-                const auto gelesen = std::find_if(r.liest.begin(), r.liest.end(), [&](const char *n) {
-                    return QByteArray(n) == f.feld.feld->name;
-                });
-                QVERIFY2(gelesen != r.liest.end(), qPrintable(f.text));
-            }
+            for (const Fund &f : r.finden({d, vokabular(), 7, QString::fromLatin1(kWerkscode)}))
+                QVERIFY2(r.liest.contains(f.feld.feld), qPrintable(f.text));
         }
     }
 

@@ -1,13 +1,18 @@
-// A second writer for the journal's tests: stores N entries in the database
-// file it is given, each through a connection of its own as a transfer
-// does, and prints each entry's id once it is committed.
+// A second writer for the journal's tests: stores N entries, each through
+// a connection of its own as a transfer does, and prints each entry's id
+// once it is stored.
 //
 //   journalschreiber DATEI N KENNUNG
+//
+// DATEI is an SQLite file, or "-": the register the program settings in
+// TAD_PROGRAMMORDNER choose, through the one call a transfer makes (for a
+// server: this machine's queue, then the server).
 
 #include "core/datenbank/journal.h"
+#include "core/datenbank/registerort.h"
+#include "core/model/programmeinstellungen.h"
 
 #include <QCoreApplication>
-#include <QTextStream>
 
 #include <cstdio>
 
@@ -17,7 +22,10 @@ int main(int argc, char **argv)
     const QStringList a = QCoreApplication::arguments();
     if (a.size() != 4)
         return 2;
-    const tad::Datenbankort ort{QStringLiteral("QSQLITE"), a.at(1)};
+    const bool einstellungen = a.at(1) == QLatin1String("-");
+    if (einstellungen)
+        tad::ProgrammPfadeSetzen(QString(), QStringLiteral("tad-remote"));
+    const tad::Datenbankort ort = einstellungen ? tad::registerOrt() : tad::sqliteOrt(a.at(1));
     const int anzahl = a.at(2).toInt();
     int fehler = 0;
     for (int i = 0; i < anzahl; ++i) {
@@ -27,9 +35,8 @@ int main(int argc, char **argv)
         u.datei = QStringLiteral("/anlagen/%1-%2.dat").arg(a.at(3)).arg(i % 10);
         u.bezeichnung = a.at(3);
         const tad::Journaleintrag e = tad::journaleintrag(u);
-        tad::Datenbank db(ort);
-        if (!db.bereit() || !tad::eintragSpeichern(db, e)) {
-            std::fprintf(stderr, "%s\n", qPrintable(db.meldung()));
+        if (const QString meldung = tad::eintragAblegen(e, ort); !meldung.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(meldung));
             ++fehler;
             continue;
         }

@@ -103,7 +103,7 @@ private slots:
     void init()
     {
         ordner = std::make_unique<QTemporaryDir>();
-        ort = {QStringLiteral("QSQLITE"), ordner->filePath(QStringLiteral("daten/register.sqlite"))};
+        ort = sqliteOrt(ordner->filePath(QStringLiteral("daten/register.sqlite")));
         Datenbank::wartezeitSetzen(3000);
     }
 
@@ -186,7 +186,9 @@ private slots:
 
     void keinTreiber()
     {
-        Datenbank db({QStringLiteral("QKEINTREIBER"), ort.datei});
+        Datenbankort ohne = ort;
+        ohne.treiber = QStringLiteral("QKEINTREIBER");
+        Datenbank db(ohne);
         QCOMPARE(db.status(), DatenbankStatus::KeinTreiber);
         QVERIFY(db.meldung().contains(QLatin1String("QKEINTREIBER")));
         QVERIFY(!QFile::exists(ort.datei));
@@ -284,7 +286,7 @@ private slots:
     void nichtZuOeffnen()
     {
         schreiben(ordner->filePath(QStringLiteral("datei")), "x");
-        const Datenbankort falsch{QStringLiteral("QSQLITE"), ordner->filePath(QStringLiteral("datei/register.sqlite"))};
+        const Datenbankort falsch = sqliteOrt(ordner->filePath(QStringLiteral("datei/register.sqlite")));
         Datenbank db(falsch);
         QVERIFY(!db.bereit());
         QCOMPARE(db.status(), DatenbankStatus::NichtZuOeffnen);

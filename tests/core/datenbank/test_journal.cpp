@@ -3,6 +3,8 @@
 // processes lose nothing, also when one of them is killed mid-write.
 
 #include "baupfad.h"
+#include "testserver.h"
+#include "core/datenbank/abgleich.h"
 #include "core/datenbank/journal.h"
 
 #include <QFile>
@@ -56,6 +58,33 @@ class TestJournal : public QObject {
     Datenbankort ort;
     QString pfad(const char *name) const { return ordner->filePath(QString::fromLatin1(name)); }
 
+    // A writer: on SQLite at the database file; against a server as a
+    // program on a machine of its own (its own folder, settings and queue).
+    void schreiberStarten(QProcess &p, int anzahl, const QString &kennung)
+    {
+        if (!ort.istServer()) {
+            p.start(bauPfad(JOURNALSCHREIBER), {ort.datei, QString::number(anzahl), kennung});
+            return;
+        }
+        const QString rechner = pfad("rechner-") + kennung;
+        QDir().mkpath(rechner);
+        serverEinstellungen(rechner, ort, testServer()->passwort);
+        p.setProcessEnvironment(programmUmgebung(rechner));
+        p.start(bauPfad(JOURNALSCHREIBER), {QStringLiteral("-"), QString::number(anzahl), kennung});
+    }
+    // What still waits on a writer's machine, sent as its program would
+    // once the server is reached.
+    void wartendeSenden(const QString &kennung)
+    {
+        if (!ort.istServer())
+            return;
+        qputenv("TAD_PROGRAMMORDNER", (pfad("rechner-") + kennung).toLocal8Bit());
+        const Sendeergebnis e = warteschlangeSenden(ort);
+        qputenv("TAD_PROGRAMMORDNER", ordner->path().toLocal8Bit());
+        QVERIFY2(e.status == DatenbankStatus::Ok, qPrintable(e.meldung));
+        QCOMPARE(e.wartend, 0);
+    }
+
     QSet<QString> gespeicherteIds()
     {
         Datenbank db(ort);
@@ -72,8 +101,11 @@ private slots:
     void init()
     {
         ordner = std::make_unique<QTemporaryDir>();
-        ort = {QStringLiteral("QSQLITE"), pfad("register.sqlite")};
+        // This machine's own database (a server's queue) stays below it too.
+        qputenv("TAD_PROGRAMMORDNER", ordner->path().toLocal8Bit());
+        ort = testOrt(pfad("register.sqlite"));
     }
+    void cleanup() { qunsetenv("TAD_PROGRAMMORDNER"); }
 
     void eintragKommtZurueck()
     {
@@ -177,8 +209,7 @@ private slots:
         // The schema is made by one of them too: start on no database.
         QProcess erster, zweiter;
         for (QProcess *p : {&erster, &zweiter})
-            p->start(bauPfad(JOURNALSCHREIBER),
-                     {ort.datei, QString::number(kJe), p == &erster ? QStringLiteral("eins") : QStringLiteral("zwei")});
+            schreiberStarten(*p, kJe, p == &erster ? QStringLiteral("eins") : QStringLiteral("zwei"));
         QSet<QString> gedruckt;
         for (QProcess *p : {&erster, &zweiter}) {
             QVERIFY(p->waitForFinished(240000));
@@ -203,7 +234,7 @@ private slots:
     {
         QFETCH(int, nach);
         QProcess p;
-        p.start(bauPfad(JOURNALSCHREIBER), {ort.datei, QStringLiteral("100000"), QStringLiteral("k")});
+        schreiberStarten(p, 100000, QStringLiteral("k"));
         QVERIFY(p.waitForStarted());
         QByteArray ausgabe;
         while (ausgabe.count('\n') < nach) {
@@ -216,11 +247,15 @@ private slots:
         const QStringList ids = zeilen(ausgabe);
         QVERIFY(ids.size() >= nach);
 
+        // A server's entries still on the writer's machine go now.
+        wartendeSenden(QStringLiteral("k"));
         Datenbank db(ort);
         QVERIFY2(db.bereit(), qPrintable(db.meldung()));
-        QSqlQuery q = db.abfrage();
-        QVERIFY(q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next());
-        QCOMPARE(q.value(0).toString(), QStringLiteral("ok"));
+        if (!ort.istServer()) {
+            QSqlQuery q = db.abfrage();
+            QVERIFY(q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next());
+            QCOMPARE(q.value(0).toString(), QStringLiteral("ok"));
+        }
         const QSet<QString> da = gespeicherteIds();
         for (const QString &id : ids)
             QVERIFY2(da.contains(id), qPrintable(id));

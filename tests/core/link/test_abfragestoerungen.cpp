@@ -7,7 +7,7 @@
 
 #include "core/link/zeitmass.h"
 #include "core/link/firmwareabfrage.h"
-#include "core/link/ptysimulator.h"
+#include "simulator/ptysimulator.h"
 #include "deskriptoren.h"
 
 #include <QElapsedTimer>

@@ -1,5 +1,6 @@
 // The rows of the data block's places: at every level each place, and each
-// bit of a flag character, belongs to one row at most, inside the block.
+// bit of a flag character, belongs to one row at most, inside a block whose
+// length one character can tell.
 
 #include "core/link/blockplaetze.h"
 #include "core/link/datenblock.h"
@@ -14,6 +15,8 @@ private slots:
     void keinPlatzDoppelt()
     {
         for (int stufe = 0; stufe <= kHoechsteFirmware; ++stufe) {
+            // The length character holds the number of data characters.
+            QVERIFY2(datenLaenge(stufe) <= 255, qPrintable(QString::number(stufe)));
             QHash<int, QString> belegt; // place * 8 + bit
             // bit -1: the whole place.
             const auto belegen = [&](int platz, int bit, const char *name) {
@@ -47,14 +50,9 @@ private slots:
                         belegen(platz, 4, p.feld.name);
                         belegen(platz + 1, 7, p.feld.name);
                         break;
-                    default: {
-                        const int n = p.art == Blockart::Ziffern     ? p.plaetze
-                                      : p.art == Blockart::Code      ? 4
-                                      : p.art == Blockart::Haupttext ? 10
-                                                                     : 1;
-                        for (int i = 0; i < n; ++i)
+                    default:
+                        for (int i = 0; i < platzAnzahl(p); ++i)
                             belegen(platz + i, -1, p.feld.name);
-                    }
                     }
                 }
             }

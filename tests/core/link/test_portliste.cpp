@@ -3,7 +3,7 @@
 // which names stand for a present port.
 
 #include "core/link/portliste.h"
-#include "core/link/ptysimulator.h"
+#include "simulator/ptysimulator.h"
 #include "core/model/stringtabelle.h"
 
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "core/link/datenblock.h"
 #include "core/link/programmieren.h"
 #include "core/link/pruefung.h"
-#include "core/link/simulator.h"
+#include "simulator/simulator.h"
 #include "core/model/stringtabelle.h"
 #include "testdaten.h"
 

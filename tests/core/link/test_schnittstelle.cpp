@@ -7,7 +7,7 @@
 
 #include "ohnerechte.h"
 #include "core/link/portzugriff.h"
-#include "core/link/ptysimulator.h"
+#include "simulator/ptysimulator.h"
 #include "core/link/schnittstelle.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"

@@ -166,6 +166,36 @@ private slots:
         QCOMPARE(lesen(pfad), QByteArray("alt"));
         QCOMPARE(ordner.entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 9);
     }
+    // A target that is no regular file (a pipe, a device such as /dev/null)
+    // is never replaced by a file: renaming over it would take the pipe or
+    // the device node away. The save fails, the target stays what it was
+    // and no temporary file is left; a link to it is followed the same way.
+    void keineGewoehnlicheDatei_data()
+    {
+        QTest::addColumn<bool>("ueberLink");
+        QTest::newRow("pipe") << false;
+        QTest::newRow("link to a pipe") << true;
+    }
+    void keineGewoehnlicheDatei()
+    {
+        QFETCH(bool, ueberLink);
+        QTemporaryDir d;
+        const QDir ordner(d.path());
+        const QString rohr = ordner.filePath(QStringLiteral("rohr"));
+        QCOMPARE(::mkfifo(QFile::encodeName(rohr).constData(), 0600), 0);
+        QString ziel = rohr;
+        if (ueberLink) {
+            ziel = ordner.filePath(QStringLiteral("link.dat"));
+            QVERIFY(QFile::link(rohr, ziel));
+        }
+        QString fehler;
+        QVERIFY(!bytesSicherSchreiben(ziel, kInhalt, &fehler));
+        QCOMPARE(fehler, QStringLiteral("Das ist keine gewöhnliche Datei."));
+        struct stat st {};
+        QCOMPARE(::lstat(QFile::encodeName(rohr).constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+        QCOMPARE(ordner.entryList(QDir::Files | QDir::Hidden | QDir::System).size(), ueberLink ? 2 : 1);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestDateischreiben)

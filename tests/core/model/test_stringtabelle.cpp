@@ -1,3 +1,4 @@
+#include "baupfad.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 
@@ -12,6 +13,8 @@ private slots:
     void entriesKeepBlanksAndQuotes_data();
     void entriesKeepBlanksAndQuotes();
     void lookupAddsLanguageOffset();
+    void missingEntryIsAFault_data();
+    void missingEntryIsAFault();
     void parserFormat();
     void joiningRuns();
     void numberText();
@@ -40,8 +43,6 @@ void TestStringtabelle::entriesKeepBlanksAndQuotes_data()
     QTest::newRow("9056") << 9056 << QStringLiteral("kein Text");
     QTest::newRow("9207 four leading blanks")
         << 9207 << QStringLiteral("    - wenden Sie sich bitte an Ihren Händler,");
-    QTest::newRow("missing entry") << 9999 << QString();
-    QTest::newRow("below the table") << 1 << QString();
 }
 
 void TestStringtabelle::entriesKeepBlanksAndQuotes()
@@ -57,6 +58,53 @@ void TestStringtabelle::lookupAddsLanguageOffset()
     QVERIFY(LadeText(10).isEmpty());
     zustand().spracheSetzen(-10);   // entry 10 looked up as 20 - 10
     QCOMPARE(LadeText(20), QStringLiteral("&Fertig"));
+}
+
+// A number the table does not hold ends a test at once, naming it; the
+// program shows an empty text and warns. Only the German table counts: at
+// another language's offset (none exists) the entry is empty, no fault.
+void TestStringtabelle::missingEntryIsAFault_data()
+{
+    QTest::addColumn<QStringList>("nachschlagen");
+    QTest::addColumn<bool>("streng");
+    QTest::addColumn<QByteArray>("ausgabe"); // empty: ended, naming the first missing number
+    QTest::addColumn<QByteArray>("fehlt");
+    QTest::newRow("entries") << QStringList{"10", "1023"} << true << QByteArray("&Fertig\n Ruf\n") << QByteArray();
+    QTest::newRow("whole run") << QStringList{"1961-1969"} << true << (TexteVerbinden(1961, 1969) + "\n").toUtf8()
+                               << QByteArray();
+    QTest::newRow("missing entry") << QStringList{"10", "9999"} << true << QByteArray() << QByteArray("9999");
+    QTest::newRow("below the table") << QStringList{"1"} << true << QByteArray() << QByteArray("1");
+    QTest::newRow("hole in a run") << QStringList{"1003-1011"} << true << QByteArray() << QByteArray("1004");
+    QTest::newRow("program: empty, warned") << QStringList{"9999", "20"} << false << QByteArray("\n&Abbruch\n")
+                                            << QByteArray("9999");
+}
+
+void TestStringtabelle::missingEntryIsAFault()
+{
+    QFETCH(QStringList, nachschlagen);
+    QFETCH(bool, streng);
+    QFETCH(QByteArray, ausgabe);
+    QFETCH(QByteArray, fehlt);
+    QProcess p;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    if (streng)
+        umgebung.insert(QStringLiteral("TAD_TEXTE_STRENG"), QStringLiteral("1"));
+    else
+        umgebung.remove(QStringLiteral("TAD_TEXTE_STRENG"));
+    p.setProcessEnvironment(umgebung);
+    p.start(test::bauPfad(TEXTNACHSCHLAGEN), nachschlagen);
+    QVERIFY(p.waitForFinished());
+    const QByteArray fehler = p.readAllStandardError();
+    const QByteArray meldung = "string table: no entry " + fehlt;
+    if (ausgabe.isEmpty()) {
+        QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+        QVERIFY2(fehler.contains(meldung + '\n'), fehler.constData());
+    } else {
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(p.readAllStandardOutput(), ausgabe);
+        QCOMPARE(fehler.contains(meldung), !fehlt.isEmpty());
+    }
 }
 
 void TestStringtabelle::parserFormat()

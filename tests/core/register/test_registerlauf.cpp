@@ -4,6 +4,7 @@
 // cancel, and a database that cannot be used.
 
 #include "registerdaten.h"
+#include "testserver.h"
 #include "core/datenbank/journal.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/einstellungsdatei.h"
@@ -69,12 +70,15 @@ class TestRegisterlauf : public QObject {
     }
 
 private slots:
+    void cleanup() { qunsetenv("TAD_PROGRAMMORDNER"); }
     void init()
     {
         ordner = std::make_unique<QTemporaryDir>();
+        // This machine's own database (a server's copy) stays below it too.
+        qputenv("TAD_PROGRAMMORDNER", ordner->path().toLocal8Bit());
         QDir(ordner->path()).mkdir(QStringLiteral("anlagen"));
         auftrag = {{ordner->filePath(QStringLiteral("anlagen"))}, {QStringLiteral("4729"), 0},
-                   {QStringLiteral("QSQLITE"), ordner->filePath(QStringLiteral("register.sqlite"))}};
+                   testOrt(ordner->filePath(QStringLiteral("register.sqlite")))};
     }
 
     // Each file a folder may hold: a row with its kind and reason, or (a
@@ -184,6 +188,8 @@ private slots:
             Datenbank db(auftrag.ort);
             QVERIFY(db.ausfuehren(QStringLiteral("UPDATE anlagen SET bezeichnung = 'aus dem Cache'")));
         }
+        // As a program started anew, which finds the cache in the database.
+        registerspeicherLeeren();
         QList<Anlage> l = lesen();
         QCOMPARE(zeile(l, QStringLiteral("a.dat")).feld(Kunde::Bezeichnung), QStringLiteral("aus dem Cache"));
 
@@ -218,6 +224,7 @@ private slots:
         u.erledigt = true;
         Journaleintrag neu = journaleintrag(u);
         neu.zeit = QDateTime(QDate(2027, 3, 12), QTime(10, 15));
+        neu.techniker = QStringLiteral("K. Weber");
         {
             Datenbank db(auftrag.ort);
             QVERIFY(eintragSpeichern(db, neu) && eintragSpeichern(db, alt));
@@ -225,7 +232,9 @@ private slots:
         const Anlage a = lesen().at(0);
         QVERIFY(a.letzte);
         QCOMPARE(a.letzte->id, neu.id);
-        QCOMPARE(tad::letzteUebertragung(a), QStringLiteral("12.03.2027 10:15, programmiert, erledigt"));
+        QCOMPARE(tad::letzteUebertragung(a), QStringLiteral("12.03.2027, programmiert von K. Weber, erledigt"));
+        QCOMPARE(tad::letzteUebertragung(a, true), QStringLiteral("12.03.2027 10:15, programmiert von K. Weber, erledigt"));
+        QCOMPARE(zuletztText(*a.letzte), QStringLiteral("zuletzt: 12.03.2027, programmiert von K. Weber"));
     }
 
     // Many files come in batches, the first long before the last; a cancel
@@ -264,12 +273,16 @@ private slots:
     void ohneDatenbank()
     {
         schreiben(pfad(QStringLiteral("a.dat")), bild(QStringLiteral("KdBezeichnung=Weber")));
-        schreiben(auftrag.ort.datei, QByteArray(4096, 'x'));
+        // A file that is no database; a server that does not answer.
+        if (auftrag.ort.istServer())
+            auftrag.ort.port = freierPort();
+        else
+            schreiben(auftrag.ort.datei, QByteArray(4096, 'x'));
         QString meldung;
         const QList<Anlage> l = lesen(&meldung);
         QCOMPARE(l.size(), 1);
         QCOMPARE(l.at(0).feld(Kunde::Bezeichnung), QStringLiteral("Weber"));
-        QVERIFY(meldung.contains(auftrag.ort.datei));
+        QVERIFY2(meldung.contains(auftrag.ort.anzeige()), qPrintable(meldung));
     }
 };
 

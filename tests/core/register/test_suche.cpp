@@ -55,7 +55,9 @@ private slots:
     {
         QFETCH(QString, eingabe);
         QFETCH(bool, findet);
-        QCOMPARE(passt(suchtext(anlage()), suchwoerter(eingabe)), findet);
+        Anlage a = anlage();
+    suchformenSetzen(a);
+    QCOMPARE(passt(a.suchtext, suchwoerter(eingabe)), findet);
     }
 
     void suchform_data()

@@ -11,6 +11,7 @@
 #include "core/model/sicherungen.h"
 #include "core/model/stringtabelle.h"
 #include "core/register/verlauf.h"
+#include "core/register/verlaufsbericht.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -136,6 +137,38 @@ private slots:
         QVERIFY(!v.eintraege.at(0).stand);
         QVERIFY(v.eintraege.at(1).stand);
         QVERIFY(v.eintraege.at(1).ersterStand);
+    }
+
+    // On paper: the title with the date, the customer of the newest state,
+    // the file, each entry in bold with its lines indented beneath it.
+    void bericht()
+    {
+        const QString f = datei(QStringLiteral("weber.dat"), QStringLiteral("KdBezeichnung=Weber; KdOrt=Rosenheim"));
+        const QString b = sichern(QStringLiteral("KdBezeichnung=Weber; KdOrt=Miesbach"), 1);
+        eintragen(Vorgang::Programmieren, false, f, QStringLiteral("Weber"), 2);
+        const Verlauf v = verlaufLesen(f);
+        const QDateTime jetzt(QDate(2027, 4, 1), QTime(8, 30));
+        const QList<BerichtZeile> z = verlaufsBericht(v, jetzt);
+        QCOMPARE(z.at(0).text(), LadeText(4673).arg(QStringLiteral("Weber")));
+        QCOMPARE(z.at(0).rechts, berichtZeit(jetzt));
+        QVERIFY(z.at(0).unterstrichen);
+        QStringList texte;
+        for (const BerichtZeile &x : z)
+            texte << (x.xMm > 0 ? QStringLiteral("  ") : QString()) + x.text();
+        for (const QString &erwartet :
+             {LadeText(2400), QStringLiteral("Ort: Rosenheim"), LadeText(4553) + QStringLiteral(": ") + v.datei,
+              QStringLiteral("  keine Antwort"), QStringLiteral("  Ort: Miesbach → Rosenheim"),
+              QStringLiteral("  ") + LadeText(4662) + QFileInfo(b).fileName(), QStringLiteral("  ") + LadeText(4661)})
+            QVERIFY2(texte.contains(erwartet), qPrintable(erwartet + QStringLiteral(" in\n") + texte.join('\n')));
+        // Newest first: the file (saved now), then the failed programming.
+        QVERIFY(texte.indexOf(QStringLiteral("  Ort: Miesbach → Rosenheim")) < texte.indexOf(QStringLiteral("  keine Antwort")));
+        QCOMPARE(verlaufsTitel(v), LadeText(4672).arg(QStringLiteral("Weber")));
+        // Nothing known: said so.
+        const QList<BerichtZeile> leer = verlaufsBericht(verlaufLesen(ordner->filePath(QStringLiteral("nie.dat"))), jetzt);
+        QStringList schluss;
+        for (qsizetype i = leer.size() - 2; i < leer.size(); ++i)
+            schluss << leer.at(i).text();
+        QCOMPARE(schluss.join(QLatin1Char(' ')), LadeText(4683));
     }
 
     // Without a usable journal the backups are still there, and the reason.

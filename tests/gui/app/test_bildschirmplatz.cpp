@@ -26,6 +26,7 @@
 #include "gui/link/frmreceive.h"
 #include "gui/link/frmsend.h"
 #include "gui/print/frmtextdruck.h"
+#include "gui/register/frmverlauf.h"
 #include "gui/remote/frmfernintro.h"
 #include "gui/remote/frmfernsend.h"
 
@@ -203,7 +204,7 @@ private slots:
         for (const char *n : {"Prüfen", "Schnittstelle", "Codenummer", "Info", "Vergleich", "Sicherungen", "Hilfe",
                               "Senden", "Senden Experte", "Rücklesen", "Rücklesen Experte", "Fern Anleitung", "Fern Senden",
                               "Fern Senden Experte", "Prüfung nach dem Programmieren", "Textdruck", "Hinweis", "Start",
-                              "Datei speichern", "Schriftart", "Drucker"})
+                              "Datei speichern", "Schriftart", "Drucker", "Anlagen", "Verlauf"})
             QTest::newRow(n) << QString::fromUtf8(n);
     }
     void fenster()
@@ -229,6 +230,10 @@ private slots:
             fehler = modalPruefen([&] { haupt->mnuVergleichen->trigger(); });
         } else if (name == "Sicherungen") {
             fehler = modalPruefen([&] { haupt->mnuSicherungen->trigger(); });
+        } else if (name == "Anlagen") {
+            fehler = modalPruefen([&] { haupt->mnuAnlagen->trigger(); });
+        } else if (name == "Verlauf") {
+            fehler = fensterPruefen([&] { return new frmVerlauf(h, ordner.filePath(QStringLiteral("a.dat")), {}); });
         } else if (name == "Hilfe") {
             EchteDialoge().hilfeThema(60);
             HilfeFenster *f = offenesHilfeFenster();

@@ -92,12 +92,14 @@ private slots:
     {
         const QStringList ohne = {"Kennung", "Scharf", "FirmwareDatei", "Reserve1", "Reserve2"};
         for (const Feld &f : felder())
-            QVERIFY2(editorFuer(f.name).has_value() == !ohne.contains(QString::fromLatin1(f.name)), f.name);
+            QVERIFY2(editorFuer(f).has_value() == !ohne.contains(QString::fromLatin1(f.name)), f.name);
+        // No field in two dialogs.
+        QList<const Feld *> alle;
         for (const EditorEintrag &e : editorTabelle())
-            for (const QString &name : e.felder)
-                QVERIFY2(feldNamens(name), qPrintable(name));
-        QCOMPARE(editorFuer("Nachricht"), std::optional<Editor>(Editor::Scall));
-        QCOMPARE(editorFuer("Ausloeseverz"), std::optional<Editor>(Editor::Zeiten));
+            alle += editorFelder(e.art);
+        QCOMPARE(QSet<const Feld *>(alle.begin(), alle.end()).size(), alle.size());
+        QCOMPARE(editorFuer(feldVon(&TADDaten::Nachricht)), std::optional<Editor>(Editor::Scall));
+        QCOMPARE(editorFuer(feldVon(&TADDaten::Ausloeseverz)), std::optional<Editor>(Editor::Zeiten));
     }
 
     void oeffnen_data()

@@ -13,7 +13,7 @@
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "gui/editors/editoren.h"
-#include "core/link/ptysimulator.h"
+#include "simulator/ptysimulator.h"
 #include "gui/editors/frmkundendaten.h"
 #include "gui/overview/frmausgabe.h"
 #include "gui/overview/uebersicht.h"
@@ -196,7 +196,7 @@ private slots:
         QStringList datei;
         for (QAction *a : haupt->mnuDatei->actions())
             datei << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(datei, (QStringList{"&Laden", "&Speichern", "Ver&gleichen…", "Sic&herungen…", "-", "&Kundendaten", "-", "Drucker&schriftart wählen",
+        QCOMPARE(datei, (QStringList{"&Laden", "&Anlagen…", "&Speichern", "Ver&gleichen…", "Sic&herungen…", "Verla&uf…", "-", "&Kundendaten", "-", "Drucker&schriftart wählen",
                                      "&Drucken", "Druck&vorschau", "Text mit &Prüfung der Einstellungen", "-", "&Ende"}));
         for (QMenu *m : {haupt->mnuDruck, haupt->mnuVorschau}) {
             QStringList druck;

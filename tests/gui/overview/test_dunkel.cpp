@@ -4,6 +4,7 @@
 // the loop colours of the phone-number dialog carry dark text, the help
 // headings take a colour the palette makes readable on its page.
 
+#include "dunklepalette.h"
 #include "editortest.h"
 #include "testdaten.h"
 #include "core/model/programmzustand.h"
@@ -26,21 +27,9 @@
 
 using namespace tad;
 using namespace tad::ui;
+using tad::test::dunklePalette;
 
 namespace {
-
-QPalette dunklePalette()
-{
-    QPalette p;
-    const QColor grund(0x2b, 0x2b, 0x2b), feld(0x1e, 0x1e, 0x1e), schrift(0xee, 0xee, 0xee);
-    for (auto [rolle, farbe] : {std::pair{QPalette::Window, grund}, {QPalette::WindowText, schrift},
-                                {QPalette::Base, feld}, {QPalette::AlternateBase, grund}, {QPalette::Text, schrift},
-                                {QPalette::Button, QColor(0x35, 0x35, 0x35)}, {QPalette::ButtonText, schrift},
-                                {QPalette::Link, QColor(0x8a, 0xb4, 0xf8)}, {QPalette::ToolTipBase, feld},
-                                {QPalette::ToolTipText, schrift}})
-        p.setColor(rolle, farbe);
-    return p;
-}
 
 // Contrast ratio of two colours as for readable text (1 to 21).
 double kontrast(const QColor &a, const QColor &b)

@@ -13,7 +13,7 @@
 #include "core/model/programmzustand.h"
 #include "core/report/bericht.h"
 #include "gui/print/druckbefehle.h"
-#include "gui/print/druckschrift.h"
+#include "gui/berichtseiten/druckschrift.h"
 
 #include <QApplication>
 #include <QFile>

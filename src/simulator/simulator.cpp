@@ -1,5 +1,5 @@
 #include "simulator.h"
-#include "datenblock.h"
+#include "core/link/datenblock.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/vokabular.h"
 #include "core/tasten/tastenleser.h"

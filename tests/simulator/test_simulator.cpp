@@ -1,7 +1,7 @@
 // The simulated unit without a pseudo-terminal: bytes in, answers out.
 
 #include "core/link/datenblock.h"
-#include "core/link/simulator.h"
+#include "simulator/simulator.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/vokabular.h"
 #include "core/tasten/tastenfolge.h"

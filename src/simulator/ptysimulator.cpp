@@ -1,5 +1,5 @@
 #include "ptysimulator.h"
-#include "zeitmass.h"
+#include "core/link/zeitmass.h"
 
 #include <QSocketNotifier>
 #include <QTimer>

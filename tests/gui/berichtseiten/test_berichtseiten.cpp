@@ -4,7 +4,7 @@
 // taller than a page breaks where it must.
 
 #include "testschrift.h"
-#include "gui/print/berichtseiten.h"
+#include "gui/berichtseiten/berichtseiten.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

@@ -1,0 +1,154 @@
+// Where the register is kept, chosen in its dialog: the choice stored in
+// the program settings and shown again, TLS said by the host, a server
+// without a host refused, and the check of the connection asking for the
+// password through the dialog seam, which never lands in the settings.
+
+#include "testserver.h"
+#include "umgebung.h"
+#include "core/datenbank/registerort.h"
+#include "core/model/programmeinstellungen.h"
+#include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
+#include "gui/register/frmregisterwahl.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace tad;
+using namespace tad::test;
+using namespace tad::ui;
+
+class TestFrmRegisterwahl : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Umgebung> u;
+
+    QByteArray ini() const
+    {
+        QFile f(gIniPfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private slots:
+    void init()
+    {
+        u = std::make_unique<Umgebung>();
+        qunsetenv("PGPASSFILE");
+    }
+    void cleanup() { u.reset(); }
+
+    void wahlGespeichertUndWiederGezeigt()
+    {
+        {
+            frmRegisterwahl dlg(nullptr);
+            dlg.show();
+            QVERIFY(dlg.optLokal->isChecked());
+            QVERIFY(!dlg.txtHost->isEnabled());
+            dlg.optServer->setChecked(true);
+            QVERIFY(dlg.txtHost->isEnabled());
+            dlg.txtHost->setText(QStringLiteral(" server.firma.de "));
+            QCOMPARE(dlg.lblTls->text(), LadeText(text::RegisterwahlTlsNoetig));
+            dlg.txtPort->setText(QStringLiteral("5433"));
+            dlg.txtDatenbank->setText(QStringLiteral("firma"));
+            dlg.txtBenutzer->setText(QStringLiteral("k_weber"));
+            dlg.txtZertifikat->setText(QStringLiteral("/etc/ssl/firma.pem"));
+            dlg.txtTechniker->setText(QStringLiteral("K. Weber"));
+            dlg.cmdOk->click();
+            QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        }
+        const Registerwahl w = registerWahl();
+        QVERIFY(w.server);
+        QCOMPARE(w.host, QStringLiteral("server.firma.de"));
+        QCOMPARE(w.port, 5433);
+        QCOMPARE(w.datenbank, QStringLiteral("firma"));
+        QCOMPARE(w.benutzer, QStringLiteral("k_weber"));
+        QCOMPARE(w.stammzertifikat, QStringLiteral("/etc/ssl/firma.pem"));
+        QCOMPARE(technikerName(), QStringLiteral("K. Weber"));
+        const Datenbankort o = registerOrt();
+        QVERIFY(o.istServer());
+        QCOMPARE(o.tls, QStringLiteral("verify-full"));
+        QVERIFY(!ini().contains("asswor"));
+
+        // Shown again as stored; back to this machine, the server's fields are kept.
+        frmRegisterwahl dlg(nullptr);
+        dlg.show();
+        QVERIFY(dlg.optServer->isChecked());
+        QCOMPARE(dlg.txtHost->text(), QStringLiteral("server.firma.de"));
+        QCOMPARE(dlg.txtTechniker->text(), QStringLiteral("K. Weber"));
+        dlg.txtHost->setText(QStringLiteral("localhost"));
+        QCOMPARE(dlg.lblTls->text(), LadeText(text::RegisterwahlTlsLokal));
+        dlg.optLokal->setChecked(true);
+        dlg.cmdOk->click();
+        QVERIFY(!registerWahl().server);
+        QCOMPARE(registerWahl().host, QStringLiteral("localhost"));
+        QCOMPARE(registerOrt().treiber, QStringLiteral("QSQLITE"));
+    }
+
+    void serverOhneHost()
+    {
+        frmRegisterwahl dlg(nullptr);
+        dlg.show();
+        dlg.optServer->setChecked(true);
+        dlg.txtHost->clear();
+        dlg.cmdOk->click();
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(u->dialoge.meldungen.size(), 1);
+        QCOMPARE(u->dialoge.meldungen.at(0).text, LadeText(text::RegisterwahlHostFehlt));
+        QVERIFY(!registerWahl().server);
+    }
+
+    // The check logs in: without a password the seam asks for one (each
+    // time it is pressed); the right one connects, a wrong one says why.
+    void pruefenFragtPasswort_data()
+    {
+        QTest::addColumn<QString>("antwort");
+        QTest::addColumn<bool>("verbunden");
+        QTest::newRow("right password") << "richtig" << true;
+        QTest::newRow("wrong password") << "falsch" << false;
+        QTest::newRow("cancelled") << "" << false;
+    }
+    void pruefenFragtPasswort()
+    {
+        QFETCH(QString, antwort);
+        QFETCH(bool, verbunden);
+        const std::optional<Serveradresse> a = testServer();
+        if (!a)
+            QSKIP("TAD_TEST_POSTGRES names no server: run the tests through scripts/test.sh");
+        const Datenbankort verwalter = leereServerDatenbank();
+        static int n = 0;
+        const QString rolle = QStringLiteral("pruefer_%1_%2").arg(::getpid()).arg(++n);
+        QVERIFY(alsVerwalter(*a, verwalter.name,
+                             QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'richtig'; GRANT ALL ON SCHEMA public TO %1").arg(rolle)));
+        // A password file without the server: libpq finds none.
+        QFile leer(u->ordner.filePath(QStringLiteral("pgpass")));
+        QVERIFY(leer.open(QIODevice::WriteOnly));
+        leer.close();
+        qputenv("PGPASSFILE", QFile::encodeName(leer.fileName()));
+        if (!antwort.isEmpty())
+            u->dialoge.passwortAntwort = antwort;
+        frmRegisterwahl dlg(nullptr);
+        dlg.show();
+        dlg.optServer->setChecked(true);
+        dlg.txtHost->setText(a->host);
+        dlg.txtPort->setText(QString::number(a->port));
+        dlg.txtDatenbank->setText(verwalter.name);
+        dlg.txtBenutzer->setText(rolle);
+        dlg.cmdPruefen->click();
+        QCOMPARE(u->dialoge.passwortFragen.size(), 1);
+        const Datenbankort o = registerOrt(dlg.wahl());
+        QVERIFY2(u->dialoge.passwortFragen.at(0).contains(o.anzeige()), qPrintable(u->dialoge.passwortFragen.at(0)));
+        if (verbunden)
+            QCOMPARE(dlg.lblErgebnis->text(), LadeText(text::RegisterwahlVerbunden).arg(o.anzeige()));
+        else
+            QVERIFY2(dlg.lblErgebnis->text().startsWith(LadeText(text::ServerAnmeldungAbgelehnt).arg(o.anzeige(), QString()).trimmed()),
+                     qPrintable(dlg.lblErgebnis->text()));
+        dlg.cmdOk->click();
+        QVERIFY(!ini().contains(antwort.isEmpty() ? QByteArray("richtig") : antwort.toUtf8()));
+    }
+};
+
+QTEST_MAIN(TestFrmRegisterwahl)
+#include "test_frmregisterwahl.moc"
