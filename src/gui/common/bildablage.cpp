@@ -1,4 +1,5 @@
 #include "bildablage.h"
+#include "core/model/bilddatei.h"
 #include "core/model/dateieinlesen.h"
 #include "core/model/dateischreiben.h"
 
@@ -14,7 +15,6 @@
 #include <QSvgRenderer>
 
 #include <cmath>
-#include <cstddef>
 #include <cstring>
 #include <future>
 #include <memory>
@@ -27,10 +27,6 @@ namespace {
 // What memory keeps of drawn pictures, in KB (the overview at a ratio of 2
 // needs some 8 MB); the least recently used go first.
 constexpr int kSpeicherKb = 16 * 1024;
-// No picture the windows show comes near this many device pixels; a file
-// claiming more is not read.
-constexpr qint64 kHoechstensPixelAufDisk = 4096 * 4096;
-
 const QString kEndung = QStringLiteral(".bild");
 
 // An SVG file: the short form of its content's hash, which names its
@@ -86,90 +82,38 @@ QImage zeichnen(Svg &s, const QSize &groesse, qreal dpr, Platzierung platz)
     return bild;
 }
 
-// A file of the folder: this head, then the pixels row by row
-// (ARGB32, premultiplied, no padding).
-struct Kopf {
-    char marke[8];
-    quint32 breite, hoehe; // device pixels
-    double dpr;
-    quint32 platz, frei;
-    char inhalt[16];
-    quint64 pruefsumme; // of the pixels
+Bildkopf kopfFuer(const Svg &s, const QSize &geraet, qreal dpr, Platzierung platz)
+{
+    return {s.inhalt.toLatin1(), quint32(geraet.width()), quint32(geraet.height()), dpr, quint32(platz)};
+}
+
+// A whole file of the folder, read and checked by the folder's thread.
+struct Datei {
+    Bildkopf kopf;
+    QByteArray bytes;
 };
-static_assert(sizeof(Kopf) == 56, "no padding: the head is compared byte for byte");
-constexpr char kMarke[8] = {'T', 'A', 'D', 'B', 'I', 'L', 'D', '1'};
 
-// Tells a damaged file from a whole one: four words at a time, so it costs
-// little beside reading the file.
-quint64 pruefsumme(const uchar *p, qsizetype n)
+// The picture of a file when it is the one that was asked for, else a null
+// image. It shares the file's bytes.
+QImage ausDatei(const Datei &d, const Bildkopf &erwartet)
 {
-    constexpr quint64 kMal = 0x100000001b3ULL;
-    quint64 a = 0x9e3779b97f4a7c15ULL, b = 0xc2b2ae3d27d4eb4fULL, c = 0x165667b19e3779f9ULL, d = 0x27d4eb2f165667c5ULL;
-    qsizetype i = 0;
-    for (; i + 32 <= n; i += 32) {
-        quint64 w[4];
-        std::memcpy(w, p + i, sizeof w);
-        a = (a ^ w[0]) * kMal;
-        b = (b ^ w[1]) * kMal;
-        c = (c ^ w[2]) * kMal;
-        d = (d ^ w[3]) * kMal;
-    }
-    for (; i < n; ++i)
-        a = (a ^ p[i]) * kMal;
-    return a ^ (b << 1 | b >> 63) ^ (c << 2 | c >> 62) ^ (d << 3 | d >> 61) ^ quint64(n);
-}
-
-Kopf kopfFuer(const Svg &s, const QSize &geraet, qreal dpr, Platzierung platz)
-{
-    Kopf k{};
-    std::memcpy(k.marke, kMarke, sizeof k.marke);
-    k.breite = quint32(geraet.width());
-    k.hoehe = quint32(geraet.height());
-    k.dpr = dpr;
-    k.platz = quint32(platz);
-    std::memcpy(k.inhalt, s.inhalt.toLatin1().constData(), sizeof k.inhalt);
-    return k;
-}
-
-QByteArray alsDatei(const QImage &bild, Kopf k)
-{
-    const qsizetype laenge = qsizetype(k.breite) * k.hoehe * 4;
-    k.pruefsumme = pruefsumme(bild.constBits(), laenge);
-    QByteArray bytes(sizeof k + laenge, Qt::Uninitialized);
-    std::memcpy(bytes.data(), &k, sizeof k);
-    std::memcpy(bytes.data() + sizeof k, bild.constBits(), size_t(laenge));
-    return bytes;
-}
-
-// The picture of a file when it is whole and the one that was asked for,
-// else a null image. It shares the file's bytes.
-QImage ausDatei(const QByteArray &bytes, const Kopf &erwartet)
-{
-    Kopf k;
-    if (bytes.size() < qsizetype(sizeof k))
+    if (d.kopf != erwartet)
         return {};
-    std::memcpy(&k, bytes.constData(), sizeof k);
-    k.pruefsumme = 0;
-    const qsizetype laenge = qsizetype(erwartet.breite) * erwartet.hoehe * 4;
-    if (std::memcmp(&k, &erwartet, sizeof k) != 0 || bytes.size() != qsizetype(sizeof k) + laenge)
-        return {};
-    const auto *pixel = reinterpret_cast<const uchar *>(bytes.constData()) + sizeof k;
-    quint64 summe;
-    std::memcpy(&summe, bytes.constData() + offsetof(Kopf, pruefsumme), sizeof summe);
-    if (pruefsumme(pixel, laenge) != summe)
-        return {};
-    auto *halter = new QByteArray(bytes);
+    auto *halter = new QByteArray(d.bytes);
     QImage bild(
-        pixel, int(k.breite), int(k.hoehe), int(k.breite) * 4, QImage::Format_ARGB32_Premultiplied,
+        reinterpret_cast<const uchar *>(halter->constData()) + kBildkopfLaenge, int(erwartet.breite),
+        int(erwartet.hoehe), int(erwartet.breite) * 4, QImage::Format_ARGB32_Premultiplied,
         [](void *b) { delete static_cast<QByteArray *>(b); }, halter);
-    bild.setDevicePixelRatio(k.dpr);
+    bild.setDevicePixelRatio(erwartet.dpr);
     return bild;
 }
 
-// What the folder's thread reads: the folder's files by name, and the
-// hashes of the compiled-in SVG files, which name their pictures.
+// What the folder's thread reads: the folder's whole files by name, the
+// names of those that are not, and the hashes of the compiled-in SVG files,
+// which name their pictures.
 struct Gelesen {
-    QHash<QString, QByteArray> dateien;
+    QHash<QString, Datei> dateien;
+    QStringList kaputt;
     QHash<QString, QString> inhalte;
 };
 
@@ -192,16 +136,17 @@ struct Ablage {
 
     // This start showed the picture: the folder keeps it, and gets it when it
     // does not hold it whole yet.
-    void merken(const QString &name, const QImage &bild, const Kopf &kopf, bool ausDemOrdner)
+    void merken(const QString &name, const QImage &bild, const Bildkopf &kopf, bool ausDemOrdner)
     {
         if (benutzt.contains(name))
             return;
         benutzt.insert(name);
-        if (ausDemOrdner || qint64(kopf.breite) * kopf.hoehe > kHoechstensPixelAufDisk)
+        if (ausDemOrdner)
             return;
         const auto datei = gelesen().dateien.constFind(name);
         if (datei == gelesen().dateien.constEnd() || ausDatei(*datei, kopf).isNull())
-            neu.insert(name, alsDatei(bild, kopf));
+            if (const QByteArray bytes = bilddateiSchreiben(kopf, bild.constBits()); !bytes.isEmpty())
+                neu.insert(name, bytes);
     }
 };
 
@@ -221,11 +166,13 @@ Gelesen ordnerLesen(const QString &ordner)
 {
     Gelesen g;
     const QDir dir(ordner);
-    const qint64 hoechstens = qint64(sizeof(Kopf)) + kHoechstensPixelAufDisk * 4;
+    const qint64 hoechstens = kBildkopfLaenge + kBildHoechstensPixel * 4;
     for (const QString &name : dir.entryList({QLatin1Char('*') + kEndung}, QDir::Files)) {
-        Dateiinhalt d = dateiEinlesen(dir.filePath(name), hoechstens);
-        if (d.ok)
-            g.dateien.insert(name, d.bytes);
+        const Dateiinhalt d = dateiEinlesen(dir.filePath(name), hoechstens);
+        if (const std::optional<Bildkopf> kopf = d.ok ? bilddateiLesen(d.bytes) : std::nullopt)
+            g.dateien.insert(name, {*kopf, d.bytes});
+        else
+            g.kaputt << name;
     }
     for (QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.svg")}, QDir::Files, QDirIterator::Subdirectories);
          it.hasNext();) {
@@ -262,7 +209,7 @@ QImage svgBild(const QString &pfad, const QSize &groesse, qreal dpr, Platzierung
                              .arg(qRound(dpr * 100))
                              .arg(int(platz))
                          + kEndung;
-    const Kopf kopf = kopfFuer(s, geraet, dpr, platz);
+    const Bildkopf kopf = kopfFuer(s, geraet, dpr, platz);
     Ablage &a = ablage();
     QImage bild;
     bool ausDemOrdner = false;
@@ -329,9 +276,9 @@ void bildablageSchliessen()
         return;
     a.offen = false;
     QStringList weg;
-    for (auto it = a.gelesen().dateien.cbegin(); it != a.gelesen().dateien.cend(); ++it)
-        if (!a.benutzt.contains(it.key()))
-            weg << it.key();
+    for (const QString &name : a.gelesen().dateien.keys() + a.gelesen().kaputt)
+        if (!a.benutzt.contains(name))
+            weg << name;
     a.schreiben = std::async(std::launch::async, [ordner = a.ordner, neu = std::move(a.neu), weg] {
         if (neu.isEmpty() && weg.isEmpty())
             return;

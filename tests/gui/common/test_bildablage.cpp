@@ -122,7 +122,9 @@ void TestBildablage::ordnerHaeltLetztenStart()
     QTemporaryDir ordner;
     const auto bilder = [&] { return dateien(ordner.path()).filter(QRegularExpression(QStringLiteral("\\.bild$"))); };
     schreiben(ordner.filePath(QStringLiteral("notiz.txt")), "nicht von uns");
+    schreiben(ordner.filePath(QStringLiteral("0123456789abcdef-8x8-100-0.bild")), "kaputt");
     start(ordner.path(), {kSchloss, kTad});
+    // The damaged file nobody asked for is gone too.
     const QStringList beide = bilder();
     QCOMPARE(beide.size(), 2);
     // A later start that shows one of them: the other's file goes, the shown
