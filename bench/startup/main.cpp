@@ -1,14 +1,16 @@
 // Start-up time and memory against a bare Qt main window built with the
-// project. Each run starts two fresh processes of this benchmark, in turns
-// (which one goes first alternates), under the same environment: one shows
-// a bare QMainWindow, the other runs the program's start-up (settings in a
-// temporary folder shared by all runs, as a user's are). Each reports when
-// a window had been exposed and painted for the first time. Prints the
-// medians from process start to (the ratios are the medians of each run's
-// program against the bare window started beside it, with their quartiles)
+// project. Each run starts fresh processes of this benchmark in turns (which
+// one goes first alternates), under the same environment: one shows a bare
+// QMainWindow, the other runs the program's start-up (settings and cache in
+// a temporary folder shared by all runs, as a user's are), a third the
+// program as on its first start (the pictures the cache folder keeps removed
+// before it). Each reports when a window had been exposed and painted for
+// the first time. Prints the medians from process start to (the ratios are
+// the medians of each run's program against the bare window started beside
+// it, with their quartiles)
 //   - the bare window,
 //   - the program's first window (the splash), target <= 1.05 x bare,
-//   - the program's main window, target <= 1.2 x bare,
+//   - the program's main window, target <= 1.2 x bare, also on a first start,
 //   - the main window refreshed and the event loop idle (target < 300 ms),
 // then the median time of each step of both start-ups (the program's steps
 // as programmStarten reports them), and the peak resident memory (target
@@ -24,6 +26,7 @@
 #include "gui/app/programmstart.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -220,25 +223,38 @@ int main(int argc, char **argv)
         umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), ordner.path());
 
     // One start of each not counted: it writes the first settings file and
-    // brings the libraries into the page cache.
-    std::vector<double> leer, erstes, haupt, bereit, erstesZuLeer, hauptZuLeer;
+    // brings the libraries into the page cache. Each run also starts the
+    // program as on its first start, without the pictures a start keeps in
+    // the cache folder (they are removed before it).
+    const QString bilder = QDir(ordner.path()).filePath(QStringLiteral("cache"));
+    std::vector<double> leer, erstes, haupt, hauptKalt, bereit, erstesZuLeer, hauptZuLeer, kaltZuLeer;
     Schrittliste schritteLeer, schritteProgramm;
     long spitzeKb = 0;
     int ohneStartbild = 0;
     for (int i = -1; i < laeufe; ++i) {
         const bool leerZuerst = i % 2 == 0;
-        std::optional<Lauf> l, p;
+        std::optional<Lauf> l, p, k;
+        const auto kalt = [&] {
+            QDir(bilder).removeRecursively();
+            k = starten(umgebung, kProgramm);
+        };
         if (leerZuerst)
             l = starten(umgebung, kLeer);
+        else
+            kalt();
         p = starten(umgebung, kProgramm);
-        if (!leerZuerst)
+        if (leerZuerst)
+            kalt();
+        else
             l = starten(umgebung, kLeer);
-        if (!l || !p) {
+        if (!l || !p || !k) {
             std::fprintf(stderr, "Lauf %d: keine Meldung vom %s\n", i + 1, l ? "Programm" : "leeren Fenster");
             return 1;
         }
         if (i < 0)
             continue;
+        hauptKalt.push_back(k->haupt);
+        kaltZuLeer.push_back(k->haupt / l->haupt);
         leer.push_back(l->haupt);
         erstes.push_back(p->erstes);
         haupt.push_back(p->haupt);
@@ -263,6 +279,8 @@ int main(int argc, char **argv)
                 verhaeltnis(erstesZuLeer));
     std::printf("  Hauptfenster:                %6.1f ms = %s, Ziel <= 1.2\n", median(haupt),
                 verhaeltnis(hauptZuLeer));
+    std::printf("  ... beim ersten Start:       %6.1f ms = %s (ohne gespeicherte Bilder)\n", median(hauptKalt),
+                verhaeltnis(kaltZuLeer));
     if (ohneStartbild)
         std::printf("  (in %d Läufen wurde das Startbild nie gezeichnet: das erste Fenster war das Hauptfenster)\n",
                     ohneStartbild);
