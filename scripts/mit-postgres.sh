@@ -56,7 +56,7 @@ if [ -z "$gestartet" ]; then
   cat "$ordner/server.log" >&2 || true
   exit 1
 fi
-echo "== PostgreSQL $("$bin/postgres" --version | awk '{print $3}') auf 127.0.0.1:$port"
+echo "== PostgreSQL $(basename "$(dirname "$bin")") auf 127.0.0.1:$port"
 export TAD_TEST_POSTGRES="host=127.0.0.1 port=$port user=tad_test password=$passwort"
 export TAD_TEST_POSTGRES_BIN="$bin"
 "$@"

@@ -127,6 +127,21 @@ inline Datenbankort leereServerDatenbank()
     return alsVerwalterOrt(*a, name);
 }
 
+// A role of its own on the shared server (its name unique in the whole
+// cluster, which every test process shares) that logs in with passwort
+// and may use and add to database db's schema; rechte: statements granting more,
+// with %1 for the role. Empty when it could not be made.
+inline QString rolleMitPasswort(const QString &db, const QString &passwort, const QString &rechte = QString())
+{
+    static int n = 0;
+    const QString rolle = QStringLiteral("techniker_%1_%2").arg(::getpid()).arg(++n);
+    QString sql = QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'; GRANT ALL ON SCHEMA public TO %1").arg(rolle, passwort);
+    if (!rechte.isEmpty())
+        sql += QStringLiteral("; ") + QString(rechte).replace(QStringLiteral("%1"), rolle);
+    const std::optional<Serveradresse> a = testServer();
+    return a && alsVerwalter(*a, db, sql) ? rolle : QString();
+}
+
 // The register of a test: the SQLite file given, or on a run against the
 // server a fresh database there.
 inline Datenbankort testOrt(const QString &sqliteDatei)

@@ -90,13 +90,13 @@ int anschlussLesen(const QStringList &args, Anschluss &a, QStringList &rest, QTe
     return kErfolg;
 }
 
-QString oeffnungsfehler(const Anschluss &a, const QString &systemFehler, int textBasis)
+QString oeffnungsfehler(const Anschluss &a, const QString &systemFehler, Textlauf texte)
 {
     // The device as it was named, escaped as file names are, also where
     // the reason names it.
     const QString geraet = steuerzeichenMaskiert(a.geraet);
     const QString grund = a.geraet.isEmpty() ? systemFehler : QString(systemFehler).replace(a.geraet, geraet);
-    return a.com > 0 ? meldungOeffnungsfehler(a.com, grund, textBasis)
+    return a.com > 0 ? meldungOeffnungsfehler(a.com, grund, texte)
                      : geraet + QStringLiteral(": \"") + grund + QLatin1Char('"');
 }
 
@@ -112,7 +112,7 @@ QString keineGueltigenDaten() { return LadeText(8000) + QStringLiteral(": ") + m
 void verbindungVerloren(QTextStream &err, Verlustfolge f)
 {
     fortschrittAbschliessen(err);
-    err << LadeText(verlorenTitel()) << ": " << meldungVerbindungVerloren(f) << '\n';
+    err << LadeText(text::VerbindungVerlorenTitel) << ": " << meldungVerbindungVerloren(f) << '\n';
 }
 
 int abgebrochen(QTextStream &err)
@@ -204,7 +204,7 @@ std::optional<QString> codeLesen(Unterbrechung &strgC, QTextStream &err)
         zeile->chop(1);
     const QString code = zeile ? QString::fromUtf8(*zeile) : QString();
     if (const int fehler = CodePruefen(code)) {
-        err << LadeText(kCodeFehlerTitel) << ": " << LadeText(fehler) << '\n';
+        err << LadeText(text::CodeFehlerTitel) << ": " << LadeText(fehler) << '\n';
         return std::nullopt;
     }
     return code;

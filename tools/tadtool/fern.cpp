@@ -17,7 +17,6 @@ using namespace tad;
 namespace {
 constexpr int kAnleitungVon = 2110, kAnleitungBis = 2135;
 constexpr int kFrage = 9759, kProgrammiert = 9752;
-constexpr int kOeffnungsfehler = 2060;
 constexpr int kAbbruch = 1951;
 
 // The user has called the distant unit and it took the code: "j" or "ja".
@@ -61,8 +60,8 @@ int fernProgrammieren(const QStringList &args, QTextStream &out, QTextStream &er
     Austausch austausch([&](int textNr) { return leitungsfehler(err, textNr); });
     QString fehler;
     if (!austausch.oeffnen(anschluss.geraet, &fehler)) {
-        err << oeffnungsfehler(anschluss, fehler, kOeffnungsfehler) << '\n';
-        return gescheitert(oeffnungsfehler(anschluss, fehler, kOeffnungsfehler));
+        err << oeffnungsfehler(anschluss, fehler, text::FernOeffnungsfehler) << '\n';
+        return gescheitert(oeffnungsfehler(anschluss, fehler, text::FernOeffnungsfehler));
     }
     Verbindung &v = austausch.verbindung();
     strgC.abbrechenBei(v);

@@ -38,7 +38,8 @@ int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
         return kEingabeFehler;
     zustand().aendern([&](TADDaten &d) { firmwareAbfrageNachbereiten(d, stufe, true); });
     if (stufe != gFirmware) {
-        err << LadeText(kWarnungAnschluss) << '\n' << firmwareWarnungText(gFirmware, stufe, kWarnungSenden) << '\n';
+        err << LadeText(text::FirmwareWarnungTitel) << '\n'
+            << firmwareWarnungText(gFirmware, stufe, text::FirmwareWarnungSenden) << '\n';
         return kEingabeFehler;
     }
 
@@ -56,8 +57,8 @@ int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
     Austausch austausch([&](int textNr) { return leitungsfehler(err, textNr); });
     QString fehler;
     if (!austausch.oeffnen(anschluss.geraet, &fehler)) {
-        err << oeffnungsfehler(anschluss, fehler, 1952) << '\n';
-        return gescheitert(oeffnungsfehler(anschluss, fehler, 1952));
+        err << oeffnungsfehler(anschluss, fehler, text::SendenOeffnungsfehler) << '\n';
+        return gescheitert(oeffnungsfehler(anschluss, fehler, text::SendenOeffnungsfehler));
     }
     Verbindung &v = austausch.verbindung();
     strgC.abbrechenBei(v);

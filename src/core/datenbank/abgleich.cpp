@@ -28,7 +28,8 @@ Sendeergebnis warteschlangeSenden(const Datenbankort &server)
     }
     // Also with nothing to send: whether the server answers is what the
     // status bar shows.
-    Datenbank ziel(server);
+    // The one trying is the one that waits for a server found away before.
+    Datenbank ziel(server, Anlauf::Erneut);
     if (!ziel.bereit()) {
         e.status = ziel.status();
         e.meldung = ziel.meldung();
@@ -80,8 +81,6 @@ void Abgleich::anstossen(const Datenbankort &ort)
         m_nochmal = true;
         return;
     }
-    // The one trying is the one that waits for an unreachable server.
-    Datenbank::erneutVersuchen(ort);
     if (!m_hintergrund || !QCoreApplication::instance()) {
         fertig(ort, warteschlangeSenden(ort));
         return;

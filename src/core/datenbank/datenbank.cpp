@@ -30,9 +30,6 @@ namespace tad {
 
 namespace {
 
-constexpr int kKeinTreiber = 4501, kNichtZuOeffnen = 4502, kGesperrt = 4503, kNurLesbar = 4504, kBeschaedigt = 4505,
-              kNeuererStand = 4506, kFehler = 4507;
-
 const QString kSqlite = QStringLiteral("QSQLITE");
 const QString kPostgres = QStringLiteral("QPSQL");
 // A server that does not answer is given up after this long (s), also a
@@ -43,8 +40,10 @@ constexpr int kAntwortMs = 5000;
 // After a failed login, how long the look whether the port answers waits:
 // one that did not answer libpq in time will not now.
 constexpr int kPruefMs = 1500;
-// How long a server found unreachable is not tried again by the next caller.
-constexpr qint64 kNichtErreichbarMs = 20000;
+// How long a server found unreachable is not tried again by an ordinary
+// caller when nobody tried it again meanwhile: longer than the background
+// sending waits between its attempts, which renew the mark.
+constexpr qint64 kNichtErreichbarMs = 120000;
 // The role a firm's set-up gives its technicians (docs/register-server.sql):
 // the rights of each table are granted to it when the table is made.
 const QString kTechnikerrolle = QStringLiteral("tad_techniker");
@@ -237,18 +236,13 @@ bool serverPasswortBekannt(const Datenbankort &ort)
     return gPasswoerter.contains(serverSchluessel(ort));
 }
 
-void Datenbank::erneutVersuchen(const Datenbankort &ort)
-{
-    const QMutexLocker sperre(&gServerSperre);
-    gNichtErreichbar.remove(serverSchluessel(ort));
-}
 
 int schemaStand() { return schemaSchritte().back().stand; }
 
 void Datenbank::wartezeitSetzen(int ms) { gWartezeit = ms; }
 
-Datenbank::Datenbank(const Datenbankort &ort)
-    : m_ort(ort), m_name(QStringLiteral("tad-%1").arg(++gVerbindungen))
+Datenbank::Datenbank(const Datenbankort &ort, Anlauf anlauf)
+    : m_ort(ort), m_anlauf(anlauf), m_name(QStringLiteral("tad-%1").arg(++gVerbindungen))
 {
     oeffnen();
 }
@@ -277,7 +271,8 @@ void Datenbank::oeffnen()
     if (m_ort.istServer()) {
         const QMutexLocker sperre(&gServerSperre);
         const auto seit = gNichtErreichbar.constFind(serverSchluessel(m_ort));
-        if (seit != gNichtErreichbar.cend() && QDateTime::currentMSecsSinceEpoch() - seit->first < kNichtErreichbarMs) {
+        if (m_anlauf == Anlauf::Ueblich && seit != gNichtErreichbar.cend()
+            && QDateTime::currentMSecsSinceEpoch() - seit->first < kNichtErreichbarMs) {
             setzen(DatenbankStatus::NichtZuOeffnen, seit->second);
             return;
         }
@@ -308,6 +303,10 @@ void Datenbank::oeffnen()
     }
     if (!sqlite && !ausfuehren(QStringLiteral("SET client_min_messages = warning")))
         return;
+    if (!sqlite) {
+        const QMutexLocker sperre(&gServerSperre);
+        gNichtErreichbar.remove(serverSchluessel(m_ort));
+    }
     if (sqlite && !sqliteVorbereiten())
         return;
     schemaEinrichten();
@@ -551,15 +550,17 @@ void Datenbank::setzen(DatenbankStatus s, const QString &grund, int stand)
     const QString ort = m_ort.anzeige();
     switch (s) {
     case DatenbankStatus::Ok: m_meldung.clear(); break;
-    case DatenbankStatus::KeinTreiber: m_meldung = LadeText(kKeinTreiber).arg(m_ort.treiber, treiberPaket(m_ort.treiber)); break;
-    case DatenbankStatus::NichtZuOeffnen: m_meldung = LadeText(kNichtZuOeffnen).arg(ort, grund); break;
-    case DatenbankStatus::Gesperrt: m_meldung = LadeText(kGesperrt).arg(ort, grund); break;
-    case DatenbankStatus::NurLesbar: m_meldung = LadeText(kNurLesbar).arg(ort, grund); break;
-    case DatenbankStatus::Beschaedigt: m_meldung = LadeText(kBeschaedigt).arg(ort, grund); break;
-    case DatenbankStatus::NeuererStand:
-        m_meldung = LadeText(kNeuererStand).arg(ort).arg(stand).arg(schemaStand());
+    case DatenbankStatus::KeinTreiber:
+        m_meldung = LadeText(text::DatenbankKeinTreiber).arg(m_ort.treiber, treiberPaket(m_ort.treiber));
         break;
-    case DatenbankStatus::Fehler: m_meldung = LadeText(kFehler).arg(ort, grund); break;
+    case DatenbankStatus::NichtZuOeffnen: m_meldung = LadeText(text::DatenbankNichtZuOeffnen).arg(ort, grund); break;
+    case DatenbankStatus::Gesperrt: m_meldung = LadeText(text::DatenbankGesperrt).arg(ort, grund); break;
+    case DatenbankStatus::NurLesbar: m_meldung = LadeText(text::DatenbankNurLesbar).arg(ort, grund); break;
+    case DatenbankStatus::Beschaedigt: m_meldung = LadeText(text::DatenbankBeschaedigt).arg(ort, grund); break;
+    case DatenbankStatus::NeuererStand:
+        m_meldung = LadeText(text::DatenbankNeuererStand).arg(ort).arg(stand).arg(schemaStand());
+        break;
+    case DatenbankStatus::Fehler: m_meldung = LadeText(text::DatenbankFehler).arg(ort, grund); break;
     case DatenbankStatus::Anmeldung: m_meldung = LadeText(text::ServerAnmeldungAbgelehnt).arg(ort, grund); break;
     case DatenbankStatus::KeinRecht: m_meldung = LadeText(text::ServerKeinRecht).arg(ort, grund); break;
     }

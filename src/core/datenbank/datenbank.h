@@ -73,12 +73,18 @@ bool serverPasswortBekannt(const Datenbankort &ort);
 // The schema this program writes and reads.
 int schemaStand();
 
+// Whether a connection waits for a server found unreachable before. Only
+// the one that sends the queue (in the background) and a check the user
+// asked for try it again; everything else is told at once, so no window
+// waits for a server that is away, until one of those reached it again.
+enum class Anlauf { Ueblich, Erneut };
+
 // One connection, in the thread that made it, closed when it ends. It is
 // ready when it is open with the schema of this program (created or
 // upgraded on the way).
 class Datenbank {
 public:
-    explicit Datenbank(const Datenbankort &ort = lokaleDatenbank());
+    explicit Datenbank(const Datenbankort &ort = lokaleDatenbank(), Anlauf anlauf = Anlauf::Ueblich);
     ~Datenbank();
     Datenbank(const Datenbank &) = delete;
     Datenbank &operator=(const Datenbank &) = delete;
@@ -107,10 +113,6 @@ public:
     // How long a statement waits for another writer's lock before it
     // fails as Gesperrt (ms); for the tests of a locked database.
     static void wartezeitSetzen(int ms);
-    // A server found unreachable is not waited for again for a while, so
-    // the windows that look something up meanwhile do not stall one by
-    // one; the next attempt at this location waits again.
-    static void erneutVersuchen(const Datenbankort &ort);
 
 private:
     void oeffnen();
@@ -125,6 +127,7 @@ private:
     void setzen(DatenbankStatus s, const QString &grund, int stand = 0);
 
     Datenbankort m_ort;
+    Anlauf m_anlauf;
     QString m_name;
     QSqlDatabase m_db;
     DatenbankStatus m_status = DatenbankStatus::Ok;

@@ -88,9 +88,7 @@ QString dateiSchluessel(const QString &pfad);
 
 // "programmiert", "geprüft", ... as the history and the register show it.
 QString vorgangText(Vorgang v);
-// Who did it: "programmiert von K. Weber"; "zuletzt: 12.03.2027,
-// programmiert von K. Weber" (the newest transfer of an installation).
+// Who did it: "programmiert von K. Weber".
 QString vorgangVon(const Journaleintrag &e);
-QString zuletztText(const Journaleintrag &e);
 
 } // namespace tad

@@ -346,7 +346,8 @@ inline constexpr int SicherungsordnerFremd = 4051;
 inline constexpr int GeraeteintragFehlerhaft = 4052;
 inline constexpr int KeinHeimatordner = 4053;
 
-// 4100-4149 the windows: Save over a file another program changed, the commissioning record's own lines, fitting the windows to a small screen
+// 4100-4149 the windows: Save over a file another program changed, the commissioning record's own lines, fitting the
+// windows to a small screen
 inline constexpr int DateiFremdGeaendert = 4100;
 inline constexpr int DateiFremdGroesse = 4101;
 inline constexpr int DateiFremdZeit = 4102;
@@ -604,7 +605,6 @@ inline constexpr int ZeileAusKopie = 4718;
 
 // 4720-4729 who did what
 inline constexpr int VorgangVon = 4720;
-inline constexpr int ZuletztUebertragen = 4721;
 inline constexpr int TechnikerAufRechner = 4722;
 
 // 4730-4749, 4760-4769 where the register is kept: the settings dialog, the server's password

@@ -144,7 +144,7 @@ bool frmCodes::pruefen()
 {
     const auto abweisen = [this](QLineEdit *feld, int text) {
         piep();
-        meldung(this, {Symbol::Ausrufezeichen, LadeText(kCodeFehlerTitel), LadeText(text)});
+        meldung(this, {Symbol::Ausrufezeichen, LadeText(text::CodeFehlerTitel), LadeText(text)});
         feld->setFocus();
         return false;
     };

@@ -58,7 +58,7 @@ bool codeMelden(QLineEdit *feld)
     piep();
     Meldung m;
     m.symbol = Symbol::Ausrufezeichen;
-    m.titel = LadeText(kCodeFehlerTitel);
+    m.titel = LadeText(text::CodeFehlerTitel);
     m.text = LadeText(text);
     meldung(feld->window(), m);
     feld->setFocus();

@@ -76,7 +76,7 @@ frmReceive::frmReceive(QWidget *e, bool uebernehmen, quint8 stufe)
     lay->addLayout(links, 1);
     lay->addLayout(knoepfe);
     groesseFestlegen(gExperte ? kBreiteExperte : kBreite, gExperte ? kHoeheExperte : kHoehe);
-    m_portFehler = portOeffnen(m_austausch, 2260);
+    m_portFehler = portOeffnen(m_austausch, text::EmpfangOeffnungsfehler);
     if (!m_portFehler.isEmpty())
         return;
     // After the link's own handler, which has put the characters into the
@@ -123,7 +123,7 @@ void frmReceive::ablauf()
         m_empfang = false;
         m_timer3.stop();
         const QString text = meldungVerbindungVerloren(Verlustfolge::NichtsGelesen);
-        linkMeldung(Symbol::Stop, LadeText(verlorenTitel()), text);
+        linkMeldung(Symbol::Stop, LadeText(text::VerbindungVerlorenTitel), text);
         eintragen(false, text);
         QDialog::reject();
         return;

@@ -61,7 +61,7 @@ frmSend::frmSend(const QString &code, QWidget *e)
     lay->addLayout(oben, 1);
     lay->addWidget(chkPruefen);
     groesseFestlegen(kBreite, gExperte ? kHoeheExperte : kHoehe);
-    m_portFehler = portOeffnen(m_austausch, 1952);
+    m_portFehler = portOeffnen(m_austausch, text::SendenOeffnungsfehler);
 }
 
 void frmSend::ablauf()
@@ -95,7 +95,7 @@ void frmSend::ablauf()
         const QString text = meldungVerbindungVerloren(s == ProgrammierStatus::Uebertragungsfehler
                                                            ? Verlustfolge::TeilweiseProgrammiert
                                                            : Verlustfolge::NichtsGesendet);
-        linkMeldung(Symbol::Stop, LadeText(verlorenTitel()), text);
+        linkMeldung(Symbol::Stop, LadeText(text::VerbindungVerlorenTitel), text);
         journalEintragen(Vorgang::Programmieren, false, text, gFirmware);
     } else {
         linkMeldung(Symbol::Ausrufezeichen, LadeText(programmierTitel(s)), programmierMeldung(s));
@@ -121,7 +121,7 @@ void frmSend::pruefen(const QDateTime &jetzt)
     unsetCursor();
     if (!p.gelesen && m_austausch.geraetVerloren()) {
         const QString text = meldungVerbindungVerloren(Verlustfolge::NichtsGelesen);
-        linkMeldung(Symbol::Stop, LadeText(verlorenTitel()), text);
+        linkMeldung(Symbol::Stop, LadeText(text::VerbindungVerlorenTitel), text);
         journalEintragen(Vorgang::Pruefen, false, text, gFirmware);
         return;
     }

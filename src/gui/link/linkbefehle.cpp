@@ -95,7 +95,8 @@ std::optional<quint8> stufeErfragen()
     if (e.status == AbfrageStatus::PortFehler)
         zeigen(Symbol::Stop, programmTitel(), meldungOeffnungsfehler(gPort, e.systemFehler));
     else if (e.status == AbfrageStatus::Verloren)
-        zeigen(Symbol::Stop, LadeText(verlorenTitel()), meldungVerbindungVerloren(Verlustfolge::NichtsGelesen));
+        zeigen(Symbol::Stop, LadeText(text::VerbindungVerlorenTitel),
+               meldungVerbindungVerloren(Verlustfolge::NichtsGelesen));
     else if (e.status != AbfrageStatus::Ok)
         keineGueltigenDatenMelden();
     sperre.reset();
@@ -126,15 +127,15 @@ quint8 FirmwareAbfrage()
     return q.value_or(0);
 }
 
-void FirmwareWarnung(int gespeichert, int angeschlossen, int block)
+void FirmwareWarnung(int gespeichert, int angeschlossen, Textlauf warnung)
 {
     Meldung m;
     m.symbol = Symbol::Ausrufezeichen;
-    m.titel = LadeText(kWarnungAnschluss);
+    m.titel = LadeText(text::FirmwareWarnungTitel);
     const QString aenderungen = stufenwechselText(stufenwechsel(Daten, gespeichert, zustand().vokabular(), angeschlossen,
                                                                 vokabularFuer(angeschlossen, Stringtabelle::eingebaut(), gSprache),
                                                                 gPortOnline));
-    m.text = firmwareWarnungText(gespeichert, angeschlossen, block, aenderungen);
+    m.text = firmwareWarnungText(gespeichert, angeschlossen, warnung, aenderungen);
     m.hilfeThema = kFirmwareHilfeThema;
     meldung(eltern(), m);
 }
@@ -154,7 +155,7 @@ bool PortWahlZeigen()
     if (gPortOnline) {
         const std::optional<quint8> q = stufeErfragen();
         if (q.value_or(0) != alteStufe && warOnline)
-            FirmwareWarnung(alteStufe, q.value_or(0), kWarnungAnschluss);
+            FirmwareWarnung(alteStufe, q.value_or(0), text::FirmwareWarnungAnschluss);
         nachbereiten(q);
         zustand().firmwareSetzen(q.value_or(0));
     }
@@ -172,7 +173,7 @@ void firmwareBeimEditor()
     const quint8 q = antwort.value_or(0);
     const bool wechsel = q != gFirmware && gPortOnline;
     if (wechsel)
-        FirmwareWarnung(gFirmware, q, kWarnungAnschluss);
+        FirmwareWarnung(gFirmware, q, text::FirmwareWarnungAnschluss);
     nachbereiten(antwort);
     if (wechsel)
         zustand().firmwareSetzen(q);
@@ -184,7 +185,7 @@ bool firmwareVorSenden()
     const quint8 q = antwort.value_or(0);
     const bool gleich = q == gFirmware;
     if (q >= 1 && !gleich)
-        FirmwareWarnung(gFirmware, q, kWarnungSenden);
+        FirmwareWarnung(gFirmware, q, text::FirmwareWarnungSenden);
     nachbereiten(antwort);
     if (!gleich)
         zustand().firmwareSetzen(q);
@@ -211,7 +212,7 @@ LadeAblauf firmwareLadeAblauf()
     // The load adjusts the record itself once the warning was seen.
     a.firmwareAbfrage = [] { return stufeErfragen().value_or(0); };
     a.firmwareWarnung = [](quint8 gespeichert, quint8 angeschlossen) {
-        FirmwareWarnung(gespeichert, angeschlossen, kWarnungLaden);
+        FirmwareWarnung(gespeichert, angeschlossen, text::FirmwareWarnungLaden);
     };
     return a;
 }

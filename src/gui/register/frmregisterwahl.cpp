@@ -184,9 +184,8 @@ void frmRegisterwahl::pruefen()
     }
     const Datenbankort ort = registerOrt(w);
     const auto versuchen = [&ort] {
-        Datenbank::erneutVersuchen(ort);
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        auto db = std::make_unique<Datenbank>(ort);
+        auto db = std::make_unique<Datenbank>(ort, Anlauf::Erneut);
         QApplication::restoreOverrideCursor();
         return db;
     };

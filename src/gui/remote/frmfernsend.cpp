@@ -44,7 +44,7 @@ frmFernSend::frmFernSend(QWidget *eltern)
     haupt->addWidget(m_anzeige);
     haupt->addLayout(knoepfe);
     groesseFestlegen(kBreite, gExperte ? kHoeheExperte : kHoehe);
-    m_portFehler = portOeffnen(m_austausch, kOeffnungsfehler);
+    m_portFehler = portOeffnen(m_austausch, text::FernOeffnungsfehler);
 }
 
 void frmFernSend::ablauf()
@@ -68,7 +68,7 @@ void frmFernSend::Send()
     }
     if (!m_gesendet && m_austausch.geraetVerloren()) {
         const QString text = meldungVerbindungVerloren(Verlustfolge::FernTeilweise);
-        linkMeldung(Symbol::Stop, LadeText(verlorenTitel()), text);
+        linkMeldung(Symbol::Stop, LadeText(text::VerbindungVerlorenTitel), text);
         journalEintragen(Vorgang::Fernprogrammieren, false, text, gFirmware);
         reject();
         return;

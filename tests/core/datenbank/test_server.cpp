@@ -200,10 +200,8 @@ private slots:
         QFETCH(QString, inDerDatei);
         QFETCH(bool, angemeldet);
         const Datenbankort verwalter = leereServerDatenbank();
-        static int n = 0;
-        const QString rolle = QStringLiteral("techniker_%1_%2").arg(::getpid()).arg(++n);
-        QVERIFY(alsVerwalter(*testServer(), verwalter.name,
-                             QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'richtig'; GRANT ALL ON SCHEMA public TO %1").arg(rolle)));
+        const QString rolle = rolleMitPasswort(verwalter.name, QStringLiteral("richtig"));
+        QVERIFY(!rolle.isEmpty());
         const Datenbankort o = serverOrt(verwalter.host, verwalter.port, verwalter.name, rolle);
         if (!imSpeicher.isEmpty())
             serverPasswortSetzen(o, imSpeicher);
@@ -237,11 +235,10 @@ private slots:
         QFETCH(QString, host);
         QFETCH(int, port);
         const Datenbankort o = serverOrt(host, port, QStringLiteral("tad"), QStringLiteral("k_weber"));
-        Datenbank::erneutVersuchen(o);
         QElapsedTimer uhr;
         uhr.start();
         {
-            Datenbank db(o);
+            Datenbank db(o, Anlauf::Erneut);
             QCOMPARE(db.status(), DatenbankStatus::NichtZuOeffnen);
             QVERIFY2(db.meldung().contains(o.anzeige()), qPrintable(db.meldung()));
         }
@@ -284,6 +281,26 @@ private slots:
         QVERIFY(cacheSchreiben(db, {a}, QStringLiteral("s2"), {a.pfad}));
         QVERIFY(oeffnungMelden(db, a.pfad, QStringLiteral("sitzung")));
         QVERIFY(oeffnungBeenden(db, QStringLiteral("sitzung")));
+
+        // The register and the history as the program reads them, as the technician.
+        const QString anlagen = pfad(QStringLiteral("anlagen"));
+        QDir().mkpath(anlagen);
+        zustand().datenErsetzen(anlagenDaten(QStringLiteral("KdBezeichnung=Weber")));
+        const QString datei = QDir(anlagen).filePath(QStringLiteral("weber.dat"));
+        QString fehler;
+        QVERIFY(DateiSpeichern(datei, &fehler));
+        QVERIFY(journalEintragen(uebertragung(datei), weber).isEmpty());
+        QCOMPARE(abgleich().stand().wartend, 0);
+        Registerlauf lauf({{anlagen}, {QStringLiteral("4729"), 0}, weber});
+        QList<Anlage> zeilen;
+        QCOMPARE(lauf.laufen([&](const QList<Anlage> &z, int) { zeilen << z; }), QString());
+        QCOMPARE(zeilen.size(), 1);
+        QVERIFY(zeilen.at(0).letzte);
+        QCOMPARE(zeilen.at(0).letzte->techniker, technikerName());
+        const Verlauf v = verlaufLesen(datei, weber);
+        QVERIFY2(v.meldung.isEmpty(), qPrintable(v.meldung));
+        QVERIFY(!v.ausKopie);
+        QCOMPARE(v.eintraege.size(), 2);   // the file and its transfer
     }
 
     // The server stopped in the middle of a program's writing: it goes on,
@@ -439,7 +456,6 @@ private slots:
         QVERIFY(!online.ausKopie());
 
         server.stoppen();
-        Datenbank::erneutVersuchen(o);
         u.vorgang = Vorgang::Ruecklesen;
         QVERIFY(journalEintragen(u, o).isEmpty());
         QVERIFY(QFile::setPermissions(anlagen, QFileDevice::WriteOwner));

@@ -234,7 +234,6 @@ private slots:
         QCOMPARE(a.letzte->id, neu.id);
         QCOMPARE(tad::letzteUebertragung(a), QStringLiteral("12.03.2027, programmiert von K. Weber, erledigt"));
         QCOMPARE(tad::letzteUebertragung(a, true), QStringLiteral("12.03.2027 10:15, programmiert von K. Weber, erledigt"));
-        QCOMPARE(zuletztText(*a.letzte), QStringLiteral("zuletzt: 12.03.2027, programmiert von K. Weber"));
     }
 
     // Many files come in batches, the first long before the last; a cancel

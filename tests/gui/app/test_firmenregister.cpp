@@ -116,12 +116,9 @@ private slots:
             Datenbank db(verwalter);
             QVERIFY2(db.bereit(), qPrintable(db.meldung()));
         }
-        static int n = 0;
-        const QString rolle = QStringLiteral("techniker_%1_%2").arg(::getpid()).arg(++n);
-        QVERIFY(alsVerwalter(*a, verwalter.name,
-                             QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'richtig'; GRANT USAGE ON SCHEMA public TO %1;"
-                                            " GRANT SELECT, INSERT ON journal TO %1; GRANT SELECT ON tad_schema TO %1")
-                                 .arg(rolle)));
+        const QString rolle = rolleMitPasswort(verwalter.name, QStringLiteral("richtig"),
+                                               QStringLiteral("GRANT SELECT, INSERT ON journal TO %1; GRANT SELECT ON tad_schema TO %1"));
+        QVERIFY(!rolle.isEmpty());
         const Datenbankort o = serverOrt(a->host, a->port, verwalter.name, rolle);
         serverWaehlen(o);
         // An entry of an earlier run waits on this machine.

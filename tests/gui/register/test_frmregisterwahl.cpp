@@ -118,10 +118,8 @@ private slots:
         if (!a)
             QSKIP("TAD_TEST_POSTGRES names no server: run the tests through scripts/test.sh");
         const Datenbankort verwalter = leereServerDatenbank();
-        static int n = 0;
-        const QString rolle = QStringLiteral("pruefer_%1_%2").arg(::getpid()).arg(++n);
-        QVERIFY(alsVerwalter(*a, verwalter.name,
-                             QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'richtig'; GRANT ALL ON SCHEMA public TO %1").arg(rolle)));
+        const QString rolle = rolleMitPasswort(verwalter.name, QStringLiteral("richtig"));
+        QVERIFY(!rolle.isEmpty());
         // A password file without the server: libpq finds none.
         QFile leer(u->ordner.filePath(QStringLiteral("pgpass")));
         QVERIFY(leer.open(QIODevice::WriteOnly));
