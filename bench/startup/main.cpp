@@ -18,9 +18,11 @@
 //
 //   bench_startup [RUNS]            default 31 runs
 //
-// Offscreen unless QT_QPA_PLATFORM says otherwise; on a real window system
-// (QT_QPA_PLATFORM=xcb xvfb-run -a dbus-run-session bench_startup) "exposed"
-// is the window mapped by the X server and painted.
+// Each start comes a moment after the one before it has ended (the window
+// system settles meanwhile). Offscreen unless QT_QPA_PLATFORM says
+// otherwise; on a real window system (QT_QPA_PLATFORM=xcb xvfb-run -a
+// dbus-run-session bench_startup) "exposed" is the window mapped by the X
+// server and painted.
 
 #include "gui/app/frmmditad.h"
 #include "gui/app/programmstart.h"
@@ -30,6 +32,7 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -48,6 +51,7 @@ namespace {
 
 const char *const kLeer = "--leer";
 const char *const kProgramm = "--programm";
+constexpr int kRuhe = 30; // ms between two starts
 
 qint64 jetztNs()
 {
@@ -150,6 +154,11 @@ struct Lauf {
 // report both windows.
 std::optional<Lauf> starten(const QProcessEnvironment &umgebung, const char *art)
 {
+    // The window system is still busy with the process that ended just
+    // before (on X11 the next QApplication took twice as long right after
+    // one, 16 to 19 ms instead of 8 to 9): each start waits until that has
+    // settled, so no start pays for the one before it.
+    QThread::msleep(kRuhe);
     QProcess p;
     p.setProcessEnvironment(umgebung);
     const qint64 anfang = jetztNs();

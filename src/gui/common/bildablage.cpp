@@ -87,10 +87,12 @@ Bildkopf kopfFuer(const Svg &s, const QSize &geraet, qreal dpr, Platzierung plat
     return {s.inhalt.toLatin1(), quint32(geraet.width()), quint32(geraet.height()), dpr, quint32(platz)};
 }
 
-// A whole file of the folder, read and checked by the folder's thread.
+// A whole file of the folder, read and checked by the folder's thread, or
+// a picture drawn anew that is still to be written.
 struct Datei {
     Bildkopf kopf;
     QByteArray bytes;
+    QImage bild;
 };
 
 // The picture of a file when it is the one that was asked for, else a null
@@ -124,7 +126,9 @@ struct Ablage {
     std::future<Gelesen> lesen;
     Gelesen vorrat;
     QSet<QString> benutzt;
-    QHash<QString, QByteArray> neu;
+    // Drawn anew for the folder; their files are made by the thread that
+    // writes them.
+    QHash<QString, Datei> neu;
     std::future<void> schreiben;
 
     const Gelesen &gelesen()
@@ -145,8 +149,7 @@ struct Ablage {
             return;
         const auto datei = gelesen().dateien.constFind(name);
         if (datei == gelesen().dateien.constEnd() || ausDatei(*datei, kopf).isNull())
-            if (const QByteArray bytes = bilddateiSchreiben(kopf, bild.constBits()); !bytes.isEmpty())
-                neu.insert(name, bytes);
+            neu.insert(name, {kopf, {}, bild});
     }
 };
 
@@ -170,7 +173,7 @@ Gelesen ordnerLesen(const QString &ordner)
     for (const QString &name : dir.entryList({QLatin1Char('*') + kEndung}, QDir::Files)) {
         const Dateiinhalt d = dateiEinlesen(dir.filePath(name), hoechstens);
         if (const std::optional<Bildkopf> kopf = d.ok ? bilddateiLesen(d.bytes) : std::nullopt)
-            g.dateien.insert(name, {*kopf, d.bytes});
+            g.dateien.insert(name, {*kopf, d.bytes, {}});
         else
             g.kaputt << name;
     }
@@ -286,7 +289,8 @@ void bildablageSchliessen()
         if (!neu.isEmpty() && !QDir().mkpath(ordner))
             return;
         for (auto it = neu.cbegin(); it != neu.cend(); ++it)
-            bytesSicherSchreiben(dir.filePath(it.key()), it.value(), nullptr);
+            if (const QByteArray bytes = bilddateiSchreiben(it->kopf, it->bild.constBits()); !bytes.isEmpty())
+                bytesSicherSchreiben(dir.filePath(it.key()), bytes, nullptr);
         for (const QString &name : weg)
             QFile::remove(dir.filePath(name));
     });
