@@ -72,12 +72,17 @@ Vorbereitung &vorbereitung()
 // the icon theme's index (read on the first look-up, the overview's play
 // button) and the picture plugins (the style's own pictures of that
 // button and of the menu bar). The UI thread uses neither icons nor
-// pictures before the main window is built, and that waits for this.
+// pictures before the main window is built, and that waits for this. The
+// icons only for the process's first windows: a window still open (a test
+// starting the program again) may draw its icons meanwhile, and for a
+// later start all is read already.
 std::future<void> nachlesen()
 {
-    return std::async(std::launch::async, [] {
+    const bool symbole = QApplication::topLevelWidgets().isEmpty();
+    return std::async(std::launch::async, [symbole] {
         QFontDatabase::families();
-        QIcon::fromTheme(QStringLiteral("media-playback-start")).isNull();
+        if (symbole)
+            QIcon::fromTheme(QStringLiteral("media-playback-start")).isNull();
         QImageReader::supportedImageFormats();
     });
 }
