@@ -143,6 +143,18 @@ char *basisZeiger(TADDaten &d) { return reinterpret_cast<char *>(&d); }
 
 std::span<const Feld> felder() { return kFelder; }
 
+QList<int> zeilenElemente(const Feld &f, int element, bool ganz)
+{
+    if (element != kJedesElement)
+        return {element};
+    if (ganz)
+        return {f.basis};
+    QList<int> elemente;
+    for (int i = f.basis; i < f.basis + f.anzahl; ++i)
+        elemente << i;
+    return elemente;
+}
+
 const Feld *feldNamens(const QString &name)
 {
     for (const Feld &f : kFelder)

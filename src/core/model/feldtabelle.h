@@ -106,6 +106,13 @@ struct FeldElement {
 
 // All fields in storage order.
 std::span<const Feld> felder();
+
+// A row of a table over the fields (key groups, block places) stands for
+// one element of its field, or for every element: kJedesElement.
+inline constexpr int kJedesElement = -1;
+// The elements such a row stands for, lowest first: the one it names, the
+// first when the row takes the field as a whole (ganz), or every one.
+QList<int> zeilenElemente(const Feld &f, int element, bool ganz);
 const Feld *feldNamens(const QString &name);
 // The field at a byte offset (the start of a field); nullptr if none starts there.
 const Feld *feldBei(int offset);
