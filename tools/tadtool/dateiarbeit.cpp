@@ -71,7 +71,7 @@ int jedeDatei(const QStringList &dateien, QTextStream &err, const std::function<
 void dateienPruefen(const Aufruf &a, int anzahl)
 {
     if (a.dateien.size() != anzahl)
-        throw Fehler(kAufrufFehler, LadeText(kAufruf));
+        throw Fehler(kAufrufFehler, LadeText(text::FalscherAufruf));
 }
 
 void zielePruefen(QStringList eingaben, QStringList ausgaben)

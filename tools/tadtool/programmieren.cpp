@@ -13,10 +13,6 @@ namespace tadtool {
 
 using namespace tad;
 
-namespace {
-constexpr int kProgrammiert = 9711;
-} // namespace
-
 int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     // Ctrl+C is the send window's Cancel, from the firmware query on: at
@@ -81,7 +77,7 @@ int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
     }
     const QString gesichert = sicherung ? sichern(Daten, gFirmware, SicherungsAktion::Gesendet, err) : QString();
     eintragen(Vorgang::Programmieren, true, QString(), stufe, err, gesichert);
-    out << LadeText(kProgrammiert) << '\n';
+    out << LadeText(text::TadProgrammiert) << '\n';
     return kErfolg;
 }
 

@@ -906,8 +906,7 @@ inline constexpr int CodeUngueltig = 9912;
 inline constexpr int BitteSpeichern = 9913;
 inline constexpr int DateiWaechst = 9914;
 inline constexpr int KeinBefehl = 9915;
-inline constexpr Textlauf HilfeSimMuellDarin{9916, 9916};
-inline constexpr Textlauf HilfeSimAuflegenGesendet{9917, 9917};
+inline constexpr Textlauf HilfeSimWeitereStoerungen{9916, 9917};
 inline constexpr int UebernahmeAngepasst = 9918;
 inline constexpr int VorDemSendenPruefen = 9919;
 

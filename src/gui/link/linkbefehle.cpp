@@ -22,11 +22,6 @@ namespace tad::ui {
 
 namespace {
 
-constexpr int kVorBeendenSpeichern = 9450;
-constexpr int kEinstellungenNichtGeschrieben = 9454;
-constexpr int kSicherungFehlt = 9894;
-constexpr int kJournalTitel = 4500, kJournalFehlt = 4508;
-
 QWidget *eltern() { return hauptfenster() ? hauptfenster()->fenster() : nullptr; }
 
 Antwort zeigen(Symbol s, const QString &titel, const QString &text, Knoepfe k = Knoepfe::Ok)
@@ -54,8 +49,7 @@ bool programmBeenden()
     if (!h)
         return true;
     if (DatenGeaendert()) {
-        const Antwort a = zeigen(Symbol::Frage, programmTitel(), LadeText(kVorBeendenSpeichern),
-                                 Knoepfe::JaNein);
+        const Antwort a = zeigen(Symbol::Frage, programmTitel(), LadeText(text::VorBeendenSpeichern), Knoepfe::JaNein);
         if (a == Antwort::Ja && !h->speichern())
             return false;
         // The user has decided: closing must not ask about the changes again.
@@ -221,26 +215,30 @@ bool portOnlinePruefen()
 {
     if (gPortOnline)
         return true;
-    zeigen(Symbol::Information, programmTitel(), LadeText(9900));
+    zeigen(Symbol::Information, programmTitel(), LadeText(text::OfflineMeldung));
     return false;
 }
 
 bool leitungsFehlerBox(int textNr)
 {
     piep();
-    return zeigen(Symbol::Stop, LadeText(8190), LadeText(textNr), Knoepfe::OkAbbrechen) == Antwort::Abbrechen;
+    return zeigen(Symbol::Stop, LadeText(text::LeitungsfehlerFrage), LadeText(textNr), Knoepfe::OkAbbrechen)
+           == Antwort::Abbrechen;
 }
 
 void linkMeldung(Symbol s, const QString &titel, const QString &text) { zeigen(s, titel, text); }
 
-void keineGueltigenDatenMelden() { zeigen(Symbol::Stop, LadeText(8000), meldungKeineGueltigenDaten()); }
+void keineGueltigenDatenMelden()
+{
+    zeigen(Symbol::Stop, LadeText(text::KeineGueltigenDatenTitel), meldungKeineGueltigenDaten());
+}
 
 QString sicherungBehalten(const TADDaten &d, int stufe, SicherungsAktion aktion, const QDateTime &zeit)
 {
     QString fehler;
     const std::optional<QString> pfad = sicherungAnlegen(d, stufe, aktion, zeit, &fehler);
     if (!pfad)
-        linkMeldung(Symbol::Ausrufezeichen, programmTitel(), LadeText(kSicherungFehlt) + fehler);
+        linkMeldung(Symbol::Ausrufezeichen, programmTitel(), LadeText(text::SicherungFehlgeschlagen) + fehler);
     return pfad.value_or(QString());
 }
 
@@ -255,7 +253,8 @@ void journalEintragen(Vorgang v, bool erledigt, const QString &meldung, int stuf
     u.bezeichnung = Daten.KdBezeichnung.trimmed();
     u.sicherung = sicherung;
     if (const QString fehler = tad::journalEintragen(u); !fehler.isEmpty())
-        linkMeldung(Symbol::Ausrufezeichen, LadeText(kJournalTitel), LadeText(kJournalFehlt) + kZeilenumbruch + fehler);
+        linkMeldung(Symbol::Ausrufezeichen, LadeText(text::DatenbankTitel),
+                    LadeText(text::JournalNichtEingetragen) + kZeilenumbruch + fehler);
 }
 
 void einstellungsFehlerZeigen(QWidget *w)
@@ -263,7 +262,7 @@ void einstellungsFehlerZeigen(QWidget *w)
     Meldung m;
     m.symbol = Symbol::Stop;
     m.titel = programmTitel();
-    m.text = LadeText(kEinstellungenNichtGeschrieben) + gIniPfad;
+    m.text = LadeText(text::EinstellungenNichtGeschrieben) + gIniPfad;
     meldung(w, m);
 }
 
