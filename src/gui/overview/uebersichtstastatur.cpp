@@ -26,8 +26,11 @@ bool erreichbar(const QWidget *w, const QWidget *fenster)
 QWidget *frmAusgabe::fokusNachbar(QWidget *von, bool vor, bool rundum) const
 {
     QList<QWidget *> orte;
-    if (!rundum)
-        orte << const_cast<frmAusgabe *>(this) << m_txtStatus1;
+    if (!rundum) {
+        orte << const_cast<frmAusgabe *>(this);
+        if (m_txtStatus1)
+            orte << m_txtStatus1;
+    }
     for (const LeseElement &e : lesefolge())
         if (QWidget *w = element(e.name))
             orte << w;
