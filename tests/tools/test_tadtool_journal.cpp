@@ -79,11 +79,11 @@ private slots:
         QTest::newRow("program") << "program" << QStringList() << QByteArray("1234\n") << true << QString() << true;
         QTest::newRow("program --keine-sicherung")
             << "program" << QStringList{"--keine-sicherung"} << QByteArray("1234\n") << true << QString() << false;
-        QTest::newRow("program: code refused") << "program" << QStringList() << QByteArray("9999\n") << false
-                                               << LadeText(1941) << false;
+        QTest::newRow("program: code refused")
+            << "program" << QStringList() << QByteArray("9999\n") << false << LadeText(text::CodeAbgelehnt) << false;
         QTest::newRow("read") << "read" << QStringList() << QByteArray("1234\n") << true << QString() << true;
         QTest::newRow("read: code refused") << "read" << QStringList() << QByteArray("4321\n") << false
-                                            << LadeText(2241) << false;
+                                            << LadeText(text::EmpfangCodeAbgelehnt) << false;
     }
     void uebertragungen()
     {
@@ -151,7 +151,8 @@ private slots:
         QCOMPARE(l.ende, 0);
         QCOMPARE(sim.simulator().programmierungen(), 1);
         QCOMPARE(sicherungen().size(), 1);
-        QVERIFY2(l.err.contains(LadeText(4508)) && l.err.contains(lokaleDatenbank().datei), qPrintable(l.err));
+        QVERIFY2(l.err.contains(LadeText(text::JournalNichtEingetragen)) && l.err.contains(lokaleDatenbank().datei),
+                 qPrintable(l.err));
     }
 };
 

@@ -83,7 +83,7 @@ private slots:
             aendern(s);
             return s;
         };
-        const int keine = 8000;
+        const int keine = text::KeineGueltigenDatenTitel;
         QTest::newRow("no fault") << Stoerungen{} << 0 << QList<int>{} << true;
         QTest::newRow("silence") << S([](Stoerungen &s) { s.stumm = true; }) << 0 << QList<int>{keine} << false;
         // The block is found by its end: what comes before it is not read.
@@ -115,13 +115,14 @@ private slots:
         QTest::newRow("slow, in time") << S([](Stoerungen &s) { s.langsam = 300; }) << 0 << QList<int>{} << true;
         QTest::newRow("slow, too late") << S([](Stoerungen &s) { s.langsam = 800; }) << 0 << QList<int>{keine}
                                         << false;
-        QTest::newRow("line dropped after S") << S([](Stoerungen &s) { s.auflegenNach = 1; }) << 0
-                                              << QList<int>{kVerlorenNichtsGelesen} << false;
+        QTest::newRow("line dropped after S")
+            << S([](Stoerungen &s) { s.auflegenNach = 1; }) << 0 << QList<int>{text::VerlorenNichtsGelesen} << false;
         for (int n : {1, 100, 256})
             QTest::newRow(qPrintable(QStringLiteral("line dropped after %1 characters of the block").arg(n)))
-                << S([n](Stoerungen &s) { s.auflegenNachGesendet = n; }) << 0 << QList<int>{kVerlorenNichtsGelesen} << false;
-        QTest::newRow("device vanishes while waiting") << S([](Stoerungen &s) { s.stumm = true; }) << 200
-                                                       << QList<int>{kVerlorenNichtsGelesen} << false;
+                << S([n](Stoerungen &s) { s.auflegenNachGesendet = n; }) << 0 << QList<int>{text::VerlorenNichtsGelesen}
+                << false;
+        QTest::newRow("device vanishes while waiting")
+            << S([](Stoerungen &s) { s.stumm = true; }) << 200 << QList<int>{text::VerlorenNichtsGelesen} << false;
     }
     void matrix()
     {
@@ -138,7 +139,7 @@ private slots:
         QList<int> nummern = titel;
         for (int &t : nummern)
             if (t == 0)
-                t = 9500;
+                t = text::ProgrammTitel;
         ausgangPruefen(u, nummern);
         if (genommen) {
             QCOMPARE(Daten.Alarmdauer, quint8(99));
@@ -158,7 +159,7 @@ private slots:
             e.Ausloeseverz(1) = 205;
         });
         QCOMPARE(u.dialoge.meldungen.size(), 1);
-        const QString wirdZu = LadeText(9911);
+        const QString wirdZu = LadeText(text::WirdZu);
         QCOMPARE(u.dialoge.meldungen.at(0).text,
                  meldungUebernahmeKorrigiert({QStringLiteral("Auslöseverzögerung Schleife 1: 205") + wirdZu + QStringLiteral("199"),
                                               QStringLiteral("Scharfschaltverzögerung: 207") + wirdZu + QStringLiteral("199")}));

@@ -34,7 +34,7 @@ private slots:
             aendern(s);
             return s;
         };
-        const int kein = 1930, tasten = 1950;
+        const int kein = text::KeineAntwortTitel, tasten = text::UebertragungsfehlerTitel;
         QTest::newRow("no fault") << 5 << Stoerungen{} << 0 << QList<int>{} << true;
         QTest::newRow("silence") << 5 << S([](Stoerungen &s) { s.stumm = true; }) << 0 << QList<int>{kein} << false;
         QTest::newRow("garbage before answers") << 5 << S([](Stoerungen &s) { s.muell = "?"; }) << 0
@@ -65,13 +65,13 @@ private slots:
                                         << QList<int>{kein} << false;
         // The unit's "G" to "P" goes down with the line.
         QTest::newRow("line dropped after P") << 5 << S([](Stoerungen &s) { s.auflegenNach = 1; }) << 0
-                                              << QList<int>{kVerlorenNichtsGesendet} << false;
+                                              << QList<int>{text::VerlorenNichtsGesendet} << false;
         QTest::newRow("line dropped inside the code") << 5 << S([](Stoerungen &s) { s.auflegenNach = 3; }) << 0
-                                                      << QList<int>{kVerlorenNichtsGesendet} << false;
-        QTest::newRow("line dropped inside the keys") << 5 << S([](Stoerungen &s) { s.auflegenNach = 25; })
-                                                      << 0 << QList<int>{kVerlorenTeilweise} << false;
-        QTest::newRow("device vanishes during the keys") << 5 << Stoerungen{} << 1500 << QList<int>{kVerlorenTeilweise}
-                                                         << false;
+                                                      << QList<int>{text::VerlorenNichtsGesendet} << false;
+        QTest::newRow("line dropped inside the keys") << 5 << S([](Stoerungen &s) { s.auflegenNach = 25; }) << 0
+                                                      << QList<int>{text::VerlorenTeilweiseProgrammiert} << false;
+        QTest::newRow("device vanishes during the keys")
+            << 5 << Stoerungen{} << 1500 << QList<int>{text::VerlorenTeilweiseProgrammiert} << false;
     }
     void matrix()
     {
