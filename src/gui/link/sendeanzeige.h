@@ -9,7 +9,7 @@
 // wait, hidden positions. The window adds its buttons and caption and
 // gives txtOutput its accessible name.
 //
-//   Sendeanzeige anzeige(2010, 2020, this);       // captions of the times
+//   Sendeanzeige anzeige(text::FernGesamtzeit, text::FernRestzeit, this); // the times
 //   Taktauftrag a = tastenstring("F*#*", Tastenfolge(), "0E");
 //   a.intervall = 200;
 //   a.takt = Verbindung::Takt::NurZeit;

@@ -83,9 +83,9 @@ private slots:
             aendern(s);
             return s;
         };
-        const int keine = text::KeineGueltigenDatenTitel;
         QTest::newRow("no fault") << Stoerungen{} << 0 << QList<int>{} << true;
-        QTest::newRow("silence") << S([](Stoerungen &s) { s.stumm = true; }) << 0 << QList<int>{keine} << false;
+        QTest::newRow("silence") << S([](Stoerungen &s) { s.stumm = true; }) << 0
+                                 << QList<int>{text::KeineGueltigenDatenTitel} << false;
         // The block is found by its end: what comes before it is not read.
         QTest::newRow("garbage before the block") << S([](Stoerungen &s) { s.muell = "?x"; }) << 0 << QList<int>{}
                                                   << true;
@@ -93,16 +93,17 @@ private slots:
         // shifts the start, and the message field then holds a byte no
         // message can hold.
         QTest::newRow("garbage inside the block") << S([](Stoerungen &s) { s.muellDarin = "?x"; }) << 0
-                                                  << QList<int>{keine} << false;
+                                                  << QList<int>{text::KeineGueltigenDatenTitel} << false;
         // One bit flipped on the line: in every block a filler of number 1
         // turns into a byte no number holds; in the first block only the
         // alarm duration reads 98 s, a value, but the second block differs.
-        QTest::newRow("a bit flipped in every block") << S([](Stoerungen &s) { s.kippStelle = 21; }) << 0
-                                                      << QList<int>{keine} << false;
+        QTest::newRow("a bit flipped in every block")
+            << S([](Stoerungen &s) { s.kippStelle = 21; }) << 0 << QList<int>{text::KeineGueltigenDatenTitel} << false;
         QTest::newRow("a bit flipped in the first block") << S([](Stoerungen &s) {
             s.kippStelle = 233;
             s.kippNurErstes = true;
-        }) << 0 << QList<int>{keine} << false;
+        }) << 0 << QList<int>{text::KeineGueltigenDatenTitel}
+                                                          << false;
         QTest::newRow("G with a line feed (no G asked)") << S([](Stoerungen &s) { s.zeilenvorschub = true; }) << 0
                                                          << QList<int>{} << true;
         QTest::newRow("early G (no key string)") << S([](Stoerungen &s) { s.fruehesG = true; }) << 0
@@ -113,8 +114,8 @@ private slots:
         QTest::newRow("wrong version digit") << S([](Stoerungen &s) { s.falscheVersion = 6; }) << 0
                                              << QList<int>{0} << true;
         QTest::newRow("slow, in time") << S([](Stoerungen &s) { s.langsam = 300; }) << 0 << QList<int>{} << true;
-        QTest::newRow("slow, too late") << S([](Stoerungen &s) { s.langsam = 800; }) << 0 << QList<int>{keine}
-                                        << false;
+        QTest::newRow("slow, too late") << S([](Stoerungen &s) { s.langsam = 800; }) << 0
+                                        << QList<int>{text::KeineGueltigenDatenTitel} << false;
         QTest::newRow("line dropped after S")
             << S([](Stoerungen &s) { s.auflegenNach = 1; }) << 0 << QList<int>{text::VerlorenNichtsGelesen} << false;
         for (int n : {1, 100, 256})
