@@ -18,7 +18,8 @@ cmake_minimum_required(VERSION 3.21)
 
 # The functions that take a text: every argument of theirs that is a
 # number of 10 or more is one (levels and counts stay below), or, where a
-# place follows the name, the argument at that place alone.
+# place follows the name, the argument at that place alone (the last one
+# of a call with fewer).
 set(textfunktionen LadeText TexteVerbinden TexteZeilenweise fensterTitel grundText Sendeanzeige
     leitungsFehlerBox meldungKorrigiert codeZeilen EditorFenster:2 textKnopf:2 rahmen:2 LeerHinweis:2
     leitungsfehler:2)
@@ -148,10 +149,15 @@ foreach(datei IN LISTS dateien)
             string(REPLACE "," ";" teile "${flach}")
             math(EXPR i "${textstelle_${funktion}} - 1")
             list(LENGTH teile n)
-            if(i LESS n)
-                list(GET teile ${i} argumente)
-            else()
+            if(n EQUAL 0)
                 set(argumente "")
+            else()
+                if(i GREATER_EQUAL n)
+                    # A call with fewer arguments (a member of the same
+                    # name that takes the text alone): its last one.
+                    math(EXPR i "${n} - 1")
+                endif()
+                list(GET teile ${i} argumente)
             endif()
         endif()
         zahlen("${argumente}" nummern)
