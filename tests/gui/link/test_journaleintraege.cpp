@@ -157,13 +157,13 @@ private slots:
                     QTest::mouseClick(w->cmdCancel, Qt::LeftButton);
         });
         frmSend::zeigen(QStringLiteral("1234"));
-        QCOMPARE(u.dialoge.titel(), QStringList{LadeText(1950)});
-        QCOMPARE(u.dialoge.meldungen.at(0).text, LadeText(1951));
+        QCOMPARE(u.dialoge.titel(), QStringList{LadeText(text::UebertragungsfehlerTitel)});
+        QCOMPARE(u.dialoge.meldungen.at(0).text, LadeText(text::Uebertragungsfehler));
         const QList<Journaleintrag> l = eintraege(datei);
         QCOMPARE(l.size(), 1);
         QCOMPARE(l.at(0).u.vorgang, Vorgang::Programmieren);
         QVERIFY(!l.at(0).u.erledigt);
-        QCOMPARE(l.at(0).u.meldung, LadeText(4527));
+        QCOMPARE(l.at(0).u.meldung, LadeText(text::VomBenutzerAbgebrochen));
         QVERIFY(sicherungen().isEmpty());
     }
 
