@@ -3,6 +3,7 @@
 // hauptleisten.cpp, the commands they run are in hauptbefehle.cpp.
 
 #include "frmmditad.h"
+#include "gui/common/bildablage.h"
 #include "gui/common/bildschirm.h"
 #include "gui/common/dialoge.h"
 #include "gui/common/fensterposition.h"
@@ -126,6 +127,8 @@ frmMDITAD::~frmMDITAD()
         hauptfensterSetzen(nullptr);
     while (m_sanduhr > 0)
         sanduhr(false);
+    // The pictures of this start may still be on their way to the disk.
+    bildablageAbwarten();
 }
 
 void frmMDITAD::uebersichtAnlegen()

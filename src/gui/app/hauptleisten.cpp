@@ -2,6 +2,7 @@
 // which command and opens which help topic, and their texts.
 
 #include "frmmditad.h"
+#include "gui/common/bildablage.h"
 #include "gui/common/dialoge.h"
 #include "gui/common/quickinfo.h"
 #include "gui/editors/editoren.h"
@@ -15,8 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPainter>
-#include <QSvgRenderer>
 
 namespace tad::ui {
 
@@ -67,14 +66,8 @@ QLabel *bild(const QString &name, int groesse, QWidget *eltern)
 {
     auto *l = new QLabel(eltern);
     l->setObjectName(name);
-    const qreal dpr = eltern->devicePixelRatioF();
-    QPixmap pm(QSize(groesse, groesse) * dpr);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    QSvgRenderer(QStringLiteral(":/pictures/toolbar/") + name + QStringLiteral(".svg")).render(&p);
-    p.end();
-    pm.setDevicePixelRatio(dpr);
-    l->setPixmap(pm);
+    l->setPixmap(QPixmap::fromImage(svgBild(QStringLiteral(":/pictures/toolbar/") + name + QStringLiteral(".svg"),
+                                            QSize(groesse, groesse), eltern->devicePixelRatioF())));
     l->setFixedSize(groesse, groesse);
     return l;
 }

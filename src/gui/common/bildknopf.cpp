@@ -1,10 +1,10 @@
 #include "bildknopf.h"
+#include "bildablage.h"
 #include "quickinfo.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace tad::ui {
 
@@ -22,6 +22,8 @@ public:
     }
 };
 
+QString bildDatei(const QString &name) { return QStringLiteral(":/pictures/toolbar/") + name + QStringLiteral(".svg"); }
+
 QAccessibleInterface *zugangFuer(const QString &klasse, QObject *o)
 {
     if (klasse == QLatin1String(BildKnopf::staticMetaObject.className()))
@@ -32,8 +34,8 @@ QAccessibleInterface *zugangFuer(const QString &klasse, QObject *o)
 } // namespace
 
 BildKnopf::BildKnopf(const QString &name, const QString &grau, QWidget *parent)
-    : QWidget(parent), m_dateien{name + QStringLiteral("Up"), name + QStringLiteral("Dn"),
-                                 grau + QStringLiteral("Disable")}
+    : QWidget(parent), m_dateien{bildDatei(name + QStringLiteral("Up")), bildDatei(name + QStringLiteral("Dn")),
+                                 bildDatei(grau + QStringLiteral("Disable"))}
 {
     static const bool zugang = (QAccessible::installFactory(zugangFuer), true);
     Q_UNUSED(zugang);
@@ -52,20 +54,10 @@ void BildKnopf::bildSetzen(Bild b)
     update();
 }
 
-QSvgRenderer *BildKnopf::renderer(Bild b)
-{
-    const auto i = size_t(b);
-    if (!m_renderer[i])
-        m_renderer[i] =
-            new QSvgRenderer(QStringLiteral(":/pictures/toolbar/") + m_dateien[i] + QStringLiteral(".svg"), this);
-    return m_renderer[i];
-}
-
 void BildKnopf::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    renderer(m_bild)->render(&p, QRectF(rect()));
+    svgZeichnen(p, rect(), m_dateien[size_t(m_bild)]);
 }
 
 void BildKnopf::mousePressEvent(QMouseEvent *e)

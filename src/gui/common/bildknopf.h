@@ -6,8 +6,6 @@
 
 #include <array>
 
-class QSvgRenderer;
-
 namespace tad::ui {
 
 class BildKnopf : public QWidget {
@@ -33,12 +31,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
-    // The picture of a state, read when it is first drawn: most buttons are
-    // never held or greyed before the window is up.
-    QSvgRenderer *renderer(Bild b);
-
+    // The picture files of the states, drawn when first shown (bildablage.h):
+    // most buttons are never held or greyed before the window is up.
     std::array<QString, 3> m_dateien;
-    std::array<QSvgRenderer *, 3> m_renderer{};
     Bild m_bild = Bild::Up;
 };
 

@@ -24,14 +24,10 @@
 namespace tad::ui {
 
 frmAusgabe::frmAusgabe(QWidget *parent)
-    : QWidget(parent), m_zeichnung(new Zeichnung(this)), m_txtStatus1(new QPlainTextEdit(this)),
-      m_maus(new ElementMaus(this)),
+    : QWidget(parent), m_zeichnung(new Zeichnung(this)), m_maus(new ElementMaus(this)),
       m_anhoeren(new AnhoerenKnopf([] { return anhoerWorte(Daten, zustand().vokabular(), std::nullopt); }, nullptr, true))
 {
     setObjectName(QStringLiteral("frmAusgabe"));
-    m_txtStatus1->setObjectName(QStringLiteral("txtStatus1"));
-    m_txtStatus1->setReadOnly(true);
-    m_txtStatus1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
     zeichnungAufbauen(m_zeichnung);
     const QList<ElementAktion> &aktionen = elementAktionen();
@@ -96,8 +92,16 @@ QWidget *frmAusgabe::zeichnung() const { return m_zeichnung; }
 
 void frmAusgabe::modusAnwenden()
 {
-    // The expert mode is read once: switching it recreates the window.
-    m_txtStatus1->setVisible(gExperte);
+    // The expert mode is read once: switching it recreates the window. Its
+    // display of the keys is made only in that mode: a text box in a font of
+    // its own was a good part of making the window, for a mode few turn on.
+    if (gExperte) {
+        m_txtStatus1 = new QPlainTextEdit(this);
+        m_txtStatus1->setObjectName(QStringLiteral("txtStatus1"));
+        m_txtStatus1->setReadOnly(true);
+        m_txtStatus1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        m_txtStatus1->setGeometry(rect());
+    }
     m_zeichnung->setVisible(!gExperte);
 }
 
@@ -118,10 +122,12 @@ void frmAusgabe::Update()
     HauptfensterAnzeige *h = hauptfenster();
     if (h)
         h->sanduhr(true);
-    m_txtStatus1->setPlainText(tastenfolgeMaskiert(Daten, gFirmware, gWortHaupt, gWortSchleife));
+    if (m_txtStatus1)
+        m_txtStatus1->setPlainText(tastenfolgeMaskiert(Daten, gFirmware, gWortHaupt, gWortSchleife));
     OverViewUpDate();
     m_anhoeren->aktualisieren();
     wertBeschreibungenSetzen();
+    m_gezeigt = Gezeigt{Daten, gFirmware, gSprache};
     if (h)
         h->sanduhr(false);
 }
@@ -146,7 +152,15 @@ void frmAusgabe::scharfUmschalten()
     zustand().aendern([](TADDaten &d) { d.Scharf = d.Scharf == 0 ? 1 : 0; });
 }
 
-void frmAusgabe::wiederAktiv() { Update(); }
+void frmAusgabe::wiederAktiv()
+{
+    // Every change the owner announces is shown at once; this catches what
+    // was not. At start the window is activated and shown at once: a second
+    // refresh of the same would have been a good part of the time before
+    // its first paint.
+    if (m_gezeigt != Gezeigt{Daten, gFirmware, gSprache})
+        Update();
+}
 
 bool frmAusgabe::event(QEvent *e)
 {
@@ -161,14 +175,16 @@ void frmAusgabe::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
     TipAus();
-    Update();
+    // Shown again: refreshed as when it is active again.
+    wiederAktiv();
 }
 
 void frmAusgabe::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
     m_zeichnung->setGeometry(rect());
-    m_txtStatus1->setGeometry(rect());
+    if (m_txtStatus1)
+        m_txtStatus1->setGeometry(rect());
 }
 
 bool frmAusgabe::focusNextPrevChild(bool next)

@@ -532,9 +532,9 @@ void TestFrmAusgabe::quickInfoBeimVerweilen()
 
 void TestFrmAusgabe::expertenModus()
 {
+    // Out of the mode no key display shows (none is made).
     auto *status = fenster->findChild<QPlainTextEdit *>(QStringLiteral("txtStatus1"));
-    QVERIFY(status);
-    QVERIFY(status->isHidden());
+    QVERIFY(!status || status->isHidden());
     QVERIFY(!fenster->zeichnung()->isHidden());
 
     // Switching the mode takes effect with a new window.
@@ -545,6 +545,7 @@ void TestFrmAusgabe::expertenModus()
     fenster->show();
     QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
     status = fenster->findChild<QPlainTextEdit *>(QStringLiteral("txtStatus1"));
+    QVERIFY(status);
     QVERIFY(!status->isHidden());
     QVERIFY(fenster->zeichnung()->isHidden());
     const QString text = status->toPlainText();
