@@ -7,6 +7,7 @@
 #include "core/model/programmzustand.h"
 #include "core/model/servicekontakt.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 #include "version.h"
 
 #include <QEvent>
@@ -65,6 +66,8 @@ frmueber::frmueber(QWidget *hauptfenster, std::function<void()> neuAufbauen)
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setPixmap(bild(QStringLiteral(":/pictures/toolbar/Image3.svg"), 20, devicePixelRatioF()));
     Image2->installEventFilter(this);
+    Image1->setAccessibleName(LadeText(text::UeberZeichen));
+    Image2->setAccessibleName(LadeText(text::UeberBaustein));
 
     Text2 = weiss(this, QStringLiteral("Text2"));
     QFont gross = Text2->font();

@@ -1,8 +1,11 @@
 #include "bildknopf.h"
 #include "bildablage.h"
+#include "fokusrahmen.h"
 #include "quickinfo.h"
 
 #include <QAccessibleWidget>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -42,6 +45,9 @@ BildKnopf::BildKnopf(const QString &name, const QString &grau, QWidget *parent)
     setObjectName(name);
     setFixedSize(sizeHint());
     setCursor(Qt::PointingHandCursor);
+    // A click leaves the focus where it was (an editor's field).
+    setFocusPolicy(Qt::TabFocus);
+    fokusrahmenAnlegen(this);
 }
 
 QSize BildKnopf::sizeHint() const { return QSize(36, 36); }
@@ -79,6 +85,54 @@ void BildKnopf::mouseReleaseEvent(QMouseEvent *e)
         emit links();
     else if (e->button() == Qt::RightButton)
         emit rechts();
+}
+
+bool BildKnopf::event(QEvent *e)
+{
+    // F1 is the button's help, not the main window's contents.
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() == Qt::Key_F1 && k->modifiers() == Qt::NoModifier) {
+            e->accept();
+            return true;
+        }
+    }
+    return QWidget::event(e);
+}
+
+void BildKnopf::keyPressEvent(QKeyEvent *e)
+{
+    if (e->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    switch (e->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        TipAus();
+        emit links();
+        return;
+    case Qt::Key_F1:
+        TipAus();
+        emit rechts();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        focusNextPrevChild(e->key() == Qt::Key_Right);
+        return;
+    default:
+        QWidget::keyPressEvent(e);
+    }
+}
+
+void BildKnopf::contextMenuEvent(QContextMenuEvent *e)
+{
+    // The mouse's right button is the release above; the key is this.
+    if (e->reason() == QContextMenuEvent::Keyboard) {
+        TipAus();
+        emit rechts();
+    }
 }
 
 } // namespace tad::ui

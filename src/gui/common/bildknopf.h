@@ -1,6 +1,9 @@
 #pragma once
 // A tool-bar button drawn from three pictures: Up (normal), Dn (held) and
 // Disable (grey). A left click runs its command, a right click its help.
+// It is a Tab stop: Space and Enter run the command, F1 and the
+// context-menu key open its help, the arrow keys go to the neighbouring
+// button.
 
 #include <QWidget>
 
@@ -29,6 +32,9 @@ protected:
     void paintEvent(QPaintEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
+    bool event(QEvent *e) override;
 
 private:
     // The picture files of the states, drawn when first shown (bildablage.h):

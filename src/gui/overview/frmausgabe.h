@@ -51,6 +51,7 @@ protected:
     bool event(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -59,6 +60,13 @@ private:
     void wertBeschreibungenSetzen();
     void unterfensterAnbinden();
     QWidget *element(const QString &name) const;
+    // The keyboard (uebersichtstastatur.cpp): the focus steps from von to
+    // the next (or previous) visible place of the reading order, the window
+    // itself first; nullptr past the end. rundum: among the elements only,
+    // round the end.
+    QWidget *fokusNachbar(QWidget *von, bool vor, bool rundum) const;
+    QWidget *fokusEnde(bool erstes) const;
+    bool elementTaste(QWidget *w, QEvent *e);
 
     Zeichnung *m_zeichnung;
     QPlainTextEdit *m_txtStatus1 = nullptr;   // the expert mode's key display, only in that mode
