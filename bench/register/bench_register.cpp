@@ -13,6 +13,7 @@
 
 #include "beispielanlagen.h"
 #include "core/datenbank/journal.h"
+#include "core/model/ortszeit.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/sicherungen.h"
@@ -46,6 +47,8 @@ struct Oeffnung {
 Oeffnung registerOeffnen(std::unique_ptr<ui::frmAnlagen> &f)
 {
     Oeffnung o;
+    f.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QElapsedTimer uhr;
     uhr.start();
     f = std::make_unique<ui::frmAnlagen>(nullptr, ui::Anlagenbefehle{}, QString());
@@ -77,6 +80,8 @@ double median(std::vector<double> v)
 
 int main(int argc, char **argv)
 {
+    // As the program starts.
+    ortszeitEinmalLesen();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int dateien = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;

@@ -11,6 +11,7 @@
 #include "core/model/feldtabelle.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/werkscode.h"
+#include "core/register/anlagencache.h"
 #include "core/register/registerlauf.h"
 #include "core/check/einstellungspruefung.h"
 
@@ -41,6 +42,30 @@ QByteArray bild(const QString &aenderungen)
     TADDaten d = anlagenDaten(aenderungen);
     zumSpeichernVorbereiten(d, 7);
     return datenZuBytes(d);
+}
+
+// Every field of a row that a reading fills, to be compared at once.
+QStringList felder(const Anlage &a)
+{
+    QStringList f{a.pfad, QString::number(a.groesse), QString::number(a.geaendert), QString::number(int(a.art)),
+                  a.grund, a.version, QString::number(a.stufe)};
+    f << QStringList(a.kunde.begin(), a.kunde.end()) << a.rufnummern.join(QLatin1Char('|'))
+      << QStringLiteral("%1 %2 %3").arg(a.fehler).arg(a.warnungen).arg(a.hinweise)
+      << QStringList(a.suchformen.begin(), a.suchformen.end()) << a.suchtext;
+    return f;
+}
+
+// The file's content replaced by another of the same size, its time kept:
+// only a reading of the file itself sees it.
+void heimlichErsetzen(const QString &pfad, const QByteArray &inhalt)
+{
+    const QDateTime zeit = QFileInfo(pfad).lastModified();
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QCOMPARE(f.size(), inhalt.size());
+    QCOMPARE(f.write(inhalt), inhalt.size());
+    QVERIFY(f.flush());
+    QVERIFY(f.setFileTime(zeit, QFileDevice::FileModificationTime));
 }
 
 } // namespace
@@ -186,7 +211,17 @@ private slots:
         QCOMPARE(lesen().size(), 2);
         {
             Datenbank db(auftrag.ort);
-            QVERIFY(db.ausfuehren(QStringLiteral("UPDATE anlagen SET bezeichnung = 'aus dem Cache'")));
+            bool ok = false;
+            QList<Anlage> geaendert;
+            QString stand;
+            for (const Cachezeile &z : cacheLesen(db, &ok)) {
+                geaendert << z.anlage;
+                geaendert.last().kunde[size_t(Kunde::Bezeichnung)] = QStringLiteral("aus dem Cache");
+                stand = z.stand;
+            }
+            QVERIFY(ok);
+            QCOMPARE(geaendert.size(), 2);
+            QVERIFY(cacheSchreiben(db, geaendert, stand, {}));
         }
         // As a program started anew, which finds the cache in the database.
         registerspeicherLeeren();
@@ -209,6 +244,46 @@ private slots:
         QSqlQuery q = db.abfrage();
         QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM anlagen")) && q.next());
         QCOMPARE(q.value(0).toInt(), 2);
+    }
+
+    // A program started anew takes every kind of row from the cache as the
+    // reading of the file made it, down to its search forms; a row of the
+    // cache that is damaged is read from the file again.
+    void ausDemCacheWieGelesen()
+    {
+        const QByteArray weber =
+            bild(QStringLiteral("KdBezeichnung=Müller, Bad Tölz; KdFirma=Getränke Weiß; KdOrt=Bad Tölz;"
+                                " KdTelefon=08041 79 12-0; Rufnummer(0)=0171 2345678; Rufnummer(9)=089 1"));
+        QByteArray stufe9 = weber;
+        stufe9[int(feldVon(&TADDaten::FirmwareDatei).offset)] = 9;
+        const struct {
+            const char *name;
+            QByteArray inhalt;
+        } dateien[] = {{"weber.dat", weber},          {"weber.dat.bak", weber}, {"fremd.dat", "kein TAD"},
+                       {"kurz.dat", weber.left(700)}, {"lang.dat", weber + "x"}, {"neu.dat", stufe9}};
+        for (const auto &d : dateien)
+            schreiben(pfad(QString::fromLatin1(d.name)), d.inhalt);
+        QList<Anlage> gelesen = lesen();
+        QCOMPARE(gelesen.size(), int(std::size(dateien)));
+        const QByteArray huber = bild(QStringLiteral("KdBezeichnung=Huber"));
+        heimlichErsetzen(pfad(QStringLiteral("weber.dat")), huber);
+
+        registerspeicherLeeren();
+        const QList<Anlage> ausCache = lesen();
+        QCOMPARE(ausCache.size(), gelesen.size());
+        for (const Anlage &a : gelesen)
+            QCOMPARE(felder(zeile(ausCache, a.dateiname())), felder(a));
+
+        {
+            Datenbank db(auftrag.ort);
+            QSqlQuery q = db.abfrage();
+            QVERIFY(q.prepare(QStringLiteral("UPDATE anlagen SET zeile = ? WHERE pfad = ?")));
+            q.addBindValue(QByteArray("\x01\x00\x05kurz"));
+            q.addBindValue(zeile(gelesen, QStringLiteral("weber.dat")).pfad);
+            QVERIFY(db.ausfuehren(q));
+        }
+        registerspeicherLeeren();
+        QCOMPARE(zeile(lesen(), QStringLiteral("weber.dat")).feld(Kunde::Bezeichnung), QStringLiteral("Huber"));
     }
 
     void neuesterEintrag()
