@@ -9,8 +9,15 @@
 # as one entry, where the fault shows with its output.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE "${LISTE}")
-execute_process(COMMAND "${PROGRAMM}" -datatags
+# -datatags ends the process from inside QtTest, before the test object's
+# destructor: a temporary folder the object made stays behind. So the
+# listing makes its temporaries in a folder of its own, removed after it.
+set(zwischen "${LISTE}.tmp")
+file(REMOVE_RECURSE "${zwischen}")
+file(MAKE_DIRECTORY "${zwischen}")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env "TMPDIR=${zwischen}" "${PROGRAMM}" -datatags
   RESULT_VARIABLE ergebnis OUTPUT_VARIABLE ausgabe ERROR_VARIABLE fehler TIMEOUT 120)
+file(REMOVE_RECURSE "${zwischen}")
 if(NOT ergebnis EQUAL 0)
   message(WARNING "${NAME}: rows not listed (${ergebnis}), runs as one entry\n${fehler}")
   return()

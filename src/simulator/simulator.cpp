@@ -11,7 +11,7 @@ Simulator::Simulator(int stufe, const QString &code, const Stoerungen &s) : m_st
     const Vokabular v = vokabularFuer(stufe, Stringtabelle::eingebaut(), 0);
     m_haupt = v.haupt;
     m_schleife = v.schleife;
-    m_daten = standardDaten(v.nh(), v.ns(), LadeText(8050), code);
+    m_daten = standardDaten(v.nh(), v.ns(), LadeText(text::VorgabeBezeichnung), code);
     m_daten.CodeNeu = code;
 }
 

@@ -5,6 +5,7 @@
 
 #include "baupfad.h"
 #include "geraetefelder.h"
+#include "prozesssignal.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/programmzustand.h"
@@ -168,7 +169,7 @@ private slots:
         if (antwort == "ctrl-c") {
             QByteArray frage;
             QTRY_VERIFY_WITH_TIMEOUT((frage += p.readAllStandardError()).endsWith(LadeText(9759).toUtf8()), 5000);
-            ::kill(pid_t(p.processId()), SIGINT);
+            tad::test::signalSenden(p, SIGINT);
         } else {
             p.write(antwort);
             p.closeWriteChannel();
@@ -198,7 +199,7 @@ private slots:
         tadtoolStarten(p, {"remote", pfad(QStringLiteral("anlage.dat")), "--port", geraet, "--yes"});
         p.closeWriteChannel();
         QTRY_VERIFY_WITH_TIMEOUT(empfangen().size() >= 8, 10000);
-        ::kill(pid_t(p.processId()), signal);
+        tad::test::signalSenden(p, signal);
         QVERIFY(p.waitForFinished(10000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 1);

@@ -4,6 +4,7 @@
 // reason it cannot speak told with its own message, without hanging.
 
 #include "audioumgebung.h"
+#include "prozesssignal.h"
 #include "core/model/dateischreiben.h"
 #include "core/model/einstellungsdatei.h"
 #include "core/model/stringtabelle.h"
@@ -169,7 +170,7 @@ private slots:
         m_audio->keinGeraet();
         QVERIFY(p.waitForStarted());
         QVERIFY(p.waitForReadyRead(60000));
-        ::kill(pid_t(p.processId()), SIGINT);
+        tad::test::signalSenden(p, SIGINT);
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 1);

@@ -7,6 +7,7 @@
 #include "baupfad.h"
 #include "ohnerechte.h"
 #include "uebertragungsdaten.h"
+#include "prozesssignal.h"
 #include "core/link/datenblock.h"
 #include "core/link/leitungsereignis.h"
 #include "core/link/portzugriff.h"
@@ -114,11 +115,11 @@ Lauf tadtool(const QStringList &args, const QByteArray &eingabe, const QString &
     QString err;
     if (sim && !abbrechenBei.isEmpty()) {
         sim->warten(abbrechenBei, p);
-        ::kill(pid_t(p.processId()), signal);
+        tad::test::signalSenden(p, signal);
     } else if (!abbrechenBei.isEmpty()) {
         while (!err.contains(abbrechenBei) && p.state() == QProcess::Running && p.waitForReadyRead(20000))
             err += QString::fromUtf8(p.readAllStandardError());
-        ::kill(pid_t(p.processId()), signal);
+        tad::test::signalSenden(p, signal);
     }
     if (!p.waitForFinished(120000))
         qFatal("tadtool did not finish");
@@ -509,7 +510,7 @@ private slots:
             ::close(slave);
             ::close(master);
         } else {
-            ::kill(pid_t(p.processId()), signal);
+            tad::test::signalSenden(p, signal);
         }
         QVERIFY(p.waitForFinished(20000));
         err += QString::fromUtf8(p.readAllStandardError());

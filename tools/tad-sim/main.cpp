@@ -23,17 +23,6 @@ using namespace tad;
 
 namespace {
 
-// The help: the options, those of the program settings and of the distant
-// unit, then the exit codes.
-constexpr int kHilfeVon = 9460, kHilfeOptionenBis = 9474, kHilfeEndeVon = 9475, kHilfeBis = 9476;
-constexpr int kHilfeFalsch = 9898, kHilfeDarin = 9916, kHilfeGesendet = 9917;
-constexpr int kHilfeLeitungVon = 9300, kHilfeLeitungBis = 9302;
-constexpr int kHilfeComVon = 9556, kHilfeComBis = 9557;
-constexpr int kHilfeFernVon = 9750, kHilfeFernBis = 9751, kHilfeVersion = 9374;
-constexpr int kAufruf = 9480, kUngueltig = 9481, kPtyFehler = 9482, kGetrennt = 9483, kProgrammiert = 9754;
-constexpr int kEingetragen = 9558, kNichtGeschrieben = 9454;
-constexpr int kFernProgrammiert = 9752, kZustandFehler = 9753;
-
 struct Optionen {
     int stufe = kHoechsteFirmware;
     QString code = Werkscode();
@@ -54,7 +43,7 @@ int zahl(const QString &t, int von, int bis)
     bool ok = false;
     const int n = t.toInt(&ok);
     if (!ok || n < von || n > bis)
-        throw Aufruffehler{LadeText(kUngueltig) + t};
+        throw Aufruffehler{LadeText(text::UngueltigerWert) + t};
     return n;
 }
 
@@ -65,13 +54,13 @@ Optionen zerlegen(const QCommandLineParser &p)
     const auto wert = [&](const char *name) { return p.value(QString::fromLatin1(name)); };
     const auto gesetzt = [&](const char *name) { return p.isSet(QString::fromLatin1(name)); };
     if (!p.positionalArguments().isEmpty())
-        throw Aufruffehler{LadeText(kAufruf)};
+        throw Aufruffehler{LadeText(text::FalscherAufrufSim)};
     if (gesetzt("firmware"))
         o.stufe = zahl(wert("firmware"), 0, 9);
     if (gesetzt("code")) {
         o.code = wert("code");
         if (!codeGueltig(o.code))
-            throw Aufruffehler{LadeText(kUngueltig) + o.code};
+            throw Aufruffehler{LadeText(text::UngueltigerWert) + o.code};
     }
     o.s.stumm = gesetzt("stumm");
     o.s.muell = wert("muell").toLatin1();
@@ -103,7 +92,7 @@ Optionen zerlegen(const QCommandLineParser &p)
         o.fernStufe = zahl(wert("fern"), 0, 9);
     o.zustand = wert("zustand");
     if ((!o.ini.isEmpty() && o.com == 0) || (!o.zustand.isEmpty() && o.fernStufe < 0))
-        throw Aufruffehler{LadeText(kAufruf)};
+        throw Aufruffehler{LadeText(text::FalscherAufrufSim)};
     // What it writes is no settings file, so it never replaces one.
     for (const QString &ziel : {o.zustand, o.ini})
         if (const Ausgabeziel z = ziel.isEmpty() ? Ausgabeziel::Frei : fremdeAusgabePruefen(ziel); z != Ausgabeziel::Frei)
@@ -144,12 +133,14 @@ int main(int argc, char **argv)
     QTextStream err(stderr);
     QCommandLineParser parser;
     optionenKennen(parser);
-    const AufrufErgebnis aufruf = aufrufZerlegen(parser, app.arguments(), LadeText(kAufruf));
+    const AufrufErgebnis aufruf = aufrufZerlegen(parser, app.arguments(), LadeText(text::FalscherAufrufSim));
     if (aufruf.art == AufrufArt::Hilfe) {
-        out << TexteZeilenweise(kHilfeVon, kHilfeOptionenBis) << TexteZeilenweise(kHilfeFalsch, kHilfeFalsch)
-            << TexteZeilenweise(kHilfeDarin, kHilfeGesendet) << TexteZeilenweise(kHilfeLeitungVon, kHilfeLeitungBis)
-            << TexteZeilenweise(kHilfeComVon, kHilfeComBis) << TexteZeilenweise(kHilfeFernVon, kHilfeFernBis)
-            << TexteZeilenweise(kHilfeVersion, kHilfeVersion) << TexteZeilenweise(kHilfeEndeVon, kHilfeBis);
+        // The options, those of the program settings and of the distant
+        // unit, then the exit codes.
+        for (const Textlauf zeilen :
+             {text::HilfeSim, text::HilfeSimEinFeldFalsch, text::HilfeSimWeitereStoerungen, text::HilfeSimStoerungen,
+              text::HilfeSimCom, text::HilfeSimFern, text::HilfeSimVersion, text::HilfeSimEnde})
+            out << TexteZeilenweise(zeilen);
         return 0;
     }
     if (aufruf.art == AufrufArt::Version) {
@@ -171,12 +162,12 @@ int main(int argc, char **argv)
         einheit.ferneAnschliessen(Simulator(o.fernStufe, Werkscode()));
     QString fehler;
     if (!o.zustand.isEmpty() && !zustandSchreiben(o.zustand, einheit, &fehler)) {
-        err << LadeText(kZustandFehler) << o.zustand << ": " << fehler << '\n';
+        err << LadeText(text::ZustandNichtGeschrieben) << o.zustand << ": " << fehler << '\n';
         return 2;
     }
     PtySimulator pty(std::move(einheit));
     if (!pty.starten(&fehler)) {
-        err << LadeText(kPtyFehler) << fehler << '\n';
+        err << LadeText(text::PtyFehler) << fehler << '\n';
         return 1;
     }
     if (o.com != 0) {
@@ -186,14 +177,14 @@ int main(int argc, char **argv)
             o.ini = gIniPfad;
         }
         if (!portGeraetSetzen(o.ini, o.com, pty.pfad())) {
-            err << LadeText(kNichtGeschrieben) << o.ini << '\n';
+            err << LadeText(text::EinstellungenNichtGeschrieben) << o.ini << '\n';
             return 1;
         }
-        err << LadeText(kEingetragen).arg(o.com).arg(pty.pfad(), o.ini) << Qt::endl;
+        err << LadeText(text::SimEingetragen).arg(o.com).arg(pty.pfad(), o.ini) << Qt::endl;
     }
     const Simulator &sim = pty.simulator();
     QObject::connect(&pty, &PtySimulator::aufgelegt, &app, [&] {
-        err << LadeText(kGetrennt) << Qt::endl;
+        err << LadeText(text::LeitungGetrennt) << Qt::endl;
         app.quit();
     });
     if (o.protokoll)
@@ -203,7 +194,7 @@ int main(int argc, char **argv)
         if (pty.simulator().programmierungen() != programmiert) {
             programmiert = pty.simulator().programmierungen();
             // The new personal code stays out of the log.
-            err << '\n' << LadeText(kProgrammiert) << Qt::endl;
+            err << '\n' << LadeText(text::SimProgrammiert) << Qt::endl;
         }
     });
     if (sim.ferne()) {
@@ -213,11 +204,12 @@ int main(int argc, char **argv)
                              if (p == fernProgrammiert && verbunden == sim.fernVerbunden())
                                  return;
                              if (p != fernProgrammiert)
-                                 err << '\n' << LadeText(kFernProgrammiert) << Qt::endl;
+                                 err << '\n' << LadeText(text::FernerTadProgrammiert) << Qt::endl;
                              fernProgrammiert = p;
                              verbunden = sim.fernVerbunden();
                              if (!o.zustand.isEmpty() && !zustandSchreiben(o.zustand, sim, &fehler))
-                                 err << LadeText(kZustandFehler) << o.zustand << ": " << fehler << Qt::endl;
+                                 err << LadeText(text::ZustandNichtGeschrieben) << o.zustand << ": " << fehler
+                                     << Qt::endl;
                          });
     }
     out << pty.pfad() << Qt::endl;

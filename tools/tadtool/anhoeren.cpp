@@ -22,8 +22,6 @@ namespace tadtool {
 using namespace tad;
 
 namespace {
-constexpr int kWortZeile = 4488;
-
 // The value was checked with every option's value before the command ran.
 std::optional<int> schleifeLesen(const Aufruf &a)
 {
@@ -41,7 +39,7 @@ void sprachfehler(const SprachErgebnis &e)
 
 QString wortZeile(const Aufnahme &aus, const QStringList &worte, const Wortmarke &m)
 {
-    return LadeText(kWortZeile).arg(m.probe * 1000 / std::max(1, aus.rate)).arg(worte.at(m.wort));
+    return LadeText(text::AnhoerenWortZeile).arg(m.probe * 1000 / std::max(1, aus.rate)).arg(worte.at(m.wort));
 }
 
 // Played on a worker while the event loop here waits for the end or for

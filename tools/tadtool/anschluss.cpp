@@ -29,13 +29,6 @@ namespace tadtool {
 using namespace tad;
 
 namespace {
-constexpr int kCodeFrage = 1810;
-constexpr int kCodeZuLang = 4003;
-constexpr int kFortschritt = 9710;
-constexpr int kSicherungFehlt = 9894;
-constexpr int kJournalFehlt = 4508;
-constexpr int kLeitungsfehler = 9386;
-constexpr int kAbbruchTitel = 1950, kAbbruch = 1951;
 // Without a terminal, a line every so many characters (and the last).
 constexpr int kZeilenAbstand = 20;
 const bool kTerminal = isatty(STDERR_FILENO);
@@ -44,7 +37,7 @@ bool zeileOffen = false;   // a progress line waits for its end on the terminal
 
 int falscherAufruf(QTextStream &err)
 {
-    err << LadeText(kAufruf) << '\n';
+    err << LadeText(text::FalscherAufruf) << '\n';
     return kAufrufFehler;
 }
 
@@ -90,35 +83,38 @@ int anschlussLesen(const QStringList &args, Anschluss &a, QStringList &rest, QTe
     return kErfolg;
 }
 
-QString oeffnungsfehler(const Anschluss &a, const QString &systemFehler, int textBasis)
+QString oeffnungsfehler(const Anschluss &a, const QString &systemFehler, Textlauf texte)
 {
     // The device as it was named, escaped as file names are, also where
     // the reason names it.
     const QString geraet = steuerzeichenMaskiert(a.geraet);
     const QString grund = a.geraet.isEmpty() ? systemFehler : QString(systemFehler).replace(a.geraet, geraet);
-    return a.com > 0 ? meldungOeffnungsfehler(a.com, grund, textBasis)
+    return a.com > 0 ? meldungOeffnungsfehler(a.com, grund, texte)
                      : geraet + QStringLiteral(": \"") + grund + QLatin1Char('"');
 }
 
 bool leitungsfehler(QTextStream &err, int textNr)
 {
     // The window's "OK or Cancel" question has no place here: nobody answers it.
-    err << LadeText(kLeitungsfehler).arg(LadeText(textNr)) << '\n';
+    err << LadeText(text::Leitungsfehler).arg(LadeText(textNr)) << '\n';
     return true;
 }
 
-QString keineGueltigenDaten() { return LadeText(8000) + QStringLiteral(": ") + meldungKeineGueltigenDaten(); }
+QString keineGueltigenDaten()
+{
+    return LadeText(text::KeineGueltigenDatenTitel) + QStringLiteral(": ") + meldungKeineGueltigenDaten();
+}
 
 void verbindungVerloren(QTextStream &err, Verlustfolge f)
 {
     fortschrittAbschliessen(err);
-    err << LadeText(verlorenTitel()) << ": " << meldungVerbindungVerloren(f) << '\n';
+    err << LadeText(text::VerbindungVerlorenTitel) << ": " << meldungVerbindungVerloren(f) << '\n';
 }
 
 int abgebrochen(QTextStream &err)
 {
     fortschrittAbschliessen(err);
-    err << LadeText(kAbbruchTitel) << ": " << LadeText(kAbbruch) << '\n';
+    err << LadeText(text::UebertragungsfehlerTitel) << ": " << LadeText(text::Uebertragungsfehler) << '\n';
     return kEingabeFehler;
 }
 
@@ -185,7 +181,7 @@ std::optional<QString> codeLesen(Unterbrechung &strgC, QTextStream &err)
 {
     std::optional<QByteArray> zeile;
     if (isatty(STDIN_FILENO)) {
-        err << LadeText(kCodeFrage) << ' ' << Qt::flush;
+        err << LadeText(text::PinBitte) << ' ' << Qt::flush;
         {
             const OhneEcho still;
             zeile = strgC.zeileLesen();
@@ -197,14 +193,14 @@ std::optional<QString> codeLesen(Unterbrechung &strgC, QTextStream &err)
     if (strgC.eingetreten())
         return std::nullopt;
     if (zeile && zeile->size() > kZeileHoechstens) {
-        err << LadeText(kCodeZuLang).arg(kZeileHoechstens) << '\n';
+        err << LadeText(text::CodeZeileOhneEnde).arg(kZeileHoechstens) << '\n';
         return std::nullopt;
     }
     if (zeile && zeile->endsWith('\r'))
         zeile->chop(1);
     const QString code = zeile ? QString::fromUtf8(*zeile) : QString();
     if (const int fehler = CodePruefen(code)) {
-        err << LadeText(kCodeFehlerTitel) << ": " << LadeText(fehler) << '\n';
+        err << LadeText(text::CodeFehlerTitel) << ": " << LadeText(fehler) << '\n';
         return std::nullopt;
     }
     return code;
@@ -215,7 +211,7 @@ void fortschrittZeigen(QTextStream &err, const Taktauftrag &a, int n)
     const int gesamt = int(a.text.size());
     if (!kTerminal && n % kZeilenAbstand != 0 && n != gesamt)
         return;
-    const QString zeile = LadeText(kFortschritt).arg(n).arg(gesamt).arg(zeitRestText(a.restzeit(n)));
+    const QString zeile = LadeText(text::Fortschritt).arg(n).arg(gesamt).arg(zeitRestText(a.restzeit(n)));
     err << (kTerminal ? QStringLiteral("\r\033[K") + zeile : zeile + QLatin1Char('\n'));
     zeileOffen = kTerminal;
     if (n == gesamt)
@@ -240,7 +236,7 @@ QString sichern(const TADDaten &d, int stufe, SicherungsAktion aktion, QTextStre
     QString fehler;
     const std::optional<QString> pfad = sicherungAnlegen(d, stufe, aktion, QDateTime::currentDateTime(), &fehler);
     if (!pfad)
-        err << LadeText(kSicherungFehlt) << fehler << '\n';
+        err << LadeText(text::SicherungFehlgeschlagen) << fehler << '\n';
     return pfad.value_or(QString());
 }
 
@@ -259,7 +255,7 @@ void eintragen(Vorgang v, bool erledigt, const QString &meldung, int stufe, QTex
     u.bezeichnung = Daten.KdBezeichnung.trimmed();
     u.sicherung = sicherung;
     if (const QString fehler = journalEintragen(u); !fehler.isEmpty()) {
-        err << LadeText(kJournalFehlt) << ' ' << fehler << '\n';
+        err << LadeText(text::JournalNichtEingetragen) << ' ' << fehler << '\n';
         return;
     }
     // A firm's server that was not reached: the entry waits on this machine.

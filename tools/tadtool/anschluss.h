@@ -9,6 +9,7 @@
 #include "core/datenbank/journal.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/sicherungen.h"
+#include "core/model/texte.h"
 
 #include <QStringList>
 #include <QTextStream>
@@ -38,7 +39,8 @@ int anschlussLesen(const QStringList &args, Anschluss &a, QStringList &rest, QTe
 
 // The open-error message: with the COM number when one was given, the
 // device as it was named otherwise.
-QString oeffnungsfehler(const Anschluss &a, const QString &systemFehler, int textBasis = 2260);
+QString oeffnungsfehler(const Anschluss &a, const QString &systemFehler,
+                        tad::Textlauf texte = tad::text::EmpfangOeffnungsfehler);
 
 // Not interactive: a line error is reported and ends the exchange as
 // Cancel would.

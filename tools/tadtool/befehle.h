@@ -31,8 +31,8 @@ struct Befehl {
     // Its lines of the help: "  NAME ARGUMENTS  what it does", longer
     // descriptions on lines of their own below (hilfe.h); weitere for lines
     // elsewhere in the string table.
-    Hilfezeilen hilfe;
-    Hilfezeilen weitere{};
+    tad::Textlauf hilfe;
+    tad::Textlauf weitere{};
 };
 
 // Every command, in the order of the help.

@@ -20,10 +20,6 @@ namespace tadtool {
 
 using namespace tad;
 
-namespace {
-constexpr int kPdfNichtGeschrieben = 9797;
-}
-
 std::unique_ptr<QCoreApplication> anwendung(int &argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
@@ -75,7 +71,7 @@ std::optional<QString> Berichte::ausgeben(const QString &pfad, QTextStream &out)
     const QString familie = druckFamilie(einstellung::PFont.vorgabe);
     if (const std::optional<QString> fehler =
             berichtPdfSchreiben(schreibPfad(ziel), zeilen, familie.isEmpty() ? einstellung::PFont.vorgabe : familie, druckTitel(Daten)))
-        return LadeText(kPdfNichtGeschrieben) + steuerzeichenMaskiert(ziel) + QStringLiteral(": ") + *fehler;
+        return LadeText(text::PdfNichtGeschrieben) + steuerzeichenMaskiert(ziel) + QStringLiteral(": ") + *fehler;
     return std::nullopt;
 }
 

@@ -38,7 +38,7 @@ void laden(const QString &pfad, std::optional<int> firmware, QTextStream &err)
     LadeAblauf ablauf;
     ablauf.firmwareAbfrage = [&] { return quint8(*firmware); };
     ablauf.firmwareWarnung = [&](quint8 gespeichert, quint8 angeschlossen) {
-        err << firmwareWarnungText(gespeichert, angeschlossen, kWarnungLaden) << '\n';
+        err << firmwareWarnungText(gespeichert, angeschlossen, text::FirmwareWarnungLaden) << '\n';
     };
     const LadeErgebnis e = DateiLaden(lesePfad(pfad), ablauf);
     if (e.status != LadeStatus::Ok)
@@ -71,7 +71,7 @@ int jedeDatei(const QStringList &dateien, QTextStream &err, const std::function<
 void dateienPruefen(const Aufruf &a, int anzahl)
 {
     if (a.dateien.size() != anzahl)
-        throw Fehler(kAufrufFehler, LadeText(kAufruf));
+        throw Fehler(kAufrufFehler, LadeText(text::FalscherAufruf));
 }
 
 void zielePruefen(QStringList eingaben, QStringList ausgaben)

@@ -34,8 +34,6 @@ using namespace tad;
 
 namespace {
 
-constexpr int kUngueltigeZahl = 9433;
-constexpr int kBlockNichtLesbar = 9434;
 // A saved block with anything before it; far more than a unit ever sends.
 constexpr qint64 kBlockHoechstens = 1 << 20;
 
@@ -127,7 +125,7 @@ int bericht(const Lauf &l)
 {
     const QString pdf = l.a.werte.value(QStringLiteral("--pdf"));
     if (!pdf.isEmpty() && l.a.dateien.size() != 1)
-        throw Fehler(kAufrufFehler, LadeText(kAufruf));
+        throw Fehler(kAufrufFehler, LadeText(text::FalscherAufruf));
     Berichte berichte(pdf, l.a.werte.value(QStringLiteral("--pdf-dir")), l.a.pruefung);
     QStringList ziele;
     for (const QString &pfad : l.a.dateien)
@@ -157,10 +155,10 @@ int block(const Lauf &l)
 int dekodieren(const Lauf &l)
 {
     if (!l.a.firmware)
-        throw Fehler(kAufrufFehler, LadeText(kAufruf));
+        throw Fehler(kAufrufFehler, LadeText(text::FalscherAufruf));
     const Dateiinhalt inhalt = dateiEinlesen(lesePfad(l.a.dateien.at(0)), kBlockHoechstens);
     if (!inhalt.ok)
-        throw Fehler(kEingabeFehler, LadeText(kBlockNichtLesbar) + steuerzeichenMaskiert(l.a.dateien.at(0))
+        throw Fehler(kEingabeFehler, LadeText(text::BlockNichtLesbar) + steuerzeichenMaskiert(l.a.dateien.at(0))
                                          + QStringLiteral(": ") + inhalt.fehler);
     if (l.a.basis.isEmpty())
         starten(l.a.firmware);
@@ -226,7 +224,7 @@ int text(const Lauf &l)
         bool ok = false;
         const int n = s.toInt(&ok);
         if (!ok)
-            throw Fehler(kEingabeFehler, LadeText(kUngueltigeZahl) + s);
+            throw Fehler(kEingabeFehler, LadeText(text::UngueltigeZahl) + s);
         // Any number may be asked: one the table does not hold shows empty.
         l.out << n << '\t' << Stringtabelle::eingebaut().text(gSprache + n) << '\n';
     }

@@ -8,11 +8,6 @@
 
 namespace tadtool {
 
-// The usage line, the message of every wrong call.
-constexpr int kAufruf = 9430;
-// The output did not arrive whole (a full disk, a size limit).
-constexpr int kSchreibfehler = 9375;
-
 class Fehler {
 public:
     Fehler(int code, QString meldung) : ende(code), text(std::move(meldung)) {}

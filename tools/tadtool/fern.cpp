@@ -15,15 +15,11 @@ namespace tadtool {
 using namespace tad;
 
 namespace {
-constexpr int kAnleitungVon = 2110, kAnleitungBis = 2135;
-constexpr int kFrage = 9759, kProgrammiert = 9752;
-constexpr int kOeffnungsfehler = 2060;
-constexpr int kAbbruch = 1951;
 
 // The user has called the distant unit and it took the code: "j" or "ja".
 bool bestaetigt(Unterbrechung &strgC, QTextStream &err)
 {
-    err << TexteZeilenweise(kAnleitungVon, kAnleitungBis) << LadeText(kFrage) << Qt::flush;
+    err << TexteZeilenweise(text::FernAnleitung) << LadeText(text::FernFrage) << Qt::flush;
     const std::optional<QByteArray> antwort = strgC.zeileLesen();
     // A typed answer ends its own line; one from a pipe or Ctrl+C does not.
     if (!antwort || !isatty(STDIN_FILENO))
@@ -61,8 +57,8 @@ int fernProgrammieren(const QStringList &args, QTextStream &out, QTextStream &er
     Austausch austausch([&](int textNr) { return leitungsfehler(err, textNr); });
     QString fehler;
     if (!austausch.oeffnen(anschluss.geraet, &fehler)) {
-        err << oeffnungsfehler(anschluss, fehler, kOeffnungsfehler) << '\n';
-        return gescheitert(oeffnungsfehler(anschluss, fehler, kOeffnungsfehler));
+        err << oeffnungsfehler(anschluss, fehler, text::FernOeffnungsfehler) << '\n';
+        return gescheitert(oeffnungsfehler(anschluss, fehler, text::FernOeffnungsfehler));
     }
     Verbindung &v = austausch.verbindung();
     strgC.abbrechenBei(v);
@@ -76,12 +72,12 @@ int fernProgrammieren(const QStringList &args, QTextStream &out, QTextStream &er
     }
     if (!ok) {
         abgebrochen(err);
-        return gescheitert(LadeText(kAbbruch));
+        return gescheitert(LadeText(text::Uebertragungsfehler));
     }
     zustand().aendern(fernProgrammiert);
     const QString gesichert = sicherung ? sichern(Daten, gFirmware, SicherungsAktion::Gesendet, err) : QString();
     eintragen(Vorgang::Fernprogrammieren, true, QString(), gFirmware, err, gesichert);
-    out << LadeText(kProgrammiert) << '\n';
+    out << LadeText(text::FernerTadProgrammiert) << '\n';
     return kErfolg;
 }
 

@@ -17,17 +17,11 @@ using namespace tad;
 
 namespace {
 
-// The help's frame around the commands' and options' lines.
-constexpr Hilfezeilen kKopf{9400, 9403};        // title and call
-constexpr Hilfezeilen kLeer{9415, 9415};
-constexpr Hilfezeilen kEndeOptionen{9377, 9377}; // "--"
-constexpr Hilfezeilen kStrich{9379, 9379};       // "-"
-constexpr Hilfezeilen kVieleKopf{9784, 9785};
-constexpr Hilfezeilen kViele{9794, 9796};
-constexpr Hilfezeilen kEnde{9418, 9419};
-constexpr int kNenntNicht = 4006, kUnbekannteOption = 4007;
-
-QString zeilen(Hilfezeilen h) { return h.von ? TexteZeilenweise(h.von, h.bis) : QString(); }
+// Lines of the help; none for an empty run (a row without lines of its own).
+QString zeilen(Textlauf h)
+{
+    return h.von ? TexteZeilenweise(h) : QString();
+}
 
 QStringList zeilenListe(const Befehl &b)
 {
@@ -144,7 +138,10 @@ QString eintraegeTroff(const QStringList &z, bool mitBefehl)
     return out;
 }
 
-QStringList zeilenVon(Hilfezeilen h) { return zeilen(h).split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+QStringList zeilenVon(Textlauf h)
+{
+    return zeilen(h).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
 
 QString zahlen(int von, int bis)
 {
@@ -203,13 +200,14 @@ QString wertAngebot(Wert w)
 
 QString hilfeText()
 {
-    QString t = zeilen(kKopf);
+    QString t = zeilen(text::HilfeKopf);
     for (const Befehl &b : befehle())
         t += zeilen(b.hilfe) + zeilen(b.weitere);
-    t += zeilen(kLeer);
+    t += zeilen(text::HilfeLeer);
     for (const Option &o : optionen())
         t += zeilen(o.hilfe);
-    return t + zeilen(kEndeOptionen) + zeilen(kStrich) + zeilen(kVieleKopf) + zeilen(kViele) + zeilen(kEnde);
+    return t + zeilen(text::HilfeEndeOptionen) + zeilen(text::HilfeStrich) + zeilen(text::HilfeVieleKopf)
+           + zeilen(text::HilfeViele) + zeilen(text::HilfeEnde);
 }
 
 QString hilfeLuecke()
@@ -218,15 +216,15 @@ QString hilfeLuecke()
     for (const Befehl &b : befehle()) {
         const QList<Eintrag> e = eintraege(zeilenListe(b));
         if (e.isEmpty() || !(e.first().aufruf + QLatin1Char(' ')).startsWith(b.name + QLatin1Char(' ')))
-            return LadeText(kNenntNicht) + b.name;
+            return LadeText(text::HilfeNenntNicht) + b.name;
         nennt += optionenVon(b);
     }
     for (const Option &o : optionen())
         if (!nennt.contains(o.name))
-            return LadeText(kNenntNicht) + o.name;
+            return LadeText(text::HilfeNenntNicht) + o.name;
     for (const QString &o : nennt)
         if (!bekannt(o))
-            return LadeText(kUnbekannteOption) + o;
+            return LadeText(text::HilfeUnbekannteOption) + o;
     return {};
 }
 
@@ -238,12 +236,12 @@ QString manSeite(const QString &vorlage)
     QStringList optionsZeilen;
     for (const Option &o : optionen())
         optionsZeilen += zeilenVon(o.hilfe);
-    optionsZeilen += zeilenVon(kEndeOptionen) + zeilenVon(kStrich);
+    optionsZeilen += zeilenVon(text::HilfeEndeOptionen) + zeilenVon(text::HilfeStrich);
     QString s = vorlage;
     s.replace(QLatin1String("@BEFEHLE@\n"), befehlsTeil)
         .replace(QLatin1String("@OPTIONEN@\n"), eintraegeTroff(optionsZeilen, false))
-        .replace(QLatin1String("@VIELE@"), troff(zeilenVon(kViele).join(QLatin1Char('\n'))))
-        .replace(QLatin1String("@VERSION@"), versionsZeile(LadeText(9500)));
+        .replace(QLatin1String("@VIELE@"), troff(zeilenVon(text::HilfeViele).join(QLatin1Char('\n'))))
+        .replace(QLatin1String("@VERSION@"), versionsZeile(LadeText(text::ProgrammTitel)));
     return s;
 }
 

@@ -16,18 +16,11 @@ using namespace tad;
 
 namespace {
 
-constexpr int kUngueltigeStufe = 9432;
-constexpr int kUnbekannteOption = 9360;
-constexpr int kUngueltigeSchnittstelle = 9490;
-constexpr int kLeererWert = 4000;
-constexpr int kPdfMitDatEndung = 4001;
-constexpr int kUnbekanntesEreignis = 4465, kUngueltigeSchleife = 4489;
-
 // Every option of every command, what follows it, and its own lines of the
 // help: a new option needs its row here, or it is refused as unknown, and
 // the help must name it (the manual page and the completion follow).
 constexpr Option kOptionen[] = {
-    {QLatin1String("--firmware"), Wert::Stufe, {9416, 9417}},
+    {QLatin1String("--firmware"), Wert::Stufe, text::HilfeOptionFirmware},
     {QLatin1String("--base"), Wert::Dat},
     {QLatin1String("--pdf"), Wert::Pdf},
     {QLatin1String("--pdf-dir"), Wert::PdfOrdner},
@@ -37,9 +30,9 @@ constexpr Option kOptionen[] = {
     {QLatin1String("--ini"), Wert::Ini},
     {QLatin1String("--lesbar"), Wert::Keiner},
     {QLatin1String("--yes"), Wert::Keiner},
-    {QLatin1String("--help"), Wert::Keiner, {4005, 4005}},
+    {QLatin1String("--help"), Wert::Keiner, text::HilfeOptionHelp},
     {QLatin1String("-h"), Wert::Keiner},
-    {QLatin1String("--version"), Wert::Keiner, {9376, 9376}},
+    {QLatin1String("--version"), Wert::Keiner, text::HilfeOptionVersion},
     {QLatin1String("--json"), Wert::Keiner},
     {QLatin1String("--keine-sicherung"), Wert::Keiner},
     {QLatin1String("--pruefung"), Wert::Keiner},
@@ -51,7 +44,8 @@ constexpr Option kOptionen[] = {
 
 [[noreturn]] void falscherWert(int text, const QString &was)
 {
-    throw Fehler(kAufrufFehler, LadeText(text) + steuerzeichenMaskiert(was) + QLatin1Char('\n') + LadeText(kAufruf));
+    throw Fehler(kAufrufFehler,
+                 LadeText(text) + steuerzeichenMaskiert(was) + QLatin1Char('\n') + LadeText(text::FalscherAufruf));
 }
 
 // One ASCII digit from von to bis: a sign, a blank or a leading zero is a
@@ -69,19 +63,19 @@ void wertPruefen(const Option &o, const QString &wert)
         return;
     case Wert::Stufe:
         if (!zifferZwischen(wert, '0', '9'))
-            falscherWert(kUngueltigeStufe, wert);
+            falscherWert(text::UngueltigeStufe, wert);
         return;
     case Wert::Com:
         if (!zifferZwischen(wert, '1', char('0' + kComAnzahl)))
-            falscherWert(kUngueltigeSchnittstelle, wert);
+            falscherWert(text::UngueltigeSchnittstelle, wert);
         return;
     case Wert::Ereignis:
         if (!ereignisNamens(wert))
-            falscherWert(kUnbekanntesEreignis, wert);
+            falscherWert(text::UnbekanntesEreignis, wert);
         return;
     case Wert::Schleife:
         if (!zifferZwischen(wert, '1', '3'))
-            falscherWert(kUngueltigeSchleife, wert);
+            falscherWert(text::UngueltigeSchleife, wert);
         return;
     case Wert::Geraet:
     case Wert::Datei:
@@ -94,10 +88,10 @@ void wertPruefen(const Option &o, const QString &wert)
         // An empty name would quietly mean another thing: no base, the
         // current folder, the text report, the default settings file.
         if (wert.isEmpty())
-            falscherWert(kLeererWert, o.name);
+            falscherWert(text::LeererWert, o.name);
         // "report --pdf a.dat b.dat" meant two inputs.
         if ((o.wert == Wert::Pdf || o.wert == Wert::PdfOrdner) && datEndung(wert))
-            falscherWert(kPdfMitDatEndung, wert);
+            falscherWert(text::PdfMitDatEndung, wert);
         return;
     }
 }
@@ -126,11 +120,12 @@ QStringList optionenPruefen(const QStringList &args)
         const auto *o = std::find_if(std::begin(kOptionen), std::end(kOptionen),
                                      [&](const Option &k) { return k.name == arg; });
         if (o == std::end(kOptionen))
-            throw Fehler(kAufrufFehler, LadeText(kUnbekannteOption) + arg + QLatin1Char('\n') + LadeText(kAufruf));
+            throw Fehler(kAufrufFehler,
+                         LadeText(text::UnbekannteOption) + arg + QLatin1Char('\n') + LadeText(text::FalscherAufruf));
         if (o->wert == Wert::Keiner)
             continue;
         if (i + 1 >= args.size())
-            throw Fehler(kAufrufFehler, LadeText(kAufruf));
+            throw Fehler(kAufrufFehler, LadeText(text::FalscherAufruf));
         wertPruefen(*o, args.at(i + 1));
         geprueft << args.at(++i);
     }

@@ -1,6 +1,8 @@
 #pragma once
 // The parsing of a call of tadtool: its options checked, the call taken apart.
 
+#include "core/model/texte.h"
+
 #include <QHash>
 #include <QLatin1String>
 #include <QString>
@@ -30,19 +32,12 @@ enum class Wert {
     Datei,     // a file of any kind (a saved block)
 };
 
-// Lines of the help in the string table, von to bis (TexteZeilenweise);
-// none when von is 0.
-struct Hilfezeilen {
-    int von = 0;
-    int bis = 0;
-};
-
 struct Option {
     QLatin1String name;
     Wert wert;
     // Lines of its own in the help, for an option of every command; one of
     // a few commands is named in their lines (hilfe.h).
-    Hilfezeilen hilfe{};
+    tad::Textlauf hilfe{};
 };
 
 // Every option of every command.

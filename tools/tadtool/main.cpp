@@ -49,7 +49,7 @@ int main(int argc, char **argv)
         const QByteArray roh(argv[i]);
         const std::optional<QString> name = tad::dateinameLesen(roh);
         if (!name) {
-            err << tad::LadeText(9260) << tadtool::rohnameAnzeige(roh) << '\n';
+            err << tad::LadeText(tad::text::DateinameKeinUtf8) << tadtool::rohnameAnzeige(roh) << '\n';
             return tadtool::kEingabeFehler;
         }
         args << *name;
@@ -65,7 +65,7 @@ int main(int argc, char **argv)
     if (!geschrieben) {
         const QString grund = raw.error() != QFileDevice::NoError ? raw.errorString()
                                                                   : QString::fromLocal8Bit(std::strerror(errno));
-        err << tad::LadeText(tadtool::kSchreibfehler) << grund << '\n';
+        err << tad::LadeText(tad::text::AusgabeNichtGeschrieben) << grund << '\n';
     }
     err.flush();
     return geschrieben || ende != tadtool::kErfolg ? ende : tadtool::kEingabeFehler;

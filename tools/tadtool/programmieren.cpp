@@ -13,10 +13,6 @@ namespace tadtool {
 
 using namespace tad;
 
-namespace {
-constexpr int kProgrammiert = 9711;
-} // namespace
-
 int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     // Ctrl+C is the send window's Cancel, from the firmware query on: at
@@ -38,7 +34,8 @@ int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
         return kEingabeFehler;
     zustand().aendern([&](TADDaten &d) { firmwareAbfrageNachbereiten(d, stufe, true); });
     if (stufe != gFirmware) {
-        err << LadeText(kWarnungAnschluss) << '\n' << firmwareWarnungText(gFirmware, stufe, kWarnungSenden) << '\n';
+        err << LadeText(text::FirmwareWarnungTitel) << '\n'
+            << firmwareWarnungText(gFirmware, stufe, text::FirmwareWarnungSenden) << '\n';
         return kEingabeFehler;
     }
 
@@ -56,8 +53,8 @@ int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
     Austausch austausch([&](int textNr) { return leitungsfehler(err, textNr); });
     QString fehler;
     if (!austausch.oeffnen(anschluss.geraet, &fehler)) {
-        err << oeffnungsfehler(anschluss, fehler, 1952) << '\n';
-        return gescheitert(oeffnungsfehler(anschluss, fehler, 1952));
+        err << oeffnungsfehler(anschluss, fehler, text::SendenOeffnungsfehler) << '\n';
+        return gescheitert(oeffnungsfehler(anschluss, fehler, text::SendenOeffnungsfehler));
     }
     Verbindung &v = austausch.verbindung();
     strgC.abbrechenBei(v);
@@ -80,7 +77,7 @@ int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
     }
     const QString gesichert = sicherung ? sichern(Daten, gFirmware, SicherungsAktion::Gesendet, err) : QString();
     eintragen(Vorgang::Programmieren, true, QString(), stufe, err, gesichert);
-    out << LadeText(kProgrammiert) << '\n';
+    out << LadeText(text::TadProgrammiert) << '\n';
     return kErfolg;
 }
 

@@ -25,8 +25,6 @@ using namespace tad;
 
 namespace {
 
-constexpr int kKeinOrdner = 4660, kErsterStand = 4661, kSicherung = 4662, kFirmware = 630;
-
 // The JSON names of the kinds of file and history entries: fixed, whatever the language.
 QString artName(Dateiart a)
 {
@@ -112,7 +110,7 @@ void verlaufText(const Verlaufseintrag &e, QTextStream &out)
     if (const QString ergebnis = verlaufErgebnis(e); !ergebnis.isEmpty())
         kopf << ergebnis;
     if (e.stufe > 0)
-        kopf << LadeText(kFirmware).trimmed() + QLatin1Char(' ') + QString::number(e.stufe);
+        kopf << LadeText(text::StatusFirmware).trimmed() + QLatin1Char(' ') + QString::number(e.stufe);
     if (const QString wer = verlaufWer(e); !wer.isEmpty())
         kopf << wer;
     out << steuerzeichenMaskiert(kopf.join(QStringLiteral("  "))) << '\n';
@@ -121,9 +119,9 @@ void verlaufText(const Verlaufseintrag &e, QTextStream &out)
         for (const QString &zeile : e.journal->u.meldung.split(QLatin1Char('\n')))
             eingerueckt(zeile);
     if (e.sicherung)
-        eingerueckt(LadeText(kSicherung) + e.sicherung->pfad);
+        eingerueckt(LadeText(text::VerlaufSicherungPfad) + e.sicherung->pfad);
     if (e.ersterStand)
-        eingerueckt(LadeText(kErsterStand));
+        eingerueckt(LadeText(text::VerlaufErsterStand));
     for (const VergleichsZeile &z : e.aenderungen)
         eingerueckt(aenderungText(z));
 }
@@ -155,7 +153,7 @@ int anlagen(const Lauf &l)
     einstellungenDesProgramms(l.a);
     const QStringList ordner = l.a.dateien.isEmpty() ? registerOrdner(QString()) : l.a.dateien;
     if (ordner.isEmpty())
-        throw Fehler(kEingabeFehler, LadeText(kKeinOrdner));
+        throw Fehler(kEingabeFehler, LadeText(text::RegisterOhneOrdner));
     const QStringList woerter = suchwoerter(l.a.werte.value(QStringLiteral("--suche")));
     int ende = kErfolg;
     Registerlauf lauf({ordner, {Werkscode(), gSprache}});

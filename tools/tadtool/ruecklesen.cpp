@@ -16,12 +16,6 @@ namespace tadtool {
 
 using namespace tad;
 
-namespace {
-constexpr int kGespeichert = 9712;
-constexpr int kZugriffsschutz = 2240;
-constexpr int kAbgebrochen = 4527, kKeinCode = 8060;
-} // namespace
-
 int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     // Ctrl+C from the start: in the query and during the blocks the unit
@@ -90,14 +84,14 @@ int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
     }
     if (strgC.eingetreten()) {
         abgebrochen(err);
-        return gescheitert(LadeText(kAbgebrochen));
+        return gescheitert(LadeText(text::VomBenutzerAbgebrochen));
     }
     // Said by codeLesen: no line, or one that is no code.
     if (keinCode)
-        return gescheitert(LadeText(kKeinCode));
+        return gescheitert(LadeText(text::CodeGenauVier));
     if (r.status == RueckleseStatus::CodeFalsch) {
-        err << LadeText(kZugriffsschutz) << ": " << LadeText(kZugriffsschutz + 1) << '\n';
-        return gescheitert(LadeText(kZugriffsschutz + 1));
+        err << LadeText(text::EmpfangZugriffsschutz) << ": " << LadeText(text::EmpfangCodeAbgelehnt) << '\n';
+        return gescheitert(LadeText(text::EmpfangCodeAbgelehnt));
     }
     zustand().datenErsetzen(r.daten);
     if (!r.korrekturen.isEmpty())
@@ -109,7 +103,7 @@ int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
         return gescheitert(meldungSchreibfehler(ziel, fehler), gesichert);
     }
     eintragen(Vorgang::Ruecklesen, true, QString(), stufe, err, gesichert, ziel);
-    out << LadeText(kGespeichert) << steuerzeichenMaskiert(ziel) << '\n';
+    out << LadeText(text::TadGespeichert) << steuerzeichenMaskiert(ziel) << '\n';
     return kErfolg;
 }
 

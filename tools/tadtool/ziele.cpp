@@ -13,8 +13,6 @@
 namespace tadtool {
 
 namespace {
-constexpr int kZugleichEingabe = 9261, kZweimal = 9262;
-
 // What names one file: device and inode of an existing one (whatever link
 // leads there), the cleaned absolute path below the real folder otherwise.
 QString schluessel(const QString &pfad)
@@ -37,9 +35,9 @@ std::optional<QString> zieleKonflikt(const QStringList &eingaben, const QStringL
     for (const QString &a : ausgaben) {
         const QString s = schluessel(a);
         if (gelesen.contains(s))
-            return tad::LadeText(kZugleichEingabe) + steuerzeichenMaskiert(a);
+            return tad::LadeText(tad::text::AusgabeIstEingabe) + steuerzeichenMaskiert(a);
         if (geschrieben.contains(s))
-            return tad::LadeText(kZweimal) + steuerzeichenMaskiert(a);
+            return tad::LadeText(tad::text::AusgabeZweimal) + steuerzeichenMaskiert(a);
         geschrieben.insert(s);
     }
     return std::nullopt;

@@ -14,20 +14,11 @@
 namespace tad {
 
 namespace {
-constexpr int kFehler = 9934, kWarnung = 9935, kHinweis = 9936;
-constexpr int kWird = 9948, kWerden = 9949, kIst = 9950, kSind = 9951, kErhaelt = 9984, kErhalten = 9985;
-constexpr int kKeineNummer = 9952, kNachrichtLeer = 9953, kNieGewaehlt = 9954, kHoertNichts = 9955;
-constexpr int kLeerKeinText = 9956, kLeerMitWort = 9957, kNurPlatzhalter = 9958;
-constexpr int kAllesInaktiv = 9959, kWerkscodeNoch = 9960, kOhneBestaetigung = 9961, kStufeAnders = 9962;
-constexpr int kSchleifenwortOhneStern = 4440, kFernschaltungUnerreichbar = 4441, kScharfmeldungOhneNummer = 4442;
-constexpr int kSprechwegNurFunkruf = 4443, kEndlos = 4444, kEndlosGesperrt = 4445, kEndlosFunkruf = 4446;
 constexpr int kStillMitSprechweg = 5;
 
 FeldElement element(const Feld &f, int index) { return {&f, index}; }
 template <typename T>
 FeldElement element(T TADDaten::*m, int index = 0) { return element(feldVon(m), index); }
-
-QString text(int n) { return LadeText(n); }
 
 QList<int> schleifen() { return {1, 2, 3}; }
 
@@ -63,7 +54,7 @@ QList<Fund> keineNummer(const Pruefgegenstand &g)
     for (int s : schleifen())
         if (schleifeMeldet(g.d, s) && gewaehlt(g.d, s).isEmpty()) {
             const int leer = reihenfolge(g.d, s).first();
-            out << Fund{text(kKeineNummer).arg(s).arg(modusText(g.d, g.v, s)).arg(leer),
+            out << Fund{LadeText(text::RegelKeineNummer).arg(s).arg(modusText(g.d, g.v, s)).arg(leer),
                         element(&TADDaten::Rufnummer, leer)};
         }
     return out;
@@ -83,7 +74,9 @@ QList<Fund> nachrichtLeer(const Pruefgegenstand &g)
     if (nummern.isEmpty())
         return {};
     const bool eine = nummern.size() == 1;
-    return {{text(kNachrichtLeer).arg(aufzaehlung(nummern), text(eine ? kWird : kWerden), text(eine ? kErhaelt : kErhalten)),
+    return {{LadeText(text::RegelNachrichtLeer)
+                 .arg(aufzaehlung(nummern), LadeText(eine ? text::Wird : text::Werden),
+                      LadeText(eine ? text::Erhaelt : text::Erhalten)),
              element(&TADDaten::Nachricht)}};
 }
 
@@ -116,9 +109,9 @@ QList<Fund> nieGewaehlt(const Pruefgegenstand &g)
     }
     QList<Fund> out;
     for (const auto &[sperre, nummern] : nachSperre)
-        out << Fund{text(kNieGewaehlt)
-                        .arg(aufzaehlung(nummern), text(nummern.size() == 1 ? kWird : kWerden),
-                             aufzaehlung(sperre), text(sperre.size() == 1 ? kIst : kSind)),
+        out << Fund{LadeText(text::RegelNieGewaehlt)
+                        .arg(aufzaehlung(nummern), LadeText(nummern.size() == 1 ? text::Wird : text::Werden),
+                             aufzaehlung(sperre), LadeText(sperre.size() == 1 ? text::Ist : text::Sind)),
                     element(&TADDaten::Rufnummer, sperre.first())};
     return out;
 }
@@ -140,14 +133,18 @@ QList<Fund> hoertNichts(const Pruefgegenstand &g)
         if (personen.isEmpty())
             continue;
         const bool keinText = g.d.Schleifentext(s) == g.v.ns();
-        const int grund = g.d.Haupttext(1) != kWortFrei ? kNurPlatzhalter : keinText ? kLeerKeinText : kLeerMitWort;
-        gleich[{grund, grund == kLeerMitWort ? 0 : s, personen}] << s;
+        const int grund = g.d.Haupttext(1) != kWortFrei ? text::RegelNurPlatzhalter
+                          : keinText                    ? text::RegelLeerKeinText
+                                                        : text::RegelLeerMitWort;
+        gleich[{grund, grund == text::RegelLeerMitWort ? 0 : s, personen}] << s;
     }
     QList<Fund> out;
     for (const auto &[schluessel, schleifenListe] : gleich) {
         const auto &[grund, index, personen] = schluessel;
         const FeldElement feld = index == 0 ? element(&TADDaten::Haupttext, 1) : element(&TADDaten::Schleifentext, index);
-        out << Fund{text(kHoertNichts).arg(aufzaehlung(schleifenListe), aufzaehlung(personen), text(grund)), feld};
+        out << Fund{
+            LadeText(text::RegelHoertNichts).arg(aufzaehlung(schleifenListe), aufzaehlung(personen), LadeText(grund)),
+            feld};
     }
     return out;
 }
@@ -159,7 +156,7 @@ QList<Fund> allesInaktiv(const Pruefgegenstand &g)
     const QList<int> s = schleifen();
     if (g.d.Scharf == 0 || std::any_of(s.begin(), s.end(), [&](int k) { return schleifeMeldet(g.d, k); }))
         return {};
-    return {{text(kAllesInaktiv), element(&TADDaten::Schleifenmodus, 1)}};
+    return {{LadeText(text::RegelAllesInaktiv), element(&TADDaten::Schleifenmodus, 1)}};
 }
 
 // The personal code protects programming; a fresh record carries the
@@ -168,7 +165,7 @@ QList<Fund> werkscodeNoch(const Pruefgegenstand &g)
 {
     if (g.werkscode.isEmpty() || g.d.CodeNeu.trimmed() != g.werkscode)
         return {};
-    return {{text(kWerkscodeNoch), element(&TADDaten::CodeNeu)}};
+    return {{LadeText(text::RegelWerkscode), element(&TADDaten::CodeNeu)}};
 }
 
 // The acknowledge key lets a called person confirm the alarm; "g" switches
@@ -177,7 +174,7 @@ QList<Fund> ohneBestaetigung(const Pruefgegenstand &g)
 {
     if (g.d.Bestaetigungscode.str() != QLatin1String("g") || !personErreichbar(g.d))
         return {};
-    return {{text(kOhneBestaetigung), element(&TADDaten::Bestaetigungscode)}};
+    return {{LadeText(text::RegelOhneBestaetigung), element(&TADDaten::Bestaetigungscode)}};
 }
 
 // What the unit's level does not carry: the rows of the firmware warning's
@@ -189,7 +186,7 @@ QList<Fund> stufeAnders(const Pruefgegenstand &g)
     QList<Fund> out;
     const Vokabular neu = vokabularFuer(*g.geraet, Stringtabelle::eingebaut(), 0);
     for (const VergleichsZeile &z : stufenwechsel(g.d, g.stufe, g.v, *g.geraet, neu, true))
-        out << Fund{text(kStufeAnders).arg(*g.geraet).arg(z.feld, z.links, z.rechts), z.element};
+        out << Fund{LadeText(text::RegelStufeAnders).arg(*g.geraet).arg(z.feld, z.links, z.rechts), z.element};
     return out;
 }
 
@@ -222,7 +219,8 @@ QList<Fund> schleifenwortOhneStern(const Pruefgegenstand &g)
     if (ungesprochen.isEmpty() || worte.isEmpty())
         return {};
     std::sort(personen.begin(), personen.end());
-    return {{text(kSchleifenwortOhneStern).arg(aufzaehlung(ungesprochen), aufzaehlung(personen), worte.join(QLatin1Char(' '))),
+    return {{LadeText(text::RegelSchleifenwortOhneStern)
+                 .arg(aufzaehlung(ungesprochen), aufzaehlung(personen), worte.join(QLatin1Char(' '))),
              element(&TADDaten::Haupttext, 1)}};
 }
 
@@ -240,7 +238,7 @@ QList<Fund> fernschaltungUnerreichbar(const Pruefgegenstand &g)
         relais << 2;
     if (relais.isEmpty())
         return {};
-    return {{text(kFernschaltungUnerreichbar).arg(aufzaehlung(relais)), element(&TADDaten::Rufannahme)}};
+    return {{LadeText(text::RegelFernschaltungUnerreichbar).arg(aufzaehlung(relais)), element(&TADDaten::Rufannahme)}};
 }
 
 // Arm and disarm reports go out by telephone (from the level that has
@@ -257,7 +255,8 @@ QList<Fund> scharfmeldungOhneNummer(const Pruefgegenstand &g)
         if (const int n = reihenfolge(g.d, s).first(); !ersteLeer.contains(n))
             ersteLeer << n;
     }
-    return {{text(kScharfmeldungOhneNummer).arg(aufzaehlung(ersteLeer)), element(&TADDaten::ScharfMeldung)}};
+    return {
+        {LadeText(text::RegelScharfmeldungOhneNummer).arg(aufzaehlung(ersteLeer)), element(&TADDaten::ScharfMeldung)}};
 }
 
 bool nurFunkruf(const TADDaten &d, const QList<int> &nummern)
@@ -275,13 +274,14 @@ QList<Fund> sprechwegNurFunkruf(const Pruefgegenstand &g)
     QList<Fund> out;
     for (int s : schleifen())
         if (g.d.Schleifenmodus(s) == kStillMitSprechweg && nurFunkruf(g.d, gewaehlt(g.d, s)))
-            out << Fund{text(kSprechwegNurFunkruf).arg(s).arg(aufzaehlung(gewaehlt(g.d, s))),
+            out << Fund{LadeText(text::RegelSprechwegNurFunkruf).arg(s).arg(aufzaehlung(gewaehlt(g.d, s))),
                         element(&TADDaten::Schleifenmodus, s)};
     return out;
 }
 
 // Endless repetition ends only when the alarm is acknowledged (the
-// telephone dialog's hint, 1046/1047): a blocked acknowledge key, or a loop
+// telephone dialog's hint, text::TelefonHinweisWiederholung and
+// text::TelefonHinweisGebuehren): a blocked acknowledge key, or a loop
 // that calls pagers only, which receive and cannot answer, dials forever.
 QList<Fund> endlosOhneBestaetigung(const Pruefgegenstand &g)
 {
@@ -303,11 +303,13 @@ QList<Fund> endlosOhneBestaetigung(const Pruefgegenstand &g)
     if (melden.isEmpty())
         return {};
     if (g.d.Bestaetigungscode.str() == QLatin1String("g"))
-        return {{text(kEndlos).arg(text(kEndlosGesperrt)), element(&TADDaten::Wahlwiederholung)}};
+        return {{LadeText(text::RegelEndlos).arg(LadeText(text::RegelEndlosGesperrt)),
+                 element(&TADDaten::Wahlwiederholung)}};
     if (nurPager.isEmpty())
         return {};
     std::sort(pager.begin(), pager.end());
-    return {{text(kEndlos).arg(text(kEndlosFunkruf).arg(aufzaehlung(nurPager), aufzaehlung(pager))),
+    return {{LadeText(text::RegelEndlos)
+                 .arg(LadeText(text::RegelEndlosFunkruf).arg(aufzaehlung(nurPager), aufzaehlung(pager))),
              element(&TADDaten::Wahlwiederholung)}};
 }
 
@@ -373,11 +375,11 @@ bool vorDemSendenZeigen(const QList<Befund> &befunde)
 QString schwereText(Schwere s)
 {
     switch (s) {
-    case Schwere::Fehler: return LadeText(kFehler);
-    case Schwere::Warnung: return LadeText(kWarnung);
+    case Schwere::Fehler: return LadeText(text::Fehler);
+    case Schwere::Warnung: return LadeText(text::Warnung);
     case Schwere::Hinweis: break;
     }
-    return LadeText(kHinweis);
+    return LadeText(text::Hinweis);
 }
 
 QList<Befund> befundeZu(const QList<Befund> &befunde, const FeldElement &e)

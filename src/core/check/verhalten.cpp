@@ -8,10 +8,6 @@
 namespace tad {
 
 namespace {
-constexpr int kTitelSchleife = 4300, kTitelNetz = 4301, kTitelScharf = 4302, kTitelAnruf = 4303;
-constexpr int kBeginnSchleife = 4304, kBeginnNetz = 4305, kBeginnScharf = 4306, kBeginnAnruf = 4307;
-constexpr int kFeld = 4308, kText = 4309, kHilfe = 4310, kNichtFestgelegt = 4311;
-constexpr int kMitGrundlage = 4312, kTrenner = 4313;
 // A quoted text of the program is cut here: the basis names it, the help shows it whole.
 constexpr int kZitatHoechstens = 60;
 
@@ -58,19 +54,19 @@ std::optional<Ereignis> ereignisNamens(const QString &name)
 QString ereignisTitel(const TADDaten &d, const Vokabular &v, Ereignis e)
 {
     if (const int s = ereignisSchleife(e))
-        return LadeText(kTitelSchleife).arg(s).arg(feldAnzeige(d, {&feldVon(&TADDaten::Schleifenmodus), s}, v));
-    return LadeText(e == Ereignis::Netzausfall      ? kTitelNetz
-                    : e == Ereignis::Scharfschalten ? kTitelScharf
-                                                    : kTitelAnruf);
+        return LadeText(text::EreignisSchleife).arg(s).arg(feldAnzeige(d, {&feldVon(&TADDaten::Schleifenmodus), s}, v));
+    return LadeText(e == Ereignis::Netzausfall      ? text::EreignisNetzausfall
+                    : e == Ereignis::Scharfschalten ? text::EreignisScharfschalten
+                                                    : text::EreignisAnruf);
 }
 
 QString ereignisBeginn(Ereignis e)
 {
     if (ereignisSchleife(e))
-        return LadeText(kBeginnSchleife);
-    return LadeText(e == Ereignis::Netzausfall      ? kBeginnNetz
-                    : e == Ereignis::Scharfschalten ? kBeginnScharf
-                                                    : kBeginnAnruf);
+        return LadeText(text::BeginnAusloesung);
+    return LadeText(e == Ereignis::Netzausfall      ? text::BeginnNetzausfall
+                    : e == Ereignis::Scharfschalten ? text::BeginnScharfschalten
+                                                    : text::BeginnAnruf);
 }
 
 QString schrittName(Schritt s)
@@ -98,17 +94,17 @@ Grundlage nichtFestgelegt()
 QString grundlageText(const Grundlage &g)
 {
     switch (g.art) {
-    case Grundlage::Art::Feld: return LadeText(kFeld).arg(feldBezeichnung(g.feld));
+    case Grundlage::Art::Feld: return LadeText(text::GrundlageFeld).arg(feldBezeichnung(g.feld));
     case Grundlage::Art::Text: {
         QString zitat = ohneKuerzel(LadeText(g.nummer)).simplified();
         if (zitat.size() > kZitatHoechstens)
             zitat = zitat.left(kZitatHoechstens - 1).trimmed() + QChar(0x2026);
-        return LadeText(kText).arg(g.nummer).arg(zitat);
+        return LadeText(text::GrundlageText).arg(g.nummer).arg(zitat);
     }
-    case Grundlage::Art::Hilfe: return LadeText(kHilfe).arg(g.nummer);
+    case Grundlage::Art::Hilfe: return LadeText(text::GrundlageHilfe).arg(g.nummer);
     case Grundlage::Art::NichtFestgelegt: break;
     }
-    return LadeText(kNichtFestgelegt);
+    return LadeText(text::NichtFestgelegt);
 }
 
 QString grundlageArtName(Grundlage::Art a)
@@ -152,7 +148,7 @@ QString verhaltenAlsText(const TADDaten &d, const Vokabular &v, int stufe, Ereig
             QStringList g;
             for (const Grundlage &x : a.grundlagen)
                 g << grundlageText(x);
-            out += LadeText(kMitGrundlage).arg(g.join(LadeText(kTrenner)));
+            out += LadeText(text::MitGrundlage).arg(g.join(LadeText(text::GrundlagenTrenner)));
         }
         out += kZeilenumbruch;
     }

@@ -6,7 +6,6 @@
 namespace tad {
 
 namespace {
-constexpr int kUnd = 9946, kKomma = 9947;
 // Word 11 of both main-text vocabularies.
 constexpr int kPauseWort = 11;
 } // namespace
@@ -100,7 +99,7 @@ QString aufzaehlung(const QList<int> &nummern)
     QString out;
     for (int i = 0; i < nummern.size(); ++i) {
         if (i > 0)
-            out += LadeText(i == nummern.size() - 1 ? kUnd : kKomma);
+            out += LadeText(i == nummern.size() - 1 ? text::Und : text::Komma);
         out += QString::number(nummern.at(i));
     }
     return out;

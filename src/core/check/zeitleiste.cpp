@@ -3,10 +3,6 @@
 
 namespace tad {
 
-namespace {
-constexpr int kSekunden = 4314, kMinuten = 4315, kMinutenSekunden = 4316, kPunkt = 4317, kStrecke = 4318;
-} // namespace
-
 QList<Zeitpunkt> zeitleiste(const QList<Aussage> &aussagen)
 {
     QList<Zeitpunkt> out;
@@ -32,10 +28,10 @@ QList<Zeitpunkt> zeitleiste(const QList<Aussage> &aussagen)
 QString dauerText(int sekunden)
 {
     if (sekunden < 120)
-        return LadeText(kSekunden).arg(sekunden);
+        return LadeText(text::DauerSekunden).arg(sekunden);
     if (sekunden % 60 != 0)
-        return LadeText(kMinutenSekunden).arg(sekunden / 60).arg(sekunden % 60);
-    return LadeText(kMinuten).arg(sekunden / 60);
+        return LadeText(text::DauerMinutenSekunden).arg(sekunden / 60).arg(sekunden % 60);
+    return LadeText(text::DauerMinuten).arg(sekunden / 60);
 }
 
 QString zeitleisteAlsText(const QList<Aussage> &aussagen, const QList<Zeitpunkt> &punkte)
@@ -44,8 +40,8 @@ QString zeitleisteAlsText(const QList<Aussage> &aussagen, const QList<Zeitpunkt>
     for (const Zeitpunkt &p : punkte) {
         const QString kurz = aussagen.at(p.aussage).kurz;
         out += (p.bisS == p.abS && aussagen.at(p.aussage).zeit.art == Zeitangabe::Art::Keine
-                    ? LadeText(kPunkt).arg(dauerText(p.abS), kurz)
-                    : LadeText(kStrecke).arg(dauerText(p.abS), dauerText(p.bisS), kurz))
+                    ? LadeText(text::ZeitleistePunkt).arg(dauerText(p.abS), kurz)
+                    : LadeText(text::ZeitleisteStrecke).arg(dauerText(p.abS), dauerText(p.bisS), kurz))
                + kZeilenumbruch;
     }
     return out;

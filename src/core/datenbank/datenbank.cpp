@@ -30,9 +30,6 @@ namespace tad {
 
 namespace {
 
-constexpr int kKeinTreiber = 4501, kNichtZuOeffnen = 4502, kGesperrt = 4503, kNurLesbar = 4504, kBeschaedigt = 4505,
-              kNeuererStand = 4506, kFehler = 4507;
-
 const QString kSqlite = QStringLiteral("QSQLITE");
 const QString kPostgres = QStringLiteral("QPSQL");
 // A server that does not answer is given up after this long (s), also a
@@ -560,15 +557,17 @@ void Datenbank::setzen(DatenbankStatus s, const QString &grund, int stand)
     const QString ort = m_ort.anzeige();
     switch (s) {
     case DatenbankStatus::Ok: m_meldung.clear(); break;
-    case DatenbankStatus::KeinTreiber: m_meldung = LadeText(kKeinTreiber).arg(m_ort.treiber, treiberPaket(m_ort.treiber)); break;
-    case DatenbankStatus::NichtZuOeffnen: m_meldung = LadeText(kNichtZuOeffnen).arg(ort, grund); break;
-    case DatenbankStatus::Gesperrt: m_meldung = LadeText(kGesperrt).arg(ort, grund); break;
-    case DatenbankStatus::NurLesbar: m_meldung = LadeText(kNurLesbar).arg(ort, grund); break;
-    case DatenbankStatus::Beschaedigt: m_meldung = LadeText(kBeschaedigt).arg(ort, grund); break;
-    case DatenbankStatus::NeuererStand:
-        m_meldung = LadeText(kNeuererStand).arg(ort).arg(stand).arg(schemaStand());
+    case DatenbankStatus::KeinTreiber:
+        m_meldung = LadeText(text::DatenbankKeinTreiber).arg(m_ort.treiber, treiberPaket(m_ort.treiber));
         break;
-    case DatenbankStatus::Fehler: m_meldung = LadeText(kFehler).arg(ort, grund); break;
+    case DatenbankStatus::NichtZuOeffnen: m_meldung = LadeText(text::DatenbankNichtZuOeffnen).arg(ort, grund); break;
+    case DatenbankStatus::Gesperrt: m_meldung = LadeText(text::DatenbankGesperrt).arg(ort, grund); break;
+    case DatenbankStatus::NurLesbar: m_meldung = LadeText(text::DatenbankNurLesbar).arg(ort, grund); break;
+    case DatenbankStatus::Beschaedigt: m_meldung = LadeText(text::DatenbankBeschaedigt).arg(ort, grund); break;
+    case DatenbankStatus::NeuererStand:
+        m_meldung = LadeText(text::DatenbankNeuererStand).arg(ort).arg(stand).arg(schemaStand());
+        break;
+    case DatenbankStatus::Fehler: m_meldung = LadeText(text::DatenbankFehler).arg(ort, grund); break;
     case DatenbankStatus::Anmeldung: m_meldung = LadeText(text::ServerAnmeldungAbgelehnt).arg(ort, grund); break;
     case DatenbankStatus::KeinRecht: m_meldung = LadeText(text::ServerKeinRecht).arg(ort, grund); break;
     }

@@ -28,11 +28,11 @@ struct Vorgangsname {
     int text;
 };
 constexpr std::array<Vorgangsname, 5> kVorgaenge{{
-    {Vorgang::Programmieren, "programmieren", 4520},
-    {Vorgang::Pruefen, "pruefen", 4521},
-    {Vorgang::Ruecklesen, "ruecklesen", 4522},
-    {Vorgang::Vergleichen, "vergleichen", 4523},
-    {Vorgang::Fernprogrammieren, "fern", 4524},
+    {Vorgang::Programmieren, "programmieren", text::VorgangProgrammiert},
+    {Vorgang::Pruefen, "pruefen", text::VorgangGeprueft},
+    {Vorgang::Ruecklesen, "ruecklesen", text::VorgangZurueckgelesen},
+    {Vorgang::Vergleichen, "vergleichen", text::VorgangVerglichen},
+    {Vorgang::Fernprogrammieren, "fern", text::VorgangFernProgrammiert},
 }};
 
 const Vorgangsname &vorgangsname(Vorgang v)

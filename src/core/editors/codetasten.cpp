@@ -3,16 +3,12 @@
 
 namespace tad {
 
-namespace {
-constexpr int kGesperrt = 1740;
-}
-
 QStringList codeTastenEintraege()
 {
     QStringList l;
     for (const char *t : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "*"})
         l << QString::fromLatin1(t);
-    l << LadeText(kGesperrt);
+    l << LadeText(text::CodesGesperrt);
     return l;
 }
 

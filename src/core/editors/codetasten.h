@@ -7,7 +7,7 @@
 namespace tad {
 
 // The twelve entries of both key lists: "1".."9", "0", "*" and the blocked
-// entry (string 1740 "g= gesperrt"). An entry stands for its first character.
+// entry (text::CodesGesperrt, "g= gesperrt"). An entry stands for its first character.
 QStringList codeTastenEintraege();
 
 // The entry that stands for the stored key (exact comparison with each

@@ -5,8 +5,6 @@
 namespace tad {
 
 namespace {
-constexpr int kUnbekanntesWort = 9675;
-
 bool bekannt(int nummer, const QStringList &woerter) { return nummer >= 1 && nummer <= woerter.size(); }
 } // namespace
 
@@ -87,7 +85,7 @@ void HaupttextListe::leeren()
 
 QString wortText(int nummer, const QStringList &woerter)
 {
-    return bekannt(nummer, woerter) ? woerter.at(nummer - 1) : LadeText(kUnbekanntesWort) + zahlText(nummer);
+    return bekannt(nummer, woerter) ? woerter.at(nummer - 1) : LadeText(text::UnbekanntesWort) + zahlText(nummer);
 }
 
 QString haupttextVorschau(const QList<int> &nummern, const QStringList &woerter)

@@ -6,7 +6,6 @@
 namespace tad {
 
 namespace {
-constexpr int kWarnTitel = 1160, kWarnVon = 1170, kWarnBis = 1179;
 const QChar kMarke = QLatin1Char('*');
 } // namespace
 
@@ -35,8 +34,14 @@ std::optional<QString> mitMarke(const QString &nummer, bool leitstelle)
     return t + kMarke;
 }
 
-QString markenWarnungTitel() { return LadeText(kWarnTitel); }
-QString markenWarnungText() { return TexteVerbinden(kWarnVon, kWarnBis); }
+QString markenWarnungTitel()
+{
+    return LadeText(text::RufnummernWarnungTitel);
+}
+QString markenWarnungText()
+{
+    return TexteVerbinden(text::RufnummernWarnung);
+}
 
 int schleifenGruppe(int nummer) { return nummer == 0 ? 3 : (nummer - 1) / 3; }
 

@@ -5,10 +5,6 @@
 
 namespace tad {
 
-namespace {
-constexpr int kTitel = 1350, kAnfang = 1351, kUnd = 1352, kEnde = 1353;
-}
-
 double zahlWert(const QString &text)
 {
     QString zahl;
@@ -36,8 +32,9 @@ BereichsPruefung bereichsPruefung(const QString &text, int min, int max)
     const double v = zahlWert(text);
     BereichsPruefung p;
     if (v < min || v > max) {
-        p.titel = LadeText(kTitel);
-        p.text = LadeText(kAnfang) + zahlText(min) + LadeText(kUnd) + zahlText(max) + LadeText(kEnde);
+        p.titel = LadeText(text::EingabefehlerTitel);
+        p.text = LadeText(text::EingabefehlerZwischen) + zahlText(min) + LadeText(text::EingabefehlerUnd)
+                 + zahlText(max) + LadeText(text::EingabefehlerEingeben);
         return p;
     }
     p.ok = true;

@@ -131,27 +131,20 @@ int datenLaenge(int firmware)
 
 QList<int> platzElemente(const Blockplatz &p)
 {
-    if (p.element >= 0)
-        return {p.element};
-    if (p.art == Blockart::Haupttext)
-        return {p.feld.basis};
-    QList<int> elemente;
-    for (int i = p.feld.basis; i < p.feld.basis + p.feld.anzahl; ++i)
-        elemente << i;
-    return elemente;
+    return zeilenElemente(p.feld, p.element, p.art == Blockart::Haupttext);
 }
 
 int platzVon(const Blockplatz &p, int element, int firmware)
 {
     const bool bits = p.art == Blockart::Bit || p.art == Blockart::Schalter || p.art == Blockart::Bitpaar;
-    const int folgend = p.element >= 0 || bits ? 0 : element - p.feld.basis;
+    const int folgend = p.element != kJedesElement || bits ? 0 : element - p.feld.basis;
     return p.platz + folgend + (p.verschoben ? verschiebung(firmware) : 0);
 }
 
 int bitVon(const Blockplatz &p, int element)
 {
     const int breite = p.art == Blockart::Bitpaar ? 2 : 1;
-    return p.bit + breite * (p.element >= 0 ? 0 : element - p.feld.basis);
+    return p.bit + breite * (p.element != kJedesElement ? 0 : element - p.feld.basis);
 }
 
 const Blockplatz &blockplatzVon(const Feld &f)

@@ -48,7 +48,7 @@ struct Blockplatz {
     int plaetze = 1; // Ziffern: places of the text
     int bit = 0;     // bits: the first element's bit
     Blockteil teil = Blockteil::Feld;
-    int element = -1;        // the one element the row is for, -1 = every element
+    int element = kJedesElement; // or the one element the row is for
     bool verschoben = false; // behind the parts that come with a level: moves by verschiebung
 };
 

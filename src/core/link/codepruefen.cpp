@@ -1,12 +1,12 @@
 #include "codepruefen.h"
 #include "core/model/codenummer.h"
+#include "core/model/texte.h"
 
 namespace tad {
 
-namespace {
-constexpr int kGenauVier = 8060;
-} // namespace
-
-int CodePruefen(const QString &text) { return codeGueltig(text) ? 0 : kGenauVier; }
+int CodePruefen(const QString &text)
+{
+    return codeGueltig(text) ? 0 : text::CodeGenauVier;
+}
 
 } // namespace tad

@@ -279,16 +279,16 @@ QByteArray datenblockErzeugen(const TADDaten &d, int firmware, const QStringList
 QString meldungKeineGueltigenDaten()
 {
     QStringList zeilen;
-    for (int n = 8001; n <= 8005; ++n)
+    for (int n = text::KeineGueltigenDaten.von; n <= text::KeineGueltigenDaten.bis; ++n)
         zeilen << LadeText(n);
     return zeilen.join(kZeilenumbruch);
 }
 
 QString meldungVersionAbweichend(int firmware, int version, const QString &telefonZeile)
 {
-    constexpr int kVersionMitService = 2280, kVersionOhneService = 9342;
     // Info shows the service number only when the product has one.
-    const int text = serviceNummer(telefonZeile).isEmpty() ? kVersionOhneService : kVersionMitService;
+    const int text =
+        serviceNummer(telefonZeile).isEmpty() ? text::VersionenAbweichendHaendler : text::VersionenAbweichendService;
     return LadeText(text) + QString::number(firmware) + QStringLiteral(" & ") + QString::number(version);
 }
 

@@ -34,7 +34,7 @@ int codeAnfang(const QByteArray &puffer, int firmware, int ab = 0);
 
 enum class BlockStatus {
     Ok,
-    KeinEOF,          // no "EOF": message 8001..8005, record unusable
+    KeinEOF,          // no "EOF": text::KeineGueltigenDaten, record unusable
     Ungueltig,        // a byte no field can hold, or data missing: same message
 };
 
@@ -69,9 +69,10 @@ BlockErgebnis datenAuswerten(const QByteArray &puffer, const TADDaten &basis, in
 QByteArray datenblockErzeugen(const TADDaten &d, int firmware, const QStringList &haupt);
 
 // The messages of a failed block and of a differing version digit.
-QString meldungKeineGueltigenDaten();            // 8001..8005, one per line
-// 2280, which sends the user to Info for the service number; without one
-// set, a text that sends to the dealer instead.
-QString meldungVersionAbweichend(int firmware, int version, const QString &telefonZeile = LadeText(9208));
+QString meldungKeineGueltigenDaten();            // text::KeineGueltigenDaten, one per line
+// text::VersionenAbweichendService, which sends the user to Info for the
+// service number; without one set, a text that sends to the dealer instead.
+QString meldungVersionAbweichend(int firmware, int version,
+                                 const QString &telefonZeile = LadeText(text::ServiceTelefonZeile));
 
 } // namespace tad

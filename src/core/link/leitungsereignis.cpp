@@ -9,13 +9,13 @@ namespace tad {
 int fehlerText(Leitungsereignis e)
 {
     switch (e) {
-    case Leitungsereignis::CtsZeitueberschreitung: return 8151;
-    case Leitungsereignis::DsrZeitueberschreitung: return 8152;
-    case Leitungsereignis::Ueberlauf: return 8154;
-    case Leitungsereignis::TraegerZeitueberschreitung: return 8155;
-    case Leitungsereignis::EmpfangspufferUeberlauf: return 8156;
-    case Leitungsereignis::SendepufferVoll: return 8158;
-    case Leitungsereignis::Unbekannt: return 8159;
+    case Leitungsereignis::CtsZeitueberschreitung: return text::LeitungCts;
+    case Leitungsereignis::DsrZeitueberschreitung: return text::LeitungDsr;
+    case Leitungsereignis::Ueberlauf: return text::LeitungUeberlauf;
+    case Leitungsereignis::TraegerZeitueberschreitung: return text::LeitungTraeger;
+    case Leitungsereignis::EmpfangspufferUeberlauf: return text::LeitungEmpfangspuffer;
+    case Leitungsereignis::SendepufferVoll: return text::LeitungSendepuffer;
+    case Leitungsereignis::Unbekannt: return text::LeitungUnbekannt;
     default: return 0;
     }
 }
@@ -35,22 +35,16 @@ std::optional<Leitungsereignis> ereignisAusFehler(QSerialPort::SerialPortError f
     }
 }
 
-namespace {
-constexpr int kVerlorenTitel = 9380, kVerlorenUrsache = 9381;
-} // namespace
-
-int verlorenTitel() { return kVerlorenTitel; }
-
 QString meldungVerbindungVerloren(Verlustfolge f)
 {
-    int folge = 9385;
+    int folge = text::VerlorenNichtsGelesen;
     switch (f) {
-    case Verlustfolge::TeilweiseProgrammiert: folge = 9382; break;
-    case Verlustfolge::NichtsGesendet: folge = 9383; break;
-    case Verlustfolge::FernTeilweise: folge = 9384; break;
+    case Verlustfolge::TeilweiseProgrammiert: folge = text::VerlorenTeilweiseProgrammiert; break;
+    case Verlustfolge::NichtsGesendet: folge = text::VerlorenNichtsGesendet; break;
+    case Verlustfolge::FernTeilweise: folge = text::VerlorenFernTeilweise; break;
     case Verlustfolge::NichtsGelesen: break;
     }
-    return LadeText(kVerlorenUrsache) + kZeilenumbruch + LadeText(folge);
+    return LadeText(text::VerbindungVerloren) + kZeilenumbruch + LadeText(folge);
 }
 
 Leitungswaechter::Leitungswaechter(QSerialPort *port, Fehlerbox box, QObject *eltern)

@@ -42,9 +42,9 @@ enum class Verlustfolge {
     NichtsGelesen,         // a query or a read-back: nothing was taken over
 };
 
-// Title and text of the one message for a lost connection: the cause
-// ("adapter removed?") and what the unit and the record hold now.
-int verlorenTitel();
+// Text of the one message for a lost connection (its title is
+// text::VerbindungVerlorenTitel): the cause ("adapter removed?") and what
+// the unit and the record hold now.
 QString meldungVerbindungVerloren(Verlustfolge f);
 
 // The one handler of a port's reports during an exchange: every error-box

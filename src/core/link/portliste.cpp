@@ -7,10 +7,6 @@
 
 namespace tad {
 
-namespace {
-constexpr int kSeriennummer = 9392;
-} // namespace
-
 QList<SeriellerPort> systemPorts()
 {
     QList<SeriellerPort> l;
@@ -58,7 +54,7 @@ QString portAngaben(const SeriellerPort &p)
         if (!t.trimmed().isEmpty() && !teile.contains(t.trimmed()))
             teile << t.trimmed();
     if (!p.seriennummer.trimmed().isEmpty())
-        teile << LadeText(kSeriennummer) + p.seriennummer.trimmed();
+        teile << LadeText(text::Seriennummer) + p.seriennummer.trimmed();
     return teile.join(QStringLiteral(", "));
 }
 

@@ -11,7 +11,6 @@
 namespace tad {
 
 namespace {
-constexpr int kKeinZugriff = 9552;
 const QString kUeblicheGruppe = QStringLiteral("dialout");
 } // namespace
 
@@ -40,7 +39,7 @@ QString geraeteGruppe(const QString &geraet)
 
 QString meldungKeinZugriff(const QString &geraet)
 {
-    return LadeText(kKeinZugriff).arg(geraet, geraeteGruppe(geraet));
+    return LadeText(text::PortKeinRecht).arg(geraet, geraeteGruppe(geraet));
 }
 
 } // namespace tad

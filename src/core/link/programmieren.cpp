@@ -4,10 +4,6 @@
 
 namespace tad {
 
-namespace {
-constexpr int kStoerung = 9305;
-} // namespace
-
 Taktauftrag lokalerTastenstring(const TADDaten &d, int firmware, const QStringList &haupt, const QStringList &schleife)
 {
     Taktauftrag a = tastenstring("*#*", tastenfolge(d, firmware, haupt, schleife), "0");
@@ -40,19 +36,19 @@ ProgrammierStatus programmieren(Verbindung &v, const QString &code, const Taktau
 int programmierTitel(ProgrammierStatus s)
 {
     switch (s) {
-    case ProgrammierStatus::KeineAntwort: return 1930;
-    case ProgrammierStatus::CodeAbgelehnt: return 1940;
-    default: return 1950;
+    case ProgrammierStatus::KeineAntwort: return text::KeineAntwortTitel;
+    case ProgrammierStatus::CodeAbgelehnt: return text::CodeAbgelehntTitel;
+    default: return text::UebertragungsfehlerTitel;
     }
 }
 
 QString programmierMeldung(ProgrammierStatus s)
 {
     switch (s) {
-    case ProgrammierStatus::KeineAntwort: return TexteZeilenweise(1931, 1934).chopped(kZeilenumbruch.size());
-    case ProgrammierStatus::CodeAbgelehnt: return LadeText(1941);
-    case ProgrammierStatus::Stoerung: return LadeText(kStoerung);
-    default: return LadeText(1951);
+    case ProgrammierStatus::KeineAntwort: return TexteZeilenweise(text::KeineAntwort).chopped(kZeilenumbruch.size());
+    case ProgrammierStatus::CodeAbgelehnt: return LadeText(text::CodeAbgelehnt);
+    case ProgrammierStatus::Stoerung: return LadeText(text::LeitungGestoert);
+    default: return LadeText(text::Uebertragungsfehler);
     }
 }
 

@@ -14,11 +14,12 @@ inline constexpr int kLokalIntervall = 100;
 
 enum class ProgrammierStatus {
     Ok,
-    KeineAntwort,        // no "G" after "P": message 1930/1931..1934
-    CodeAbgelehnt,       // no "G" after the code: message 1940/1941
-    Uebertragungsfehler, // no "G" after the key string, or cancelled: 1950/1951
-    Stoerung,            // a character that was no answer came during the code or the keys: 1950/9305
-    Abgebrochen,         // cancelled during "P" or the code: 1950/1951, as a cancel during the keys
+    KeineAntwort,        // no "G" after "P": text::KeineAntwortTitel, text::KeineAntwort
+    CodeAbgelehnt,       // no "G" after the code: text::CodeAbgelehntTitel, text::CodeAbgelehnt
+    Uebertragungsfehler, // no "G" after the key string, or cancelled: text::Uebertragungsfehler
+    Stoerung,            // a character that was no answer came during the code or the keys
+                         // (text::LeitungGestoert)
+    Abgebrochen,         // cancelled during "P" or the code: as a cancel during the keys
 };
 
 // The key string of local programming with the code positions hidden.

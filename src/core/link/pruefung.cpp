@@ -9,11 +9,6 @@
 
 namespace tad {
 
-namespace {
-constexpr int kFirmwarestand = 9306, kEntfaellt = 9877;
-constexpr int kStimmt = 9895, kWeichtAb = 9896, kPC = 9885, kGeraet = 9886;
-} // namespace
-
 TADDaten geraeteBild(const TADDaten &d, int stufe, const Vokabular &v)
 {
     const BlockErgebnis e = datenAuswerten(datenblockErzeugen(d, stufe, v.haupt), d, stufe, v.nh(), v.ns());
@@ -38,7 +33,7 @@ QList<VergleichsZeile> geraetVergleich(const TADDaten &d, int stufe, const Vokab
     const bool wechsel = stufe != g.stufe;
     if (wechsel) {
         const FeldElement stand{&feldVon(&TADDaten::FirmwareDatei), 0};
-        out.append({stand, LadeText(kFirmwarestand), QString::number(stufe), QString::number(g.stufe), false});
+        out.append({stand, LadeText(text::Firmwarestand), QString::number(stufe), QString::number(g.stufe), false});
     }
     out += vergleichen(d, v, g.daten, vg, g.stufe);
     for (qsizetype i = 0; i < bild.size(); ++i)
@@ -47,7 +42,7 @@ QList<VergleichsZeile> geraetVergleich(const TADDaten &d, int stufe, const Vokab
         return out;
     for (VergleichsZeile z : stufenwechsel(d, stufe, v, g.stufe, vg, true))
         if (stufeHat(*z.element.feld, stufe) && !stufeHat(*z.element.feld, g.stufe)) {
-            z.rechts = LadeText(kEntfaellt);
+            z.rechts = LadeText(text::Entfaellt);
             out.append(z);
         }
     return out;
@@ -73,12 +68,12 @@ Pruefergebnis geraetPruefen(Verbindung &v, const TADDaten &gesendet, int stufe, 
 QString pruefungsMeldung(const QList<VergleichsZeile> &zeilen)
 {
     if (gleich(zeilen))
-        return LadeText(kStimmt);
-    QString text = LadeText(kWeichtAb);
+        return LadeText(text::GeraetStimmt);
+    QString text = LadeText(text::GeraetWeichtAb);
     for (const VergleichsZeile &z : zeilen)
         if (!z.gleich)
-            text += kZeilenumbruch + z.feld + QStringLiteral(": ") + LadeText(kPC) + QLatin1Char(' ') + z.links
-                    + QStringLiteral(", ") + LadeText(kGeraet) + QLatin1Char(' ') + z.rechts;
+            text += kZeilenumbruch + z.feld + QStringLiteral(": ") + LadeText(text::PC) + QLatin1Char(' ') + z.links
+                    + QStringLiteral(", ") + LadeText(text::Geraet) + QLatin1Char(' ') + z.rechts;
     return text;
 }
 

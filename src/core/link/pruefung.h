@@ -36,8 +36,8 @@ QList<VergleichsZeile> geraetVergleich(const TADDaten &d, int stufe, const Vokab
                                        const Vokabular &vg);
 
 struct Pruefergebnis {
-    bool gelesen = false;             // a block came back (else message 8001..8005)
-    bool versionAbweichend = false;   // its version digit differs (message 2280)
+    bool gelesen = false;             // a block came back (else text::KeineGueltigenDaten)
+    bool versionAbweichend = false;   // its version digit differs (meldungVersionAbweichend)
     int version = -1;
     TADDaten geraet{};                // what the unit sent back
     QList<VergleichsZeile> zeilen;    // pruefungsZeilen

@@ -5,7 +5,6 @@
 namespace tad {
 
 namespace {
-constexpr int kUebernahmeKorrigiert = 9918, kVorDemSenden = 9919;
 constexpr int kZeile = 16;
 constexpr int kHaelfte = 8;
 constexpr int kEOF = 3;
@@ -76,7 +75,7 @@ TADDaten uebernommen(TADDaten gelesen, QStringList *korrekturen)
 
 QString meldungUebernahmeKorrigiert(const QStringList &korrekturen)
 {
-    return meldungKorrigiert(korrekturen, kUebernahmeKorrigiert, kVorDemSenden);
+    return meldungKorrigiert(korrekturen, text::UebernahmeAngepasst, text::VorDemSendenPruefen);
 }
 
 Rueckleseergebnis empfangUebernehmen(const QByteArray &puffer, const TADDaten &basis, int stufe, const Vokabular &w,

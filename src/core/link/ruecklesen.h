@@ -47,8 +47,8 @@ QString meldungUebernahmeKorrigiert(const QStringList &korrekturen);
 
 enum class RueckleseStatus {
     Ok,
-    KeineDaten, // no two agreeing blocks that decode: message 8000, 8001..8005
-    CodeFalsch, // no code typed, or not the unit's: message 2240/2241
+    KeineDaten, // no two agreeing blocks that decode: text::KeineGueltigenDaten
+    CodeFalsch, // no code typed, or not the unit's: text::EmpfangCodeAbgelehnt
 };
 
 // What a read-back asks of its user, in this order: versionAbweichend(v)

@@ -16,13 +16,6 @@
 namespace tad {
 
 namespace {
-constexpr int kNichtVorhanden = 9550;
-constexpr int kBelegt = 9551;
-constexpr int kSchonOffen = 9553;
-constexpr int kEinstellungen = 9554;
-constexpr int kEinAusgabe = 9387;
-constexpr int kSonstiger = 9388;
-
 // The device a name leads to: links followed, "//", "." and ".." gone, so
 // that one device has one lock file however it is named ("/dev//pts/3",
 // "/dev/serial/by-id/..."). Nothing when no device is there (also a loop
@@ -64,18 +57,19 @@ bool geraetSperren([[maybe_unused]] qintptr handle)
 QString schnittstellenFehlerText(QSerialPort::SerialPortError fehler, const QString &geraet, const QString &systemText)
 {
     switch (fehler) {
-    case QSerialPort::DeviceNotFoundError: return LadeText(kNichtVorhanden);
+    case QSerialPort::DeviceNotFoundError: return LadeText(text::PortFehlt);
     case QSerialPort::PermissionError:
         // A busy device and a forbidden one give the same error; a device
         // that may be opened is held by another program.
-        return portZugriff(geraetAufloesen(geraet).value_or(geraet)) == Portzugriff::Erlaubt ? LadeText(kBelegt)
-                                                                                            : meldungKeinZugriff(geraet);
-    case QSerialPort::OpenError: return LadeText(kSchonOffen);
-    case QSerialPort::UnsupportedOperationError: return LadeText(kEinstellungen);
+        return portZugriff(geraetAufloesen(geraet).value_or(geraet)) == Portzugriff::Erlaubt
+                   ? LadeText(text::PortBelegt)
+                   : meldungKeinZugriff(geraet);
+    case QSerialPort::OpenError: return LadeText(text::PortSchonOffen);
+    case QSerialPort::UnsupportedOperationError: return LadeText(text::PortEinstellungen);
     case QSerialPort::ReadError:
     case QSerialPort::WriteError:
-    case QSerialPort::ResourceError: return LadeText(kEinAusgabe).arg(geraet);
-    default: return LadeText(kSonstiger).arg(geraet, systemText);
+    case QSerialPort::ResourceError: return LadeText(text::PortEinAusgabefehler).arg(geraet);
+    default: return LadeText(text::PortSonstigerFehler).arg(geraet, systemText);
     }
 }
 
@@ -102,12 +96,12 @@ bool schnittstelleOeffnen(QSerialPort &port, const QString &geraet, QString *sys
     };
     const std::optional<QString> echt = geraetAufloesen(geraet);
     if (!echt)
-        return scheitern(LadeText(kNichtVorhanden));
+        return scheitern(LadeText(text::PortFehlt));
     port.setPortName(*echt);
     if (!port.open(QIODevice::ReadWrite))
         return scheitern(schnittstellenFehlerText(port.error(), geraet, port.errorString()));
     if (!geraetSperren(port.handle()))
-        return scheitern(LadeText(kBelegt));
+        return scheitern(LadeText(text::PortBelegt));
     // Settings after opening: some drivers only take them on an open device.
     const bool ok = port.setBaudRate(QSerialPort::Baud1200) && port.setDataBits(QSerialPort::Data8)
                     && port.setParity(QSerialPort::NoParity) && port.setStopBits(QSerialPort::OneStop)
@@ -118,10 +112,10 @@ bool schnittstelleOeffnen(QSerialPort &port, const QString &geraet, QString *sys
     return true;
 }
 
-QString meldungOeffnungsfehler(int com, const QString &systemFehler, int textBasis)
+QString meldungOeffnungsfehler(int com, const QString &systemFehler, Textlauf texte)
 {
-    return LadeText(textBasis) + zahlText(com) + LadeText(textBasis + 1) + kZeilenumbruch + QLatin1Char('"')
-           + systemFehler + QLatin1Char('"');
+    return LadeText(texte[0]) + zahlText(com) + LadeText(texte[1]) + kZeilenumbruch + QLatin1Char('"') + systemFehler
+           + QLatin1Char('"');
 }
 
 } // namespace tad

@@ -3,6 +3,8 @@
 // map to a COM option, at 1200 baud, 8 data bits, no parity, 1 stop bit,
 // no flow control.
 
+#include "core/model/texte.h"
+
 #include <QSerialPort>
 #include <QString>
 
@@ -29,7 +31,8 @@ QString schnittstellenFehlerText(QSerialPort::SerialPortError fehler, const QStr
 
 // The open-error message: "Das Öffnen der Schnittstelle COM", " n",
 // " verursachte folgenden Fehler:", a line break and the system's text in
-// double quotes. textBasis is 2260 (query, read-back) or 1952 (send).
-QString meldungOeffnungsfehler(int com, const QString &systemFehler, int textBasis = 2260);
+// double quotes; the window's own pair of texts (text::SendenOeffnungsfehler,
+// text::FernOeffnungsfehler; the query's and the read-back's by default).
+QString meldungOeffnungsfehler(int com, const QString &systemFehler, Textlauf texte = text::EmpfangOeffnungsfehler);
 
 } // namespace tad

@@ -4,10 +4,6 @@
 
 namespace tad {
 
-namespace {
-constexpr int kUeberschrift = 9876, kEntfaellt = 9877, kZeile = 9878;
-} // namespace
-
 QList<VergleichsZeile> stufenwechsel(const TADDaten &d, int von, const Vokabular &alt, int nach,
                                      const Vokabular &neu, bool online)
 {
@@ -20,7 +16,7 @@ QList<VergleichsZeile> stufenwechsel(const TADDaten &d, int von, const Vokabular
     for (VergleichsZeile z : vergleichen(d, alt, danach, neu)) {
         const Feld &f = *z.element.feld;
         if (z.gleich && stufeHat(f, von) && !stufeHat(f, nach)) {
-            z.rechts = LadeText(kEntfaellt);
+            z.rechts = LadeText(text::Entfaellt);
             z.gleich = false;
         }
         if (!z.gleich)
@@ -33,9 +29,9 @@ QString stufenwechselText(const QList<VergleichsZeile> &zeilen)
 {
     if (zeilen.isEmpty())
         return {};
-    QString out = kZeilenumbruch + LadeText(kUeberschrift) + kZeilenumbruch;
+    QString out = kZeilenumbruch + LadeText(text::StufenwechselUeberschrift) + kZeilenumbruch;
     for (const VergleichsZeile &z : zeilen)
-        out += LadeText(kZeile).arg(z.feld, z.links, z.rechts) + kZeilenumbruch;
+        out += LadeText(text::StufenwechselZeile).arg(z.feld, z.links, z.rechts) + kZeilenumbruch;
     return out;
 }
 

@@ -5,10 +5,6 @@
 
 namespace tad {
 
-namespace {
-constexpr int kUnbekannteOption = 9360;
-}
-
 AufrufErgebnis aufrufZerlegen(QCommandLineParser &parser, const QStringList &args, const QString &falscherAufruf)
 {
     // Qt's own texts would be English and name no program; ours come from
@@ -23,7 +19,7 @@ AufrufErgebnis aufrufZerlegen(QCommandLineParser &parser, const QStringList &arg
         const QString name = unbekannt.first();
         const QString geschrieben = args.contains(QLatin1Char('-') + name) ? QLatin1Char('-') + name
                                                                            : QStringLiteral("--") + name;
-        return {AufrufArt::Fehler, LadeText(kUnbekannteOption) + geschrieben + kZeilenumbruch + falscherAufruf};
+        return {AufrufArt::Fehler, LadeText(text::UnbekannteOption) + geschrieben + kZeilenumbruch + falscherAufruf};
     }
     if (parser.isSet(QStringLiteral("help")))
         return {AufrufArt::Hilfe, {}};

@@ -14,8 +14,6 @@ namespace tad {
 
 namespace {
 
-constexpr int kDatEndung = 4001, kEinstellungsdatei = 4002;
-
 // Whether pfad leads (through links) to a regular file that begins with
 // kDateianfang. Only the first bytes are read, without blocking on a pipe
 // or a device; a file that cannot be read cannot be told, and is left to
@@ -54,10 +52,8 @@ QString meldungAusgabeziel(Ausgabeziel z, const QString &name)
     switch (z) {
     case Ausgabeziel::Frei:
         return {};
-    case Ausgabeziel::DatEndung:
-        return LadeText(kDatEndung) + name;
-    case Ausgabeziel::Einstellungsdatei:
-        return LadeText(kEinstellungsdatei) + name;
+    case Ausgabeziel::DatEndung: return LadeText(text::PdfMitDatEndung) + name;
+    case Ausgabeziel::Einstellungsdatei: return LadeText(text::PdfUeberEinstellungsdatei) + name;
     }
     return {};
 }

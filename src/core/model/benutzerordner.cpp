@@ -12,8 +12,6 @@
 namespace tad {
 
 namespace {
-constexpr int kKeinHeimatordner = 4053;
-
 bool heimatBekannt() { return !qEnvironmentVariableIsEmpty("HOME"); }
 } // namespace
 
@@ -40,6 +38,9 @@ QString benutzerOrdner(QStandardPaths::StandardLocation art)
     return heimatordnerSetzen() ? QStandardPaths::writableLocation(art) : QString();
 }
 
-QString meldungKeinHeimatordner() { return LadeText(kKeinHeimatordner); }
+QString meldungKeinHeimatordner()
+{
+    return LadeText(text::KeinHeimatordner);
+}
 
 } // namespace tad

@@ -17,7 +17,7 @@ struct LadeAblauf {
     // when a port is online. The load makes the record fit it after the
     // warning (firmwareAbfrageNachbereiten).
     std::function<quint8()> firmwareAbfrage;
-    // Shows the load warning (block 1980) with both levels.
+    // Shows the load warning (text::FirmwareWarnungLaden) with both levels.
     std::function<void(quint8 gespeichert, quint8 angeschlossen)> firmwareWarnung;
 };
 

@@ -14,11 +14,6 @@ namespace tad {
 
 namespace {
 
-constexpr int kIstOrdner = 9437;
-constexpr int kZuGross = 9439;
-constexpr int kKeineGewoehnlicheDatei = 9441;
-constexpr int kWaechst = 9914;
-
 Dateiinhalt fehler(const QString &pfad, int nummer)
 {
     Dateiinhalt d;
@@ -32,7 +27,7 @@ Dateiinhalt mitText(int textNr, int nummer)
     Dateiinhalt d;
     d.fehlerNummer = nummer;
     d.fehler = LadeText(textNr);
-    d.zuGross = textNr == kZuGross;
+    d.zuGross = textNr == text::DateiZuGross;
     return d;
 }
 
@@ -59,11 +54,11 @@ Dateiinhalt dateiEinlesen(const QString &pfad, qint64 hoechstens)
     if (::fstat(fd.fd, &st) != 0)
         return fehler(pfad, errno);
     if (S_ISDIR(st.st_mode))
-        return mitText(kIstOrdner, EISDIR);
+        return mitText(text::IstOrdner, EISDIR);
     if (!S_ISREG(st.st_mode))
-        return mitText(kKeineGewoehnlicheDatei, EINVAL);
+        return mitText(text::KeineGewoehnlicheDatei, EINVAL);
     if (st.st_size > hoechstens)
-        return mitText(kZuGross, EFBIG);
+        return mitText(text::DateiZuGross, EFBIG);
 
     // One byte more than fstat gave tells a file that grows while it is
     // read; it is refused rather than followed.
@@ -81,7 +76,7 @@ Dateiinhalt dateiEinlesen(const QString &pfad, qint64 hoechstens)
         gelesen += n;
     }
     if (gelesen > groesse)
-        return mitText(kWaechst, EFBIG);
+        return mitText(text::DateiWaechst, EFBIG);
     const int fdWert = fd.fd;
     fd.fd = -1;
     if (::close(fdWert) != 0)

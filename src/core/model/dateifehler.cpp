@@ -12,14 +12,6 @@
 namespace tad {
 
 namespace {
-constexpr int kNichtVorhanden = 9435;
-constexpr int kZugriffVerweigert = 9436;
-constexpr int kIstOrdner = 9437;
-constexpr int kDatentraegerVoll = 9438;
-constexpr int kZuGross = 9439;
-constexpr int kSchreibgeschuetzt = 9440;
-constexpr int kKeinUtf8 = 9264;
-
 // The file is there under a name that is no UTF-8: Qt made the name
 // readable with replacement characters, and that name does not exist.
 bool unterNamenOhneUtf8(const QString &pfad)
@@ -54,26 +46,20 @@ QString dateiFehlerText(const QString &pfad, int fehlerNummer, const QString &sy
 {
     // The file layer finds a folder by itself and leaves errno alone.
     if (QFileInfo(pfad).isDir())
-        return LadeText(kIstOrdner);
+        return LadeText(text::IstOrdner);
     switch (fehlerNummer) {
-    case ENOENT:
-        return LadeText(unterNamenOhneUtf8(pfad) ? kKeinUtf8 : kNichtVorhanden);
-    case ENOTDIR:
-        return LadeText(kNichtVorhanden);
+    case ENOENT: return LadeText(unterNamenOhneUtf8(pfad) ? text::NameKeinUtf8 : text::DateiNichtVorhanden);
+    case ENOTDIR: return LadeText(text::DateiNichtVorhanden);
     case EACCES:
-    case EPERM:
-        return LadeText(kZugriffVerweigert);
-    case EISDIR:
-        return LadeText(kIstOrdner);
+    case EPERM: return LadeText(text::ZugriffVerweigert);
+    case EISDIR: return LadeText(text::IstOrdner);
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
 #endif
-        return LadeText(kDatentraegerVoll);
-    case EFBIG:
-        return LadeText(kZuGross);
-    case EROFS:
-        return LadeText(kSchreibgeschuetzt);
+        return LadeText(text::DatentraegerVoll);
+    case EFBIG: return LadeText(text::DateiZuGross);
+    case EROFS: return LadeText(text::Schreibgeschuetzt);
     default:
         return systemText.isEmpty() ? QString::number(fehlerNummer) : systemText;
     }

@@ -18,8 +18,6 @@ namespace {
 
 constexpr char kZwischen[] = ".tad-";
 constexpr int kPlaetze = 8;
-constexpr int kAlleBelegt = 4004;
-constexpr int kKeineGewoehnlicheDatei = 9441;
 
 // Closes the descriptor on every way out.
 struct Deskriptor {
@@ -118,7 +116,7 @@ bool bytesSicherSchreiben(const QString &pfad, const QByteArray &bytes, QString 
     // would take the device node away from every program.
     if (gibtEs && !S_ISREG(vorhanden.st_mode)) {
         if (systemFehler)
-            *systemFehler = LadeText(kKeineGewoehnlicheDatei);
+            *systemFehler = LadeText(text::KeineGewoehnlicheDatei);
         return false;
     }
     // A file the user made read-only is not replaced behind their back.
@@ -137,7 +135,7 @@ bool bytesSicherSchreiben(const QString &pfad, const QByteArray &bytes, QString 
     }
     if (f.fd < 0) {
         if (systemFehler)
-            *systemFehler = LadeText(kAlleBelegt).arg(QFileInfo(ziel).fileName());
+            *systemFehler = LadeText(text::ZwischendateienBelegt).arg(QFileInfo(ziel).fileName());
         return false;
     }
     // Held until the file has replaced the target, so that no other save

@@ -8,8 +8,6 @@
 namespace tad {
 
 namespace {
-constexpr int kGeaendert = 4100, kGroesse = 4101, kZeit = 4102, kInhalt = 4103, kFrage = 4104;
-
 QDateTime aenderungszeit(const QFileInfo &f) { return f.fileTime(QFileDevice::FileModificationTime); }
 
 QString zeitText(const QDateTime &t)
@@ -49,14 +47,14 @@ Fremdaenderung fremdeAenderung(const Dateistand &gemerkt, const QString &pfad)
 
 QString meldungFremdGeaendert(const QString &name, const Fremdaenderung &a)
 {
-    QStringList zeilen{LadeText(kGeaendert).arg(name)};
+    QStringList zeilen{LadeText(text::DateiFremdGeaendert).arg(name)};
     if (a.groesse)
-        zeilen << LadeText(kGroesse).arg(a.groesseVorher).arg(a.groesseJetzt);
+        zeilen << LadeText(text::DateiFremdGroesse).arg(a.groesseVorher).arg(a.groesseJetzt);
     if (a.zeit)
-        zeilen << LadeText(kZeit).arg(zeitText(a.zeitVorher), zeitText(a.zeitJetzt));
+        zeilen << LadeText(text::DateiFremdZeit).arg(zeitText(a.zeitVorher), zeitText(a.zeitJetzt));
     if (a.inhalt)
-        zeilen << LadeText(kInhalt);
-    zeilen << QString() << LadeText(kFrage);
+        zeilen << LadeText(text::DateiFremdInhalt);
+    zeilen << QString() << LadeText(text::DateiFremdUeberschreiben);
     return zeilen.join(kZeilenumbruch);
 }
 

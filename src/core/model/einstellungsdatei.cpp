@@ -103,7 +103,8 @@ QString inAnfuehrung(const QString &s) { return QLatin1Char('"') + s + QLatin1Ch
 
 QString meldungUnbekanntesFormat(const QString &name)
 {
-    return LadeText(3020) + name + LadeText(3030) + kZeilenumbruch + LadeText(3040);
+    return LadeText(text::LadefehlerDatei) + name + LadeText(text::LadefehlerUrsache) + kZeilenumbruch
+           + LadeText(text::UnbekanntesFormat);
 }
 
 QString ladeMeldung(const LadeErgebnis &e, const QString &name)
@@ -112,19 +113,23 @@ QString ladeMeldung(const LadeErgebnis &e, const QString &name)
     case LadeStatus::Ok: return {};
     case LadeStatus::UnbekanntesFormat: return meldungUnbekanntesFormat(name);
     case LadeStatus::Lesefehler: return meldungLesefehler(name, e.systemFehler);
-    case LadeStatus::Unzulaessig: return LadeText(3020) + name + LadeText(3030) + kZeilenumbruch + e.systemFehler;
+    case LadeStatus::Unzulaessig:
+        return LadeText(text::LadefehlerDatei) + name + LadeText(text::LadefehlerUrsache) + kZeilenumbruch
+               + e.systemFehler;
     }
     return {};
 }
 
 QString meldungLesefehler(const QString &name, const QString &systemFehler)
 {
-    return LadeText(3020) + name + LadeText(3030) + kZeilenumbruch + inAnfuehrung(systemFehler);
+    return LadeText(text::LadefehlerDatei) + name + LadeText(text::LadefehlerUrsache) + kZeilenumbruch
+           + inAnfuehrung(systemFehler);
 }
 
 QString meldungSchreibfehler(const QString &name, const QString &systemFehler)
 {
-    return LadeText(3120) + name + LadeText(3130) + kZeilenumbruch + inAnfuehrung(systemFehler);
+    return LadeText(text::SchreibfehlerDatei) + name + LadeText(text::SchreibfehlerUrsache) + kZeilenumbruch
+           + inAnfuehrung(systemFehler);
 }
 
 } // namespace tad

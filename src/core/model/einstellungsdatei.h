@@ -52,7 +52,7 @@ LadeErgebnis dateiInhaltPruefen(const QByteArray &inhalt);
 
 // Firmware reconciliation after a load.
 struct FirmwareAbgleich {
-    bool warnung = false;     // show the load warning (block 1980)
+    bool warnung = false;     // show the load warning (text::FirmwareWarnungLaden)
     quint8 gespeichert = 0;   // the file's level, for the warning
     quint8 angeschlossen = 0; // the unit's level, for the warning
     quint8 firmware = 0;      // new gFirmware

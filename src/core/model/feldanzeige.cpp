@@ -4,24 +4,19 @@
 namespace tad {
 
 namespace {
-constexpr int kSekunden = 9866, kMinuten = 9867, kEin = 9868, kAus = 9871, kGesperrt = 9872, kLeer = 9873,
-              kVerdeckt = 9874;
-constexpr int kRuf = 1023, kRufen = 1024;
-constexpr int kAlarmanlage = 1202, kFernschaltung = 1203, kGehtest = 1215;
-
 QString wort(const QStringList &woerter, int k)
 {
     if (k == kWortFrei)
-        return LadeText(kLeer);
+        return LadeText(text::AnzeigeLeer);
     return k >= 1 && k <= woerter.size() ? woerter.at(k - 1) : QString::number(k);
 }
 
 QString relais2(int wert)
 {
     switch (wert) {
-    case 0: return LadeText(kAlarmanlage) + QStringLiteral(", ") + LadeText(kGehtest);
-    case 1: return LadeText(kAlarmanlage);
-    case 2: return LadeText(kFernschaltung);
+    case 0: return LadeText(text::RelaisFuerAlarmanlage) + QStringLiteral(", ") + LadeText(text::RelaisGehtest);
+    case 1: return LadeText(text::RelaisFuerAlarmanlage);
+    case 2: return LadeText(text::RelaisFuerFernschaltung);
     default: return QString::number(wert);
     }
 }
@@ -29,13 +24,14 @@ QString relais2(int wert)
 QString byteAnzeige(const Feld &f, int wert, const Vokabular &v)
 {
     switch (f.zeigt) {
-    case Darstellung::Sekunden: return QString::number(wert) + LadeText(kSekunden);
-    case Darstellung::Minuten: return QString::number(wert) + LadeText(kMinuten);
+    case Darstellung::Sekunden: return QString::number(wert) + LadeText(text::AnzeigeSekunden);
+    case Darstellung::Minuten: return QString::number(wert) + LadeText(text::AnzeigeMinuten);
     case Darstellung::Optionen:
-        return wert >= 0 && wert <= f.max ? ohneKuerzel(LadeText(f.werte + wert)) : QString::number(wert);
+        return wert >= 0 && wert <= f.max ? ohneKuerzel(LadeText(f.werte[wert])) : QString::number(wert);
     case Darstellung::Schalter:
-        return wert == 0 ? LadeText(kAus) : wert == 1 ? LadeText(kEin) : QString::number(wert);
-    case Darstellung::Rufe: return QString::number(wert + 1) + LadeText(wert == 0 ? kRuf : kRufen);
+        return wert == 0 ? LadeText(text::AnzeigeAus) : wert == 1 ? LadeText(text::AnzeigeEin) : QString::number(wert);
+    case Darstellung::Rufe:
+        return QString::number(wert + 1) + LadeText(wert == 0 ? text::TelefonRuf : text::TelefonRufen);
     case Darstellung::Relais2: return relais2(wert);
     case Darstellung::HauptWort: return wort(v.haupt, wert);
     case Darstellung::SchleifenWort: return wort(v.schleife, wert);
@@ -46,12 +42,12 @@ QString byteAnzeige(const Feld &f, int wert, const Vokabular &v)
 QString textAnzeige(const Feld &f, const QString &text)
 {
     if (f.zeigt == Darstellung::Code)
-        return LadeText(kVerdeckt);
+        return LadeText(text::AnzeigeVerdeckt);
     const QString t = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed();
     if (t.isEmpty())
-        return LadeText(kLeer);
+        return LadeText(text::AnzeigeLeer);
     if (f.zeigt == Darstellung::Taste && t == QLatin1String("g"))
-        return LadeText(kGesperrt);
+        return LadeText(text::AnzeigeGesperrt);
     return t;
 }
 } // namespace

@@ -10,11 +10,6 @@ namespace tad {
 
 namespace {
 
-constexpr int kKorrigiert = 9910;
-constexpr int kWirdZu = 9911;
-constexpr int kCodeUngueltig = 9912;
-constexpr int kBitteSpeichern = 9913;
-
 constexpr char kGesperrt = 'g';
 
 bool istZiffer(char c) { return c >= '0' && c <= '9'; }
@@ -87,7 +82,7 @@ Grenzpruefung grenzenAnwenden(TADDaten &d, Benennung benennung)
             if (f.korrektur == Ladekorrektur::VierZiffern) {
                 if (alt.size() != 4 || !std::all_of(alt.begin(), alt.end(), istZiffer)) {
                     p.abgelehnt = true;
-                    p.grund = LadeText(kCodeUngueltig);
+                    p.grund = LadeText(text::CodeUngueltig);
                     p.korrekturen.clear();
                     return p;
                 }
@@ -97,8 +92,8 @@ Grenzpruefung grenzenAnwenden(TADDaten &d, Benennung benennung)
             if (wert == alt)
                 continue;
             std::memcpy(p0, wert.constData(), size_t(f.breite));
-            p.korrekturen << elementName(f, k, benennung) + QStringLiteral(": ") + wertText(f, alt) + LadeText(kWirdZu)
-                                 + wertText(f, wert);
+            p.korrekturen << elementName(f, k, benennung) + QStringLiteral(": ") + wertText(f, alt)
+                                 + LadeText(text::WirdZu) + wertText(f, wert);
         }
     }
     d = neu;
@@ -107,7 +102,7 @@ Grenzpruefung grenzenAnwenden(TADDaten &d, Benennung benennung)
 
 QString meldungKorrigiert(const QStringList &korrekturen)
 {
-    return meldungKorrigiert(korrekturen, kKorrigiert, kBitteSpeichern);
+    return meldungKorrigiert(korrekturen, text::WerteAngepasst, text::BitteSpeichern);
 }
 
 QString meldungKorrigiert(const QStringList &korrekturen, int einleitung, int schluss)

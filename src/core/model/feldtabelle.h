@@ -8,6 +8,7 @@
 // answered by stufeHat() only.
 
 #include "taddaten.h"
+#include "texte.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -23,7 +24,7 @@ enum class FeldTyp { Text, Byte };
 // Placeholders in the defaults that depend on the vocabularies or settings.
 inline constexpr int kVorgabeNH = -1;         // highest main-text word number
 inline constexpr int kVorgabeNS = -2;         // highest loop-text word number
-inline constexpr const char *kVorgabeKunde = "\x01kunde";        // string 8050
+inline constexpr const char *kVorgabeKunde = "\x01kunde";         // text::VorgabeBezeichnung
 inline constexpr const char *kVorgabeWerkscode = "\x01werkscode"; // factory code
 
 // A field that no unit carries: it lives in the settings file only.
@@ -37,10 +38,10 @@ inline constexpr int kWortFrei = 255;
 
 // How a value is shown to people, in the words of its editor.
 enum class Darstellung : quint8 {
-    Wert,          // the number, or the text without its padding
-    Sekunden,      // the number with its unit
+    Wert,     // the number, or the text without its padding
+    Sekunden, // the number with its unit
     Minuten,
-    Optionen,      // the caption of the option: string Feld::werte + value
+    Optionen,      // the caption of the option: entry Feld::werte[value]
     Schalter,      // "ein" / "aus"
     Rufe,          // stored count minus one: "8 Rufen"
     Relais2,       // two options and the walk-test box
@@ -89,7 +90,7 @@ struct Feld {
     int hilfe = 0;        // help topic (of its first element)
     int hilfeSchritt = 0; // arrays with a page per element: topics step by this
     Darstellung zeigt = Darstellung::Wert;
-    int werte = 0;        // Optionen: caption of value 0; the next values follow
+    Textlauf werte{};     // Optionen: the captions of the values 0, 1, ...
     int bezeichnung = 0;  // label for people where the caption is none (0 = the caption)
 
     int laenge() const { return breite * anzahl; }
@@ -105,6 +106,13 @@ struct FeldElement {
 
 // All fields in storage order.
 std::span<const Feld> felder();
+
+// A row of a table over the fields (key groups, block places) stands for
+// one element of its field, or for every element: kJedesElement.
+inline constexpr int kJedesElement = -1;
+// The elements such a row stands for, lowest first: the one it names, the
+// first when the row takes the field as a whole (ganz), or every one.
+QList<int> zeilenElemente(const Feld &f, int element, bool ganz);
 const Feld *feldNamens(const QString &name);
 // The field at a byte offset (the start of a field); nullptr if none starts there.
 const Feld *feldBei(int offset);

@@ -9,10 +9,10 @@ namespace {
 QString stufeText(int level) { return level == 0 ? QStringLiteral("?") : QString::number(level); }
 } // namespace
 
-QString firmwareWarnungText(int gespeichert, int angeschlossen, int block, const QString &aenderungen)
+QString firmwareWarnungText(int gespeichert, int angeschlossen, Textlauf warnung, const QString &aenderungen)
 {
-    return TexteVerbinden(block + 1, block + 9) + aenderungen + kZeilenumbruch + LadeText(1990) + stufeText(gespeichert)
-           + kZeilenumbruch + LadeText(1991) + stufeText(angeschlossen);
+    return TexteVerbinden(warnung) + aenderungen + kZeilenumbruch + LadeText(text::FirmwareGespeichert)
+           + stufeText(gespeichert) + kZeilenumbruch + LadeText(text::FirmwareAngeschlossen) + stufeText(angeschlossen);
 }
 
 void firmwareAbfrageNachbereiten(TADDaten &d, int level, bool online)
@@ -30,9 +30,10 @@ bool firmwareUnterstuetzt(int level) { return level <= kHoechsteFirmware; }
 
 QString meldungFirmwareNichtUnterstuetzt(int level)
 {
-    return LadeText(9200) + QString::number(level) + LadeText(9201) + QStringLiteral("V ")
+    return LadeText(text::FirmwareNichtUnterstuetzt) + QString::number(level)
+           + LadeText(text::FirmwareNichtUnterstuetztVon) + QStringLiteral("V ")
            + QStringLiteral("%1.%2.%3").arg(version::major).arg(version::minor).arg(version::revision)
-           + TexteZeilenweise(9202, 9210);
+           + TexteZeilenweise(text::FirmwareNichtUnterstuetztRat);
 }
 
 } // namespace tad

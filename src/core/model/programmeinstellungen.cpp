@@ -327,10 +327,11 @@ QString portGeraet(const QString &iniPfad, int com) { return einstellung::portGe
 
 QString meldungPortGeraetFehlerhaft(const QString &iniPfad, int com)
 {
-    constexpr int kFehlerhaft = 4052;
     const Einstellung<QString> e = einstellung::portGeraet(com);
     const std::optional<QString> text = profilWert(profilDateiZeilen(iniPfad), e.abschnitt, e.schluessel);
-    return text && hatSteuerzeichen(*text) ? LadeText(kFehlerhaft).arg(e.schluessel, e.abschnitt, iniPfad) : QString();
+    return text && hatSteuerzeichen(*text)
+               ? LadeText(text::GeraeteintragFehlerhaft).arg(e.schluessel, e.abschnitt, iniPfad)
+               : QString();
 }
 
 bool portGeraetSetzen(const QString &iniPfad, int com, const QString &geraet)
@@ -340,8 +341,7 @@ bool portGeraetSetzen(const QString &iniPfad, int com, const QString &geraet)
 
 QString meldungEinstellungsdateiFehlt(const QString &iniPfad)
 {
-    constexpr int kFehlt = 9393;
-    return QFileInfo(iniPfad).isFile() ? QString() : LadeText(kFehlt).arg(iniPfad);
+    return QFileInfo(iniPfad).isFile() ? QString() : LadeText(text::EinstellungsdateiFehlt).arg(iniPfad);
 }
 
 } // namespace tad

@@ -5,8 +5,6 @@ namespace tad {
 
 namespace {
 
-constexpr int kService = 9514, kTelefon = 9560, kInternet = 9561;
-
 // The value after the line's last ": "; empty when there is none or it is
 // still the placeholder the delivered sources carry.
 QString wert(const QString &zeile, const QString &platzhalter)
@@ -22,12 +20,12 @@ QString serviceNummer(const QString &telefonZeile) { return wert(telefonZeile, Q
 QString serviceText(const QString &telefonZeile, const QString &internetZeile)
 {
     const QString werte[] = {serviceNummer(telefonZeile), wert(internetZeile, QStringLiteral("www.example.com"))};
-    const int bezeichnung[] = {kTelefon, kInternet};
+    const int bezeichnung[] = {text::InfoTelefon, text::InfoInternet};
     QString text;
     for (int i = 0; i < 2; ++i)
         if (!werte[i].isEmpty())
             text += kZeilenumbruch + LadeText(bezeichnung[i]) + werte[i];
-    return text.isEmpty() ? text : LadeText(kService) + text;
+    return text.isEmpty() ? text : LadeText(text::InfoService) + text;
 }
 
 } // namespace tad

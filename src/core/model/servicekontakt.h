@@ -1,8 +1,8 @@
 #pragma once
 // The publisher's service contact, a product setting: the service lines of
 // the unsupported-firmware message ("... an: NUMMER", "... Internet:
-// ADRESSE", strings 9208 and 9209). Info shows it; a message may send the
-// user there only for what it shows.
+// ADRESSE", text::ServiceTelefonZeile and text::ServiceInternetZeile). Info
+// shows it; a message may send the user there only for what it shows.
 
 #include <QString>
 

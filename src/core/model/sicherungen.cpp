@@ -23,8 +23,6 @@
 namespace tad {
 
 namespace {
-constexpr int kGesendet = 9892, kGelesen = 9893;
-constexpr int kKeinEigenerOrdner = 4051;
 const QString kZeitformat = QStringLiteral("yyyy-MM-dd_HH-mm-ss");
 constexpr QFile::Permissions kNurBenutzerDatei = QFile::ReadOwner | QFile::WriteOwner;
 constexpr QFile::Permissions kNurBenutzerOrdner = kNurBenutzerDatei | QFile::ExeOwner;
@@ -149,7 +147,7 @@ bool ordnerBereit(QString *fehler)
         return false;
     }
     if (ordnerzustand(pfad) != Ordnerzustand::Eigen) {
-        *fehler = LadeText(kKeinEigenerOrdner).arg(pfad);
+        *fehler = LadeText(text::SicherungsordnerFremd).arg(pfad);
         return false;
     }
     return true;
@@ -273,6 +271,9 @@ int sicherungenAusduennen(const QDateTime &jetzt, int tage)
     return entfernt;
 }
 
-QString aktionsText(SicherungsAktion a) { return LadeText(a == SicherungsAktion::Gesendet ? kGesendet : kGelesen); }
+QString aktionsText(SicherungsAktion a)
+{
+    return LadeText(a == SicherungsAktion::Gesendet ? text::Gesendet : text::Gelesen);
+}
 
 } // namespace tad

@@ -66,7 +66,8 @@ static_assert(sizeof(TADDaten) == kRecordSize, "the record must stay packed");
 
 // The value put in at start-up: every field from the field table's defaults.
 // NH and NS are the highest word numbers of the two vocabularies, kunde the
-// default designation (string 8050), werkscode the factory personal code.
+// default designation (text::VorgabeBezeichnung), werkscode the factory
+// personal code.
 TADDaten standardDaten(int nh, int ns, const QString &kunde, const QString &werkscode);
 
 // A record of all zero bytes: what a file load starts from.

@@ -346,7 +346,8 @@ inline constexpr int SicherungsordnerFremd = 4051;
 inline constexpr int GeraeteintragFehlerhaft = 4052;
 inline constexpr int KeinHeimatordner = 4053;
 
-// 4100-4149 the windows: Save over a file another program changed, the commissioning record's own lines, fitting the windows to a small screen
+// 4100-4149 the windows: Save over a file another program changed, the commissioning record's own lines, fitting the
+// windows to a small screen
 inline constexpr int DateiFremdGeaendert = 4100;
 inline constexpr int DateiFremdGroesse = 4101;
 inline constexpr int DateiFremdZeit = 4102;
@@ -905,8 +906,7 @@ inline constexpr int CodeUngueltig = 9912;
 inline constexpr int BitteSpeichern = 9913;
 inline constexpr int DateiWaechst = 9914;
 inline constexpr int KeinBefehl = 9915;
-inline constexpr Textlauf HilfeSimMuellDarin{9916, 9916};
-inline constexpr Textlauf HilfeSimAuflegenGesendet{9917, 9917};
+inline constexpr Textlauf HilfeSimWeitereStoerungen{9916, 9917};
 inline constexpr int UebernahmeAngepasst = 9918;
 inline constexpr int VorDemSendenPruefen = 9919;
 

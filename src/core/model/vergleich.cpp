@@ -6,8 +6,6 @@
 namespace tad {
 
 namespace {
-constexpr int kKopfFeld = 9875;
-
 QByteArray elementBytes(const TADDaten &d, const FeldElement &e)
 {
     const Feld &f = *e.feld;
@@ -37,7 +35,7 @@ bool gleich(const QList<VergleichsZeile> &zeilen)
 QString vergleichAlsText(const QList<VergleichsZeile> &zeilen, const QString &kopfLinks,
                          const QString &kopfRechts, bool nurUnterschiede)
 {
-    QList<QStringList> tabelle{{LadeText(kKopfFeld), kopfLinks, kopfRechts}};
+    QList<QStringList> tabelle{{LadeText(text::VergleichFeld), kopfLinks, kopfRechts}};
     for (const VergleichsZeile &z : zeilen)
         if (!nurUnterschiede || !z.gleich)
             tabelle.append({z.feld, z.links, z.rechts});

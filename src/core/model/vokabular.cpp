@@ -4,8 +4,14 @@
 
 namespace tad {
 
-int hauptLauf(int firmware) { return firmware <= 3 ? 9000 : 9060; }
-int schleifenLauf(int firmware) { return firmware <= 3 ? 9030 : 9100; }
+Textlauf hauptLauf(int firmware)
+{
+    return firmware <= 3 ? text::HauptworteBisStufe3 : text::HauptworteAbStufe4;
+}
+Textlauf schleifenLauf(int firmware)
+{
+    return firmware <= 3 ? text::SchleifenworteBisStufe3 : text::SchleifenworteAbStufe4;
+}
 
 namespace {
 QStringList lauf(const Stringtabelle &tabelle, int basis)
@@ -20,7 +26,7 @@ QStringList lauf(const Stringtabelle &tabelle, int basis)
 
 Vokabular vokabularFuer(int firmware, const Stringtabelle &tabelle, int sprache)
 {
-    return {lauf(tabelle, sprache + hauptLauf(firmware)), lauf(tabelle, sprache + schleifenLauf(firmware))};
+    return {lauf(tabelle, sprache + hauptLauf(firmware).von), lauf(tabelle, sprache + schleifenLauf(firmware).von)};
 }
 
 namespace {

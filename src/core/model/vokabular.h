@@ -15,9 +15,10 @@ struct Vokabular {
     int ns() const { return int(schleife.size()); }
 };
 
-// Count entries of the runs for a level: 9000/9030 for 0..3, 9060/9100 above.
-int hauptLauf(int firmware);
-int schleifenLauf(int firmware);
+// The runs of a level's words (one for 0..3, one above); the first entry of
+// each is the count of the words that follow it.
+Textlauf hauptLauf(int firmware);
+Textlauf schleifenLauf(int firmware);
 
 // The vocabularies of a level, read from a table at a language offset.
 Vokabular vokabularFuer(int firmware, const Stringtabelle &tabelle, int sprache);

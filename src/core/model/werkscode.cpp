@@ -24,7 +24,8 @@ void WerkscodeSetzen(const QString &code)
 
 void DatenStandard()
 {
-    zustand().datenErsetzen(standardDaten(int(gWortHaupt.size()), int(gWortSchleife.size()), LadeText(8050), Werkscode()));
+    zustand().datenErsetzen(standardDaten(int(gWortHaupt.size()), int(gWortSchleife.size()),
+                                          LadeText(text::VorgabeBezeichnung), Werkscode()));
     // A fresh record belongs to no file yet.
     dateiVergessen();
 }

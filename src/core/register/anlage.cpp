@@ -20,12 +20,6 @@ namespace tad {
 
 namespace {
 
-constexpr int kNichtLesbar = 4600, kFremd = 4601, kUnvollstaendig = 4602, kUnzulaessig = 4603,
-              kFalschBenannt = 4604, kOrdnerFehlt = 4605, kZuLang = 4606;
-constexpr int kErledigt = 4525, kFehlgeschlagen = 4526;
-constexpr int kFehler = 4650, kWarnung = 4651, kWarnungen = 4652, kHinweis = 4653, kHinweise = 4654,
-              kKeineBefunde = 4655, kLetzte = 4656;
-
 const QByteArray kKennungAnfang("TAD0");
 
 bool endetAufDat(const QString &name) { return name.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive); }
@@ -127,13 +121,15 @@ QString anlagenGrund(const Anlage &a)
 {
     switch (a.art) {
     case Dateiart::Einstellungen: return QString();
-    case Dateiart::FalschBenannt: return LadeText(kFalschBenannt);
-    case Dateiart::NichtLesbar: return LadeText(kNichtLesbar).arg(a.grund);
-    case Dateiart::Fremd: return a.grund.isEmpty() ? LadeText(kFremd) : LadeText(kZuLang).arg(a.grund);
+    case Dateiart::FalschBenannt: return LadeText(text::AnlageFalschBenannt);
+    case Dateiart::NichtLesbar: return LadeText(text::AnlageNichtLesbar).arg(a.grund);
+    case Dateiart::Fremd:
+        return a.grund.isEmpty() ? LadeText(text::AnlageFremd) : LadeText(text::AnlageZuLang).arg(a.grund);
     case Dateiart::Unvollstaendig:
-        return LadeText(kUnvollstaendig).arg(a.grund.section(QLatin1Char(' '), 0, 0), a.grund.section(QLatin1Char(' '), 1, 1));
-    case Dateiart::Unzulaessig: return LadeText(kUnzulaessig).arg(a.grund);
-    case Dateiart::OrdnerFehlt: return LadeText(kOrdnerFehlt).arg(a.grund);
+        return LadeText(text::AnlageUnvollstaendig)
+            .arg(a.grund.section(QLatin1Char(' '), 0, 0), a.grund.section(QLatin1Char(' '), 1, 1));
+    case Dateiart::Unzulaessig: return LadeText(text::AnlageUnzulaessig).arg(a.grund);
+    case Dateiart::OrdnerFehlt: return LadeText(text::AnlageOrdnerNichtLesbar).arg(a.grund);
     }
     return QString();
 }
@@ -153,8 +149,8 @@ QString letzteUebertragung(const Anlage &a, bool mitUhrzeit)
     if (!a.letzte)
         return QString();
     const QString zeit = mitUhrzeit ? berichtZeit(a.letzte->zeit) : a.letzte->zeit.toString(QStringLiteral("dd.MM.yyyy"));
-    return LadeText(kLetzte).arg(zeit, vorgangVon(*a.letzte),
-                                 LadeText(a.letzte->u.erledigt ? kErledigt : kFehlgeschlagen));
+    return LadeText(text::LetzteUebertragung)
+        .arg(zeit, vorgangVon(*a.letzte), LadeText(a.letzte->u.erledigt ? text::Erledigt : text::Fehlgeschlagen));
 }
 
 QString befundText(const Anlage &a)
@@ -162,11 +158,13 @@ QString befundText(const Anlage &a)
     QStringList teile;
     const struct {
         int anzahl, einer, mehrere;
-    } arten[] = {{a.fehler, kFehler, kFehler}, {a.warnungen, kWarnung, kWarnungen}, {a.hinweise, kHinweis, kHinweise}};
+    } arten[] = {{a.fehler, text::BefundeFehler, text::BefundeFehler},
+                 {a.warnungen, text::BefundeWarnung, text::BefundeWarnungen},
+                 {a.hinweise, text::BefundeHinweis, text::BefundeHinweise}};
     for (const auto &s : arten)
         if (s.anzahl > 0)
             teile << LadeText(s.anzahl == 1 ? s.einer : s.mehrere).arg(s.anzahl);
-    return teile.isEmpty() ? LadeText(kKeineBefunde) : teile.join(QStringLiteral(", "));
+    return teile.isEmpty() ? LadeText(text::KeineBefunde) : teile.join(QStringLiteral(", "));
 }
 
 bool dateiImRegister(const QString &datei)

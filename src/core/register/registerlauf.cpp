@@ -20,7 +20,6 @@ namespace tad {
 
 namespace {
 
-constexpr int kNichtVorhanden = 4607, kKeinZugriff = 4608;
 // A batch goes out after this long or this many rows, whichever comes
 // first: the first rows show at once, and 10,000 rows are not 10,000 signals.
 constexpr int kTaktMs = 40;
@@ -65,9 +64,9 @@ QList<Ordnerstand> ordnerAuflisten(const QStringList &ordner, const std::atomic<
         gesehen.insert(s.schluessel);
         const QFileInfo info(o);
         if (!info.isDir() || !info.isReadable() || !info.isExecutable())
-            s.fehlt = info.exists() ? kKeinZugriff : kNichtVorhanden;
+            s.fehlt = info.exists() ? text::AnlageKeinZugriff : text::AnlageNichtVorhanden;
         else if (!ordnerLesen(o, s.inhalt))
-            s.fehlt = kKeinZugriff;
+            s.fehlt = text::AnlageKeinZugriff;
         out << s;
     }
     return out;

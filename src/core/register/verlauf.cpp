@@ -15,8 +15,6 @@ namespace tad {
 
 namespace {
 
-constexpr int kAenderung = 4620, kDatei = 4621, kSicherung = 4622, kErledigt = 4525, kFehlgeschlagen = 4526;
-
 // Backups are told apart by their names: a path spelled otherwise is the same backup.
 QString sicherungsname(const QString &pfad) { return QFileInfo(pfad).fileName(); }
 
@@ -136,16 +134,19 @@ Verlauf verlaufLesen(const QString &datei, const Datenbankort &ort)
     return v;
 }
 
-QString aenderungText(const VergleichsZeile &z) { return LadeText(kAenderung).arg(z.feld, z.links, z.rechts); }
+QString aenderungText(const VergleichsZeile &z)
+{
+    return LadeText(text::VerlaufAenderung).arg(z.feld, z.links, z.rechts);
+}
 
 QString verlaufZeit(const QDateTime &zeit) { return berichtZeit(zeit); }
 
 QString verlaufArt(const Verlaufseintrag &e)
 {
     switch (e.art) {
-    case Verlaufsart::Datei: return LadeText(kDatei);
+    case Verlaufsart::Datei: return LadeText(text::VerlaufDatei);
     case Verlaufsart::Uebertragung: return vorgangText(e.journal->u.vorgang);
-    case Verlaufsart::Sicherung: return LadeText(kSicherung).arg(aktionsText(e.sicherung->aktion));
+    case Verlaufsart::Sicherung: return LadeText(text::VerlaufSicherung).arg(aktionsText(e.sicherung->aktion));
     }
     return QString();
 }
@@ -162,7 +163,7 @@ QString verlaufErgebnis(const Verlaufseintrag &e)
 {
     if (e.art != Verlaufsart::Uebertragung)
         return QString();
-    return LadeText(e.journal->u.erledigt ? kErledigt : kFehlgeschlagen);
+    return LadeText(e.journal->u.erledigt ? text::Erledigt : text::Fehlgeschlagen);
 }
 
 } // namespace tad

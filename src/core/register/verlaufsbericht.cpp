@@ -9,8 +9,6 @@ namespace tad {
 
 namespace {
 
-constexpr int kDruckTitel = 4672, kSeitenTitel = 4673, kVon = 4677, kDatei = 4553, kSicherung = 4662,
-              kErsterStand = 4661, kFirmware = 630, kKeineEintraege = 4683;
 constexpr int kBreite = 80;
 constexpr double kEinzugMm = 5, kFolgeEinzugMm = 10;
 
@@ -49,30 +47,30 @@ const TADDaten *neuesterStand(const Verlauf &v)
 
 QString verlaufsTitel(const Verlauf &v)
 {
-    return LadeText(kDruckTitel).arg(v.bezeichnung).trimmed();
+    return LadeText(text::VerlaufDruckTitel).arg(v.bezeichnung).trimmed();
 }
 
 QList<BerichtZeile> verlaufsBericht(const Verlauf &v, const QDateTime &jetzt)
 {
     BerichtZeile titel;
-    titel.stuecke = {{LadeText(kSeitenTitel).arg(v.bezeichnung).trimmed(), true}};
+    titel.stuecke = {{LadeText(text::VerlaufSeitenTitel).arg(v.bezeichnung).trimmed(), true}};
     titel.unterstrichen = true;
     titel.rechts = berichtZeit(jetzt);
     QList<BerichtZeile> out{titel, luecke()};
     if (const TADDaten *d = neuesterStand(v))
         out << kundenblock(*d, standVokabular(*d));
-    out << berichtEintrag(LadeText(kDatei), v.datei);
+    out << berichtEintrag(LadeText(text::AnlagenDatei), v.datei);
     if (v.eintraege.isEmpty())
-        umbrochen(out << luecke(), LadeText(kKeineEintraege), 0);
+        umbrochen(out << luecke(), LadeText(text::VerlaufKeineEintraege), 0);
     for (const Verlaufseintrag &e : v.eintraege) {
         out << luecke();
         QStringList kopf{verlaufZeit(e.zeit), verlaufArt(e)};
         if (const QString ergebnis = verlaufErgebnis(e); !ergebnis.isEmpty())
             kopf << ergebnis;
         if (e.stufe > 0)
-            kopf << LadeText(kFirmware).trimmed() + QLatin1Char(' ') + QString::number(e.stufe);
+            kopf << LadeText(text::StatusFirmware).trimmed() + QLatin1Char(' ') + QString::number(e.stufe);
         if (e.journal)
-            kopf << LadeText(kVon).arg(e.journal->techniker, e.journal->rechner);
+            kopf << LadeText(text::VerlaufVon).arg(e.journal->techniker, e.journal->rechner);
         BerichtZeile z;
         z.stuecke = {{kopf.join(QStringLiteral("  ")), true}};
         out << z;
@@ -80,9 +78,9 @@ QList<BerichtZeile> verlaufsBericht(const Verlauf &v, const QDateTime &jetzt)
             umbrochen(out, e.journal->u.meldung, kEinzugMm);
         // The backups' folder is always the same: the name tells which.
         if (e.sicherung)
-            umbrochen(out, LadeText(kSicherung) + QFileInfo(e.sicherung->pfad).fileName(), kEinzugMm);
+            umbrochen(out, LadeText(text::VerlaufSicherungPfad) + QFileInfo(e.sicherung->pfad).fileName(), kEinzugMm);
         if (e.ersterStand)
-            umbrochen(out, LadeText(kErsterStand), kEinzugMm);
+            umbrochen(out, LadeText(text::VerlaufErsterStand), kEinzugMm);
         for (const VergleichsZeile &a : e.aenderungen)
             umbrochen(out, aenderungText(a), kEinzugMm);
     }

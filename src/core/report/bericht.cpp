@@ -12,7 +12,6 @@ namespace tad {
 
 namespace {
 
-constexpr int kProgrammTitel = 9500;
 constexpr int kHauptTextBreite = 70;
 constexpr double kTitelXMm = 30;
 
@@ -58,14 +57,14 @@ void rufnummern(Druckzeilen &z, const TADDaten &d, std::initializer_list<int> nu
 {
     for (int n : nummern) {
         const QString nummer = d.Rufnummer(n).trimmed();
-        z.zeile(LadeText(2630) + zahlText(n) + QStringLiteral(": ") + nummer + IsLST(nummer));
+        z.zeile(LadeText(text::BerichtNr) + zahlText(n) + QStringLiteral(": ") + nummer + IsLST(nummer));
     }
 }
 
 QString code(const FixText<1> &c)
 {
     if (c.str() == QLatin1String("g"))
-        return LadeText(2900);
+        return LadeText(text::BerichtGesperrt);
     return QLatin1Char('"') + c.str() + QLatin1Char('"');
 }
 
@@ -91,8 +90,7 @@ QString berichtZeit(const QDateTime &zeit)
 
 QString druckTitel(const TADDaten &d)
 {
-    constexpr int kTitel = 9394;
-    return LadeText(kTitel).arg(titelKunde(d)).trimmed();
+    return LadeText(text::Druckname).arg(titelKunde(d)).trimmed();
 }
 
 // A job name is one line: line breaks or tabs of the field do not belong in it.
@@ -100,7 +98,7 @@ QString titelKunde(const TADDaten &d) { return d.KdName.str().simplified(); }
 
 QString IsLST(const QString &zeile)
 {
-    return zeile.trimmed().endsWith(QLatin1Char('*')) ? LadeText(2635) : QString();
+    return zeile.trimmed().endsWith(QLatin1Char('*')) ? LadeText(text::BerichtLeitstellenbetrieb) : QString();
 }
 
 QList<BerichtZeile> textBericht(const TADDaten &d, int firmware, const Vokabular &v, const BerichtKopf &kopf)
@@ -110,10 +108,10 @@ QList<BerichtZeile> textBericht(const TADDaten &d, int firmware, const Vokabular
     z.offen().xMm = kTitelXMm;
     z.offen().unterstrichen = true;
     z.offen().rechts = berichtZeit(kopf.zeit);
-    z.zeile(2500);
+    z.zeile(text::BerichtTitel);
     z.PCr();
-    z.zeile(LadeText(kProgrammTitel) + QStringLiteral(" V") + plain(version::major) + QLatin1Char('.')
-            + plain(version::minor) + QLatin1Char('.') + plain(version::revision) + LadeText(2505)
+    z.zeile(LadeText(text::ProgrammTitel) + QStringLiteral(" V") + plain(version::major) + QLatin1Char('.')
+            + plain(version::minor) + QLatin1Char('.') + plain(version::revision) + LadeText(text::BerichtFirmwarestand)
             + zahlText(firmware));
     z.PCr();
     z.zeile(d.KdBezeichnung.str());
@@ -130,73 +128,75 @@ QList<BerichtZeile> textBericht(const TADDaten &d, int firmware, const Vokabular
 QList<BerichtZeile> berichtEinstellungen(const TADDaten &d, int firmware, const Vokabular &v)
 {
     Druckzeilen z;
-    z.zeile(d.Scharf == 1 ? 2510 : 2520);
+    z.zeile(d.Scharf == 1 ? text::BerichtScharf : text::BerichtUnscharf);
     z.PCr();
-    z.zeile(d.Waehlverfahren == 0 ? 2530 : 2540);
+    z.zeile(d.Waehlverfahren == 0 ? text::BerichtImpulswahl : text::BerichtMehrfrequenzwahl);
     z.PCr();
     if (d.Waehlart <= 2)
-        z.zeile(2550 + 10 * d.Waehlart);
+        z.zeile(text::BerichtWaehlarten[d.Waehlart]);
     z.PCr();
     if (d.Rufannahme != 0)
-        z.zeile(LadeText(2580) + zahlText(d.RufannahmeRufe + 1) + LadeText(d.RufannahmeRufe == 0 ? 2590 : 2600));
+        z.zeile(LadeText(text::BerichtRufannahmeNach) + zahlText(d.RufannahmeRufe + 1)
+                + LadeText(d.RufannahmeRufe == 0 ? text::BerichtRuf : text::BerichtRufen));
     else
-        z.zeile(2610);
+        z.zeile(text::BerichtKeineRufannahme);
     z.PCr();
     if (d.Wahlwiederholung == 1) {
-        z.PDf(LadeText(2612) + plain(d.Waehlpause) + LadeText(2613));
+        z.PDf(LadeText(text::BerichtEndlosMit) + plain(d.Waehlpause) + LadeText(text::BerichtEndlosPause));
         z.PCr();
     } else {
-        z.zeile(2614);
+        z.zeile(text::BerichtKeineEndlos);
     }
     z.PCr();
     if (d.Nummernzuordnung == 0) {
-        z.zeile(2620);
+        z.zeile(text::BerichtNummernAlle);
         rufnummern(z, d, {1, 2, 3, 4, 5, 6, 7, 8, 9, 0});
     } else {
-        z.zeile(2640);
+        z.zeile(text::BerichtNummernSchleife[0]);
         rufnummern(z, d, {1, 2, 3});
         z.PCr();
-        z.zeile(2650);
+        z.zeile(text::BerichtNummernSchleife[1]);
         rufnummern(z, d, {4, 5, 6});
         z.PCr();
-        z.zeile(2660);
+        z.zeile(text::BerichtNummernSchleife[2]);
         rufnummern(z, d, {7, 8, 9});
         z.PCr();
-        z.zeile(2620);
+        z.zeile(text::BerichtNummernAlle);
         rufnummern(z, d, {0});
     }
     z.PCr();
     if (d.Relais1 <= 1)
-        z.zeile(d.Relais1 == 0 ? 2670 : 2680);
+        z.zeile(d.Relais1 == 0 ? text::BerichtRelais1Alarmanlage : text::BerichtRelais1Fernschaltung);
     z.PCr();
     if (d.Relais2 == 0) {
-        z.text(LadeText(2690));
+        z.text(LadeText(text::BerichtRelais2Gehtest));
         if (stufeHat(&TADDaten::ImpulsdauerR2, firmware))
-            z.text(LadeText(2695) + plain(d.ImpulsdauerR2) + LadeText(2720));
+            z.text(LadeText(text::BerichtImpulsdauer) + plain(d.ImpulsdauerR2) + LadeText(text::Sekunden));
         z.ende();
     } else if (d.Relais2 <= 2) {
-        z.zeile(d.Relais2 == 1 ? 2700 : 2710);
+        z.zeile(d.Relais2 == 1 ? text::BerichtRelais2OhneGehtest : text::BerichtRelais2Fernschaltung);
     }
     z.PCr();
-    z.zeile(LadeText(2740) + zahlText(d.Alarmdauer) + LadeText(2720));
+    z.zeile(LadeText(text::BerichtAlarmdauer) + zahlText(d.Alarmdauer) + LadeText(text::Sekunden));
     z.PCr();
-    z.zeile(LadeText(2750) + zahlText(d.Scharfschaltverz) + LadeText(2720));
+    z.zeile(LadeText(text::BerichtScharfschaltverzoegerung) + zahlText(d.Scharfschaltverz) + LadeText(text::Sekunden));
     z.PCr();
-    z.zeile(LadeText(2760) + zahlText(d.Netzausfallverz) + LadeText(2730));
+    z.zeile(LadeText(text::BerichtNetzausfallverzoegerung) + zahlText(d.Netzausfallverz) + LadeText(text::Minuten));
     z.PCr();
     for (int i = 1; i <= 3; ++i)
-        z.zeile(LadeText(2770 + 10 * (i - 1)) + zahlText(d.Ausloeseverz(i)) + LadeText(2720));
+        z.zeile(LadeText(text::BerichtAusloeseverzoegerung[i - 1]) + zahlText(d.Ausloeseverz(i))
+                + LadeText(text::Sekunden));
     z.PCr();
-    static constexpr int kModus[] = {2810, 2815, 2820, 2825, 2830, 2835};
     for (int i = 1; i <= 3; ++i) {
         if (d.Schleifenmodus(i) <= 5)
-            z.text(LadeText(2800) + zahlText(i) + LadeText(kModus[d.Schleifenmodus(i)]));
+            z.text(LadeText(text::BerichtSchleife) + zahlText(i)
+                   + LadeText(text::BerichtSchleifenModi[d.Schleifenmodus(i)]));
         // Only a known trigger ends the line; otherwise the next loop goes on on it.
         if (d.Ausloesung(i) <= 1)
-            z.zeile(d.Ausloesung(i) == 0 ? 2840 : 2845);
+            z.zeile(d.Ausloesung(i) == 0 ? text::BerichtImpulsausloesung : text::BerichtZustandsausloesung);
     }
     z.PCr();
-    z.zeile(2850);
+    z.zeile(text::BerichtHaupttext);
     const QString haupt = hauptTextWorte(d, v.haupt).trimmed();
     for (const QString &zeile : Zeilenumbruch(QLatin1Char('"') + haupt + QLatin1Char('"'), kHauptTextBreite)
                                     .split(QLatin1Char('\n')))
@@ -204,24 +204,24 @@ QList<BerichtZeile> berichtEinstellungen(const TADDaten &d, int firmware, const 
     z.PCr();
     if (haupt.contains(QLatin1Char('*'))) {
         for (int i = 1; i <= 3; ++i)
-            z.zeile(LadeText(2860 + 10 * (i - 1)) + QLatin1Char('"') + schleifenWort(v.schleife, d.Schleifentext(i))
-                    + QLatin1Char('"'));
+            z.zeile(LadeText(text::BerichtSchleifentext[i - 1]) + QLatin1Char('"')
+                    + schleifenWort(v.schleife, d.Schleifentext(i)) + QLatin1Char('"'));
         z.PCr();
     }
-    z.zeile(d.ScharfMeldung == 1 ? 2882 : 2884);
+    z.zeile(d.ScharfMeldung == 1 ? text::BerichtScharfmeldung : text::BerichtKeineScharfmeldung);
     z.PCr();
     if (!d.Nachricht.trimmed().isEmpty()) {
-        z.zeile(LadeText(2890) + d.Nachricht.str());
+        z.zeile(LadeText(text::BerichtNachricht) + d.Nachricht.str());
         z.PCr();
     }
-    z.zeile(LadeText(2910) + code(d.Aktivierungscode));
+    z.zeile(LadeText(text::BerichtAktivierungscode) + code(d.Aktivierungscode));
     z.PCr();
-    z.zeile(LadeText(2920) + code(d.Bestaetigungscode));
+    z.zeile(LadeText(text::BerichtBestaetigungscode) + code(d.Bestaetigungscode));
     z.PCr();
     // The personal codes are never printed, whatever the record holds.
     const QString verdeckt(4, QLatin1Char('*'));
-    z.zeile(LadeText(2930) + verdeckt);
-    z.zeile(LadeText(2940) + verdeckt);
+    z.zeile(LadeText(text::BerichtCodeNeu) + verdeckt);
+    z.zeile(LadeText(text::BerichtCodeAlt) + verdeckt);
     return z.zeilen();
 }
 

@@ -4,10 +4,6 @@
 
 namespace tad {
 
-namespace {
-constexpr int kKundendaten = 2400;
-} // namespace
-
 BerichtZeile berichtEintrag(const QString &bezeichnung, const QString &wert)
 {
     BerichtZeile z;
@@ -18,7 +14,7 @@ BerichtZeile berichtEintrag(const QString &bezeichnung, const QString &wert)
 QList<BerichtZeile> kundenblock(const TADDaten &d, const Vokabular &v)
 {
     BerichtZeile kopf;
-    kopf.stuecke = {{LadeText(kKundendaten), true}};
+    kopf.stuecke = {{LadeText(text::KundendatenTitel), true}};
     QList<BerichtZeile> out{kopf};
     for (const FeldElement &e : feldElemente())
         if (e.feld->abStufe == kNurDatei && e.feld->text)

@@ -10,11 +10,6 @@
 namespace tad {
 
 namespace {
-constexpr int kTitel = 4105, kEinstellungen = 4106, kOrtDatum = 4107, kUnterschriftKunde = 4108;
-constexpr int kFirmware = 630, kProgrammversion = 9899, kDatum = 9889;
-constexpr int kErgebnis = 9870, kStimmt = 9895, kWeichtAb = 9896, kPC = 9885, kGeraet = 9886;
-constexpr int kUnterschrift = 9869;
-
 BerichtZeile zeile(const QString &text, bool fett = false, double xMm = 0)
 {
     BerichtZeile z;
@@ -35,7 +30,7 @@ BerichtZeile leer()
 QList<BerichtZeile> unterschriften()
 {
     QList<BerichtZeile> out;
-    for (const int text : {kOrtDatum, kUnterschrift, kUnterschriftKunde}) {
+    for (const int text : {text::ProtokollOrtDatum, text::ProtokollUnterschrift, text::ProtokollUnterschriftKunde}) {
         if (!out.isEmpty())
             out << leer() << leer();
         out << zeile(QString(60, QLatin1Char('_'))) << zeile(LadeText(text));
@@ -49,7 +44,7 @@ QList<BerichtZeile> unterschriften()
 QString protokollTitel(const TADDaten &d, const QDateTime &zeit)
 {
     const QString datum = QLocale(QLocale::German, QLocale::Germany).toString(zeit.date(), QStringLiteral("dd.MM.yyyy"));
-    return LadeText(kTitel).arg(titelKunde(d), datum).simplified();
+    return LadeText(text::ProtokollTitel).arg(titelKunde(d), datum).simplified();
 }
 
 QList<BerichtZeile> inbetriebnahmeProtokoll(const TADDaten &d, int stufe, const QDateTime &zeit,
@@ -64,22 +59,22 @@ QList<BerichtZeile> inbetriebnahmeProtokoll(const TADDaten &d, int stufe, const 
 
     out << kundenblock(d, v) << leer();
 
-    out << berichtEintrag(LadeText(kFirmware).trimmed().chopped(1), QString::number(stufe));
-    out << berichtEintrag(LadeText(kProgrammversion), QString::fromLatin1(version::text));
-    out << berichtEintrag(LadeText(kDatum), berichtZeit(zeit));
+    out << berichtEintrag(LadeText(text::StatusFirmware).trimmed().chopped(1), QString::number(stufe));
+    out << berichtEintrag(LadeText(text::Programmversion), QString::fromLatin1(version::text));
+    out << berichtEintrag(LadeText(text::Datum), berichtZeit(zeit));
     const FeldElement code{&feldVon(&TADDaten::CodeNeu), 0};
     out << berichtEintrag(feldBezeichnung(code), feldAnzeige(d, code, v));
     out << leer();
 
-    out << zeile(LadeText(kErgebnis), true);
-    out << zeile(LadeText(gleich(pruefung) ? kStimmt : kWeichtAb));
+    out << zeile(LadeText(text::ProtokollErgebnis), true);
+    out << zeile(LadeText(gleich(pruefung) ? text::GeraetStimmt : text::GeraetWeichtAb));
     for (const VergleichsZeile &z : pruefung)
         if (!z.gleich)
-            out << zeile(z.feld + QStringLiteral(": ") + LadeText(kPC) + QLatin1Char(' ') + z.links + QStringLiteral(", ")
-                             + LadeText(kGeraet) + QLatin1Char(' ') + z.rechts,
+            out << zeile(z.feld + QStringLiteral(": ") + LadeText(text::PC) + QLatin1Char(' ') + z.links
+                             + QStringLiteral(", ") + LadeText(text::Geraet) + QLatin1Char(' ') + z.rechts,
                          false, 5);
     out << leer();
-    BerichtZeile einstellungen = zeile(LadeText(kEinstellungen), true);
+    BerichtZeile einstellungen = zeile(LadeText(text::ProtokollEinstellungen), true);
     einstellungen.mitFolgender = true;
     out << einstellungen << berichtEinstellungen(d, stufe, v);
     out << pruefungsAbschnitt(befunde) << ablaufAbschnitt(d, v, stufe);

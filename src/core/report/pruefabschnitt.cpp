@@ -6,7 +6,6 @@
 namespace tad {
 
 namespace {
-constexpr int kTitel = 9941, kKeine = 9933, kAblauf = 9937;
 constexpr int kBreite = 70;
 constexpr double kFolgeEinzugMm = 5;
 
@@ -39,9 +38,9 @@ void umbrochen(QList<BerichtZeile> &out, const QString &text, double xMm)
 
 QList<BerichtZeile> pruefungsAbschnitt(const QList<Befund> &befunde)
 {
-    QList<BerichtZeile> out{luecke(), fett(LadeText(kTitel))};
+    QList<BerichtZeile> out{luecke(), fett(LadeText(text::PruefungDerEinstellungen))};
     if (befunde.isEmpty())
-        umbrochen(out, LadeText(kKeine), 0);
+        umbrochen(out, LadeText(text::KeineAuffaelligkeiten), 0);
     for (const Befund &b : befunde)
         umbrochen(out, schwereText(b.schwere) + QStringLiteral(": ") + b.text, 0);
     return out;
@@ -49,7 +48,7 @@ QList<BerichtZeile> pruefungsAbschnitt(const QList<Befund> &befunde)
 
 QList<BerichtZeile> ablaufAbschnitt(const TADDaten &d, const Vokabular &v, int stufe)
 {
-    BerichtZeile ueberschrift = fett(LadeText(kAblauf));
+    BerichtZeile ueberschrift = fett(LadeText(text::AblaufBeiAlarm));
     ueberschrift.mitFolgender = true;
     QList<BerichtZeile> out{luecke(), ueberschrift};
     for (Ereignis e : alleEreignisse()) {
@@ -68,7 +67,7 @@ QList<BerichtZeile> ablaufAbschnitt(const TADDaten &d, const Vokabular &v, int s
 QList<BerichtZeile> pruefungsSeite(const TADDaten &d, const Vokabular &v, int stufe, const QList<Befund> &befunde,
                                    const QDateTime &zeit)
 {
-    BerichtZeile titel = fett(LadeText(kTitel));
+    BerichtZeile titel = fett(LadeText(text::PruefungDerEinstellungen));
     titel.unterstrichen = true;
     titel.rechts = berichtZeit(zeit);
     QList<BerichtZeile> out{titel, luecke()};

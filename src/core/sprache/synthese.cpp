@@ -8,9 +8,6 @@
 namespace tad {
 
 namespace {
-// The vocabularies' "Pause" (main text, both generations) and the spacer "-".
-constexpr int kPauseWorte[] = {9011, 9071};
-constexpr int kTrennerWorte[] = {9090, 9091};
 constexpr int kPauseMs = 1000;
 // A little slower than the synthesizer's default: an announcement, not a conversation.
 constexpr int kWoerterJeMinute = 150;
@@ -94,9 +91,10 @@ QString sprechtext(const QStringList &worte, QList<int> *anfang)
         anfang->clear();
     for (const QString &w : worte) {
         int hier = -1;
-        if (gleichEinem(w, {kPauseWorte[0], kPauseWorte[1]})) {
+        // "Pause" of either vocabulary is silence; the spacer "-" says nothing.
+        if (gleichEinem(w, {text::WortPauseBisStufe3, text::WortPauseAbStufe4})) {
             text += QStringLiteral("<break time=\"%1ms\"/>").arg(kPauseMs);
-        } else if (!gleichEinem(w, {kTrennerWorte[0], kTrennerWorte[1]}) && !w.trimmed().isEmpty()) {
+        } else if (!gleichEinem(w, {text::WortTrenner1, text::WortTrenner2}) && !w.trimmed().isEmpty()) {
             text += QLatin1Char(' ');
             hier = int(text.size()) + 1;
             text += w.toHtmlEscaped();

@@ -8,7 +8,6 @@
 namespace tad {
 
 namespace {
-constexpr int kProgramm = 9500, kZweck = 4480;
 constexpr int kStueckeJeSekunde = 20;              // 50 ms a piece
 constexpr std::chrono::milliseconds kVorlauf{150}; // how far writing runs ahead of hearing
 
@@ -35,8 +34,8 @@ SprachErgebnis abspielen(const Aufnahme &aus, const std::atomic<bool> *abbrechen
     const Audio *a = audioLaden(&fehler);
     if (!a)
         return {SprachStatus::BibliothekFehlt, fehler};
-    audio_object *o =
-        a->geraetAnlegen(nullptr, LadeText(kProgramm).toUtf8().constData(), LadeText(kZweck).toUtf8().constData());
+    audio_object *o = a->geraetAnlegen(nullptr, LadeText(text::ProgrammTitel).toUtf8().constData(),
+                                       LadeText(text::AnhoerenZweck).toUtf8().constData());
     if (!o)
         return {SprachStatus::KeinAudiogeraet, {}};
     Geraet g{*a, o};

@@ -38,15 +38,8 @@ std::span<const Tastengruppe> tastengruppen()
 
 QList<int> gruppenElemente(const Tastengruppe &g)
 {
-    if (g.element != kJedesElement)
-        return {g.element};
     // The main text is one group of all its words.
-    if (g.art == Tastenart::Haupttext)
-        return {g.feld.basis};
-    QList<int> elemente;
-    for (int i = g.feld.basis; i < g.feld.basis + g.feld.anzahl; ++i)
-        elemente << i;
-    return elemente;
+    return zeilenElemente(g.feld, g.element, g.art == Tastenart::Haupttext);
 }
 
 QByteArray gruppenKopf(const Tastengruppe &g, int element)

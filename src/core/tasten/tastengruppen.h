@@ -30,16 +30,13 @@ enum class Tastenart : quint8 {
     Code,       // the four digits of the new personal code and "#"; left out when it is no such code
 };
 
-// A row that gives one group per element of its field, the element's digit
-// at "?" of the head (a single field has its one element).
-inline constexpr int kJedesElement = -1;
-
 struct Tastengruppe {
     const Feld &feld;
     const char *kopf; // the keys that begin the group ("65#"); "?" = the element's digit
     Tastenart art;
     const char *tasten = "";     // Auswahl, Schalter: the key after the head for value 0, 1, ...
-    int element = kJedesElement; // or the one element the group is for
+    int element = kJedesElement; // or the one element the group is for; every
+                                 // element has its digit at "?" of the head
 };
 
 // All groups in the order of the sequence.

@@ -8,15 +8,11 @@
 
 namespace tad::ui {
 
-namespace {
-constexpr int kNameOhneKunde = 9263;
-} // namespace
-
 std::optional<QString> Dateiwahl::laden(QWidget *eltern)
 {
     DateiDialog d;
-    d.titel = LadeText(3000);
-    d.filter = LadeText(3010);
+    d.titel = LadeText(text::LadenTitel);
+    d.filter = LadeText(text::LadenFilter);
     d.endung = QStringLiteral("dat");
     d.ordner = startOrdner();
     d.mussExistieren = true;
@@ -29,8 +25,8 @@ std::optional<QString> Dateiwahl::laden(QWidget *eltern)
 std::optional<QString> Dateiwahl::speichern(QWidget *eltern)
 {
     DateiDialog d;
-    d.titel = LadeText(3100);
-    d.filter = LadeText(3110);
+    d.titel = LadeText(text::SpeichernTitel);
+    d.filter = LadeText(text::SpeichernFilter);
     d.endung = QStringLiteral("dat");
     d.ordner = startOrdner();
     d.name = m_name;
@@ -55,7 +51,7 @@ void Dateiwahl::neuVorschlagen(const QString &kunde)
     for (const QChar c : kunde.trimmed())
         stamm += c.isPrint() && !verboten.contains(c) ? c : QLatin1Char('_');
     if (stamm.isEmpty() || stamm.startsWith(QLatin1Char('.')))
-        stamm.prepend(LadeText(kNameOhneKunde));
+        stamm.prepend(LadeText(text::SicherungOhneKunde));
     const QDir ordner(startOrdner());
     QString pfad = ordner.filePath(stamm + QStringLiteral(".dat"));
     for (int n = 2; QFileInfo::exists(pfad); ++n)

@@ -35,7 +35,6 @@ constexpr int kKindHoeheTwips = 6400;
 constexpr int kBreiteTwips = 9600;
 // Designed widths of the status fields in pixels.
 constexpr int kComBreite = 110, kFirmwareBreite = 90;
-constexpr int kTxtCom = 620, kTxtOffline = 2320, kTxtFirmware = 630, kTxtUnbekannt = 9601;
 
 } // namespace
 
@@ -260,15 +259,17 @@ void frmMDITAD::statusZeigen()
     imgNoPhone->setVisible(Daten.ScharfMeldung != 1);
 
     const QString geraet = gPortOnline ? geraetFuerPort(gPort) : QString();
-    txtCOM->setText(LadeText(kTxtCom)
-                    + (gPortOnline ? QString::number(gPort) + QStringLiteral(" (") + geraetKurz(geraet) + QLatin1Char(')')
-                                   : LadeText(kTxtOffline)));
+    txtCOM->setText(LadeText(text::StatusCom)
+                    + (gPortOnline
+                           ? QString::number(gPort) + QStringLiteral(" (") + geraetKurz(geraet) + QLatin1Char(')')
+                           : LadeText(text::Offline)));
     // The whole name (a by-id link) for a screen reader.
     txtCOM->setAccessibleDescription(geraet);
     feldBreite(txtCOM, kComBreite);
     textFarbe(txtCOM, !gPortOnline);
 
-    txtFirmWare->setText(LadeText(kTxtFirmware) + (gFirmware > 0 ? zahlText(gFirmware) : LadeText(kTxtUnbekannt)));
+    txtFirmWare->setText(LadeText(text::StatusFirmware)
+                         + (gFirmware > 0 ? zahlText(gFirmware) : LadeText(text::FirmwareUnbekannt)));
     feldBreite(txtFirmWare, kFirmwareBreite);
     textFarbe(txtFirmWare, gFirmware == 0);
 }

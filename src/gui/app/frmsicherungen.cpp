@@ -15,20 +15,19 @@
 namespace tad::ui {
 
 namespace {
-constexpr int kTitel = 9888, kDatum = 9889, kAktion = 9890, kKunde = 8050, kStufe = 9891;
-constexpr int kLaden = 101, kAbbruch = 20, kHilfe = 40, kHilfeThema = 9860;
-constexpr int kKeineSicherungen = 9341;
+constexpr int kHilfeThema = 9860;
 } // namespace
 
 frmSicherungen::frmSicherungen(QWidget *eltern) : QDialog(eltern), m_liste(sicherungen())
 {
     setObjectName(QStringLiteral("frmSicherungen"));
-    setWindowTitle(fensterTitel(kTitel));
+    setWindowTitle(fensterTitel(text::MenueSicherungen));
     setModal(true);
     grdSicherungen = new QTableWidget(int(m_liste.size()), 4, this);
     grdSicherungen->setObjectName(QStringLiteral("grdSicherungen"));
     grdSicherungen->setAccessibleName(windowTitle());
-    grdSicherungen->setHorizontalHeaderLabels({LadeText(kDatum), LadeText(kAktion), LadeText(kKunde), LadeText(kStufe)});
+    grdSicherungen->setHorizontalHeaderLabels(
+        {LadeText(text::Datum), LadeText(text::Aktion), LadeText(text::VorgabeBezeichnung), LadeText(text::Stufe)});
     grdSicherungen->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdSicherungen->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdSicherungen->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -46,13 +45,13 @@ frmSicherungen::frmSicherungen(QWidget *eltern) : QDialog(eltern), m_liste(siche
     grdSicherungen->resizeColumnsToContents();
     if (!m_liste.isEmpty())
         grdSicherungen->selectRow(0);
-    (new LeerHinweis(grdSicherungen, kKeineSicherungen))->setzen(m_liste.isEmpty());
+    (new LeerHinweis(grdSicherungen, text::KeineSicherungen))->setzen(m_liste.isEmpty());
 
-    cmdLaden = textKnopf(QStringLiteral("cmdLaden"), kLaden, this);
+    cmdLaden = textKnopf(QStringLiteral("cmdLaden"), text::MenueLaden, this);
     cmdLaden->setDefault(true);
     cmdLaden->setEnabled(!m_liste.isEmpty());
-    cmdCancel = textKnopf(QStringLiteral("cmdCancel"), kAbbruch, this);
-    cmdHelp = textKnopf(QStringLiteral("cmdHelp"), kHilfe, this);
+    cmdCancel = textKnopf(QStringLiteral("cmdCancel"), text::Abbruch, this);
+    cmdHelp = textKnopf(QStringLiteral("cmdHelp"), text::Hilfe, this);
     auto *knoepfe = new QHBoxLayout;
     knoepfe->addStretch();
     knoepfe->addWidget(cmdLaden);

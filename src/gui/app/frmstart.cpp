@@ -24,7 +24,7 @@ frmStart::frmStart(QWidget *parent)
     f.setBold(true);
     titel->setFont(f);
     titel->setAlignment(Qt::AlignCenter);
-    Label1 = new QLabel(LadeText(30), this);
+    Label1 = new QLabel(LadeText(text::SoftwareWirdGeladen), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     for (QLabel *l : {titel, Label1})

@@ -55,9 +55,9 @@ frmueber::frmueber(QWidget *hauptfenster, std::function<void()> neuAufbauen)
     : QDialog(hauptfenster), m_neuAufbauen(std::move(neuAufbauen))
 {
     setObjectName(QStringLiteral("frmueber"));
-    setWindowTitle(LadeText(9510));
+    setWindowTitle(LadeText(text::InfoTitel));
     setModal(true);
-    cmdCancel = new QPushButton(LadeText(10), this);
+    cmdCancel = new QPushButton(LadeText(text::Fertig), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setDefault(true);
     cmdCancel->installEventFilter(this);
@@ -77,18 +77,17 @@ frmueber::frmueber(QWidget *hauptfenster, std::function<void()> neuAufbauen)
     gross.setPointSizeF(gross.pointSizeF() * 1.3);
     gross.setBold(true);
     Text2->setFont(gross);
-    Text2->setText(programmTitel() + QLatin1Char('\n')
-                   + versionText(version::major, version::minor, version::revision) + QLatin1Char('\n')
-                   + LadeText(9511));
+    Text2->setText(programmTitel() + QLatin1Char('\n') + versionText(version::major, version::minor, version::revision)
+                   + QLatin1Char('\n') + LadeText(text::InfoZweck));
     Text1 = weiss(this, QStringLiteral("Text1"));
-    Text1->setText(serviceText(LadeText(9208), LadeText(9209)));
+    Text1->setText(serviceText(LadeText(text::ServiceTelefonZeile), LadeText(text::ServiceInternetZeile)));
     Text1->setVisible(!Text1->text().isEmpty());
     Text1->setTextInteractionFlags(Qt::TextSelectableByMouse);
     for (int i = 0; i < 3; ++i)
         Label1[i] = weiss(this, QStringLiteral("Label1_%1").arg(i));
-    Label1[0]->setText(LadeText(9515));
-    Label1[1]->setText(LadeText(9512));
-    Label1[2]->setText(LadeText(9513));
+    Label1[0]->setText(LadeText(text::InfoBeschreibung));
+    Label1[1]->setText(LadeText(text::InfoRechte));
+    Label1[2]->setText(LadeText(text::InfoHerausgeber));
 
     auto *lay = new QGridLayout(this);
     lay->setContentsMargins(24, 24, 24, 18);

@@ -17,8 +17,7 @@
 namespace tad::ui {
 
 namespace {
-constexpr int kTitel = 9887, kMitDatei = 9881, kMitGeraet = 9882, kPC = 9885, kGeraet = 9886, kFertig = 10;
-constexpr int kHilfe = 40, kHilfeThema = 9850;
+constexpr int kHilfeThema = 9850;
 } // namespace
 
 frmVergleich::frmVergleich(QWidget *eltern, std::function<std::optional<QString>()> dateiWaehlen,
@@ -26,13 +25,13 @@ frmVergleich::frmVergleich(QWidget *eltern, std::function<std::optional<QString>
     : QDialog(eltern), m_dateiWaehlen(std::move(dateiWaehlen)), m_geraetLesen(std::move(geraetLesen))
 {
     setObjectName(QStringLiteral("frmVergleich"));
-    setWindowTitle(fensterTitel(kTitel));
+    setWindowTitle(fensterTitel(text::MenueVergleichen));
     setModal(true);
-    cmdDatei = textKnopf(QStringLiteral("cmdDatei"), kMitDatei, this);
-    cmdGeraet = textKnopf(QStringLiteral("cmdGeraet"), kMitGeraet, this);
-    cmdOk = textKnopf(QStringLiteral("cmdOk"), kFertig, this);
+    cmdDatei = textKnopf(QStringLiteral("cmdDatei"), text::VergleichMitDatei, this);
+    cmdGeraet = textKnopf(QStringLiteral("cmdGeraet"), text::VergleichMitGeraet, this);
+    cmdOk = textKnopf(QStringLiteral("cmdOk"), text::Fertig, this);
     cmdOk->setDefault(true);
-    cmdHelp = textKnopf(QStringLiteral("cmdHelp"), kHilfe, this);
+    cmdHelp = textKnopf(QStringLiteral("cmdHelp"), text::Hilfe, this);
     tabelle = new Vergleichstabelle(this);
 
     auto *oben = new QHBoxLayout;
@@ -71,15 +70,15 @@ void frmVergleich::mitDatei(const QString &pfad)
     }
     // The file's word numbers count in the vocabularies of its own level, as when it is loaded.
     const Vokabular woerter = vokabularFuer(e.daten.FirmwareDatei, Stringtabelle::eingebaut(), gSprache);
-    tabelle->zeigen(vergleichen(Daten, zustand().vokabular(), e.daten, woerter), LadeText(kPC),
+    tabelle->zeigen(vergleichen(Daten, zustand().vokabular(), e.daten, woerter), LadeText(text::PC),
                     QFileInfo(pfad).fileName());
 }
 
 void frmVergleich::mitGeraet(const Geraetestand &gelesen)
 {
     const Vokabular woerter = vokabularFuer(gelesen.stufe, Stringtabelle::eingebaut(), gSprache);
-    tabelle->zeigen(geraetVergleich(Daten, gFirmware, zustand().vokabular(), gelesen, woerter), LadeText(kPC),
-                    LadeText(kGeraet));
+    tabelle->zeigen(geraetVergleich(Daten, gFirmware, zustand().vokabular(), gelesen, woerter), LadeText(text::PC),
+                    LadeText(text::Geraet));
 }
 
 } // namespace tad::ui

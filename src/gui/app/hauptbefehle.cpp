@@ -36,8 +36,6 @@
 namespace tad::ui {
 
 namespace {
-constexpr int kNeueAnlage = 4570, kKeineDatei = 4684;
-
 // A box of the main window's own, under the program title.
 Antwort melden(QWidget *fenster, Symbol symbol, const QString &text, Knoepfe knoepfe = Knoepfe::Ok)
 {
@@ -132,8 +130,8 @@ bool frmMDITAD::neueAnlage(const QString &ordner)
     if (!ungespeichertePruefen())
         return false;
     Dateiwahl wahl = m_dateiwahl;
-    wahl.gewaehlt(QDir(ordner).filePath(LadeText(kNeueAnlage) + QStringLiteral(".dat")));
-    wahl.neuVorschlagen(LadeText(kNeueAnlage));
+    wahl.gewaehlt(QDir(ordner).filePath(LadeText(text::NeueAnlage) + QStringLiteral(".dat")));
+    wahl.neuVorschlagen(LadeText(text::NeueAnlage));
     const std::optional<QString> pfad = wahl.speichern(this);
     if (!pfad)
         return false;
@@ -194,7 +192,7 @@ void frmMDITAD::mnuVerlauf_Click()
 {
     TipAus();
     if (aktuelleDatei().isEmpty()) {
-        melden(this, Symbol::Information, LadeText(kKeineDatei));
+        melden(this, Symbol::Information, LadeText(text::VerlaufOhneDatei));
         return;
     }
     bool neu = false;
@@ -314,7 +312,7 @@ bool frmMDITAD::ungespeichertePruefen()
 {
     if (!DatenGeaendert())
         return true;
-    switch (melden(this, Symbol::Frage, LadeText(9520), Knoepfe::JaNeinAbbrechen)) {
+    switch (melden(this, Symbol::Frage, LadeText(text::UngespeicherteAenderungen), Knoepfe::JaNeinAbbrechen)) {
     case Antwort::Ja: return speichern();
     case Antwort::Nein: return true;
     default: return false;
@@ -327,7 +325,7 @@ bool frmMDITAD::offenenDialogVerlassen()
     // the lock leaves, and a stray click must not drop its entries unasked.
     if (sperrTiefe() == 0)
         return true;
-    return melden(this, Symbol::Frage, LadeText(9545), Knoepfe::JaNein) == Antwort::Ja;
+    return melden(this, Symbol::Frage, LadeText(text::DialogNochOffen), Knoepfe::JaNein) == Antwort::Ja;
 }
 
 void frmMDITAD::closeEvent(QCloseEvent *e)

@@ -303,44 +303,87 @@ void frmMDITAD::Language_Update()
     const struct {
         QMenu *m;
         int n;
-    } menues[] = {{mnuDatei, 100}, {mnuDruck, 103}, {mnuVorschau, 9780}, {mnuTAD, 140}, {mnuTelefon, 141}, {mnuMeldungen, 147},
-                  {mnuDaten, 160}, {mnuEinstell, 180}, {mnuLanguage, 183}, {mnuHelp, 200}};
+    } menues[] = {{mnuDatei, text::MenueDatei},
+                  {mnuDruck, text::MenueDrucken},
+                  {mnuVorschau, text::MenueDruckvorschau},
+                  {mnuTAD, text::MenueEinstellungen},
+                  {mnuTelefon, text::MenueTelefon},
+                  {mnuMeldungen, text::MenueMeldungen},
+                  {mnuDaten, text::MenueDatenuebertragung},
+                  {mnuEinstell, text::MenueProgrammEinstellungen},
+                  {mnuLanguage, text::MenueSprache},
+                  {mnuHelp, text::MenueHilfe}};
     for (const auto &e : menues)
         e.m->setTitle(LadeText(e.n));
     const struct {
         QAction *a;
         int n;
-    } eintraege[] = {{mnuLoad, 101}, {mnuAnlagen, 4540}, {mnuSave, 102}, {mnuDruckGrafik, 104}, {mnuDruckText, 105},
-                     {mnuVorschauGrafik, 104}, {mnuVorschauText, 105},
-                     {mnuEnd, 106}, {mnuKunden, 120}, {mnuTelefonanschluss, 142}, {mnuTelefonnummern, 143},
-                     {mnuRelais, 144}, {mnuZeiten, 145}, {mnuAlarmschleifen, 146}, {mnuTexte, 148},
-                     {mnuScall, 149}, {mnuCodes, 150}, {mnuSend, 161}, {mnuRemote, 162},
-                     {mnuReceive, 163}, {mnuPort, 181}, {mnuQuickInfo, 182}, {mnuDeutsch, 184},
-                     {mnuEnglisch, 185}, {mnuHolland, 186}, {mnuUeber, 210}, {mnuVergleichen, 9887}, {mnuSicherungen, 9888}, {mnuVerlauf, 4670},
-                     {mnuPruefen, 9931}, {mnuPruefungDrucken, 9987}};
+    } eintraege[] = {{mnuLoad, text::MenueLaden},
+                     {mnuAnlagen, text::MenueAnlagen},
+                     {mnuSave, text::MenueSpeichern},
+                     {mnuDruckGrafik, text::MenueGrafik},
+                     {mnuDruckText, text::MenueText},
+                     {mnuVorschauGrafik, text::MenueGrafik},
+                     {mnuVorschauText, text::MenueText},
+                     {mnuEnd, text::MenueEnde},
+                     {mnuKunden, text::MenueKundendaten},
+                     {mnuTelefonanschluss, text::MenueTelefonanschluss},
+                     {mnuTelefonnummern, text::MenueTelefonnummern},
+                     {mnuRelais, text::MenueRelais},
+                     {mnuZeiten, text::MenueZeiten},
+                     {mnuAlarmschleifen, text::MenueAlarmschleifen},
+                     {mnuTexte, text::MenueTexte},
+                     {mnuScall, text::MenueFunkruf},
+                     {mnuCodes, text::MenueCodes},
+                     {mnuSend, text::MenueProgrammierenLokal},
+                     {mnuRemote, text::MenueProgrammierenFern},
+                     {mnuReceive, text::MenueRuecklesenLokal},
+                     {mnuPort, text::MenueSchnittstelle},
+                     {mnuQuickInfo, text::MenueQuickinfo},
+                     {mnuDeutsch, text::MenueDeutsch},
+                     {mnuEnglisch, text::MenueEnglisch},
+                     {mnuHolland, text::MenueHollaendisch},
+                     {mnuUeber, text::MenueInfo},
+                     {mnuVergleichen, text::MenueVergleichen},
+                     {mnuSicherungen, text::MenueSicherungen},
+                     {mnuVerlauf, text::MenueVerlauf},
+                     {mnuPruefen, text::MenuePruefen},
+                     {mnuPruefungDrucken, text::MenueTextMitPruefung}};
     for (const auto &e : eintraege)
         e.a->setText(LadeText(e.n));
-    mnuPFont->setText(LadeText(9540));
+    mnuPFont->setText(LadeText(text::MenueDruckerschriftart));
     mnuRegisterwahl->setText(LadeText(text::MenueRegisterwahl));
-    mnuHelpWin->setText(LadeText(9541));
-    mnuHelpInh->setText(LadeText(9542));
-    mnuHelpSeek->setText(LadeText(9543));
+    mnuHelpWin->setText(LadeText(text::MenueHilfeBenutzen));
+    mnuHelpInh->setText(LadeText(text::MenueInhalt));
+    mnuHelpSeek->setText(LadeText(text::MenueSuchen));
     const struct {
         QWidget *w;
         int n;
-    } tipps[] = {{picOpen, 500}, {picAnlagen, 4565}, {picSave, 510}, {picPrint, 520}, {picPrintGr, 530}, {picExit, 540},
-                 {picP2A, 550}, {picRemote, 560}, {picA2P, 570}, {picKunde, 580}, {Image1, 580}, {picPruefen, 9932},
-                 {txtCOM, 582}, {imgPhone, 584}, {imgNoPhone, 584}};
+    } tipps[] = {{picOpen, text::TippDateiOeffnen},
+                 {picAnlagen, text::TippAnlagen},
+                 {picSave, text::TippDateiSpeichern},
+                 {picPrint, text::TippTextDrucken},
+                 {picPrintGr, text::TippGrafikDrucken},
+                 {picExit, text::TippBeenden},
+                 {picP2A, text::TippSenden},
+                 {picRemote, text::TippFernprogrammierung},
+                 {picA2P, text::TippRuecklesen},
+                 {picKunde, text::TippKundendaten},
+                 {Image1, text::TippKundendaten},
+                 {picPruefen, text::TippPruefen},
+                 {txtCOM, text::TippSchnittstelle},
+                 {imgPhone, text::TippScharfmeldung},
+                 {imgNoPhone, text::TippScharfmeldung}};
     for (const auto &t : tipps)
         quickInfoSetzen(t.w, LadeText(t.n));
-    txtStatus->setText(LadeText(600));
+    txtStatus->setText(LadeText(text::KeineDateiGeladen));
     // "No file" whole, and of a file at least as much of its name's end.
     txtStatus->setMinimumWidth(feldTextBreite(txtStatus, txtStatus->text()));
-    chkScharf->setText(LadeText(610));
+    chkScharf->setText(LadeText(text::Scharf));
     // Fields without a tip: named by what they show, for screen readers.
-    txtBezeichnung->setAccessibleName(LadeText(2410));
-    txtFirmWare->setAccessibleName(LadeText(630).trimmed().remove(QLatin1Char(':')));
-    txtStatus->setAccessibleName(LadeText(9546));
+    txtBezeichnung->setAccessibleName(LadeText(text::KdBezeichnung));
+    txtFirmWare->setAccessibleName(LadeText(text::StatusFirmware).trimmed().remove(QLatin1Char(':')));
+    txtStatus->setAccessibleName(LadeText(text::AktuelleDatei));
 }
 
 } // namespace tad::ui

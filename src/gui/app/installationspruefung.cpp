@@ -10,9 +10,6 @@
 namespace tad::ui {
 
 namespace {
-constexpr int kHilfe = 9367, kBilder = 9368, kQtTexte = 9369, kEinstellungen = 9370;
-constexpr int kVorhanden = 9371, kFehlt = 9372;
-
 bool hilfeVorhanden()
 {
     QFile index(QStringLiteral(":/help/index.txt"));
@@ -35,12 +32,13 @@ bool deutscheQtTexte()
 int installationPruefen(QTextStream &out)
 {
     bool alle = true;
-    for (const auto &[text, gefunden] : {std::pair{kHilfe, hilfeVorhanden()}, std::pair{kBilder, bilderVorhanden()},
-                                         std::pair{kQtTexte, deutscheQtTexte()}}) {
-        out << LadeText(text) << LadeText(gefunden ? kVorhanden : kFehlt) << '\n';
+    for (const auto &[text, gefunden] :
+         {std::pair{text::PruefungHilfe, hilfeVorhanden()}, std::pair{text::PruefungBilder, bilderVorhanden()},
+          std::pair{text::PruefungQtTexte, deutscheQtTexte()}}) {
+        out << LadeText(text) << LadeText(gefunden ? text::Vorhanden : text::Fehlt) << '\n';
         alle = alle && gefunden;
     }
-    out << LadeText(kEinstellungen) << gIniPfad << '\n';
+    out << LadeText(text::PruefungEinstellungen) << gIniPfad << '\n';
     out.flush();
     return alle ? 0 : 1;
 }

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int kHilfeVon = 9361, kHilfeBis = 9366, kFalscherAufruf = 9373;
-
 // Qt's own window-system options, so they pass through to QApplication.
 void qtOptionenKennen(QCommandLineParser &p)
 {
@@ -58,12 +56,11 @@ int main(int argc, char **argv)
     qtOptionenKennen(parser);
     const QCommandLineOption pruefen(QStringLiteral("pruefen"));
     parser.addOption(pruefen);
-    const tad::AufrufErgebnis aufruf = tad::aufrufZerlegen(parser, argumente, tad::LadeText(kFalscherAufruf));
+    const tad::AufrufErgebnis aufruf =
+        tad::aufrufZerlegen(parser, argumente, tad::LadeText(tad::text::FalscherAufrufTadRemote));
     QTextStream out(stdout);
     switch (aufruf.art) {
-    case tad::AufrufArt::Hilfe:
-        out << tad::TexteZeilenweise(kHilfeVon, kHilfeBis);
-        return out.flush(), 0;
+    case tad::AufrufArt::Hilfe: out << tad::TexteZeilenweise(tad::text::HilfeTadRemote); return out.flush(), 0;
     case tad::AufrufArt::Version:
         out << tad::versionsZeile(QStringLiteral("tad-remote")) << '\n';
         return out.flush(), 0;
@@ -74,7 +71,7 @@ int main(int argc, char **argv)
         break;
     }
     if (parser.positionalArguments().size() > 1) {
-        QTextStream(stderr) << tad::LadeText(kFalscherAufruf) << '\n';
+        QTextStream(stderr) << tad::LadeText(tad::text::FalscherAufrufTadRemote) << '\n';
         return 2;
     }
 

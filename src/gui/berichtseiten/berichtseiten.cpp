@@ -96,7 +96,7 @@ std::optional<QString> berichtPdfSchreiben(const QString &pfad, const QList<Beri
         QBuffer puffer(&inhalt);
         puffer.open(QIODevice::WriteOnly);
         QPdfWriter pdf(&puffer);
-        pdf.setCreator(LadeText(9500));
+        pdf.setCreator(LadeText(text::ProgrammTitel));
         pdf.setTitle(titel);
         QPainter painter(&pdf);
         berichtZeichnen(painter, pdf, berichtSetzen(pdf, zeilen, schrift));

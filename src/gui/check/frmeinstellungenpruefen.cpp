@@ -33,12 +33,7 @@
 namespace tad::ui {
 
 namespace {
-constexpr int kTitel = 9930, kKeine = 9933, kAblauf = 9937, kTrotzdem = 9938, kAbbrechen = 9939,
-              kVorDemSendenText = 9940, kVorDemSendenSchalter = 9942, kBefund = 9943, kArt = 9944,
-              kAuffaelligkeiten = 9945, kFeld = 9875, kDrucken = 9986;
-constexpr int kEreignis = 4460, kAussage = 4461, kGrundlage = 4462, kLegende = 4464, kTrenner = 4313;
-constexpr int kSynthetisch = 4493;
-constexpr int kFertig = 10, kHilfe = 40, kHilfeThema = 9930;
+constexpr int kHilfeThema = 9930;
 
 QIcon symbol(Schwere s)
 {
@@ -75,7 +70,7 @@ QString grundlagenText(const Aussage &a)
     QStringList g;
     for (const Grundlage &x : a.grundlagen)
         g << grundlageText(x);
-    return g.join(LadeText(kTrenner));
+    return g.join(LadeText(text::GrundlagenTrenner));
 }
 
 // The texts of the program a statement quotes, whole, for its quick-info.
@@ -92,33 +87,33 @@ QString grundlagenZitate(const Aussage &a)
 frmEinstellungenPruefen::frmEinstellungenPruefen(QWidget *eltern, Art art) : QDialog(eltern)
 {
     setObjectName(QStringLiteral("frmEinstellungenPruefen"));
-    setWindowTitle(LadeText(kTitel));
+    setWindowTitle(LadeText(text::PruefenTitel));
 
     auto *lay = new QVBoxLayout(this);
     if (art == Art::VorDemSenden) {
-        auto *einleitung = new QLabel(LadeText(kVorDemSendenText), this);
+        auto *einleitung = new QLabel(LadeText(text::VorDemSendenGefunden), this);
         einleitung->setObjectName(QStringLiteral("lblEinleitung"));
         einleitung->setTextFormat(Qt::PlainText);
         lay->addWidget(einleitung);
     }
-    lstBefunde = liste(QStringLiteral("lstBefunde"), LadeText(kAuffaelligkeiten),
-                       {LadeText(kArt), LadeText(kBefund), LadeText(kFeld)}, this);
+    lstBefunde = liste(QStringLiteral("lstBefunde"), LadeText(text::Auffaelligkeiten),
+                       {LadeText(text::Art), LadeText(text::Befund), LadeText(text::VergleichFeld)}, this);
     lstBefunde->setMinimumSize(480, 60);
     lstBefunde->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     lstBefunde->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     lstBefunde->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     lay->addWidget(lstBefunde, 1);
 
-    auto *lblAblauf = new QLabel(LadeText(kAblauf), this);
+    auto *lblAblauf = new QLabel(LadeText(text::AblaufBeiAlarm), this);
     lblAblauf->setObjectName(QStringLiteral("lblAblauf"));
     QFont fett = lblAblauf->font();
     fett.setBold(true);
     lblAblauf->setFont(fett);
-    auto *lblEreignis = new QLabel(LadeText(kEreignis), this);
+    auto *lblEreignis = new QLabel(LadeText(text::PruefenEreignis), this);
     lblEreignis->setObjectName(QStringLiteral("lblEreignis"));
     cboEreignis = new QComboBox(this);
     cboEreignis->setObjectName(QStringLiteral("cboEreignis"));
-    cboEreignis->setAccessibleName(ohneKuerzel(LadeText(kEreignis)).chopped(1));
+    cboEreignis->setAccessibleName(ohneKuerzel(LadeText(text::PruefenEreignis)).chopped(1));
     for (Ereignis e : alleEreignisse())
         cboEreignis->addItem(ereignisTitel(Daten, zustand().vokabular(), e));
     lblEreignis->setBuddy(cboEreignis);
@@ -137,7 +132,8 @@ frmEinstellungenPruefen::frmEinstellungenPruefen(QWidget *eltern, Art art) : QDi
     wahl->addWidget(cmdAnhoeren);
     lay->addLayout(wahl);
 
-    lstAblauf = liste(QStringLiteral("lstAblauf"), LadeText(kAblauf), {LadeText(kAussage), LadeText(kGrundlage)}, this);
+    lstAblauf = liste(QStringLiteral("lstAblauf"), LadeText(text::AblaufBeiAlarm),
+                      {LadeText(text::PruefenAussage), LadeText(text::PruefenGrundlage)}, this);
     lstAblauf->setMinimumHeight(80);
     lstAblauf->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     lstAblauf->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Interactive);
@@ -145,7 +141,8 @@ frmEinstellungenPruefen::frmEinstellungenPruefen(QWidget *eltern, Art art) : QDi
     lay->addWidget(lstAblauf, 2);
     picZeitleiste = new Zeitleistenbild(this);
     lay->addWidget(picZeitleiste);
-    auto *lblLegende = new QLabel(LadeText(kLegende) + QLatin1Char(' ') + LadeText(kSynthetisch), this);
+    auto *lblLegende =
+        new QLabel(LadeText(text::ZeitleisteLegende) + QLatin1Char(' ') + LadeText(text::AnhoerenSynthetisch), this);
     lblLegende->setObjectName(QStringLiteral("lblLegende"));
     lblLegende->setTextFormat(Qt::PlainText);
     lblLegende->setWordWrap(true);
@@ -154,7 +151,7 @@ frmEinstellungenPruefen::frmEinstellungenPruefen(QWidget *eltern, Art art) : QDi
 
     auto *knoepfe = new QHBoxLayout;
     if (art == Art::Fenster) {
-        chkVorDemSenden = new QCheckBox(LadeText(kVorDemSendenSchalter), this);
+        chkVorDemSenden = new QCheckBox(LadeText(text::VorDemSendenPruefenSchalter), this);
         chkVorDemSenden->setObjectName(QStringLiteral("chkVorDemSenden"));
         chkVorDemSenden->setChecked(vorDemSendenPruefen());
         connect(chkVorDemSenden, &QCheckBox::toggled, this, [this](bool an) {
@@ -162,20 +159,20 @@ frmEinstellungenPruefen::frmEinstellungenPruefen(QWidget *eltern, Art art) : QDi
                 einstellungsFehlerZeigen(this);
         });
         knoepfe->addWidget(chkVorDemSenden);
-        cmdDrucken = textKnopf(QStringLiteral("cmdDrucken"), kDrucken, this);
+        cmdDrucken = textKnopf(QStringLiteral("cmdDrucken"), text::PruefenDrucken, this);
         connect(cmdDrucken, &QPushButton::clicked, this, [this] {
             zeilenDrucken(this, pruefungsSeite(Daten, zustand().vokabular(), gFirmware, m_befunde,
                                                QDateTime::currentDateTime()));
         });
-        cmdOk = textKnopf(QStringLiteral("cmdOk"), kFertig, this);
+        cmdOk = textKnopf(QStringLiteral("cmdOk"), text::Fertig, this);
         connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
     } else {
-        cmdOk = textKnopf(QStringLiteral("cmdOk"), kTrotzdem, this);
-        cmdCancel = textKnopf(QStringLiteral("cmdCancel"), kAbbrechen, this);
+        cmdOk = textKnopf(QStringLiteral("cmdOk"), text::TrotzdemSenden, this);
+        cmdCancel = textKnopf(QStringLiteral("cmdCancel"), text::Abbrechen, this);
         connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
         connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     }
-    cmdHelp = textKnopf(QStringLiteral("cmdHelp"), kHilfe, this);
+    cmdHelp = textKnopf(QStringLiteral("cmdHelp"), text::Hilfe, this);
     connect(cmdHelp, &QPushButton::clicked, this, [] { HilfeThema(kHilfeThema); });
     knoepfe->addStretch();
     for (QPushButton *k : {cmdDrucken, cmdOk, cmdCancel, cmdHelp})
@@ -222,7 +219,7 @@ void frmEinstellungenPruefen::aktualisieren()
         lstBefunde->item(r, 0)->setIcon(symbol(b.schwere));
     }
     if (m_befunde.isEmpty()) {
-        const int r = zeile(QString(), LadeText(kKeine), QString());
+        const int r = zeile(QString(), LadeText(text::KeineAuffaelligkeiten), QString());
         for (int c = 0; c < 3; ++c)
             lstBefunde->item(r, c)->setFlags(Qt::ItemIsEnabled);
     } else {

@@ -11,7 +11,6 @@
 namespace tad::ui {
 
 namespace {
-constexpr int kName = 4463, kLegende = 4464;
 constexpr double kRand = 12, kBalken = 14, kAbstand = 6;
 
 // The length of a wait grows with its time, more slowly than it: 1 s, 20 s
@@ -25,8 +24,8 @@ double laengeFuer(int sekunden)
 Zeitleistenbild::Zeitleistenbild(QWidget *eltern) : QWidget(eltern)
 {
     setObjectName(QStringLiteral("picZeitleiste"));
-    setAccessibleName(LadeText(kName));
-    setToolTip(LadeText(kLegende));
+    setAccessibleName(LadeText(text::Zeitleiste));
+    setToolTip(LadeText(text::ZeitleisteLegende));
     // Reached by Tab, so a screen reader reads the timeline in words.
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

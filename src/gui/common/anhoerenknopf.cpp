@@ -8,18 +8,14 @@
 
 namespace tad::ui {
 
-namespace {
-constexpr int kAnhoeren = 4490, kStopp = 4491, kTitel = 4492, kSynthetisch = 4493, kMitHinweis = 4496;
-} // namespace
-
 AnhoerenKnopf::AnhoerenKnopf(std::function<QStringList()> worte, QWidget *eltern, bool nurSymbol)
     : QPushButton(eltern), m_worte(std::move(worte)), m_nurSymbol(nurSymbol)
 {
     setObjectName(QStringLiteral("cmdAnhoeren"));
     setAutoDefault(false);
     // Said where the button is: the voice is not the unit's own.
-    setToolTip(LadeText(kSynthetisch));
-    setAccessibleDescription(LadeText(kSynthetisch));
+    setToolTip(LadeText(text::AnhoerenSynthetisch));
+    setAccessibleDescription(LadeText(text::AnhoerenSynthetisch));
     beschriften();
     Sprecher &s = Sprecher::programm();
     connect(this, &QPushButton::clicked, this, &AnhoerenKnopf::umschalten);
@@ -28,14 +24,14 @@ AnhoerenKnopf::AnhoerenKnopf(std::function<QStringList()> worte, QWidget *eltern
 
 void AnhoerenKnopf::beschriften()
 {
-    const QString text = LadeText(m_spricht ? kStopp : kAnhoeren);
+    const QString text = LadeText(m_spricht ? text::AnhoerenStopp : text::AnhoerenKnopf);
     setAccessibleName(ohneKuerzel(text));
     if (!m_nurSymbol) {
         setText(text);
         return;
     }
     setIcon(style()->standardIcon(m_spricht ? QStyle::SP_MediaStop : QStyle::SP_MediaPlay));
-    setToolTip(LadeText(kMitHinweis).arg(ohneKuerzel(text), LadeText(kSynthetisch)));
+    setToolTip(LadeText(text::AnhoerenMitHinweis).arg(ohneKuerzel(text), LadeText(text::AnhoerenSynthetisch)));
 }
 
 void AnhoerenKnopf::aktualisieren()
@@ -73,7 +69,7 @@ void AnhoerenKnopf::beendet(const SprachErgebnis &e)
     if (const QString text = sprachMeldung(e); !text.isEmpty()) {
         Meldung m;
         m.symbol = Symbol::Ausrufezeichen;
-        m.titel = LadeText(kTitel);
+        m.titel = LadeText(text::AnhoerenTitel);
         m.text = text;
         meldung(this, m);
     }

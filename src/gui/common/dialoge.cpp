@@ -19,7 +19,10 @@ Dialoge &dialoge()
 
 void dialogeSetzen(Dialoge *d) { installiert = d; }
 
-QString programmTitel() { return LadeText(9500); }
+QString programmTitel()
+{
+    return LadeText(text::ProgrammTitel);
+}
 
 Antwort meldung(QWidget *eltern, const Meldung &m) { return dialoge().meldung(eltern, m); }
 void piep() { dialoge().piep(); }

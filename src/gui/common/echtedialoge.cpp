@@ -151,7 +151,7 @@ std::optional<QString> EchteDialoge::dateiSpeichern(QWidget *eltern, const Datei
         Meldung frage;
         frage.symbol = Symbol::Frage;
         frage.titel = d.titel;
-        frage.text = pfad + QLatin1Char('\n') + LadeText(9544);
+        frage.text = pfad + QLatin1Char('\n') + LadeText(text::DateiErstellen);
         frage.knoepfe = Knoepfe::JaNein;
         // "No" goes back to the choice, as the overwrite question does.
         if (meldung(eltern, frage) == Antwort::Ja)
@@ -223,7 +223,7 @@ std::optional<QString> EchteDialoge::schriftWahl(QWidget *eltern, const QString 
     vorgabe.setPointSize(kGroesse);
     QFontDialog dlg(vorgabe, eltern);
     dlg.setOptions(QFontDialog::ScalableFonts | QFontDialog::DontUseNativeDialog);
-    dlg.setWindowTitle(LadeText(9540).remove(QLatin1Char('&')));
+    dlg.setWindowTitle(LadeText(text::MenueDruckerschriftart).remove(QLatin1Char('&')));
     // The report prints at 10 pt: the size list is hidden, its field only
     // shows 10, and any other size springs back.
     for (QListView *liste : dlg.findChildren<QListView *>()) {

@@ -102,22 +102,22 @@ HilfeFenster::HilfeFenster(QWidget *parent) : QWidget(parent, Qt::Window)
     static const bool angemeldet = (QAccessible::installFactory(alsFenster), true);
     Q_UNUSED(angemeldet);
     setObjectName(QStringLiteral("HilfeFenster"));
-    setWindowTitle(LadeText(9501));
+    setWindowTitle(LadeText(text::HilfeFensterTitel));
     reiter = new QTabWidget;
     lstInhalt = themenListe(QStringLiteral("lstInhalt"));
     for (const Hilfeseite &s : hilfeIndex())
         eintragen(lstInhalt, s);
-    reiter->addTab(lstInhalt, LadeText(9502));
+    reiter->addTab(lstInhalt, LadeText(text::HilfeInhalt));
 
     auto *suche = new QWidget;
     auto *sl = new QVBoxLayout(suche);
-    sl->addWidget(new QLabel(LadeText(9504)));
+    sl->addWidget(new QLabel(LadeText(text::HilfeStichwort)));
     txtStichwort = new QLineEdit;
     txtStichwort->setObjectName(QStringLiteral("txtStichwort"));
     sl->addWidget(txtStichwort);
     lstTreffer = themenListe(QStringLiteral("lstTreffer"));
     sl->addWidget(lstTreffer);
-    reiter->addTab(suche, LadeText(9503));
+    reiter->addTab(suche, LadeText(text::HilfeSuchen));
     connect(txtStichwort, &QLineEdit::textChanged, this, &HilfeFenster::suchen);
     // Enter opens the first hit, as in any search field.
     connect(txtStichwort, &QLineEdit::returnPressed, this, [this] {
@@ -129,7 +129,6 @@ HilfeFenster::HilfeFenster(QWidget *parent) : QWidget(parent, Qt::Window)
         if (reiter->currentWidget() == suche)
             txtStichwort->setFocus();
     });
-
 
     txtSeite = new QTextBrowser;
     txtSeite->setObjectName(QStringLiteral("txtSeite"));
@@ -184,7 +183,7 @@ void HilfeFenster::themaZeigen(int n)
     if (!f.open(QIODevice::ReadOnly)) {
         m_thema = 0;
         reiter->setCurrentWidget(lstInhalt);
-        txtSeite->setHtml(QStringLiteral("<p>%1 %2</p>").arg(LadeText(9505).toHtmlEscaped()).arg(n));
+        txtSeite->setHtml(QStringLiteral("<p>%1 %2</p>").arg(LadeText(text::HilfeSeiteFehlt).toHtmlEscaped()).arg(n));
         nachVorne();
         return;
     }

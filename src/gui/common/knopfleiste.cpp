@@ -14,7 +14,8 @@ Knopfleiste knopfleiste(QWidget *dialog, int hilfeThema)
         k->setObjectName(QLatin1String(name));
         return k;
     };
-    Knopfleiste l{knopf("cmdOk", 10), knopf("cmdCancel", 20), knopf("cmdHelp", 40), new QHBoxLayout};
+    Knopfleiste l{knopf("cmdOk", text::Fertig), knopf("cmdCancel", text::Abbruch), knopf("cmdHelp", text::Hilfe),
+                  new QHBoxLayout};
     l.cmdOk->setDefault(true);
     hilfeAnbinden(dialog, hilfeThema, l.cmdHelp);
     l.zeile->addStretch();

@@ -16,15 +16,11 @@
 
 namespace tad::ui {
 
-namespace {
-constexpr int kFeld = 9875, kGleicheAus = 9883, kKopieren = 9884, kKeineUnterschiede = 9340;
-} // namespace
-
 Vergleichstabelle::Vergleichstabelle(QWidget *eltern) : QWidget(eltern)
 {
     tabelle = new QTableWidget(0, 3, this);
     tabelle->setObjectName(QStringLiteral("grdVergleich"));
-    tabelle->setAccessibleName(LadeText(kFeld));
+    tabelle->setAccessibleName(LadeText(text::VergleichFeld));
     tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabelle->verticalHeader()->hide();
@@ -32,17 +28,17 @@ Vergleichstabelle::Vergleichstabelle(QWidget *eltern) : QWidget(eltern)
     tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     tabelle->setTextElideMode(Qt::ElideRight);
     tabelle->setWordWrap(false);
-    tabelle->setHorizontalHeaderLabels({LadeText(kFeld), QString(), QString()});
+    tabelle->setHorizontalHeaderLabels({LadeText(text::VergleichFeld), QString(), QString()});
     // Room for a few rows at least; more as the window has it (a small
     // screen makes the window smaller than it would like to be).
     tabelle->setMinimumSize(tabelle->fontMetrics().averageCharWidth() * 30, tabelle->fontMetrics().height() * 6);
-    lblLeer = new LeerHinweis(tabelle, kKeineUnterschiede);
+    lblLeer = new LeerHinweis(tabelle, text::KeineUnterschiede);
 
-    chkGleicheAus = new QCheckBox(LadeText(kGleicheAus), this);
+    chkGleicheAus = new QCheckBox(LadeText(text::GleicheAusblenden), this);
     chkGleicheAus->setObjectName(QStringLiteral("chkGleicheAus"));
     chkGleicheAus->setAccessibleName(ohneKuerzel(chkGleicheAus->text()));
     chkGleicheAus->setChecked(true);
-    cmdKopieren = textKnopf(QStringLiteral("cmdKopieren"), kKopieren, this);
+    cmdKopieren = textKnopf(QStringLiteral("cmdKopieren"), text::AlsTextKopieren, this);
 
     auto *unten = new QHBoxLayout;
     unten->addWidget(chkGleicheAus);
@@ -73,7 +69,7 @@ void Vergleichstabelle::zeigen(const QList<VergleichsZeile> &zeilen, const QStri
     m_rechts = kopfRechts;
     tabelle->clearContents();
     tabelle->setRowCount(int(zeilen.size()));
-    tabelle->setHorizontalHeaderLabels({LadeText(kFeld), kopfLinks, kopfRechts});
+    tabelle->setHorizontalHeaderLabels({LadeText(text::VergleichFeld), kopfLinks, kopfRechts});
     const QColor markiert(255, 224, 160);
     for (int r = 0; r < zeilen.size(); ++r) {
         const VergleichsZeile &z = zeilen.at(r);

@@ -22,7 +22,6 @@ namespace tad::ui {
 
 namespace {
 
-constexpr int kFertig = 10, kAbbruch = 20, kHilfe = 40;
 QPointer<EditorFenster> offenesFenster;
 
 // The client area's size changes (the main window makes room for the
@@ -109,9 +108,9 @@ void EditorFenster::fertigstellen()
         k->setAutoDefault(true);
         return k;
     };
-    cmdOk = knopf("cmdOk", kFertig);
-    cmdCancel = knopf("cmdCancel", kAbbruch);
-    cmdHelp = knopf("cmdHelp", kHilfe);
+    cmdOk = knopf("cmdOk", text::Fertig);
+    cmdCancel = knopf("cmdCancel", text::Abbruch);
+    cmdHelp = knopf("cmdHelp", text::Hilfe);
     cmdOk->setDefault(true);
     // Leaving a field for these buttons checks nothing: OK runs the
     // dialog's checks itself, and Cancel and Help must always be reachable.

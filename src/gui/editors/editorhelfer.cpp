@@ -17,7 +17,6 @@ namespace tad::ui {
 
 namespace {
 
-constexpr int kHinweis = 9650;
 const char *const kOhneFilter = "tadOhneFilter";   // set while the program puts a text in
 
 // Typing, pasting, dropping and undo all pass a line edit's validator with
@@ -92,7 +91,7 @@ QPlainTextEdit *hinweisPanel(const QString &name, QWidget *eltern)
     p->setReadOnly(true);
     p->setTabChangesFocus(true);
     p->setFocusPolicy(Qt::TabFocus);
-    beschriften(p, LadeText(kHinweis));
+    beschriften(p, LadeText(text::EditorHinweis));
     return p;
 }
 

@@ -18,7 +18,7 @@ QList<int> wertTexte(const Feld &f)
     Q_ASSERT(f.zeigt == Darstellung::Optionen && f.min == 0);
     QList<int> texte;
     for (int wert = 0; wert <= f.max; ++wert)
-        texte << f.werte + wert;
+        texte << f.werte[wert];
     return texte;
 }
 } // namespace

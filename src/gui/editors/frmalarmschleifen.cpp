@@ -14,13 +14,12 @@ namespace tad::ui {
 
 namespace {
 
-constexpr int kTitel = 1400;
 constexpr int kHilfe = 250;
-constexpr int kRahmen[3] = {1410, 1420, 1430};
+constexpr int kRahmen[3] = {text::Alarmschleife1, text::Alarmschleife2, text::Alarmschleife3};
 } // namespace
 
 frmAlarmschleifen::frmAlarmschleifen()
-    : EditorFenster(QStringLiteral("frmAlarmschleifen"), kTitel, kHilfe)
+    : EditorFenster(QStringLiteral("frmAlarmschleifen"), text::SchleifenTitel, kHilfe)
 {
     const int f = gFirmware;
     const Feld &modus = feldVon(&TADDaten::Schleifenmodus), &ausloesung = feldVon(&TADDaten::Ausloesung);

@@ -22,14 +22,12 @@ namespace tad::ui {
 
 namespace {
 
-constexpr int kTitel = 1700;
 constexpr int kHilfe = 280;
-constexpr int kCodesZeigen = 9320, kWiederholung = 9321, kWiederholungFalsch = 9322;
 
-QPlainTextEdit *hinweis(const char *name, int von, QWidget *eltern)
+QPlainTextEdit *hinweis(const char *name, Textlauf text, QWidget *eltern)
 {
     QPlainTextEdit *t = hinweisPanel(QString::fromLatin1(name), eltern);
-    t->setPlainText(TexteVerbinden(von, von + 3));
+    t->setPlainText(TexteVerbinden(text));
     return t;
 }
 
@@ -60,33 +58,33 @@ QLineEdit *codeFeld(const char *name, const QString &code, QLabel *beschriftung,
 
 } // namespace
 
-frmCodes::frmCodes() : EditorFenster(QStringLiteral("frmCodes"), kTitel, kHilfe)
+frmCodes::frmCodes() : EditorFenster(QStringLiteral("frmCodes"), text::CodesTitel, kHilfe)
 {
-    Frame8 = rahmen(QStringLiteral("Frame8"), 1710, this);
+    Frame8 = rahmen(QStringLiteral("Frame8"), text::CodesAktivierungscode, this);
     cboAktivierungsCode = tastenListe("cboAktivierungsCode", Daten.Aktivierungscode.str(), Frame8);
-    Text6 = hinweis("Text6", 1711, Frame8);
+    Text6 = hinweis("Text6", text::CodesHinweisAktivierung, Frame8);
     auto *a = new QVBoxLayout(Frame8);
     a->addWidget(cboAktivierungsCode);
     a->addWidget(Text6);
 
-    Frame9 = rahmen(QStringLiteral("Frame9"), 1720, this);
+    Frame9 = rahmen(QStringLiteral("Frame9"), text::CodesBestaetigungscode, this);
     cboBestaetigungsCode = tastenListe("cboBestaetigungsCode", Daten.Bestaetigungscode.str(), Frame9);
-    Text5 = hinweis("Text5", 1721, Frame9);
+    Text5 = hinweis("Text5", text::CodesHinweisBestaetigung, Frame9);
     auto *b = new QVBoxLayout(Frame9);
     b->addWidget(cboBestaetigungsCode);
     b->addWidget(Text5);
 
-    Frame10 = rahmen(QStringLiteral("Frame10"), 1730, this);
-    Label1 = new QLabel(LadeText(1736), Frame10);
-    Label2 = new QLabel(LadeText(1737), Frame10);
+    Frame10 = rahmen(QStringLiteral("Frame10"), text::CodesCodenummer, this);
+    Label1 = new QLabel(LadeText(text::CodesDerzeitGueltig), Frame10);
+    Label2 = new QLabel(LadeText(text::CodesNeu), Frame10);
     txtPinAlt = codeFeld("txtPinAlt", Daten.CodeAlt.trimmed(), Label1, Frame10);
     txtPIN = codeFeld("txtPIN", Daten.CodeNeu.trimmed(), Label2, Frame10);
-    Label3 = new QLabel(LadeText(kWiederholung), Frame10);
+    Label3 = new QLabel(LadeText(text::CodesWiederholung), Frame10);
     txtPINWiederholung = codeFeld("txtPINWiederholung", QString(), Label3, Frame10);
-    chkCodesZeigen = new QCheckBox(LadeText(kCodesZeigen), Frame10);
+    chkCodesZeigen = new QCheckBox(LadeText(text::CodesAnzeigen), Frame10);
     chkCodesZeigen->setObjectName(QStringLiteral("chkCodesZeigen"));
     beschriften(chkCodesZeigen, chkCodesZeigen->text());
-    Text7 = hinweis("Text7", 1731, Frame10);
+    Text7 = hinweis("Text7", text::CodesHinweisCodenummer, Frame10);
     auto *p = new QGridLayout(Frame10);
     p->addWidget(Label1, 0, 0);
     p->addWidget(txtPinAlt, 0, 1);
@@ -144,14 +142,14 @@ bool frmCodes::pruefen()
 {
     const auto abweisen = [this](QLineEdit *feld, int text) {
         piep();
-        meldung(this, {Symbol::Ausrufezeichen, LadeText(kCodeFehlerTitel), LadeText(text)});
+        meldung(this, {Symbol::Ausrufezeichen, LadeText(text::CodeFehlerTitel), LadeText(text)});
         feld->setFocus();
         return false;
     };
     if (const int fehler = CodePruefen(txtPIN->text()))
         return abweisen(txtPIN, fehler);
     if (txtPINWiederholung->isEnabled() && txtPINWiederholung->text() != txtPIN->text())
-        return abweisen(txtPINWiederholung, kWiederholungFalsch);
+        return abweisen(txtPINWiederholung, text::CodesWiederholungFalsch);
     // The current code may be unknown and left empty; one typed in must be
     // a code the unit can have. Left untouched, the stored one is kept.
     if (txtPinAlt->isModified() && !txtPinAlt->text().isEmpty())

@@ -15,14 +15,14 @@ namespace tad::ui {
 
 namespace {
 
-constexpr int kTitel = 2400, kHilfeThema = 60;
+constexpr int kHilfeThema = 60;
 
 // Row i edits the i-th customer field of the table, from KdBezeichnung on.
 const Feld &kundenfeld(int i) { return (&feldVon(&TADDaten::KdBezeichnung))[i]; }
 
 } // namespace
 
-frmKundenDaten::frmKundenDaten() : EditorFenster(QStringLiteral("frmKundenDaten"), kTitel, kHilfeThema)
+frmKundenDaten::frmKundenDaten() : EditorFenster(QStringLiteral("frmKundenDaten"), text::KundendatenTitel, kHilfeThema)
 {
     auto *raster = new QGridLayout;
     raster->setHorizontalSpacing(12);

@@ -15,18 +15,17 @@
 namespace tad::ui {
 
 namespace {
-constexpr int kTitel = 1200, kHilfeThema = 230;
-constexpr int kAlarmanlage = 1202, kFernschaltung = 1203, kGehtest = 1215, kHinweisVon = 1220, kHinweisBis = 1224;
+constexpr int kHilfeThema = 230;
 
 // Relais2 shown as two options and the walk-test box (relaisregeln.h); the
 // box counts for the value only with the alarm-system option.
 class Relais2Optionen : public Optionsfeld {
 public:
     Relais2Optionen(QWidget *eltern, QBoxLayout *lay)
-        : Optionsfeld(feldVon(&TADDaten::Relais2), 0, QStringLiteral("optRelais2"), {kAlarmanlage, kFernschaltung},
-                      eltern, lay)
+        : Optionsfeld(feldVon(&TADDaten::Relais2), 0, QStringLiteral("optRelais2"),
+                      {text::RelaisFuerAlarmanlage, text::RelaisFuerFernschaltung}, eltern, lay)
     {
-        gehtest = new QCheckBox(LadeText(kGehtest), eltern);
+        gehtest = new QCheckBox(LadeText(text::RelaisGehtest), eltern);
         gehtest->setObjectName(QStringLiteral("chkRelais2"));
         beschriften(gehtest, gehtest->text());
     }
@@ -44,7 +43,7 @@ protected:
 
 } // namespace
 
-frmRelais::frmRelais() : EditorFenster(QStringLiteral("frmRelais"), kTitel, kHilfeThema)
+frmRelais::frmRelais() : EditorFenster(QStringLiteral("frmRelais"), text::RelaisTitel, kHilfeThema)
 {
     Frame4 = rahmen(QStringLiteral("Frame4"), feldVon(&TADDaten::Relais1).text, this);
     auto *lay = new QVBoxLayout(Frame4);
@@ -72,7 +71,7 @@ frmRelais::frmRelais() : EditorFenster(QStringLiteral("frmRelais"), kTitel, kHil
             o->setAccessibleDescription(ohneKuerzel(rahmen->title()));
 
     Text3 = hinweisPanel(QStringLiteral("Text3"), this);
-    Text3->setPlainText(TexteVerbinden(kHinweisVon, kHinweisBis));
+    Text3->setPlainText(TexteVerbinden(text::RelaisHinweis));
 
     auto *oben = new QHBoxLayout;
     oben->setSpacing(12);

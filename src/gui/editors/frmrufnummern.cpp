@@ -25,10 +25,7 @@ namespace tad::ui {
 
 namespace {
 
-constexpr int kTitel = 1100, kHilfeThema = 220;
-constexpr int kNr = 1111, kLeitstellenbetrieb = 1150, kLeitstellenkennung = 9652;
-constexpr int kHinweisVon = 1126, kHinweisBis = 1130;
-constexpr int kSchleifenText = 1123;
+constexpr int kHilfeThema = 220;
 
 // The loop groups: numbers 1-3, 4-6, 7-9, and 0 for every loop.
 const QColor kGruppenFarbe[4] = {QColor(255, 128, 128), QColor(128, 255, 128), QColor(255, 255, 128),
@@ -81,7 +78,7 @@ int nummernBreite(const QLineEdit *box)
 
 } // namespace
 
-frmRufnummern::frmRufnummern() : EditorFenster(QStringLiteral("frmRufnummern"), kTitel, kHilfeThema)
+frmRufnummern::frmRufnummern() : EditorFenster(QStringLiteral("frmRufnummern"), text::RufnummernTitel, kHilfeThema)
 {
     const Feld &nummer = feldVon(&TADDaten::Rufnummer);
     Frame1 = rahmen(QStringLiteral("Frame1"), nummer.text, this);
@@ -89,7 +86,7 @@ frmRufnummern::frmRufnummern() : EditorFenster(QStringLiteral("frmRufnummern"), 
     raster->setHorizontalSpacing(2);   // room for a number of every digit
     raster->setContentsMargins(6, 4, 6, 6);
     raster->setVerticalSpacing(2);
-    Label2 = new QLabel(LadeText(kLeitstellenbetrieb), Frame1);
+    Label2 = new QLabel(LadeText(text::RufnummernLeitstellenbetrieb), Frame1);
     Label2->setObjectName(QStringLiteral("Label2"));
     raster->addWidget(Label2, 0, 2, 1, 3, Qt::AlignRight);
     // The coloured rectangles lie behind the rows of their group, the group's
@@ -106,7 +103,7 @@ frmRufnummern::frmRufnummern() : EditorFenster(QStringLiteral("frmRufnummern"), 
     }
     for (int zeile = 0; zeile < kNummern; ++zeile) {
         const int i = nummerInZeile(zeile);
-        lblNummer[i] = new QLabel(LadeText(kNr) + QStringLiteral(" &%1").arg(i), Frame1);
+        lblNummer[i] = new QLabel(LadeText(text::RufnummernNr) + QStringLiteral(" &%1").arg(i), Frame1);
         lblNummer[i]->setObjectName(QStringLiteral("lblNummer_%1").arg(i));
         txtNummer[i] = new QLineEdit(Frame1);
         txtNummer[i]->setObjectName(QStringLiteral("txtNummer_%1").arg(i));
@@ -118,7 +115,8 @@ frmRufnummern::frmRufnummern() : EditorFenster(QStringLiteral("frmRufnummern"), 
         beschriften(txtNummer[i], lblNummer[i]->text());
         chkLST[i] = new QCheckBox(QStringLiteral(" "), Frame1);
         chkLST[i]->setObjectName(QStringLiteral("chkLST_%1").arg(i));
-        beschriften(chkLST[i], LadeText(kLeitstellenkennung) + QLatin1Char(' ') + ohneKuerzel(lblNummer[i]->text()));
+        beschriften(chkLST[i], LadeText(text::RufnummernLeitstellenkennung) + QLatin1Char(' ')
+                                   + ohneKuerzel(lblNummer[i]->text()));
         raster->addWidget(lblNummer[i], 1 + zeile, 1);
         raster->addWidget(txtNummer[i], 1 + zeile, 2);
         raster->addWidget(chkLST[i], 1 + zeile, 3);
@@ -129,7 +127,7 @@ frmRufnummern::frmRufnummern() : EditorFenster(QStringLiteral("frmRufnummern"), 
     raster->setRowStretch(kNummern + 1, 1);
 
     Text1 = hinweisPanel(QStringLiteral("Text1"), this);
-    Text1->setPlainText(TexteVerbinden(kHinweisVon, kHinweisBis));
+    Text1->setPlainText(TexteVerbinden(text::RufnummernHinweis));
 
     const Feld &zuordnungsFeld = feldVon(&TADDaten::Nummernzuordnung);
     Frame3 = rahmen(QStringLiteral("Frame3"), zuordnungsFeld.text, this);
@@ -137,7 +135,7 @@ frmRufnummern::frmRufnummern() : EditorFenster(QStringLiteral("frmRufnummern"), 
     zuordnung->setContentsMargins(6, 4, 6, 4);
     optZuordnung = new Optionsfeld(zuordnungsFeld, 0, QStringLiteral("optZuordnung"), Frame3, zuordnung);
     for (int k = 0; k < 3; ++k) {
-        lblText[k] = new QLabel(LadeText(kSchleifenText + k), Frame3);
+        lblText[k] = new QLabel(LadeText(text::RufnummernSchleifen[k]), Frame3);
         lblText[k]->setObjectName(QStringLiteral("lblText_%1").arg(k));
         zuordnung->addWidget(lblText[k]);
     }

@@ -15,25 +15,23 @@
 namespace tad::ui {
 
 namespace {
-constexpr int kTitel = 1600;
 constexpr int kHilfe = 270;
-constexpr int kEndezeichen = 9676, kNameEndezeichen = 9683;
 } // namespace
 
-frmScall::frmScall() : EditorFenster(QStringLiteral("frmScall"), kTitel, kHilfe)
+frmScall::frmScall() : EditorFenster(QStringLiteral("frmScall"), text::NachrichtTitel, kHilfe)
 {
-    Frame7 = rahmen(QStringLiteral("Frame7"), 1610, this);
+    Frame7 = rahmen(QStringLiteral("Frame7"), text::NachrichtNumerisch, this);
     txtScall = new QLineEdit(Frame7);
     txtScall->setObjectName(QStringLiteral("txtScall"));
     beschriften(txtScall, Frame7->title());
-    lblScall = new QLineEdit(LadeText(kEndezeichen), Frame7);
+    lblScall = new QLineEdit(LadeText(text::NachrichtEndezeichen), Frame7);
     lblScall->setObjectName(QStringLiteral("lblScall"));
     lblScall->setReadOnly(true);
     lblScall->setFocusPolicy(Qt::NoFocus);
     lblScall->setMaximumWidth(28);
-    beschriften(lblScall, LadeText(kNameEndezeichen));
+    beschriften(lblScall, LadeText(text::NachrichtEndezeichenName));
     Text4 = hinweisPanel(QStringLiteral("Text4"), Frame7);
-    Text4->setPlainText(TexteVerbinden(1611, 1619));
+    Text4->setPlainText(TexteVerbinden(text::NachrichtHinweis));
     auto *zeile = new QHBoxLayout;
     zeile->addWidget(txtScall);
     zeile->addWidget(lblScall);
@@ -45,8 +43,8 @@ frmScall::frmScall() : EditorFenster(QStringLiteral("frmScall"), kTitel, kHilfe)
     Frame1->setObjectName(QStringLiteral("Frame1"));
     // Greyed below the level that has it, and for a foreign value, the box
     // keeps what is stored unless the user changes it.
-    chkScharf = new Schalterfeld(feldVon(&TADDaten::ScharfMeldung), 0, QStringLiteral("chkScharf"), LadeText(1630),
-                                 Frame1, Schalterfeld::Ein::nichtNull);
+    chkScharf = new Schalterfeld(feldVon(&TADDaten::ScharfMeldung), 0, QStringLiteral("chkScharf"),
+                                 LadeText(text::NachrichtScharfmeldung), Frame1, Schalterfeld::Ein::nichtNull);
     (new QVBoxLayout(Frame1))->addWidget(chkScharf);
     inhalt()->addWidget(Frame7, 1);
     inhalt()->addWidget(Frame1);

@@ -21,12 +21,11 @@
 namespace tad::ui {
 
 namespace {
-constexpr int kTitel = 1000, kHilfeThema = 210;
-constexpr int kWiederholung = 1026, kWaehlpause = 1027, kRufanzahl = 9651;
+constexpr int kHilfeThema = 210;
 } // namespace
 
 frmTelefonanschluss::frmTelefonanschluss()
-    : EditorFenster(QStringLiteral("frmTelefonanschluß"), kTitel, kHilfeThema)
+    : EditorFenster(QStringLiteral("frmTelefonanschluß"), text::TelefonTitel, kHilfeThema)
 {
     const Feld &verfahren = feldVon(&TADDaten::Waehlverfahren);
     fraWaehlverfahren = rahmen(QStringLiteral("fraWählverfahren"), verfahren.text, this);
@@ -44,14 +43,15 @@ frmTelefonanschluss::frmTelefonanschluss()
     auto *ruf = new QGridLayout(frmRufannahme);
     auto *optionenRuf = new QVBoxLayout;
     optRufannahme =
-        new Optionsfeld(annahme, 0, QStringLiteral("optRufannahme"), {1021, 1021}, frmRufannahme, optionenRuf);
+        new Optionsfeld(annahme, 0, QStringLiteral("optRufannahme"),
+                        {text::TelefonKeineRufannahme, text::TelefonKeineRufannahme}, frmRufannahme, optionenRuf);
     // The count is stored minus one: the entries "1" to "10" stand for 0..9.
     // A count beyond the list selects none; the option names it as stored.
     const Feld &rufe = feldVon(&TADDaten::RufannahmeRufe);
     cboRufanzahl = new Auswahlfeld(rufe, 0, QStringLiteral("cboRufanzahl"), rufe.min, frmRufannahme);
     for (int k = rufe.min; k <= rufe.max; ++k)
         cboRufanzahl->addItem(QString::number(k + 1));
-    beschriften(cboRufanzahl, LadeText(kRufanzahl));
+    beschriften(cboRufanzahl, LadeText(text::TelefonRufanzahl));
     ruf->addLayout(optionenRuf, 0, 0);
     ruf->addWidget(cboRufanzahl, 0, 1, Qt::AlignBottom);
 
@@ -59,8 +59,8 @@ frmTelefonanschluss::frmTelefonanschluss()
     auto *rep = new QGridLayout(fraRepeat);
     // A foreign value shows the box clear.
     chkRepeat = new Schalterfeld(feldVon(&TADDaten::Wahlwiederholung), 0, QStringLiteral("chkRepeat"),
-                                 LadeText(kWiederholung), fraRepeat);
-    lblWait = new QLabel(LadeText(kWaehlpause), fraRepeat);
+                                 LadeText(text::TelefonUnendlicheWiederholung), fraRepeat);
+    lblWait = new QLabel(LadeText(text::TelefonWaehlpause), fraRepeat);
     lblWait->setObjectName(QStringLiteral("lblWait"));
     Wait = new Wertepaar(feldVon(&TADDaten::Waehlpause), 0, QStringLiteral("txtWait"), QStringLiteral("hsbWait"),
                          fraRepeat);

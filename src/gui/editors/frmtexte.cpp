@@ -21,24 +21,20 @@ namespace tad::ui {
 
 namespace {
 
-constexpr int kTitel = 1500;
 constexpr int kHilfe = 260;
-constexpr int kRahmen[3] = {1520, 1530, 1540};
-constexpr int kNameQuelle = 9678, kNameZiel = 9679, kNameVorschau = 9680;
-constexpr int kNameAdd = 9681, kNameRemove = 9682;
-constexpr int kSynthetisch = 4493;
+constexpr int kRahmen[3] = {text::TexteSchleife1, text::TexteSchleife2, text::TexteSchleife3};
 
 } // namespace
 
-frmTexte::frmTexte() : EditorFenster(QStringLiteral("frmTexte"), kTitel, kHilfe)
+frmTexte::frmTexte() : EditorFenster(QStringLiteral("frmTexte"), text::TexteTitel, kHilfe)
 {
-    Frame6 = rahmen(QStringLiteral("Frame6"), 1510, this);
+    Frame6 = rahmen(QStringLiteral("Frame6"), text::TexteHaupttext, this);
     lstHauptTextQuelle = new QListWidget(Frame6);
     lstHauptTextQuelle->setObjectName(QStringLiteral("lstHauptTextQuelle"));
-    beschriften(lstHauptTextQuelle, LadeText(kNameQuelle));
+    beschriften(lstHauptTextQuelle, LadeText(text::TexteVerfuegbar));
     lstHauptTextZiel = new QListWidget(Frame6);
     lstHauptTextZiel->setObjectName(QStringLiteral("lstHauptTextZiel"));
-    beschriften(lstHauptTextZiel, LadeText(kNameZiel));
+    beschriften(lstHauptTextZiel, LadeText(text::TexteHaupttextWoerter));
     auto knopf = [this](const char *name, int text, int zugang = 0) {
         auto *k = new QPushButton(LadeText(text), Frame6);
         k->setObjectName(QString::fromLatin1(name));
@@ -46,18 +42,18 @@ frmTexte::frmTexte() : EditorFenster(QStringLiteral("frmTexte"), kTitel, kHilfe)
         beschriften(k, zugang ? LadeText(zugang) : k->text());
         return k;
     };
-    cmdHauptTextAdd = knopf("cmdHauptTextAdd", 1512, kNameAdd);
-    cmdHauptTextRemove = knopf("cmdHauptTextRemove", 1513, kNameRemove);
-    cmdHauptTextUp = knopf("cmdHauptTextUp", 1514);
-    cmdHauptTextDown = knopf("cmdHauptTextDown", 1515);
-    cmdHauptTextClear = knopf("cmdHauptTextClear", 1511);
+    cmdHauptTextAdd = knopf("cmdHauptTextAdd", text::TexteAnhaengen, text::TexteWortAnhaengen);
+    cmdHauptTextRemove = knopf("cmdHauptTextRemove", text::TexteEntfernen, text::TexteWortEntfernen);
+    cmdHauptTextUp = knopf("cmdHauptTextUp", text::TexteNachOben);
+    cmdHauptTextDown = knopf("cmdHauptTextDown", text::TexteNachUnten);
+    cmdHauptTextClear = knopf("cmdHauptTextClear", text::TexteAllesLoeschen);
     txtHauptText = new QLineEdit(Frame6);
     txtHauptText->setObjectName(QStringLiteral("txtHauptText"));
     txtHauptText->setReadOnly(true);
-    beschriften(txtHauptText, LadeText(kNameVorschau));
+    beschriften(txtHauptText, LadeText(text::TexteVorschau));
 
     cmdAnhoeren = new AnhoerenKnopf([this] { return anzuhoeren(); }, Frame6);
-    lblSynthetisch = new QLabel(LadeText(kSynthetisch), Frame6);
+    lblSynthetisch = new QLabel(LadeText(text::AnhoerenSynthetisch), Frame6);
     lblSynthetisch->setObjectName(QStringLiteral("lblSynthetisch"));
     lblSynthetisch->setTextFormat(Qt::PlainText);
     lblSynthetisch->setWordWrap(true);

@@ -14,10 +14,10 @@
 namespace tad::ui {
 
 namespace {
-constexpr int kTitel = 1300, kHilfeThema = 240, kSchleife = 1341;
+constexpr int kHilfeThema = 240;
 } // namespace
 
-frmZeiten::frmZeiten() : EditorFenster(QStringLiteral("frmZeiten"), kTitel, kHilfeThema)
+frmZeiten::frmZeiten() : EditorFenster(QStringLiteral("frmZeiten"), text::ZeitenTitel, kHilfeThema)
 {
     auto *raster = new QGridLayout;
     raster->setSpacing(12);
@@ -41,7 +41,7 @@ frmZeiten::frmZeiten() : EditorFenster(QStringLiteral("frmZeiten"), kTitel, kHil
     fraTime[3] = rahmen(QStringLiteral("fraTime_3"), verz.text, this);
     auto *schleifen = new QGridLayout(fraTime[3]);
     for (int i = 1; i <= 3; ++i) {
-        lblTime[i - 1] = new QLabel(LadeText(kSchleife) + QStringLiteral(" &%1").arg(i), fraTime[3]);
+        lblTime[i - 1] = new QLabel(LadeText(text::ZeitenSchleife) + QStringLiteral(" &%1").arg(i), fraTime[3]);
         lblTime[i - 1]->setObjectName(QStringLiteral("lblTime_%1").arg(i - 1));
         Zeit[i] = new Wertepaar(verz, i, QStringLiteral("txtZeit_%1").arg(i), QStringLiteral("hsbZeit_%1").arg(i),
                                 fraTime[3]);

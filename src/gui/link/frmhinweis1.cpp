@@ -25,7 +25,7 @@ frmHinweis1::frmHinweis1(QWidget *eltern)
     m_label->setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Highlight);
-    m_label->setText(QStringLiteral("  ") + LadeText(1995) + QStringLiteral("  "));
+    m_label->setText(QStringLiteral("  ") + LadeText(text::FirmwareWirdErmittelt) + QStringLiteral("  "));
     m_label->setAlignment(Qt::AlignCenter);
     m_label->adjustSize();
     // The label, one and a half times its text high, on a margin of the

@@ -58,7 +58,7 @@ bool codeMelden(QLineEdit *feld)
     piep();
     Meldung m;
     m.symbol = Symbol::Ausrufezeichen;
-    m.titel = LadeText(kCodeFehlerTitel);
+    m.titel = LadeText(text::CodeFehlerTitel);
     m.text = LadeText(text);
     meldung(feld->window(), m);
     feld->setFocus();
@@ -68,8 +68,8 @@ bool codeMelden(QLineEdit *feld)
 frmPin::frmPin(QWidget *eltern) : QDialog(eltern)
 {
     setObjectName(QStringLiteral("frmPin"));
-    setWindowTitle(LadeText(1800));
-    Label1 = new QLabel(LadeText(1810), this);
+    setWindowTitle(LadeText(text::PinTitel));
+    Label1 = new QLabel(LadeText(text::PinBitte), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     txtPin = new QLineEdit(this);
     txtPin->setObjectName(QStringLiteral("txtPin"));
@@ -84,10 +84,10 @@ frmPin::frmPin(QWidget *eltern) : QDialog(eltern)
     txtPin->installEventFilter(this);
     Label1->setBuddy(txtPin);
 
-    cmdOk = new QPushButton(LadeText(10), this);
+    cmdOk = new QPushButton(LadeText(text::Fertig), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(LadeText(20), this);
+    cmdCancel = new QPushButton(LadeText(text::Abbruch), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(cmdOk, &QPushButton::clicked, this, &frmPin::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);

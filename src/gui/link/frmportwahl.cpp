@@ -23,20 +23,20 @@ namespace tad::ui {
 
 namespace {
 constexpr int kHilfePortwahl = 410;
-constexpr int kNichtVorhanden = 9452, kErlaubt = 9390, kVerboten = 9391, kGeraetFuer = 9389;
 constexpr int kMindestZeichen = 28;   // a by-id name is longer: the list shows it whole
 } // namespace
 
 frmPortWahl::frmPortWahl(QWidget *eltern, QList<SeriellerPort> ports) : QDialog(eltern), m_ports(std::move(ports))
 {
     setObjectName(QStringLiteral("frmPortWahl"));
-    setWindowTitle(LadeText(2300));
-    QGroupBox *rahmen = tad::ui::rahmen(QStringLiteral("frmAlarmSchleife"), 2310, this);
+    setWindowTitle(LadeText(text::PortwahlTitel));
+    QGroupBox *rahmen = tad::ui::rahmen(QStringLiteral("frmAlarmSchleife"), text::PortwahlSchnittstelle, this);
     auto *raster = new QGridLayout(rahmen);
     auto *gruppe = new QButtonGroup(this);
     for (int i = 0; i <= kComAnzahl; ++i) {
         const bool offline = i == kComAnzahl;
-        auto *opt = new QRadioButton(LadeText(620) + (offline ? LadeText(2320) : QString::number(i + 1)), rahmen);
+        auto *opt = new QRadioButton(
+            LadeText(text::StatusCom) + (offline ? LadeText(text::Offline) : QString::number(i + 1)), rahmen);
         opt->setObjectName(QStringLiteral("optPort%1").arg(i));
         beschriften(opt, opt->text());
         gruppe->addButton(opt, i);
@@ -46,7 +46,7 @@ frmPortWahl::frmPortWahl(QWidget *eltern, QList<SeriellerPort> ports) : QDialog(
             continue;
         auto *cbo = new QComboBox(rahmen);
         cbo->setObjectName(QStringLiteral("cboGeraet%1").arg(i));
-        cbo->setAccessibleName(LadeText(kGeraetFuer).arg(i + 1));
+        cbo->setAccessibleName(LadeText(text::PortwahlGeraetFuer).arg(i + 1));
         // A device the system does not list (an adapter of its own kind,
         // a pseudo-terminal) is typed.
         cbo->setEditable(true);
@@ -96,10 +96,11 @@ frmPortWahl::frmPortWahl(QWidget *eltern, QList<SeriellerPort> ports) : QDialog(
 void frmPortWahl::statusZeigen(int i)
 {
     const QString geraet = m_geraet.at(i)->currentText().trimmed();
-    QString status = LadeText(kNichtVorhanden);
+    QString status = LadeText(text::PortNichtVorhanden);
     if (portVorhanden(geraet, m_ports)) {
-        status = portZugriff(geraet) == Portzugriff::Verboten ? LadeText(kVerboten).arg(geraeteGruppe(geraet))
-                                                              : LadeText(kErlaubt);
+        status = portZugriff(geraet) == Portzugriff::Verboten
+                     ? LadeText(text::PortKeinZugriff).arg(geraeteGruppe(geraet))
+                     : LadeText(text::PortZugriffErlaubt);
     }
     m_status.at(i)->setText(status);
     const SeriellerPort *p = portZu(geraet, m_ports);

@@ -16,8 +16,7 @@
 namespace tad::ui {
 
 namespace {
-constexpr int kTitel = 9897, kStimmt = 9895, kWeichtAb = 9896, kPC = 9885, kGeraet = 9886;
-constexpr int kProtokoll = 9880, kFertig = 10, kHilfe = 40, kHilfeThema = 9870;
+constexpr int kHilfeThema = 9870;
 } // namespace
 
 frmPruefung::frmPruefung(const TADDaten &gesendet, int stufe, const QList<VergleichsZeile> &zeilen,
@@ -25,10 +24,10 @@ frmPruefung::frmPruefung(const TADDaten &gesendet, int stufe, const QList<Vergle
     : QDialog(eltern), m_gesendet(gesendet), m_stufe(stufe), m_zeilen(zeilen), m_zeit(zeit)
 {
     setObjectName(QStringLiteral("frmPruefung"));
-    setWindowTitle(fensterTitel(kTitel));
+    setWindowTitle(fensterTitel(text::NachProgrammierenPruefen));
     setModal(true);
     const bool ok = stimmt();
-    lblErgebnis = new QLabel(LadeText(ok ? kStimmt : kWeichtAb), this);
+    lblErgebnis = new QLabel(LadeText(ok ? text::GeraetStimmt : text::GeraetWeichtAb), this);
     lblErgebnis->setObjectName(QStringLiteral("lblErgebnis"));
     QFont f = lblErgebnis->font();
     f.setBold(true);
@@ -36,12 +35,12 @@ frmPruefung::frmPruefung(const TADDaten &gesendet, int stufe, const QList<Vergle
     // A unit that differs is an error to be seen, not a quiet success.
     lblErgebnis->setStyleSheet(ok ? QStringLiteral("color: darkgreen;") : QStringLiteral("color: #c00000;"));
     tabelle = new Vergleichstabelle(this);
-    tabelle->zeigen(zeilen, LadeText(kPC), LadeText(kGeraet));
+    tabelle->zeigen(zeilen, LadeText(text::PC), LadeText(text::Geraet));
     tabelle->setVisible(!ok);
-    cmdProtokoll = textKnopf(QStringLiteral("cmdProtokoll"), kProtokoll, this);
-    cmdOk = textKnopf(QStringLiteral("cmdOk"), kFertig, this);
+    cmdProtokoll = textKnopf(QStringLiteral("cmdProtokoll"), text::Inbetriebnahmeprotokoll, this);
+    cmdOk = textKnopf(QStringLiteral("cmdOk"), text::Fertig, this);
     cmdOk->setDefault(true);
-    cmdHelp = textKnopf(QStringLiteral("cmdHelp"), kHilfe, this);
+    cmdHelp = textKnopf(QStringLiteral("cmdHelp"), text::Hilfe, this);
 
     auto *knoepfe = new QHBoxLayout;
     knoepfe->addWidget(cmdProtokoll);

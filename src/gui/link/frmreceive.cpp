@@ -24,8 +24,6 @@ namespace {
 constexpr int kBreite = 7365, kHoehe = 2000, kBreiteExperte = 9384, kHoeheExperte = 6216; // twips
 constexpr int kAnzahl = 255;      // the animation's scale
 constexpr int kSchritt = 100;     // ms per animation step
-constexpr int kZugriffsschutz = 2240;
-constexpr int kAbgebrochen = 4527;
 
 QWidget *eltern() { return hauptfenster() ? hauptfenster()->fenster() : nullptr; }
 
@@ -44,10 +42,10 @@ frmReceive::frmReceive(QWidget *e, bool uebernehmen, quint8 stufe)
                                        : vokabularFuer(m_stufe, Stringtabelle::eingebaut(), gSprache))
 {
     setObjectName(QStringLiteral("frmReceive"));
-    setWindowTitle(LadeText(2200));
-    cmdOk = knopf(QStringLiteral("cmdOk"), 10, this);
-    cmdCancel = knopf(QStringLiteral("cmdCancel"), 20, this);
-    cmdHex = knopf(QStringLiteral("cmdHex"), 2225, this);
+    setWindowTitle(LadeText(text::EmpfangTitel));
+    cmdOk = knopf(QStringLiteral("cmdOk"), text::Fertig, this);
+    cmdCancel = knopf(QStringLiteral("cmdCancel"), text::Abbruch, this);
+    cmdHex = knopf(QStringLiteral("cmdHex"), text::EmpfangHex, this);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     txtInput = new QPlainTextEdit(this);
@@ -76,7 +74,7 @@ frmReceive::frmReceive(QWidget *e, bool uebernehmen, quint8 stufe)
     lay->addLayout(links, 1);
     lay->addLayout(knoepfe);
     groesseFestlegen(gExperte ? kBreiteExperte : kBreite, gExperte ? kHoeheExperte : kHoehe);
-    m_portFehler = portOeffnen(m_austausch, 2260);
+    m_portFehler = portOeffnen(m_austausch, text::EmpfangOeffnungsfehler);
     if (!m_portFehler.isEmpty())
         return;
     // After the link's own handler, which has put the characters into the
@@ -123,7 +121,7 @@ void frmReceive::ablauf()
         m_empfang = false;
         m_timer3.stop();
         const QString text = meldungVerbindungVerloren(Verlustfolge::NichtsGelesen);
-        linkMeldung(Symbol::Stop, LadeText(verlorenTitel()), text);
+        linkMeldung(Symbol::Stop, LadeText(text::VerbindungVerlorenTitel), text);
         eintragen(false, text);
         QDialog::reject();
         return;
@@ -153,8 +151,9 @@ void frmReceive::cmdOk_Click()
         keineGueltigenDatenMelden();
         eintragen(false, meldungKeineGueltigenDaten());
     } else if (r.status == RueckleseStatus::CodeFalsch) {
-        linkMeldung(Symbol::Ausrufezeichen, LadeText(kZugriffsschutz), LadeText(kZugriffsschutz + 1));
-        eintragen(false, LadeText(kZugriffsschutz + 1));
+        linkMeldung(Symbol::Ausrufezeichen, LadeText(text::EmpfangZugriffsschutz),
+                    LadeText(text::EmpfangCodeAbgelehnt));
+        eintragen(false, LadeText(text::EmpfangCodeAbgelehnt));
     } else {
         if (!r.korrekturen.isEmpty())
             linkMeldung(Symbol::Ausrufezeichen, programmTitel(), meldungUebernahmeKorrigiert(r.korrekturen));
@@ -189,7 +188,7 @@ void frmReceive::reject()
 {
     // Cancelled while the data came or before they were taken.
     if (m_portFehler.isEmpty())
-        eintragen(false, LadeText(kAbgebrochen));
+        eintragen(false, LadeText(text::VomBenutzerAbgebrochen));
     m_empfang = false;
     m_austausch.verbindung().stop();
     m_austausch.verbindung().puffer().clear();

@@ -25,24 +25,24 @@ namespace tad::ui {
 
 namespace {
 constexpr int kBreite = 6705, kHoehe = 2000, kHoeheExperte = 3675; // twips
-constexpr int kPruefen = 9897;
 
 QWidget *eltern() { return hauptfenster() ? hauptfenster()->fenster() : nullptr; }
 } // namespace
 
 frmSend::frmSend(const QString &code, QWidget *e)
-    : Uebertragungsfenster(e), m_anzeige(new Sendeanzeige(1910, 1920, this)), m_austausch(leitungsFehlerBox), m_code(code),
-      m_gesendet(Daten), m_tasten(lokalerTastenstring(Daten, gFirmware, gWortHaupt, gWortSchleife))
+    : Uebertragungsfenster(e), m_anzeige(new Sendeanzeige(text::SendenGesamtzeit, text::SendenRestzeit, this)),
+      m_austausch(leitungsFehlerBox), m_code(code), m_gesendet(Daten),
+      m_tasten(lokalerTastenstring(Daten, gFirmware, gWortHaupt, gWortSchleife))
 {
     setObjectName(QStringLiteral("frmSend"));
-    setWindowTitle(LadeText(1900));
+    setWindowTitle(LadeText(text::SendenTitel));
     m_anzeige->txtOutput()->setAccessibleName(windowTitle());
-    cmdOk = new QPushButton(LadeText(10), this);
+    cmdOk = new QPushButton(LadeText(text::Fertig), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdCancel = new QPushButton(LadeText(20), this);
+    cmdCancel = new QPushButton(LadeText(text::Abbruch), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdOk->hide();
-    chkPruefen = new QCheckBox(LadeText(kPruefen), this);
+    chkPruefen = new QCheckBox(LadeText(text::NachProgrammierenPruefen), this);
     chkPruefen->setObjectName(QStringLiteral("chkPruefen"));
     chkPruefen->setAccessibleName(ohneKuerzel(chkPruefen->text()));
     chkPruefen->setChecked(nachProgrammierenPruefen());
@@ -61,7 +61,7 @@ frmSend::frmSend(const QString &code, QWidget *e)
     lay->addLayout(oben, 1);
     lay->addWidget(chkPruefen);
     groesseFestlegen(kBreite, gExperte ? kHoeheExperte : kHoehe);
-    m_portFehler = portOeffnen(m_austausch, 1952);
+    m_portFehler = portOeffnen(m_austausch, text::SendenOeffnungsfehler);
 }
 
 void frmSend::ablauf()
@@ -95,7 +95,7 @@ void frmSend::ablauf()
         const QString text = meldungVerbindungVerloren(s == ProgrammierStatus::Uebertragungsfehler
                                                            ? Verlustfolge::TeilweiseProgrammiert
                                                            : Verlustfolge::NichtsGesendet);
-        linkMeldung(Symbol::Stop, LadeText(verlorenTitel()), text);
+        linkMeldung(Symbol::Stop, LadeText(text::VerbindungVerlorenTitel), text);
         journalEintragen(Vorgang::Programmieren, false, text, gFirmware);
     } else {
         linkMeldung(Symbol::Ausrufezeichen, LadeText(programmierTitel(s)), programmierMeldung(s));
@@ -121,7 +121,7 @@ void frmSend::pruefen(const QDateTime &jetzt)
     unsetCursor();
     if (!p.gelesen && m_austausch.geraetVerloren()) {
         const QString text = meldungVerbindungVerloren(Verlustfolge::NichtsGelesen);
-        linkMeldung(Symbol::Stop, LadeText(verlorenTitel()), text);
+        linkMeldung(Symbol::Stop, LadeText(text::VerbindungVerlorenTitel), text);
         journalEintragen(Vorgang::Pruefen, false, text, gFirmware);
         return;
     }

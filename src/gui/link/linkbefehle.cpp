@@ -22,11 +22,6 @@ namespace tad::ui {
 
 namespace {
 
-constexpr int kVorBeendenSpeichern = 9450;
-constexpr int kEinstellungenNichtGeschrieben = 9454;
-constexpr int kSicherungFehlt = 9894;
-constexpr int kJournalTitel = 4500, kJournalFehlt = 4508;
-
 QWidget *eltern() { return hauptfenster() ? hauptfenster()->fenster() : nullptr; }
 
 Antwort zeigen(Symbol s, const QString &titel, const QString &text, Knoepfe k = Knoepfe::Ok)
@@ -54,8 +49,7 @@ bool programmBeenden()
     if (!h)
         return true;
     if (DatenGeaendert()) {
-        const Antwort a = zeigen(Symbol::Frage, programmTitel(), LadeText(kVorBeendenSpeichern),
-                                 Knoepfe::JaNein);
+        const Antwort a = zeigen(Symbol::Frage, programmTitel(), LadeText(text::VorBeendenSpeichern), Knoepfe::JaNein);
         if (a == Antwort::Ja && !h->speichern())
             return false;
         // The user has decided: closing must not ask about the changes again.
@@ -95,7 +89,8 @@ std::optional<quint8> stufeErfragen()
     if (e.status == AbfrageStatus::PortFehler)
         zeigen(Symbol::Stop, programmTitel(), meldungOeffnungsfehler(gPort, e.systemFehler));
     else if (e.status == AbfrageStatus::Verloren)
-        zeigen(Symbol::Stop, LadeText(verlorenTitel()), meldungVerbindungVerloren(Verlustfolge::NichtsGelesen));
+        zeigen(Symbol::Stop, LadeText(text::VerbindungVerlorenTitel),
+               meldungVerbindungVerloren(Verlustfolge::NichtsGelesen));
     else if (e.status != AbfrageStatus::Ok)
         keineGueltigenDatenMelden();
     sperre.reset();
@@ -126,15 +121,15 @@ quint8 FirmwareAbfrage()
     return q.value_or(0);
 }
 
-void FirmwareWarnung(int gespeichert, int angeschlossen, int block)
+void FirmwareWarnung(int gespeichert, int angeschlossen, Textlauf warnung)
 {
     Meldung m;
     m.symbol = Symbol::Ausrufezeichen;
-    m.titel = LadeText(kWarnungAnschluss);
+    m.titel = LadeText(text::FirmwareWarnungTitel);
     const QString aenderungen = stufenwechselText(stufenwechsel(Daten, gespeichert, zustand().vokabular(), angeschlossen,
                                                                 vokabularFuer(angeschlossen, Stringtabelle::eingebaut(), gSprache),
                                                                 gPortOnline));
-    m.text = firmwareWarnungText(gespeichert, angeschlossen, block, aenderungen);
+    m.text = firmwareWarnungText(gespeichert, angeschlossen, warnung, aenderungen);
     m.hilfeThema = kFirmwareHilfeThema;
     meldung(eltern(), m);
 }
@@ -154,7 +149,7 @@ bool PortWahlZeigen()
     if (gPortOnline) {
         const std::optional<quint8> q = stufeErfragen();
         if (q.value_or(0) != alteStufe && warOnline)
-            FirmwareWarnung(alteStufe, q.value_or(0), kWarnungAnschluss);
+            FirmwareWarnung(alteStufe, q.value_or(0), text::FirmwareWarnungAnschluss);
         nachbereiten(q);
         zustand().firmwareSetzen(q.value_or(0));
     }
@@ -172,7 +167,7 @@ void firmwareBeimEditor()
     const quint8 q = antwort.value_or(0);
     const bool wechsel = q != gFirmware && gPortOnline;
     if (wechsel)
-        FirmwareWarnung(gFirmware, q, kWarnungAnschluss);
+        FirmwareWarnung(gFirmware, q, text::FirmwareWarnungAnschluss);
     nachbereiten(antwort);
     if (wechsel)
         zustand().firmwareSetzen(q);
@@ -184,7 +179,7 @@ bool firmwareVorSenden()
     const quint8 q = antwort.value_or(0);
     const bool gleich = q == gFirmware;
     if (q >= 1 && !gleich)
-        FirmwareWarnung(gFirmware, q, kWarnungSenden);
+        FirmwareWarnung(gFirmware, q, text::FirmwareWarnungSenden);
     nachbereiten(antwort);
     if (!gleich)
         zustand().firmwareSetzen(q);
@@ -211,7 +206,7 @@ LadeAblauf firmwareLadeAblauf()
     // The load adjusts the record itself once the warning was seen.
     a.firmwareAbfrage = [] { return stufeErfragen().value_or(0); };
     a.firmwareWarnung = [](quint8 gespeichert, quint8 angeschlossen) {
-        FirmwareWarnung(gespeichert, angeschlossen, kWarnungLaden);
+        FirmwareWarnung(gespeichert, angeschlossen, text::FirmwareWarnungLaden);
     };
     return a;
 }
@@ -220,26 +215,30 @@ bool portOnlinePruefen()
 {
     if (gPortOnline)
         return true;
-    zeigen(Symbol::Information, programmTitel(), LadeText(9900));
+    zeigen(Symbol::Information, programmTitel(), LadeText(text::OfflineMeldung));
     return false;
 }
 
 bool leitungsFehlerBox(int textNr)
 {
     piep();
-    return zeigen(Symbol::Stop, LadeText(8190), LadeText(textNr), Knoepfe::OkAbbrechen) == Antwort::Abbrechen;
+    return zeigen(Symbol::Stop, LadeText(text::LeitungsfehlerFrage), LadeText(textNr), Knoepfe::OkAbbrechen)
+           == Antwort::Abbrechen;
 }
 
 void linkMeldung(Symbol s, const QString &titel, const QString &text) { zeigen(s, titel, text); }
 
-void keineGueltigenDatenMelden() { zeigen(Symbol::Stop, LadeText(8000), meldungKeineGueltigenDaten()); }
+void keineGueltigenDatenMelden()
+{
+    zeigen(Symbol::Stop, LadeText(text::KeineGueltigenDatenTitel), meldungKeineGueltigenDaten());
+}
 
 QString sicherungBehalten(const TADDaten &d, int stufe, SicherungsAktion aktion, const QDateTime &zeit)
 {
     QString fehler;
     const std::optional<QString> pfad = sicherungAnlegen(d, stufe, aktion, zeit, &fehler);
     if (!pfad)
-        linkMeldung(Symbol::Ausrufezeichen, programmTitel(), LadeText(kSicherungFehlt) + fehler);
+        linkMeldung(Symbol::Ausrufezeichen, programmTitel(), LadeText(text::SicherungFehlgeschlagen) + fehler);
     return pfad.value_or(QString());
 }
 
@@ -254,7 +253,8 @@ void journalEintragen(Vorgang v, bool erledigt, const QString &meldung, int stuf
     u.bezeichnung = Daten.KdBezeichnung.trimmed();
     u.sicherung = sicherung;
     if (const QString fehler = tad::journalEintragen(u); !fehler.isEmpty())
-        linkMeldung(Symbol::Ausrufezeichen, LadeText(kJournalTitel), LadeText(kJournalFehlt) + kZeilenumbruch + fehler);
+        linkMeldung(Symbol::Ausrufezeichen, LadeText(text::DatenbankTitel),
+                    LadeText(text::JournalNichtEingetragen) + kZeilenumbruch + fehler);
 }
 
 void einstellungsFehlerZeigen(QWidget *w)
@@ -262,7 +262,7 @@ void einstellungsFehlerZeigen(QWidget *w)
     Meldung m;
     m.symbol = Symbol::Stop;
     m.titel = programmTitel();
-    m.text = LadeText(kEinstellungenNichtGeschrieben) + gIniPfad;
+    m.text = LadeText(text::EinstellungenNichtGeschrieben) + gIniPfad;
     meldung(w, m);
 }
 

@@ -5,6 +5,7 @@
 #include "core/datenbank/journal.h"
 #include "core/model/dateibefehle.h"
 #include "core/model/sicherungen.h"
+#include "core/model/texte.h"
 #include "gui/common/dialoge.h"
 
 #include <QDateTime>
@@ -23,11 +24,12 @@ namespace tad::ui {
 // program stays and the query gives 0).
 quint8 FirmwareAbfrage();
 
-// The firmware warning (message block 1960, 1970 or 1980) with help topic 610.
-void FirmwareWarnung(int gespeichert, int angeschlossen, int block);
+// The firmware warning (text::FirmwareWarnungAnschluss, ...Senden or
+// ...Laden) with help topic 610.
+void FirmwareWarnung(int gespeichert, int angeschlossen, Textlauf warnung);
 
 // The whole port command of the main window (mnuPort, txtCOM): the dialog,
-// then on OK the query, the warning 1960 when the program was online before
+// then on OK the query, the connection warning when the program was online before
 // and the level changed, and the overview refresh. True when confirmed.
 bool PortWahlZeigen();
 
@@ -35,10 +37,10 @@ bool PortWahlZeigen();
 // Start-up: online gFirmware = the unit's level, offline 7.
 void firmwareBeimStart();
 // An editor that depends on the level opens (telephone line, times, alarm
-// loops, texts): asks the unit, warns (1960) when online and different.
+// loops, texts): asks the unit, warns (the connection warning) when online and different.
 void firmwareBeimEditor();
 // Before sending: true when the transfer may start (the unit's level is
-// known and equals gFirmware); otherwise warns (1970) where the level
+// known and equals gFirmware); otherwise warns (the send warning) where the level
 // differs. gFirmware ends as the unit's level.
 bool firmwareVorSenden();
 // Before reading back: gFirmware = the unit's level; false when it is 0.
@@ -46,7 +48,7 @@ bool firmwareVorRuecklesen();
 // Before the compare's read-back: the unit's level, asked without changing
 // the record or the program's level; nothing when none was obtained.
 std::optional<quint8> firmwareVorVergleich();
-// The load rules of the file commands with the query and the warning 1980
+// The load rules of the file commands with the query and the load warning
 // of this window side.
 LadeAblauf firmwareLadeAblauf();
 

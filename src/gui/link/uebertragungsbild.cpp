@@ -35,19 +35,20 @@ QLabel *bild(const QString &name, const QString &datei, QSize groesse, int text,
 Uebertragungsbild::Uebertragungsbild(QWidget *eltern) : QWidget(eltern)
 {
     setFixedSize(kBreite, kHoehe);
-    m_pc = bild(QStringLiteral("imgPC"), QStringLiteral("pc"), QSize(56, 50), 9720, this);
+    m_pc = bild(QStringLiteral("imgPC"), QStringLiteral("pc"), QSize(56, 50), text::BildPC, this);
     m_pc->move(0, kLinieY - 25);
-    m_tad = bild(QStringLiteral("imgTad"), QStringLiteral("tad"), QSize(72, 50), 9721, this);
+    m_tad = bild(QStringLiteral("imgTad"), QStringLiteral("tad"), QSize(72, 50), text::BildTad, this);
     m_tad->move(kBreite - 72, kLinieY - 25);
     m_linie = new QFrame(this);
     m_linie->setObjectName(QStringLiteral("Line1"));
     m_linie->setFrameShape(QFrame::HLine);
     m_linie->setFrameShadow(QFrame::Plain);
     m_linie->setLineWidth(2);
-    m_linie->setAccessibleName(LadeText(9722));
+    m_linie->setAccessibleName(LadeText(text::BildFortschritt));
     m_linie->setGeometry(m_pc->geometry().right() + 4, kLinieY - 1, m_tad->x() - m_pc->geometry().right() - 8, 3);
-    m_bubble = bild(QStringLiteral("imgBubble"), QStringLiteral("blase"), QSize(16, 16), 9722, this);
-    m_lampe = bild(QStringLiteral("imgTADProgOn"), QStringLiteral("lampe"), QSize(12, 12), 9723, this);
+    m_bubble = bild(QStringLiteral("imgBubble"), QStringLiteral("blase"), QSize(16, 16), text::BildFortschritt, this);
+    m_lampe = bild(QStringLiteral("imgTADProgOn"), QStringLiteral("lampe"), QSize(12, 12), text::BildProgrammieranzeige,
+                   this);
     // On the unit's front, left of its keys.
     m_lampe->move(m_tad->x() + 42, m_tad->y() + 6);
     m_lampe->raise();

@@ -27,13 +27,13 @@ void Uebertragungsfenster::groesseFestlegen(int breite, int hoehe)
                  qMax(twipsZuPixel(this, hoehe), sizeHint().height()));
 }
 
-QString Uebertragungsfenster::portOeffnen(Austausch &a, int textBasis)
+QString Uebertragungsfenster::portOeffnen(Austausch &a, Textlauf oeffnungsfehler)
 {
     QString fehler;
     const std::optional<QString> geraet = geraetFuerPort(gPort, &fehler);
     if (geraet && a.oeffnen(*geraet, &fehler))
         return QString();
-    const QString text = meldungOeffnungsfehler(gPort, fehler, textBasis);
+    const QString text = meldungOeffnungsfehler(gPort, fehler, oeffnungsfehler);
     linkMeldung(Symbol::Stop, programmTitel(), text);
     return text;
 }

@@ -3,6 +3,8 @@
 // is on screen, and they are shown modally over the locked main window;
 // their size and the opening of their port.
 
+#include "core/model/texte.h"
+
 #include <QDialog>
 
 namespace tad {
@@ -25,10 +27,10 @@ protected:
     virtual void ablauf() = 0;
     // Fixed at breite x hoehe twips, or at what the contents need.
     void groesseFestlegen(int breite, int hoehe);
-    // Opens a's port at gPort; when that fails, shows the open error (its
-    // first text textBasis: 1952 send, 2060 remote, 2260 read-back) and
-    // gives it back (empty when the port is open).
-    static QString portOeffnen(Austausch &a, int textBasis);
+    // Opens a's port at gPort; when that fails, shows the open error in
+    // the window's own words (text::SendenOeffnungsfehler, ...) and gives
+    // it back (empty when the port is open).
+    static QString portOeffnen(Austausch &a, Textlauf oeffnungsfehler);
 
 private:
     bool m_gestartet = false;

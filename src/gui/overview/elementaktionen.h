@@ -17,7 +17,7 @@ enum class Linksklick { EditorOeffnen, ScharfUmschalten, DatenMenue };
 
 struct ElementAktion {
     QString name;       // objectName of the element
-    int quickInfo;      // string number
+    int quickInfo;      // its text (text::Tipp...)
     int hilfeThema;
     Linksklick links;
     Editor editor = {}; // with EditorOeffnen

@@ -154,7 +154,7 @@ void zeichnungAufbauen(Zeichnung *z)
     beschriftung(z, QStringLiteral("lblNetzMeldeVerzoegerung"), QRect(382, 175, 58, 20));
     auto *haupt = new QPlainTextEdit;
     haupt->setObjectName(QStringLiteral("txtHauptText"));
-    haupt->setAccessibleName(LadeText(910)); // as the quick-info of its pictures
+    haupt->setAccessibleName(LadeText(text::TippHaupttext)); // as the quick-info of its pictures
     haupt->setReadOnly(true);
     haupt->setFrameShape(QFrame::StyledPanel);
     // A frame of its own, drawn as the drawing's other frames: the style's

@@ -23,10 +23,6 @@
 
 namespace tad::ui {
 
-namespace {
-constexpr int kTxtUebersicht = 9547;
-} // namespace
-
 frmAusgabe::frmAusgabe(QWidget *parent)
     : QWidget(parent), m_zeichnung(new Zeichnung(this)), m_txtStatus1(new QPlainTextEdit(this)),
       m_maus(new ElementMaus(this)),
@@ -49,7 +45,7 @@ frmAusgabe::frmAusgabe(QWidget *parent)
 
     // The harmless place for the keyboard focus: Space here arms nothing.
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(LadeText(kTxtUebersicht));
+    setAccessibleName(LadeText(text::UebersichtName));
     fokusrahmenAnlegen(this);
     resize(kZeichnungBreite, kZeichnungHoehe);
     modusAnwenden();

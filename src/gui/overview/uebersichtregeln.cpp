@@ -19,14 +19,6 @@
 namespace tad::ui {
 
 namespace {
-constexpr int kTxtFunkruf = 720;
-constexpr int kTxtAktivierungscode = 730;
-constexpr int kTxtBestaetigungscode = 740;
-constexpr int kTxtScharf = 760;
-constexpr int kTxtUnscharf = 770;
-constexpr int kTxtSekunden = 2720;
-constexpr int kTxtMinuten = 2730;
-
 void textFarbe(QWidget *w, const QColor &c)
 {
     QPalette p = w->palette();
@@ -61,7 +53,7 @@ void frmAusgabe::OverViewUpDate()
     }
 
     for (int i = 1; i <= 3; ++i)
-        label(feldName("lblZeit", i))->setText(zahlText(d.Ausloeseverz(i)) + LadeText(kTxtSekunden));
+        label(feldName("lblZeit", i))->setText(zahlText(d.Ausloeseverz(i)) + LadeText(text::Sekunden));
 
     static_cast<QPlainTextEdit *>(element(QStringLiteral("txtHauptText")))->setPlainText(hauptTextWorte(d, gWortHaupt));
     label(QStringLiteral("lblTextS"))->setText(schleifenTexteZeilen(d, gWortSchleife));
@@ -88,32 +80,36 @@ void frmAusgabe::OverViewUpDate()
     sicht("picUnscharf", !scharf);
     sicht("picGreenOff", !scharf);
     QLabel *txtScharf = label(QStringLiteral("txtScharf"));
-    txtScharf->setText(LadeText(scharf ? kTxtScharf : kTxtUnscharf));
+    txtScharf->setText(LadeText(scharf ? text::UebersichtScharf : text::UebersichtUnscharf));
     textFarbe(txtScharf, scharf ? QColor(0, 255, 0) : QColor(255, 0, 0));
 
-    label(QStringLiteral("lblScharfSchaltVerzoegerung"))->setText(zahlText(d.Scharfschaltverz) + LadeText(kTxtSekunden));
-    label(QStringLiteral("lblAlarmdauer"))->setText(zahlText(d.Alarmdauer) + LadeText(kTxtSekunden));
-    label(QStringLiteral("lblNetzMeldeVerzoegerung"))->setText(zahlText(d.Netzausfallverz) + LadeText(kTxtMinuten));
+    label(QStringLiteral("lblScharfSchaltVerzoegerung"))
+        ->setText(zahlText(d.Scharfschaltverz) + LadeText(text::Sekunden));
+    label(QStringLiteral("lblAlarmdauer"))->setText(zahlText(d.Alarmdauer) + LadeText(text::Sekunden));
+    label(QStringLiteral("lblNetzMeldeVerzoegerung"))->setText(zahlText(d.Netzausfallverz) + LadeText(text::Minuten));
 
     static_cast<ZeilenLabel *>(label(QStringLiteral("lblTnummer")))->zeilenSetzen(rufnummernZeilen(d));
-    label(QStringLiteral("lblAktivierungscode"))->setText(codeZeilen(kTxtAktivierungscode, d.Aktivierungscode));
-    label(QStringLiteral("lblBestaetigungscode"))->setText(codeZeilen(kTxtBestaetigungscode, d.Bestaetigungscode));
+    label(QStringLiteral("lblAktivierungscode"))
+        ->setText(codeZeilen(text::UebersichtAktivierungscode, d.Aktivierungscode));
+    label(QStringLiteral("lblBestaetigungscode"))
+        ->setText(codeZeilen(text::UebersichtBestaetigungscode, d.Bestaetigungscode));
 
     QLabel *scall = label(QStringLiteral("lblScall"));
     textFarbe(scall, funkrufNummerVorhanden(d) ? kZeichnungText : QColor(192, 192, 192));
-    scall->setText(LadeText(kTxtFunkruf) + kZeilenumbruch + QLatin1Char('[') + d.Nachricht.trimmed() + QLatin1Char(']'));
+    scall->setText(LadeText(text::UebersichtFunkruf) + kZeilenumbruch + QLatin1Char('[') + d.Nachricht.trimmed()
+                   + QLatin1Char(']'));
 
     const bool wiederholung = stufeHat(&TADDaten::Wahlwiederholung, gFirmware) && d.Wahlwiederholung == 1;
     for (const char *name : {"imgRepeat", "lblWait", "imgWait", "Image27"})
         sicht(name, wiederholung);
     if (wiederholung)
-        label(QStringLiteral("lblWait"))->setText(QString::number(d.Waehlpause) + LadeText(kTxtMinuten));
+        label(QStringLiteral("lblWait"))->setText(QString::number(d.Waehlpause) + LadeText(text::Minuten));
 
     const bool impuls = stufeHat(&TADDaten::ImpulsdauerR2, gFirmware);
     for (const char *name : {"lblImpuls", "Image11", "Image10"})
         sicht(name, impuls);
     if (impuls)
-        label(QStringLiteral("lblImpuls"))->setText(QString::number(d.ImpulsdauerR2) + LadeText(kTxtSekunden));
+        label(QStringLiteral("lblImpuls"))->setText(QString::number(d.ImpulsdauerR2) + LadeText(text::Sekunden));
 
     for (int i = 1; i <= 3; ++i) {
         const int art = d.Ausloesung(i);

@@ -3,31 +3,24 @@
 
 namespace tad {
 
-namespace {
-constexpr int kTxtTelefonnummern = 700;
-constexpr int kTxtNr = 710;
-constexpr int kTxtText = 750;
-constexpr int kTxtGesperrt = 780;
-constexpr int kTxtPagerVorwahlErste = 1650;
-constexpr int kTxtPagerVorwahlLetzte = 1659;
-constexpr int kTxtMal = 9600;
-} // namespace
-
 QString schleifenTexteZeilen(const TADDaten &d, const QStringList &schleife)
 {
     QString s;
     for (int i = 1; i <= 3; ++i) {
         const int wort = d.Schleifentext(i);
         const QString w = (wort >= 1 && wort <= schleife.size()) ? schleife.at(wort - 1) : QString();
-        s += LadeText(kTxtText) + zahlText(i) + QStringLiteral(": \"") + w + QLatin1Char('"') + kZeilenumbruch;
+        s += LadeText(text::UebersichtText) + zahlText(i) + QStringLiteral(": \"") + w + QLatin1Char('"')
+             + kZeilenumbruch;
     }
     return s;
 }
 
 QString rufnummernZeilen(const TADDaten &d)
 {
-    QString s = LadeText(kTxtTelefonnummern) + kZeilenumbruch;
-    const auto zeile = [&d](int n) { return LadeText(kTxtNr) + zahlText(n) + QStringLiteral(":   ") + d.Rufnummer(n).trimmed(); };
+    QString s = LadeText(text::UebersichtTelefonnummern) + kZeilenumbruch;
+    const auto zeile = [&d](int n) {
+        return LadeText(text::UebersichtNr) + zahlText(n) + QStringLiteral(":   ") + d.Rufnummer(n).trimmed();
+    };
     for (int n = 1; n <= 9; ++n) {
         s += zeile(n) + kZeilenumbruch;
         if (d.Nummernzuordnung != 0 && n % 3 == 0)
@@ -38,7 +31,7 @@ QString rufnummernZeilen(const TADDaten &d)
 
 QString codeZeilen(int ueberschrift, const FixText<1> &code)
 {
-    const QString zeichen = code.str() == QLatin1String("g") ? LadeText(kTxtGesperrt) : code.str();
+    const QString zeichen = code.str() == QLatin1String("g") ? LadeText(text::UebersichtGesperrt) : code.str();
     return LadeText(ueberschrift) + kZeilenumbruch + QLatin1Char('[') + zeichen + QLatin1Char(']');
 }
 
@@ -51,7 +44,7 @@ bool funkrufNummerVorhanden(const TADDaten &d)
             return true;
         alle += QLatin1Char(' ') + QString(nummer).remove(QLatin1Char(' '));
     }
-    for (int t = kTxtPagerVorwahlErste; t <= kTxtPagerVorwahlLetzte; ++t) {
+    for (int t = text::FunkrufVorwahlen.von; t <= text::FunkrufVorwahlen.bis; ++t) {
         const QString vorwahl = LadeText(t);
         // An empty prefix would match after every blank.
         if (vorwahl.isEmpty())
@@ -62,6 +55,9 @@ bool funkrufNummerVorhanden(const TADDaten &d)
     return false;
 }
 
-QString rufannahmeText(const TADDaten &d) { return zahlText(d.RufannahmeRufe + 1) + LadeText(kTxtMal); }
+QString rufannahmeText(const TADDaten &d)
+{
+    return zahlText(d.RufannahmeRufe + 1) + LadeText(text::UebersichtRufeMal);
+}
 
 } // namespace tad

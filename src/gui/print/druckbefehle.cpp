@@ -22,10 +22,6 @@ namespace tad::ui {
 
 namespace {
 
-constexpr int kAbgebrochen = 9781;
-constexpr int kDruckerNichtBereit = 9782;
-constexpr int kDruckfehler = 9783;
-
 void druckMeldung(QWidget *eltern, int text)
 {
     Meldung m;
@@ -103,13 +99,13 @@ void job(QWidget *eltern, QPrinter &drucker, const std::function<void(QPainter &
 {
     QPainter painter;
     if (!painter.begin(&drucker)) {
-        druckMeldung(eltern, kDruckerNichtBereit);
+        druckMeldung(eltern, text::DruckerNichtBereit);
         return;
     }
     zeichnen(painter);
     painter.end();
     if (drucker.printerState() == QPrinter::Error)
-        druckMeldung(eltern, kDruckfehler);
+        druckMeldung(eltern, text::Druckfehler);
 }
 
 } // namespace
@@ -145,7 +141,7 @@ void druckText(QWidget *eltern, const QString &status)
     const bool abgebrochen = fortschritt.abgebrochen();
     fortschritt.close();
     if (abgebrochen) {
-        druckMeldung(eltern, kAbgebrochen);
+        druckMeldung(eltern, text::DruckAbgebrochen);
         return;
     }
     const BerichtSatz satz = berichtSetzen(drucker, bericht(status), *familie);

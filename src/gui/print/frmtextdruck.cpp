@@ -16,12 +16,12 @@ frmTextDruck::frmTextDruck(QWidget *parent)
     setObjectName(QStringLiteral("frmTextDruck"));
     setWindowTitle(programmTitel());
     setAccessibleName(programmTitel());
-    Label1 = new QLabel(LadeText(2950), this);
+    Label1 = new QLabel(LadeText(text::TextWirdGedruckt), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAccessibleName(LadeText(2950));
-    cmdCancel = new QPushButton(LadeText(20), this);
+    Label1->setAccessibleName(LadeText(text::TextWirdGedruckt));
+    cmdCancel = new QPushButton(LadeText(text::Abbruch), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAccessibleName(QString(LadeText(20)).remove(QLatin1Char('&')));
+    cmdCancel->setAccessibleName(QString(LadeText(text::Abbruch)).remove(QLatin1Char('&')));
     connect(cmdCancel, &QPushButton::clicked, this, &frmTextDruck::abbrechen);
     auto *l = new QVBoxLayout(this);
     l->addWidget(Label1);

@@ -13,8 +13,9 @@ namespace tad::ui {
 
 namespace {
 
-constexpr int kKopf[Anlagenmodell::kSpalten] = {2410, 4550, 2417, 2418, 2420, 9891, 4551, 4552, 4553};
-constexpr int kWerWo = 4571;
+constexpr int kKopf[Anlagenmodell::kSpalten] = {
+    text::KdBezeichnung, text::AnlagenFirmaName,          text::KdOrt,           text::KdTelefon,   text::KdTAD,
+    text::Stufe,         text::AnlagenLetzteUebertragung, text::AnlagenPruefung, text::AnlagenDatei};
 constexpr bool kZahlenspalte[Anlagenmodell::kSpalten] = {false, false, false, false, false, true, true, true, false};
 
 // Rows that are no installation go after the others in the order of their names.
@@ -95,7 +96,7 @@ QVariant Anlagenmodell::data(const QModelIndex &index, int rolle) const
         if (spalte == Pruefung)
             return pruefungText(a);
         if (spalte == Letzte && a.letzte)
-            return LadeText(kWerWo).arg(letzteUebertragung(a, true), a.letzte->techniker, a.letzte->rechner)
+            return LadeText(text::AnlagenWerWo).arg(letzteUebertragung(a, true), a.letzte->techniker, a.letzte->rechner)
                    + (a.letzte->u.meldung.isEmpty() ? QString() : QLatin1Char('\n') + a.letzte->u.meldung);
         if (spalte == FirmaName)
             return firmaUndName(a);

@@ -32,11 +32,6 @@ namespace tad::ui {
 
 namespace {
 
-constexpr int kMenue = 4540, kSuche = 4542, kStufe = 4543, kAlleStufen = 4544, kStufeN = 4545, kNurFehler = 4546,
-              kOrdner = 4547, kHinzufuegen = 4548, kEntfernen = 4549, kNeu = 4554, kVerlauf = 4555,
-              kOrdnerZeigen = 4556, kSchliessen = 4557, kLesenAbbrechen = 4558, kLiest = 4559, kGelesen = 4560, kSucheLeeren = 4572,
-              kAbgebrochen = 4561, kKeineDateien = 4562, kNichtsPasst = 4563, kOrdnerWaehlen = 4564, kOhneCache = 4569;
-constexpr int kLaden = 101, kHilfe = 40;
 constexpr int kHilfeThema = 4540;
 // A folder that changes is read again once it has been quiet this long.
 constexpr int kRuheMs = 400;
@@ -55,7 +50,7 @@ frmAnlagen::frmAnlagen(QWidget *eltern, Anlagenbefehle befehle, const QString &e
     : QDialog(eltern), m_befehle(std::move(befehle)), m_ersatz(ersatzOrdner), m_modell(new Anlagenmodell(this))
 {
     setObjectName(QStringLiteral("frmAnlagen"));
-    setWindowTitle(fensterTitel(kMenue));
+    setWindowTitle(fensterTitel(text::MenueAnlagen));
     setModal(true);
 
     txtSuche = new QLineEdit(this);
@@ -63,22 +58,22 @@ frmAnlagen::frmAnlagen(QWidget *eltern, Anlagenbefehle befehle, const QString &e
     txtSuche->setClearButtonEnabled(true);
     // The field's own clear button, named for a screen reader.
     for (QToolButton *k : txtSuche->findChildren<QToolButton *>())
-        k->setAccessibleName(LadeText(kSucheLeeren));
+        k->setAccessibleName(LadeText(text::AnlagenSucheLeeren));
     txtSuche->installEventFilter(this);
     cboStufe = new QComboBox(this);
     cboStufe->setObjectName(QStringLiteral("cboStufe"));
-    cboStufe->addItem(LadeText(kAlleStufen), -1);
+    cboStufe->addItem(LadeText(text::AnlagenAlleStufen), -1);
     for (int s = 0; s <= kHoechsteFirmware; ++s)
-        cboStufe->addItem(LadeText(kStufeN).arg(s), s);
-    chkFehler = new QCheckBox(LadeText(kNurFehler), this);
+        cboStufe->addItem(LadeText(text::AnlagenStufeN).arg(s), s);
+    chkFehler = new QCheckBox(LadeText(text::AnlagenNurFehler), this);
     chkFehler->setObjectName(QStringLiteral("chkFehler"));
     chkFehler->setAccessibleName(ohneKuerzel(chkFehler->text()));
     cboOrdner = new QComboBox(this);
     cboOrdner->setObjectName(QStringLiteral("cboOrdner"));
     cboOrdner->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cboOrdner->setMinimumContentsLength(16);
-    cmdHinzufuegen = textKnopf(QStringLiteral("cmdHinzufuegen"), kHinzufuegen, this);
-    cmdEntfernen = textKnopf(QStringLiteral("cmdEntfernen"), kEntfernen, this);
+    cmdHinzufuegen = textKnopf(QStringLiteral("cmdHinzufuegen"), text::AnlagenHinzufuegen, this);
+    cmdEntfernen = textKnopf(QStringLiteral("cmdEntfernen"), text::AnlagenEntfernen, this);
 
     grdAnlagen = new QTableView(this);
     grdAnlagen->setObjectName(QStringLiteral("grdAnlagen"));
@@ -103,19 +98,19 @@ frmAnlagen::frmAnlagen(QWidget *eltern, Anlagenbefehle befehle, const QString &e
     for (int s = 0; s < Anlagenmodell::kSpalten; ++s)
         grdAnlagen->setColumnWidth(s, qMax(fm.horizontalAdvance(QLatin1Char('x')) * breiten[s],
                                            grdAnlagen->horizontalHeader()->sectionSizeHint(s)));
-    m_leer = new LeerHinweis(grdAnlagen, kKeineDateien);
+    m_leer = new LeerHinweis(grdAnlagen, text::AnlagenKeineDateien);
 
     lblFortschritt = new QLabel(this);
     lblFortschritt->setObjectName(QStringLiteral("lblFortschritt"));
     lblFortschritt->setTextFormat(Qt::PlainText);
-    cmdAbbrechen = textKnopf(QStringLiteral("cmdAbbrechen"), kLesenAbbrechen, this);
-    cmdLaden = textKnopf(QStringLiteral("cmdLaden"), kLaden, this);
+    cmdAbbrechen = textKnopf(QStringLiteral("cmdAbbrechen"), text::AnlagenLesenAbbrechen, this);
+    cmdLaden = textKnopf(QStringLiteral("cmdLaden"), text::MenueLaden, this);
     cmdLaden->setDefault(true);
-    cmdNeu = textKnopf(QStringLiteral("cmdNeu"), kNeu, this);
-    cmdVerlauf = textKnopf(QStringLiteral("cmdVerlauf"), kVerlauf, this);
-    cmdOrdnerZeigen = textKnopf(QStringLiteral("cmdOrdnerZeigen"), kOrdnerZeigen, this);
-    cmdSchliessen = textKnopf(QStringLiteral("cmdSchliessen"), kSchliessen, this);
-    cmdHelp = textKnopf(QStringLiteral("cmdHelp"), kHilfe, this);
+    cmdNeu = textKnopf(QStringLiteral("cmdNeu"), text::AnlagenNeu, this);
+    cmdVerlauf = textKnopf(QStringLiteral("cmdVerlauf"), text::AnlagenVerlauf, this);
+    cmdOrdnerZeigen = textKnopf(QStringLiteral("cmdOrdnerZeigen"), text::AnlagenOrdnerZeigen, this);
+    cmdSchliessen = textKnopf(QStringLiteral("cmdSchliessen"), text::AnlagenSchliessen, this);
+    cmdHelp = textKnopf(QStringLiteral("cmdHelp"), text::Hilfe, this);
 
     // One row each for the search, the filters and the folders, so the
     // window fits a narrow screen (a large scale factor) too.
@@ -130,9 +125,9 @@ frmAnlagen::frmAnlagen(QWidget *eltern, Anlagenbefehle befehle, const QString &e
             lay->addStretch(1);
         filter->addLayout(lay, r, 1);
     };
-    zeile(0, kSuche, txtSuche, {}, true);
-    zeile(1, kStufe, cboStufe, {chkFehler}, false);
-    zeile(2, kOrdner, cboOrdner, {cmdHinzufuegen, cmdEntfernen}, true);
+    zeile(0, text::AnlagenSuche, txtSuche, {}, true);
+    zeile(1, text::AnlagenStufe, cboStufe, {chkFehler}, false);
+    zeile(2, text::AnlagenOrdner, cboOrdner, {cmdHinzufuegen, cmdEntfernen}, true);
     filter->setColumnStretch(1, 1);
     auto *stand = new QHBoxLayout;
     stand->addWidget(lblFortschritt, 1);
@@ -224,7 +219,7 @@ void frmAnlagen::lesen(bool ersetzen)
     if (!ersetzen)
         m_modell->ersetzen({});
     m_leer->setzen(false);
-    lblFortschritt->setText(LadeText(kLiest).arg(0));
+    lblFortschritt->setText(LadeText(text::AnlagenLiest).arg(0));
     cmdAbbrechen->show();
     const QStringList ordner = m_ordner.isEmpty() && !m_ersatz.isEmpty() ? QStringList{m_ersatz} : m_ordner;
     m_leser.starten({ordner, {Werkscode(), gSprache}});
@@ -233,7 +228,7 @@ void frmAnlagen::lesen(bool ersetzen)
 void frmAnlagen::zeilenDa(const QList<Anlage> &neu, int gesehen)
 {
     m_gesehen = gesehen;
-    lblFortschritt->setText(LadeText(kLiest).arg(gesehen));
+    lblFortschritt->setText(LadeText(text::AnlagenLiest).arg(gesehen));
     if (m_ersetzen) {
         m_neueZeilen << neu;
         return;
@@ -262,14 +257,15 @@ void frmAnlagen::fertig(const QString &meldung, bool abgebrochen)
         grdAnlagen->setCurrentIndex(m_modell->index(0, 0));
     nachAenderung(pfad);
     cmdAbbrechen->hide();
-    QString text = LadeText(abgebrochen ? kAbgebrochen : kGelesen).arg(m_modell->gesamt()).arg(m_gesehen);
+    QString text =
+        LadeText(abgebrochen ? text::AnlagenAbgebrochen : text::AnlagenGelesen).arg(m_modell->gesamt()).arg(m_gesehen);
     // Without its cache or the journal the list is complete, only slower
     // and without the last transfers: said, not asked.
     // A firm's server that cannot be reached: the rows are the last copy.
     if (!m_leser.kopie().isEmpty())
         text += QStringLiteral("  ") + LadeText(text::KopieMitGrund).arg(m_leser.kopie(), meldung);
     else if (!meldung.isEmpty())
-        text += QStringLiteral("  ") + LadeText(kOhneCache).arg(meldung);
+        text += QStringLiteral("  ") + LadeText(text::AnlagenOhneCache).arg(meldung);
     lblFortschritt->setText(text);
     emit gelesen();
 }
@@ -309,7 +305,7 @@ void frmAnlagen::leerZeigen()
         m_leer->setzen(false);
         return;
     }
-    m_leer->setText(LadeText(m_modell->gesamt() == 0 ? kKeineDateien : kNichtsPasst));
+    m_leer->setText(LadeText(m_modell->gesamt() == 0 ? text::AnlagenKeineDateien : text::AnlagenNichtsPasst));
     m_leer->setzen(true);
 }
 
@@ -334,7 +330,7 @@ void frmAnlagen::ordnerSpeichern(const QStringList &ordner)
 void frmAnlagen::ordnerHinzufuegen()
 {
     const QString start = cboOrdner->currentText().isEmpty() ? QDir::homePath() : cboOrdner->currentText();
-    const std::optional<QString> neu = dialoge().ordnerWaehlen(this, LadeText(kOrdnerWaehlen), start);
+    const std::optional<QString> neu = dialoge().ordnerWaehlen(this, LadeText(text::AnlagenOrdnerWaehlen), start);
     if (!neu)
         return;
     // The folder listed until now for want of others stays among them.

@@ -22,10 +22,6 @@ namespace tad::ui {
 
 namespace {
 
-constexpr int kTitel = 4671, kVorgang = 4674, kErgebnis = 4675, kWer = 4676, kVon = 4677, kStand = 4678,
-              kVergleichen = 4679, kDrucken = 4680, kVergleichenHinweis = 4681, kVergleichTitel = 4682,
-              kKeineEintraege = 4683, kOhneJournal = 4686, kSicherung = 4662, kErsterStand = 4661, kDatei = 4553;
-constexpr int kDatum = 9889, kStufe = 9891, kFertig = 10, kSchliessen = 4557, kHilfe = 40;
 constexpr int kHilfeThema = 4670;
 enum Spalte { Datum, Was, Ergebnis, Stufe, Wer, kSpalten };
 
@@ -55,21 +51,22 @@ frmVerlauf::frmVerlauf(QWidget *eltern, const QString &datei, Anlagenbefehle bef
     : QDialog(eltern), m_befehle(std::move(befehle)), m_verlauf(verlaufLesen(datei))
 {
     setObjectName(QStringLiteral("frmVerlauf"));
-    setWindowTitle(LadeText(kTitel).arg(m_verlauf.bezeichnung.isEmpty() ? QFileInfo(datei).fileName()
-                                                                         : m_verlauf.bezeichnung));
+    setWindowTitle(LadeText(text::VerlaufTitel)
+                       .arg(m_verlauf.bezeichnung.isEmpty() ? QFileInfo(datei).fileName() : m_verlauf.bezeichnung));
     setModal(true);
 
     lblDatei = zeile(QStringLiteral("lblDatei"), this);
-    lblDatei->setText(LadeText(kDatei) + QStringLiteral(": ") + m_verlauf.datei);
+    lblDatei->setText(LadeText(text::AnlagenDatei) + QStringLiteral(": ") + m_verlauf.datei);
     lblMeldung = zeile(QStringLiteral("lblMeldung"), this);
-    lblMeldung->setText(LadeText(kOhneJournal).arg(m_verlauf.meldung));
+    lblMeldung->setText(LadeText(text::VerlaufOhneJournal).arg(m_verlauf.meldung));
     lblMeldung->setVisible(!m_verlauf.meldung.isEmpty());
 
     lstVerlauf = new QTreeWidget(this);
     lstVerlauf->setObjectName(QStringLiteral("lstVerlauf"));
     lstVerlauf->setAccessibleName(windowTitle());
     lstVerlauf->setColumnCount(kSpalten);
-    lstVerlauf->setHeaderLabels({LadeText(kDatum), LadeText(kVorgang), LadeText(kErgebnis), LadeText(kStufe), LadeText(kWer)});
+    lstVerlauf->setHeaderLabels({LadeText(text::Datum), LadeText(text::VerlaufVorgang), LadeText(text::VerlaufErgebnis),
+                                 LadeText(text::Stufe), LadeText(text::VerlaufWer)});
     lstVerlauf->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstVerlauf->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstVerlauf->setRootIsDecorated(true);
@@ -85,7 +82,7 @@ frmVerlauf::frmVerlauf(QWidget *eltern, const QString &datei, Anlagenbefehle bef
         item->setText(Ergebnis, verlaufErgebnis(e));
         item->setText(Stufe, e.stufe > 0 ? QString::number(e.stufe) : QString());
         if (e.journal) {
-            item->setText(Wer, LadeText(kVon).arg(e.journal->techniker, e.journal->rechner));
+            item->setText(Wer, LadeText(text::VerlaufVon).arg(e.journal->techniker, e.journal->rechner));
             if (!e.journal->u.erledigt) {
                 item->setIcon(Ergebnis, fehlgeschlagen);
                 for (const QString &z : e.journal->u.meldung.split(QLatin1Char('\n')))
@@ -93,28 +90,29 @@ frmVerlauf::frmVerlauf(QWidget *eltern, const QString &datei, Anlagenbefehle bef
             }
         }
         if (e.sicherung)
-            darunter(item, LadeText(kSicherung) + QFileInfo(e.sicherung->pfad).fileName(), e.sicherung->pfad);
+            darunter(item, LadeText(text::VerlaufSicherungPfad) + QFileInfo(e.sicherung->pfad).fileName(),
+                     e.sicherung->pfad);
         if (e.ersterStand)
-            darunter(item, LadeText(kErsterStand));
+            darunter(item, LadeText(text::VerlaufErsterStand));
         for (const VergleichsZeile &z : e.aenderungen)
             darunter(item, aenderungText(z));
     }
     lstVerlauf->expandAll();
     for (int s = 0; s < kSpalten; ++s)
         lstVerlauf->resizeColumnToContents(s);
-    m_leer = new LeerHinweis(lstVerlauf, kKeineEintraege);
+    m_leer = new LeerHinweis(lstVerlauf, text::VerlaufKeineEintraege);
     m_leer->setWordWrap(true);
     m_leer->setzen(m_verlauf.eintraege.isEmpty());
     if (!m_verlauf.eintraege.isEmpty())
         lstVerlauf->setCurrentItem(lstVerlauf->topLevelItem(0));
 
-    cmdStand = textKnopf(QStringLiteral("cmdStand"), kStand, this);
+    cmdStand = textKnopf(QStringLiteral("cmdStand"), text::VerlaufStandLaden, this);
     cmdStand->setDefault(true);
-    cmdVergleichen = textKnopf(QStringLiteral("cmdVergleichen"), kVergleichen, this);
-    cmdVergleichen->setToolTip(LadeText(kVergleichenHinweis));
-    cmdDrucken = textKnopf(QStringLiteral("cmdDrucken"), kDrucken, this);
-    cmdSchliessen = textKnopf(QStringLiteral("cmdSchliessen"), kSchliessen, this);
-    cmdHelp = textKnopf(QStringLiteral("cmdHelp"), kHilfe, this);
+    cmdVergleichen = textKnopf(QStringLiteral("cmdVergleichen"), text::VerlaufVergleichen, this);
+    cmdVergleichen->setToolTip(LadeText(text::VerlaufVergleichenHinweis));
+    cmdDrucken = textKnopf(QStringLiteral("cmdDrucken"), text::VerlaufDrucken, this);
+    cmdSchliessen = textKnopf(QStringLiteral("cmdSchliessen"), text::AnlagenSchliessen, this);
+    cmdHelp = textKnopf(QStringLiteral("cmdHelp"), text::Hilfe, this);
     auto *knoepfe = new QHBoxLayout;
     for (QPushButton *k : {cmdStand, cmdVergleichen, cmdDrucken})
         knoepfe->addWidget(k);
@@ -186,12 +184,12 @@ void frmVerlauf::vergleichen()
         return;
     QDialog dlg(this);
     dlg.setObjectName(QStringLiteral("frmStandvergleich"));
-    dlg.setWindowTitle(LadeText(kVergleichTitel));
+    dlg.setWindowTitle(LadeText(text::VerlaufVergleichTitel));
     auto *tabelle = new Vergleichstabelle(&dlg);
     tabelle->zeigen(tad::vergleichen(*alt.stand, standVokabular(*alt.stand), *neu.stand, standVokabular(*neu.stand)),
                     verlaufZeit(alt.zeit) + QLatin1Char(' ') + verlaufArt(alt),
                     verlaufZeit(neu.zeit) + QLatin1Char(' ') + verlaufArt(neu));
-    auto *fertig = textKnopf(QStringLiteral("cmdOk"), kFertig, &dlg);
+    auto *fertig = textKnopf(QStringLiteral("cmdOk"), text::Fertig, &dlg);
     fertig->setDefault(true);
     connect(fertig, &QPushButton::clicked, &dlg, &QDialog::accept);
     auto *lay = new QVBoxLayout(&dlg);

@@ -12,7 +12,6 @@
 namespace tad::ui {
 
 namespace {
-constexpr int kTitel = 2100, kAnleitungVon = 2110, kAnleitungBis = 2135;
 constexpr int kHilfeFern = 320;
 constexpr int kBreite = 7020, kHoehe = 5880; // twips
 } // namespace
@@ -20,15 +19,15 @@ constexpr int kBreite = 7020, kHoehe = 5880; // twips
 frmFernIntro::frmFernIntro(QWidget *eltern) : QDialog(eltern), m_txtPin(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("frmFernIntro"));
-    setWindowTitle(LadeText(kTitel));
+    setWindowTitle(LadeText(text::FernAnleitungTitel));
 
     m_txtPin->setObjectName(QStringLiteral("txtPin"));
-    m_txtPin->setAccessibleName(LadeText(kTitel));
+    m_txtPin->setAccessibleName(LadeText(text::FernAnleitungTitel));
     m_txtPin->setReadOnly(true);
     m_txtPin->setLineWrapMode(QPlainTextEdit::NoWrap);
     // The steps are indented with blanks: they line up only in a fixed font.
     m_txtPin->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    m_txtPin->setPlainText(TexteZeilenweise(kAnleitungVon, kAnleitungBis));
+    m_txtPin->setPlainText(TexteZeilenweise(text::FernAnleitung));
     // Tab leaves the text for the buttons instead of being typed.
     m_txtPin->setTabChangesFocus(true);
 

@@ -15,21 +15,19 @@
 namespace tad::ui {
 
 namespace {
-constexpr int kTitel = 2000, kGesamtzeit = 2010, kRestzeit = 2020, kOeffnungsfehler = 2060;
-constexpr int kUebertragungTitel = 1950, kUebertragungFehler = 1951;
-constexpr int kAbgebrochen = 4527;
 constexpr int kBreite = 6705, kHoehe = 2000, kHoeheExperte = 3675; // twips
 } // namespace
 
 frmFernSend::frmFernSend(QWidget *eltern)
     : Uebertragungsfenster(eltern), m_austausch(leitungsFehlerBox),
       m_auftrag(fernTastenstring(Daten, gFirmware, gWortHaupt, gWortSchleife)),
-      m_anzeige(new Sendeanzeige(kGesamtzeit, kRestzeit, this)), m_cmdOk(new QPushButton(LadeText(10), this)),
-      m_cmdCancel(new QPushButton(LadeText(20), this))
+      m_anzeige(new Sendeanzeige(text::FernGesamtzeit, text::FernRestzeit, this)),
+      m_cmdOk(new QPushButton(LadeText(text::Fertig), this)),
+      m_cmdCancel(new QPushButton(LadeText(text::Abbruch), this))
 {
     setObjectName(QStringLiteral("frmFernSend"));
-    setWindowTitle(LadeText(kTitel));
-    m_anzeige->txtOutput()->setAccessibleName(LadeText(kTitel));
+    setWindowTitle(LadeText(text::FernTitel));
+    m_anzeige->txtOutput()->setAccessibleName(LadeText(text::FernTitel));
 
     m_cmdOk->setObjectName(QStringLiteral("cmdOk"));
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
@@ -44,7 +42,7 @@ frmFernSend::frmFernSend(QWidget *eltern)
     haupt->addWidget(m_anzeige);
     haupt->addLayout(knoepfe);
     groesseFestlegen(kBreite, gExperte ? kHoeheExperte : kHoehe);
-    m_portFehler = portOeffnen(m_austausch, kOeffnungsfehler);
+    m_portFehler = portOeffnen(m_austausch, text::FernOeffnungsfehler);
 }
 
 void frmFernSend::ablauf()
@@ -63,19 +61,19 @@ void frmFernSend::Send()
     Verbindung &v = m_austausch.verbindung();
     m_gesendet = fernSenden(v, m_auftrag, [&](const Taktauftrag &a) { m_anzeige->senden(v, a); });
     if (m_abbruch) {
-        journalEintragen(Vorgang::Fernprogrammieren, false, LadeText(kAbgebrochen), gFirmware);
+        journalEintragen(Vorgang::Fernprogrammieren, false, LadeText(text::VomBenutzerAbgebrochen), gFirmware);
         return;
     }
     if (!m_gesendet && m_austausch.geraetVerloren()) {
         const QString text = meldungVerbindungVerloren(Verlustfolge::FernTeilweise);
-        linkMeldung(Symbol::Stop, LadeText(verlorenTitel()), text);
+        linkMeldung(Symbol::Stop, LadeText(text::VerbindungVerlorenTitel), text);
         journalEintragen(Vorgang::Fernprogrammieren, false, text, gFirmware);
         reject();
         return;
     }
     if (!m_gesendet) {
-        linkMeldung(Symbol::Stop, LadeText(kUebertragungTitel), LadeText(kUebertragungFehler));
-        journalEintragen(Vorgang::Fernprogrammieren, false, LadeText(kUebertragungFehler), gFirmware);
+        linkMeldung(Symbol::Stop, LadeText(text::UebertragungsfehlerTitel), LadeText(text::Uebertragungsfehler));
+        journalEintragen(Vorgang::Fernprogrammieren, false, LadeText(text::Uebertragungsfehler), gFirmware);
         reject();
         return;
     }

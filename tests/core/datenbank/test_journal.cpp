@@ -4,6 +4,7 @@
 
 #include "baupfad.h"
 #include "testserver.h"
+#include "prozesssignal.h"
 #include "core/datenbank/abgleich.h"
 #include "core/datenbank/journal.h"
 #include "core/datenbank/schema.h"
@@ -314,7 +315,7 @@ private slots:
             QVERIFY(p.waitForReadyRead(60000));
             ausgabe += p.readAllStandardOutput();
         }
-        ::kill(pid_t(p.processId()), SIGKILL);
+        tad::test::signalSenden(p, SIGKILL);
         QVERIFY(p.waitForFinished(60000));
         ausgabe += p.readAllStandardOutput();
         const QStringList ids = zeilen(ausgabe);

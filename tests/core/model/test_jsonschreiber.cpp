@@ -30,7 +30,7 @@ QByteArray wieQt(const QJsonValue &v)
     return a.mid(1, a.size() - 2);
 }
 
-QByteArray text(QStringView s)
+QByteArray alsJsonText(QStringView s)
 {
     QByteArray out;
     jsonTextAnhaengen(out, s);
@@ -58,7 +58,7 @@ private slots:
     {
         for (int u = 0; u <= 0xFFFF; ++u) {
             const QString s{QChar(char16_t(u))};
-            QCOMPARE(text(s), wieQt(s));
+            QCOMPARE(alsJsonText(s), wieQt(s));
         }
     }
 
@@ -79,7 +79,7 @@ private slots:
     void zeichenfolgen()
     {
         QFETCH(QString, s);
-        QCOMPARE(text(s), wieQt(s));
+        QCOMPARE(alsJsonText(s), wieQt(s));
     }
 
     void jedesByteDerCodeSeite()

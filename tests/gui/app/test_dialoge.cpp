@@ -801,7 +801,7 @@ private slots:
             QVERIFY(box->isVisible());
             QTest::keyClick(box, Qt::Key_Escape);
         });
-        FirmwareWarnung(5, 7, 1960);
+        FirmwareWarnung(5, 7, text::FirmwareWarnungAnschluss);
         dialogeSetzen(&fake);
         QVERIFY(gesehen);
         QCOMPARE(echte.themen, QList<int>{610});
