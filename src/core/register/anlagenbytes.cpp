@@ -6,7 +6,10 @@ namespace tad {
 
 namespace {
 
-// The form of the bytes; another one is not read.
+// The form of the bytes; another one is not read. A change of what is
+// written is a new form. (A change of what a reading or the search forms
+// make of a file comes with a new version of the program, which is part
+// of the check's stand: every file is read again.)
 constexpr char kForm = 1;
 
 // Numbers as 7 bits a byte, the lowest first, the high bit set on all but

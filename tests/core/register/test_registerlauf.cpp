@@ -286,6 +286,80 @@ private slots:
         QCOMPARE(zeile(lesen(), QStringLiteral("weber.dat")).feld(Kunde::Bezeichnung), QStringLiteral("Huber"));
     }
 
+    // What changed outside since the last reading shows, in the same
+    // program and in one started anew (the cache from the database), and
+    // a file that did not change comes from the cache: one replaced
+    // secretly (same size and time) keeps its old row, unless the check's
+    // stand changed, which reads every file again. The rows written back
+    // are those the next program finds.
+    void aenderungen_data()
+    {
+        QTest::addColumn<QString>("aenderung");
+        QTest::addColumn<bool>("neuGestartet");
+        for (const char *a : {"time", "size", "added", "removed", "check"})
+            for (const bool neu : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(a), neu ? QStringLiteral("started anew")
+                                                                                            : QStringLiteral("same program"))))
+                    << QString::fromLatin1(a) << neu;
+    }
+    void aenderungen()
+    {
+        QFETCH(QString, aenderung);
+        QFETCH(bool, neuGestartet);
+        const QString a = pfad(QStringLiteral("a.dat")), b = pfad(QStringLiteral("b.dat"));
+        schreiben(a, bild(QStringLiteral("KdBezeichnung=Alt")));
+        schreiben(b, bild(QStringLiteral("KdBezeichnung=Bleibt")));
+        schreiben(pfad(QStringLiteral("u.dat")), bild(QStringLiteral("KdBezeichnung=Unberührt")));
+        registerspeicherLeeren();
+        QCOMPARE(lesen().size(), 3);
+        heimlichErsetzen(pfad(QStringLiteral("u.dat")), bild(QStringLiteral("KdBezeichnung=Heimlich")));
+
+        const QDateTime zeitVonA = QFileInfo(a).lastModified();
+        if (aenderung == QLatin1String("time")) {
+            schreiben(a, bild(QStringLiteral("KdBezeichnung=Neu")));
+            QFile f(a);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(zeitVonA.addSecs(5), QFileDevice::FileModificationTime));
+        } else if (aenderung == QLatin1String("size")) {
+            schreiben(a, bild(QStringLiteral("KdBezeichnung=Neu")) + "x");
+            QFile f(a);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(zeitVonA, QFileDevice::FileModificationTime));
+        } else if (aenderung == QLatin1String("added")) {
+            schreiben(pfad(QStringLiteral("c.dat")), bild(QStringLiteral("KdBezeichnung=Dazu")));
+        } else if (aenderung == QLatin1String("removed")) {
+            QVERIFY(QFile::remove(b));
+        } else {
+            auftrag.stand.werkscode = QStringLiteral("1111");
+        }
+        if (neuGestartet)
+            registerspeicherLeeren();
+        const QList<Anlage> l = lesen();
+
+        QCOMPARE(zeile(l, QStringLiteral("u.dat")).feld(Kunde::Bezeichnung),
+                 aenderung == QLatin1String("check") ? QStringLiteral("Heimlich") : QStringLiteral("Unberührt"));
+        QCOMPARE(l.size(), aenderung == QLatin1String("added") ? 4 : aenderung == QLatin1String("removed") ? 2 : 3);
+        if (aenderung == QLatin1String("time"))
+            QCOMPARE(zeile(l, QStringLiteral("a.dat")).feld(Kunde::Bezeichnung), QStringLiteral("Neu"));
+        else if (aenderung == QLatin1String("size"))
+            QCOMPARE(zeile(l, QStringLiteral("a.dat")).art, Dateiart::Fremd);
+        else
+            QCOMPARE(zeile(l, QStringLiteral("a.dat")).feld(Kunde::Bezeichnung), QStringLiteral("Alt"));
+        if (aenderung == QLatin1String("added"))
+            QCOMPARE(zeile(l, QStringLiteral("c.dat")).feld(Kunde::Bezeichnung), QStringLiteral("Dazu"));
+        QCOMPARE(zeile(l, QStringLiteral("b.dat")).pfad.isEmpty(), aenderung == QLatin1String("removed"));
+
+        registerspeicherLeeren();
+        const QList<Anlage> danach = lesen();
+        QCOMPARE(danach.size(), l.size());
+        for (const Anlage &z : l)
+            QCOMPARE(felder(zeile(danach, z.dateiname())), felder(z));
+        Datenbank db(auftrag.ort);
+        QSqlQuery q = db.abfrage();
+        QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM anlagen")) && q.next());
+        QCOMPARE(q.value(0).toInt(), int(l.size()));
+    }
+
     void neuesterEintrag()
     {
         schreiben(pfad(QStringLiteral("a.dat")), bild(QStringLiteral("KdBezeichnung=Weber")));
@@ -309,6 +383,19 @@ private slots:
         QCOMPARE(a.letzte->id, neu.id);
         QCOMPARE(tad::letzteUebertragung(a), QStringLiteral("12.03.2027, programmiert von K. Weber, erledigt"));
         QCOMPARE(tad::letzteUebertragung(a, true), QStringLiteral("12.03.2027 10:15, programmiert von K. Weber, erledigt"));
+
+        // A transfer after that reading shows at the next, in the same
+        // program and in one started anew.
+        u.vorgang = Vorgang::Pruefen;
+        Journaleintrag danach = journaleintrag(u);
+        danach.zeit = QDateTime(QDate(2027, 3, 12), QTime(11, 0));
+        {
+            Datenbank db(auftrag.ort);
+            QVERIFY(eintragSpeichern(db, danach));
+        }
+        QCOMPARE(lesen().at(0).letzte->id, danach.id);
+        registerspeicherLeeren();
+        QCOMPARE(lesen().at(0).letzte->id, danach.id);
     }
 
     // Many files come in batches, the first long before the last; a cancel
