@@ -22,13 +22,19 @@ public:
     FakePort() { open(QIODevice::ReadWrite); }
     void ankommen(const QByteArray &b, int nachMs = 0)
     {
-        QTimer::singleShot(nachMs, this, [this, b] {
-            // A closed port receives nothing, as a serial port does not.
-            if (!isOpen())
-                return;
-            m_eingang += b;
-            emit readyRead();
-        });
+        QTimer::singleShot(nachMs, this, [this, b] { sofortAnkommen(b); });
+    }
+    // b arrives now, inside the caller (a test's timer that stands for the
+    // line): not a turn of the event loop later, where a wait's timer due
+    // at the same moment, after the machine held the test up, would come
+    // first.
+    void sofortAnkommen(const QByteArray &b)
+    {
+        // A closed port receives nothing, as a serial port does not.
+        if (!isOpen())
+            return;
+        m_eingang += b;
+        emit readyRead();
     }
     // b arrives once n characters have been written in all: an answer
     // placed by what the code sent, not by the clock.

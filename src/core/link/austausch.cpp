@@ -24,7 +24,7 @@ void Austausch::schliessen()
         // A character written last ("E" after a cancel) is still in the
         // port's buffer: hand it to the system before the port goes.
         m_port.flush();
-        m_port.close();
+        schnittstelleSchliessen(m_port);
     }
     m_verbindung.puffer().clear();
 }

@@ -1,4 +1,5 @@
 #include "leitungsereignis.h"
+#include "schnittstelle.h"
 #include "core/model/stringtabelle.h"
 
 #include <QFileInfo>
@@ -68,7 +69,7 @@ void Leitungswaechter::melden(Leitungsereignis e, bool geraetWeg)
     if (text == 0 || !m_port->isOpen() || (m_boxOffen && !geraetWeg))
         return;
     if (geraetWeg) {
-        m_port->close();
+        schnittstelleSchliessen(*m_port);
         m_verloren = true;
         return;
     }
@@ -81,7 +82,7 @@ void Leitungswaechter::melden(Leitungsereignis e, bool geraetWeg)
     if (abbrechen) {
         m_abgebrochen = true;
         if (m_port->isOpen())
-            m_port->close();
+            schnittstelleSchliessen(*m_port);
     }
 }
 

@@ -10,7 +10,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
 #endif
 
 namespace tad {
@@ -110,6 +112,21 @@ bool schnittstelleOeffnen(QSerialPort &port, const QString &geraet, QString *sys
         return scheitern(schnittstellenFehlerText(port.error(), geraet, port.errorString()));
     port.clear();
     return true;
+}
+
+void schnittstelleSchliessen(QSerialPort &port)
+{
+    if (!port.isOpen())
+        return;
+#ifdef Q_OS_UNIX
+    // A second descriptor holds the device while the port removes its lock.
+    const int halten = ::fcntl(int(port.handle()), F_DUPFD_CLOEXEC, 0);
+    port.close();
+    if (halten >= 0)
+        ::close(halten);
+#else
+    port.close();
+#endif
 }
 
 QString meldungOeffnungsfehler(int com, const QString &systemFehler, Textlauf texte)

@@ -22,6 +22,13 @@ std::optional<QString> geraetFuerPort(int com, QString *fehler);
 // Opens port on geraet; false with the reason in German.
 bool schnittstelleOeffnen(QSerialPort &port, const QString &geraet, QString *systemFehler);
 
+// Closes port, its lock file before the device: the port library lets the
+// device go first, and one whose other end is gone already (an adapter
+// pulled, a pseudo-terminal hung up) is then free for the system to give
+// its name to a new device, which another program would find locked for
+// that moment. Every exchange closes its port so.
+void schnittstelleSchliessen(QSerialPort &port);
+
 // Why the port on geraet failed, as a sentence from the string table
 // (missing, held by another program, not permitted and how to get the
 // right, an input/output error, ...); systemText is the system's own words

@@ -62,17 +62,37 @@ void Verbindung::antwortImTakt()
 // characters arrive, up to its longest stretch.
 void Verbindung::verlaengern()
 {
-    if (m_seit.hasExpired(m_hoechstens))
+    if (m_seit.hasExpired(m_hoechstens)) {
         m_warten = false;
-    else
+    } else {
+        m_tickUhr.start();
+        m_getickt = 0;
         m_timer.start();
+    }
+}
+
+// The ticks due since the tick last started, by the clock: a tick the
+// event loop delivered late or dropped, because the machine was busy,
+// counts all the same, and one delivered twice once, so a window lasts its
+// time and not so many turns of a loop held up (a unit answering after it
+// is no answer). Ticks of 0 ms (the fuzz target) count one per turn.
+int Verbindung::faelligeTicks()
+{
+    const int tick = skaliert(m_tick);
+    if (tick <= 0)
+        return 1;
+    const qint64 faellig = m_tickUhr.elapsed() / tick;
+    const qint64 neu = qMax<qint64>(0, faellig - m_getickt);
+    m_getickt += neu;
+    return int(neu);
 }
 
 void Verbindung::tick()
 {
     switch (m_art) {
     case Art::Fenster:
-        if (++m_zaehler >= m_grenze)
+        m_zaehler += faelligeTicks();
+        if (m_zaehler >= m_grenze)
             m_warten = false;
         break;
     case Art::Takt:
@@ -115,6 +135,8 @@ void Verbindung::WarteTimerIni(int zeit)
     m_seit.start();
     m_warten = true;
     m_timer.stop();
+    m_tickUhr.start();
+    m_getickt = 0;
     m_timer.start(skaliert(m_tick));
 }
 
@@ -158,9 +180,14 @@ bool Verbindung::SendString(int intervall, const QByteArray &text, Takt takt)
         m_warten = true;
         m_art = art;
         ziel += intervall;
-        m_timer.start(int(qMax<qint64>(m_halbesIntervall, ziel - uhr.elapsed())));
         senden(text.at(i));
         m_seitZeichen.start();
+        // Started after the character went out, so that a hold-up between
+        // the two cannot bring the next one closer than half an interval.
+        // The unit has a whole interval to answer the last character:
+        // making up a late schedule is for the characters still to go out.
+        const bool antwortWarten = m_letztesZeichen && art == Art::Takt;
+        m_timer.start(antwortWarten ? intervall : int(qMax<qint64>(m_halbesIntervall, ziel - uhr.elapsed())));
         emit zeichenGesendet(i);
         schleifeLaufen(art, {});
         m_timer.stop();

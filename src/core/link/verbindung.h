@@ -42,7 +42,8 @@ public:
     // restarts the tick without resetting the count, so the window lasts
     // while characters keep coming faster than one tick, but no longer than
     // kDehnung times Zeit: a device that never stops sending cannot hang
-    // the program.
+    // the program. The ticks are counted by the clock: one the event loop
+    // could not deliver in time (a busy machine) counts all the same.
     void WarteTimerIni(int zeit);
     // Runs while the window is open and weiter() holds (checked after each
     // tick and each receive). Returns at once when the port is closed.
@@ -97,6 +98,7 @@ private:
     void tick();
     void pruefen();
     void verlaengern();
+    int faelligeTicks();
     void schleifeLaufen(Art art, const std::function<bool()> &weiter);
 
     QIODevice *m_port;
@@ -116,6 +118,8 @@ private:
     int m_tick = 10;
     int m_zaehler = 0;
     int m_grenze = 0;
+    QElapsedTimer m_tickUhr; // since the tick (re)started
+    qint64 m_getickt = 0;    // ticks counted since then
     QElapsedTimer m_seit;   // start of the current wait
     qint64 m_hoechstens = 0;
 };

@@ -358,6 +358,9 @@ inline constexpr int ProtokollEinstellungen = 4106;
 inline constexpr int ProtokollOrtDatum = 4107;
 inline constexpr int ProtokollUnterschriftKunde = 4108;
 
+// 4250-4299 the transfer procedures as tadtool runs them
+inline constexpr Textlauf HilfeProgrammPruefung{4250, 4251};
+
 // 4300-4329 what the unit does for each event: events, bases of statements, the timeline's times
 inline constexpr int EreignisSchleife = 4300;
 inline constexpr int EreignisNetzausfall = 4301;

@@ -55,23 +55,24 @@ bool aufloesen(void *m, Audio &a)
 }
 
 // The functions of library name, loaded and looked up once; bereit tells
-// that they were.
+// that they were. The caller gets its own copy: other names set meanwhile
+// clear the table, never what a worker is calling through.
 template <typename Funktionen>
-const Funktionen *einmalLaden(Funktionen &ziel, bool bereit, const QString &name, QString *fehler)
+std::optional<Funktionen> einmalLaden(Funktionen &ziel, bool bereit, const QString &name, QString *fehler)
 {
     if (bereit)
-        return &ziel;
+        return ziel;
     void *m = laden(name, fehler);
     if (!m)
-        return nullptr;
+        return std::nullopt;
     Funktionen f;
     if (!aufloesen(m, f)) {
         if (fehler)
             *fehler = QString::fromLocal8Bit(dlerror());
-        return nullptr;
+        return std::nullopt;
     }
     ziel = f;
-    return &ziel;
+    return ziel;
 }
 } // namespace
 
@@ -83,13 +84,13 @@ void sprachbibliothekenSetzen(const Sprachbibliotheken &n)
     audio = {};
 }
 
-const Synthesizer *synthesizerLaden(QString *fehler)
+std::optional<Synthesizer> synthesizerLaden(QString *fehler)
 {
     const std::lock_guard<std::mutex> g(sperre);
     return einmalLaden(synthesizer, synthesizer.sprechen != nullptr, namen.synthesizer, fehler);
 }
 
-const Audio *audioLaden(QString *fehler)
+std::optional<Audio> audioLaden(QString *fehler)
 {
     const std::lock_guard<std::mutex> g(sperre);
     return einmalLaden(audio, audio.oeffnen != nullptr, namen.audio, fehler);

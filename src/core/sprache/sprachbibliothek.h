@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace tad {
 
 struct Synthesizer {
@@ -41,8 +43,10 @@ struct Sprachbibliotheken {
 // Takes effect at the next load (a library loaded before stays in the process).
 void sprachbibliothekenSetzen(const Sprachbibliotheken &namen);
 
-// Loaded once; nullptr with the loader's words in fehler when it cannot be.
-const Synthesizer *synthesizerLaden(QString *fehler);
-const Audio *audioLaden(QString *fehler);
+// Loaded once; nothing, with the loader's words in fehler, when it cannot
+// be. The functions are the caller's copy: a library is never unloaded, so
+// they stay valid while names set anew take effect at the next load.
+std::optional<Synthesizer> synthesizerLaden(QString *fehler);
+std::optional<Audio> audioLaden(QString *fehler);
 
 } // namespace tad

@@ -113,7 +113,7 @@ SprachErgebnis synthetisieren(const QStringList &worte, Aufnahme &aus, const std
     if (std::all_of(anfang.begin(), anfang.end(), [](int a) { return a < 0; }))
         return {SprachStatus::Leer, {}};
     QString fehler;
-    const Synthesizer *s = synthesizerLaden(&fehler);
+    const std::optional<Synthesizer> s = synthesizerLaden(&fehler);
     if (!s)
         return {SprachStatus::BibliothekFehlt, fehler};
     const std::lock_guard<std::mutex> g(sperre);

@@ -31,7 +31,7 @@ SprachErgebnis abspielen(const Aufnahme &aus, const std::atomic<bool> *abbrechen
     if (aus.proben.isEmpty() || aus.rate <= 0)
         return {SprachStatus::Leer, {}};
     QString fehler;
-    const Audio *a = audioLaden(&fehler);
+    const std::optional<Audio> a = audioLaden(&fehler);
     if (!a)
         return {SprachStatus::BibliothekFehlt, fehler};
     audio_object *o = a->geraetAnlegen(nullptr, LadeText(text::ProgrammTitel).toUtf8().constData(),

@@ -3,6 +3,7 @@
 // ends a wait, an early "G", the schedule, and the cancel.
 
 #include "fakeport.h"
+#include "lastfreieuhr.h"
 #include "core/link/taktsenden.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/vokabular.h"
@@ -14,6 +15,7 @@
 
 using namespace tad;
 using tad::test::FakePort;
+using tad::test::LastfreieUhr;
 
 class TestTaktsenden : public QObject {
     Q_OBJECT
@@ -159,14 +161,19 @@ private slots:
     // The pacing holds over a long string although every character costs
     // the display some time; a late interval is made up by half an interval
     // at most, and a wait held up for several intervals (an error box) not
-    // at all: no burst of characters afterwards.
+    // at all: no burst of characters afterwards. The schedule is held to
+    // its bounds on the clock that stands still while a loaded machine
+    // keeps this thread from a core (a delay no schedule can make up); the
+    // distance between two characters is measured on the wall clock.
     void zeitplan()
     {
         FakePort port;
-        QList<qint64> zeiten;
-        QElapsedTimer uhr;
+        QList<qint64> zeiten, wand;
+        LastfreieUhr uhr;
+        QElapsedTimer wanduhr;
         port.gegenstelle = [&](char) {
             zeiten << uhr.elapsed();
+            wand << wanduhr.elapsed();
             return QByteArray();
         };
         Verbindung v(&port);
@@ -175,6 +182,7 @@ private slots:
         a.intervall = 20;
         a.takt = Verbindung::Takt::NurZeit;
         uhr.start();
+        wanduhr.start();
         QVERIFY(!taktSenden(v, a, [&](int i) {
             QElapsedTimer anzeige;
             anzeige.start();
@@ -186,7 +194,7 @@ private slots:
         QVERIFY2(zeiten.at(19) - zeiten.at(0) < 19 * 20 + 15, qPrintable(QString::number(zeiten.at(19))));
         QVERIFY2(zeiten.at(39) - zeiten.at(20) < 19 * 20 + 15, qPrintable(QString::number(zeiten.at(39) - zeiten.at(20))));
         for (int i = 21; i < 40; ++i)
-            QVERIFY2(zeiten.at(i) - zeiten.at(i - 1) >= 10, qPrintable(QString::number(i)));
+            QVERIFY2(wand.at(i) - wand.at(i - 1) >= 10, qPrintable(QString::number(i)));
     }
 
     void abbrechen_data()

@@ -2,6 +2,7 @@
 // paced sending, the read-back silence, and a port closed meanwhile.
 
 #include "fakeport.h"
+#include "lastfreieuhr.h"
 #include "core/link/firmwareabfrage.h"
 #include "core/link/verbindung.h"
 
@@ -10,6 +11,7 @@
 
 using namespace tad;
 using tad::test::FakePort;
+using tad::test::LastfreieUhr;
 
 class TestVerbindung : public QObject {
     Q_OBJECT
@@ -36,6 +38,31 @@ private slots:
         QCOMPARE(v.puffer().size(), 134);
     }
 
+    // A window lasts its time on a busy machine too: the ticks the event
+    // loop could not deliver while it was held up (300 ms, from 50 ms into
+    // a 500 ms window) count all the same. Counted as turns of the loop,
+    // the window would last some 800 ms, and a unit answering after it
+    // would still get its answer in.
+    void fensterUeberAufgehalteneSchleife()
+    {
+        FakePort port;
+        Verbindung v(&port);
+        QTimer::singleShot(50, &port, [] {
+            QElapsedTimer aufgehalten;
+            aufgehalten.start();
+            while (!aufgehalten.hasExpired(300)) {
+            }
+        });
+        QElapsedTimer wand;
+        LastfreieUhr uhr;
+        wand.start();
+        uhr.start();
+        v.WarteTimerIni(500);
+        v.warten();
+        QVERIFY2(wand.elapsed() >= 500, qPrintable(QString::number(wand.elapsed())));
+        QVERIFY2(uhr.elapsed() < 650, qPrintable(QString::number(uhr.elapsed())));
+    }
+
     // A device that never stops sending (the wrong device on the port, a
     // noisy line) holds a wait open only so long: the query's window and
     // the read-back's silence each end at twenty times their length.
@@ -52,7 +79,7 @@ private slots:
         Verbindung v(&port);
         v.empfangSetzen(true);
         QTimer strom;
-        connect(&strom, &QTimer::timeout, &port, [&] { port.ankommen("x"); });
+        connect(&strom, &QTimer::timeout, &port, [&] { port.sofortAnkommen("x"); });
         strom.start(3);
         QElapsedTimer uhr;
         uhr.start();
@@ -169,6 +196,29 @@ private slots:
         const qint64 ms = uhr.elapsed();
         QVERIFY2(ms >= 99, qPrintable(QString::number(ms)));
         QVERIFY(!v.stoerung());
+    }
+
+    // The unit has a whole interval to answer the last character, however
+    // late the schedule ran: a hold-up of one and a half intervals before
+    // it is made up in the characters still to go out, never in the wait
+    // for the answer (which would have been half an interval here).
+    void antwortNachVerspaetung()
+    {
+        FakePort port;
+        Verbindung v(&port);
+        v.empfangSetzen(true);
+        connect(&v, &Verbindung::zeichenGesendet, &port, [&](int i) {
+            if (i == 1) {
+                QElapsedTimer aufgehalten;
+                aufgehalten.start();
+                while (!aufgehalten.hasExpired(300)) {
+                }
+            } else if (i == 2) {
+                port.ankommen("G", 150);
+            }
+        });
+        QVERIFY(v.SendString(200, "*#1"));
+        QCOMPARE(port.geschrieben, QByteArray("*#1"));
     }
 
     // Closing the port (Cancel on an error box) ends a paced send at once.

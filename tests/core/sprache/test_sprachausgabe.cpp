@@ -203,6 +203,26 @@ private slots:
         QCOMPARE(ende.last().first().value<SprachErgebnis>().status, SprachStatus::Ok);
     }
 
+    // Other libraries named take effect at the next load: a text being
+    // spoken keeps the functions it began with and ends cleanly when
+    // stopped (the test's windows name missing libraries while the voice
+    // of an earlier one still winds down).
+    void bibliothekenWechselnBeimSprechen()
+    {
+        m_audio->insLeere();
+        {
+            Sprecher s;
+            QSignalSpy worte(&s, &Sprecher::wortBeginnt);
+            s.sprechen({"Gerät", "meldet", "Einbruch", "Pause", "Feuer"});
+            QVERIFY(worte.wait(30000));
+            Sprachbibliotheken namen;
+            namen.synthesizer = namen.audio = QStringLiteral("libgibtsnicht-tad.so.9");
+            sprachbibliothekenSetzen(namen);
+            s.stoppen();
+        } // waits for its worker
+        sprachbibliothekenSetzen({});
+    }
+
     void keinGeraetAmSprecher()
     {
         m_audio->keinGeraet();

@@ -6,6 +6,7 @@
 #include "core/link/austausch.h"
 #include "gui/link/frmhinweis1.h"
 #include "core/link/leitungsereignis.h"
+#include "core/link/programmieren.h"
 #include "core/link/schnittstelle.h"
 #include "core/link/verbindung.h"
 #include "gui/link/linkbefehle.h"
@@ -284,15 +285,18 @@ private slots:
         Leitungswaechter waechter(&port, leitungsFehlerBox);
         Verbindung v(&port);
         v.empfangSetzen(true);
-        QVERIFY(v.SendString(30, "P"));
-        QVERIFY(v.SendString(30, "1234"));
+        // At the program's interval: the unit's answers must come within
+        // it, and a shorter one leaves the machine too little time to pass
+        // them on (30 ms were 8 ms on the tests' time scale).
+        QVERIFY(v.SendString(kLokalIntervall, "P"));
+        QVERIFY(v.SendString(kLokalIntervall, "1234"));
         QTimer::singleShot(skaliert(50), &port, [&] {
             for (int i = 0; i < wie_oft; ++i)
                 waechter.melden(ereignis);
         });
         QElapsedTimer uhr;
         uhr.start();
-        QCOMPARE(v.SendString(30, "*#*9#0"), ergebnis);
+        QCOMPARE(v.SendString(kLokalIntervall, "*#*9#0"), ergebnis);
         QVERIFY(uhr.elapsed() < 1000);
         QStringList gezeigt;
         for (const Meldung &m : u.dialoge.meldungen) {

@@ -140,6 +140,32 @@ private slots:
         QVERIFY(l.at(0).u.sicherung.isEmpty());
     }
 
+    // Cancelled inside the keys: the user sees the transfer-error message
+    // of the send window, the journal says it was the user's cancel, as it
+    // does for every other transfer.
+    void programmierenAbgebrochen()
+    {
+        Umgebung u;
+        u.geraet(7);
+        const QString datei = anlageLaden(u, 7);
+        nachProgrammierenPruefenSchreiben(false);
+        int empfangen = 0;
+        connect(u.einheit.get(), &PtySimulator::empfangen, this, [&](char) {
+            if (++empfangen == 5 + 12)
+                if (auto *w = qobject_cast<frmSend *>(QApplication::activeModalWidget()))
+                    QTest::mouseClick(w->cmdCancel, Qt::LeftButton);
+        });
+        frmSend::zeigen(QStringLiteral("1234"));
+        QCOMPARE(u.dialoge.titel(), QStringList{LadeText(1950)});
+        QCOMPARE(u.dialoge.meldungen.at(0).text, LadeText(1951));
+        const QList<Journaleintrag> l = eintraege(datei);
+        QCOMPARE(l.size(), 1);
+        QCOMPARE(l.at(0).u.vorgang, Vorgang::Programmieren);
+        QVERIFY(!l.at(0).u.erledigt);
+        QCOMPARE(l.at(0).u.meldung, LadeText(4527));
+        QVERIFY(sicherungen().isEmpty());
+    }
+
     // A read-back names the backup of what it read; a cancelled one is a
     // failure; the compare's read is its own kind.
     void ruecklesen_data()
