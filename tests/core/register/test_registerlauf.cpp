@@ -93,6 +93,13 @@ class TestRegisterlauf : public QObject {
                 return a;
         return {};
     }
+    // The same rows with every field a reading fills.
+    void wieGelesen(const QList<Anlage> &ist, const QList<Anlage> &soll)
+    {
+        QCOMPARE(ist.size(), soll.size());
+        for (const Anlage &a : soll)
+            QCOMPARE(felder(zeile(ist, a.dateiname())), felder(a));
+    }
 
 private slots:
     void cleanup() { qunsetenv("TAD_PROGRAMMORDNER"); }
@@ -269,10 +276,7 @@ private slots:
         heimlichErsetzen(pfad(QStringLiteral("weber.dat")), huber);
 
         registerspeicherLeeren();
-        const QList<Anlage> ausCache = lesen();
-        QCOMPARE(ausCache.size(), gelesen.size());
-        for (const Anlage &a : gelesen)
-            QCOMPARE(felder(zeile(ausCache, a.dateiname())), felder(a));
+        wieGelesen(lesen(), gelesen);
 
         {
             Datenbank db(auftrag.ort);
@@ -350,10 +354,7 @@ private slots:
         QCOMPARE(zeile(l, QStringLiteral("b.dat")).pfad.isEmpty(), aenderung == QLatin1String("removed"));
 
         registerspeicherLeeren();
-        const QList<Anlage> danach = lesen();
-        QCOMPARE(danach.size(), l.size());
-        for (const Anlage &z : l)
-            QCOMPARE(felder(zeile(danach, z.dateiname())), felder(z));
+        wieGelesen(lesen(), l);
         Datenbank db(auftrag.ort);
         QSqlQuery q = db.abfrage();
         QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM anlagen")) && q.next());
