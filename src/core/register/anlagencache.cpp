@@ -88,10 +88,13 @@ bool kopieSchreiben(Datenbank &lokal, const Datenbankort &server, const QList<An
             || c->anlage.art != a.art)
             neu << a;
     }
-    if (!cacheSchreiben(lokal, neu, stand, {}) || !lokal.beginnen())
+    // An entry the copy holds as its file's newest is in it already.
+    const QHash<QString, Journaleintrag> kopiert = letzteUebertragungen(lokal, &ok);
+    if (!ok || !cacheSchreiben(lokal, neu, stand, {}) || !lokal.beginnen())
         return false;
-    for (const Journaleintrag &e : letzte)
-        ok = ok && eintragSpeichern(lokal, e);
+    for (auto e = letzte.cbegin(); ok && e != letzte.cend(); ++e)
+        if (const auto k = kopiert.constFind(e.key()); k == kopiert.cend() || k->id != e->id)
+            ok = eintragSpeichern(lokal, *e);
     QSqlQuery q = lokal.abfrage();
     ok = ok && q.prepare(QStringLiteral("INSERT INTO kopie (ort, zeit) VALUES (?, ?) ON CONFLICT (ort) DO UPDATE SET zeit = excluded.zeit"));
     q.addBindValue(server.anzeige());
