@@ -56,8 +56,7 @@ int main(int argc, char **argv)
     qtOptionenKennen(parser);
     const QCommandLineOption pruefen(QStringLiteral("pruefen"));
     parser.addOption(pruefen);
-    const tad::AufrufErgebnis aufruf =
-        tad::aufrufZerlegen(parser, argumente, tad::LadeText(tad::text::FalscherAufrufTadRemote));
+    const tad::AufrufErgebnis aufruf = tad::aufrufZerlegen(parser, argumente, tad::text::FalscherAufrufTadRemote);
     QTextStream out(stdout);
     switch (aufruf.art) {
     case tad::AufrufArt::Hilfe: out << tad::TexteZeilenweise(tad::text::HilfeTadRemote); return out.flush(), 0;
