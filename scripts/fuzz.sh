@@ -11,7 +11,7 @@ sekunden="${1:-60}"
 scripts/deps.sh fuzz
 CC=clang CXX=clang++ scripts/build.sh build-fuzz -DTAD_FUZZ=ON
 
-ziele=(einstellungsdatei datenblock profildatei tasten tadtool firmwareabfrage leitungswaechter)
+ziele=(einstellungsdatei datenblock profildatei tasten tadtool firmwareabfrage leitungswaechter bilddatei)
 wurzel="$PWD"
 mkdir -p build-fuzz/funde build-fuzz/logs
 # The targets write scratch files; memory is faster and spares the disk.

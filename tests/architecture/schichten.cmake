@@ -24,6 +24,7 @@ set(kern
     "link|model,tasten"
     "remote|model,tasten,link"
     "check|model,tasten,link"
+    "uebertragung|model,datenbank,tasten,link,remote"
     "report|model,tasten,link,check"
     "register|model,datenbank,check,report"
 )

@@ -133,7 +133,7 @@ int main(int argc, char **argv)
     QTextStream err(stderr);
     QCommandLineParser parser;
     optionenKennen(parser);
-    const AufrufErgebnis aufruf = aufrufZerlegen(parser, app.arguments(), LadeText(text::FalscherAufrufSim));
+    const AufrufErgebnis aufruf = aufrufZerlegen(parser, app.arguments(), text::FalscherAufrufSim);
     if (aufruf.art == AufrufArt::Hilfe) {
         // The options, those of the program settings and of the distant
         // unit, then the exit codes.

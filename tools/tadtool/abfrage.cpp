@@ -2,9 +2,10 @@
 #include "anschluss.h"
 #include "befehle.h"
 #include "unterbrechung.h"
+#include "werkzeugbedienung.h"
 
 #include "core/model/firmware.h"
-#include "core/model/stringtabelle.h"
+#include "core/uebertragung/stufenklaerung.h"
 
 namespace tadtool {
 
@@ -19,16 +20,17 @@ int abfrage(const QStringList &args, QTextStream &out, QTextStream &err)
         return ende;
     if (!rest.isEmpty())
         return falscherAufruf(err);
-    const int stufe = stufeErfragen(a, strgC, err);
-    if (stufe == 0)
+    Werkzeugbedienung bedienung(a, strgC, err);
+    const std::optional<int> stufe = stufeAbfragen(bedienung);
+    if (!stufe)
         return kEingabeFehler;
-    // A level above the supported ones is no answer to go by, as in the
-    // program's windows: a stream of digits must not pass as level 255.
-    if (!firmwareUnterstuetzt(stufe)) {
+    // No level, or one above the supported ones, is no answer to go by, as
+    // in the program's windows: a stream of digits must not pass as level 255.
+    if (*stufe == 0 || !firmwareUnterstuetzt(*stufe)) {
         err << keineGueltigenDaten() << '\n';
         return kEingabeFehler;
     }
-    out << stufe << '\n';
+    out << *stufe << '\n';
     return kErfolg;
 }
 

@@ -4,7 +4,6 @@
 #include "fehler.h"
 #include "unterbrechung.h"
 
-#include "core/datenbank/abgleich.h"
 #include "core/link/codepruefen.h"
 #include "core/link/datenblock.h"
 #include "core/link/firmwareabfrage.h"
@@ -105,49 +104,11 @@ QString keineGueltigenDaten()
     return LadeText(text::KeineGueltigenDatenTitel) + QStringLiteral(": ") + meldungKeineGueltigenDaten();
 }
 
-void verbindungVerloren(QTextStream &err, Verlustfolge f)
-{
-    fortschrittAbschliessen(err);
-    err << LadeText(text::VerbindungVerlorenTitel) << ": " << meldungVerbindungVerloren(f) << '\n';
-}
-
 int abgebrochen(QTextStream &err)
 {
     fortschrittAbschliessen(err);
     err << LadeText(text::UebertragungsfehlerTitel) << ": " << LadeText(text::Uebertragungsfehler) << '\n';
     return kEingabeFehler;
-}
-
-int stufeErfragen(const Anschluss &a, Unterbrechung &strgC, QTextStream &err)
-{
-    if (strgC.eingetreten())
-        return abgebrochen(err), 0;
-    const AbfrageErgebnis e = firmwareAbfragenAm(
-        a.geraet, [&](int textNr) { return leitungsfehler(err, textNr); },
-        [&](Verbindung &v) { strgC.abbrechenBei(v); });
-    if (strgC.eingetreten())
-        return abgebrochen(err), 0;
-    if (e.status == AbfrageStatus::PortFehler) {
-        err << oeffnungsfehler(a, e.systemFehler) << '\n';
-        return 0;
-    }
-    if (e.status == AbfrageStatus::Verloren) {
-        verbindungVerloren(err, Verlustfolge::NichtsGelesen);
-        return 0;
-    }
-    if (e.status == AbfrageStatus::Ok && e.stufe > 0)
-        return e.stufe;
-    err << keineGueltigenDaten() << '\n';
-    return 0;
-}
-
-int uebertragungsStufe(const Anschluss &a, Unterbrechung &strgC, QTextStream &err)
-{
-    const int stufe = stufeErfragen(a, strgC, err);
-    if (stufe == 0 || firmwareUnterstuetzt(stufe))
-        return stufe;
-    err << meldungFirmwareNichtUnterstuetzt(stufe) << '\n';
-    return 0;
 }
 
 namespace {
@@ -177,8 +138,15 @@ private:
 };
 } // namespace
 
-std::optional<QString> codeLesen(Unterbrechung &strgC, QTextStream &err)
+std::optional<QString> codeLesen(Unterbrechung &strgC, QTextStream &err, QString *grund)
 {
+    // No code: the line said, its message for the journal.
+    const auto ohne = [&](const QString &text, const QString &ausgabe) {
+        err << ausgabe << '\n';
+        if (grund)
+            *grund = text;
+        return std::nullopt;
+    };
     std::optional<QByteArray> zeile;
     if (isatty(STDIN_FILENO)) {
         err << LadeText(text::PinBitte) << ' ' << Qt::flush;
@@ -192,17 +160,14 @@ std::optional<QString> codeLesen(Unterbrechung &strgC, QTextStream &err)
     }
     if (strgC.eingetreten())
         return std::nullopt;
-    if (zeile && zeile->size() > kZeileHoechstens) {
-        err << LadeText(text::CodeZeileOhneEnde).arg(kZeileHoechstens) << '\n';
-        return std::nullopt;
-    }
+    if (zeile && zeile->size() > kZeileHoechstens)
+        return ohne(LadeText(text::CodeZeileOhneEnde).arg(kZeileHoechstens),
+                    LadeText(text::CodeZeileOhneEnde).arg(kZeileHoechstens));
     if (zeile && zeile->endsWith('\r'))
         zeile->chop(1);
     const QString code = zeile ? QString::fromUtf8(*zeile) : QString();
-    if (const int fehler = CodePruefen(code)) {
-        err << LadeText(text::CodeFehlerTitel) << ": " << LadeText(fehler) << '\n';
-        return std::nullopt;
-    }
+    if (const int fehler = CodePruefen(code))
+        return ohne(LadeText(fehler), LadeText(text::CodeFehlerTitel) + QStringLiteral(": ") + LadeText(fehler));
     return code;
 }
 
@@ -228,39 +193,10 @@ void fortschrittAbschliessen(QTextStream &err)
 
 bool sicherungGewuenscht(QStringList &rest) { return rest.removeAll(QStringLiteral("--keine-sicherung")) == 0; }
 
-QString sichern(const TADDaten &d, int stufe, SicherungsAktion aktion, QTextStream &err)
+void programmPfade()
 {
-    // The program's settings name how long backups are kept.
     if (gIniPfad.isEmpty())
         ProgrammPfadeFuerWerkzeug();
-    QString fehler;
-    const std::optional<QString> pfad = sicherungAnlegen(d, stufe, aktion, QDateTime::currentDateTime(), &fehler);
-    if (!pfad)
-        err << LadeText(text::SicherungFehlgeschlagen) << fehler << '\n';
-    return pfad.value_or(QString());
-}
-
-void eintragen(Vorgang v, bool erledigt, const QString &meldung, int stufe, QTextStream &err, const QString &sicherung,
-               const QString &datei)
-{
-    // The program's per-user folder holds the database, not the tool's.
-    if (gIniPfad.isEmpty())
-        ProgrammPfadeFuerWerkzeug();
-    Uebertragung u;
-    u.vorgang = v;
-    u.erledigt = erledigt;
-    u.meldung = meldung;
-    u.stufe = stufe;
-    u.datei = datei;
-    u.bezeichnung = Daten.KdBezeichnung.trimmed();
-    u.sicherung = sicherung;
-    if (const QString fehler = journalEintragen(u); !fehler.isEmpty()) {
-        err << LadeText(text::JournalNichtEingetragen) << ' ' << fehler << '\n';
-        return;
-    }
-    // A firm's server that was not reached: the entry waits on this machine.
-    if (const Abgleich::Stand &s = abgleich().stand(); s.server && !s.erreichbar)
-        err << LadeText(text::UebertragungEingereiht) << ' ' << s.meldung << '\n';
 }
 
 bool offlineStarten(const QString &pfad, QTextStream &err)

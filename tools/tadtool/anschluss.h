@@ -1,14 +1,12 @@
 #pragma once
 // What the tadtool commands that talk to a unit share: the port options
 // (--port DEVICE, or --com N with the "Ports" mapping of the program
-// settings file, --ini PATH), the firmware query with its messages, the
-// line-error handling without a box, the personal code typed by the
-// technician, the progress line of a send, and the record as the program
-// holds it Offline.
+// settings file, --ini PATH), the line-error handling without a box, the
+// personal code typed by the technician, the progress line of a send, and
+// the record as the program holds it Offline. The transfers' front end is
+// werkzeugbedienung.h.
 
-#include "core/datenbank/journal.h"
 #include "core/model/dateibefehle.h"
-#include "core/model/sicherungen.h"
 #include "core/model/texte.h"
 
 #include <QStringList>
@@ -16,8 +14,6 @@
 #include <optional>
 
 namespace tad {
-enum class Verlustfolge;
-class Leitungswaechter;
 struct Taktauftrag;
 }
 
@@ -45,19 +41,12 @@ QString oeffnungsfehler(const Anschluss &a, const QString &systemFehler,
 // Not interactive: a line error is reported and ends the exchange as
 // Cancel would.
 bool leitungsfehler(QTextStream &err, int textNr);
-// The line that no valid data came from the unit (8000: 8001..8005).
+// The line that no valid data came from the unit (text::KeineGueltigenDatenTitel:
+// text::KeineGueltigenDaten).
 QString keineGueltigenDaten();
-// The message of a connection lost in the middle (the device vanished).
-void verbindungVerloren(QTextStream &err, tad::Verlustfolge f);
 // The message of a transfer cancelled (Ctrl+C, or no confirmation), on a
 // line of its own; kEingabeFehler.
 int abgebrochen(QTextStream &err);
-
-// The firmware query; 0 after its message on err when no level came, or
-// after the cancel message when a signal came (the unit then got its "E").
-int stufeErfragen(const Anschluss &a, Unterbrechung &strgC, QTextStream &err);
-// The same for a transfer: a level above the supported ones is also 0.
-int uebertragungsStufe(const Anschluss &a, Unterbrechung &strgC, QTextStream &err);
 
 // The personal code: typed on the terminal without echo (asked on err),
 // or the first line of standard input when that is not a terminal. Never
@@ -66,8 +55,9 @@ int uebertragungsStufe(const Anschluss &a, Unterbrechung &strgC, QTextStream &er
 // message on err when no code came (the input ended) or the line is none
 // (CodePruefen: four digits 0-9, as the codes dialog takes them; a line
 // without an end is read no further than kZeileHoechstens bytes); the
-// terminal has its echo back either way.
-std::optional<QString> codeLesen(Unterbrechung &strgC, QTextStream &err);
+// terminal has its echo back either way. grund, when given, gets the
+// message said when no code came.
+std::optional<QString> codeLesen(Unterbrechung &strgC, QTextStream &err, QString *grund = nullptr);
 
 // The progress after n characters of a send: "n/total characters sent,
 // remaining time", redrawn in place on a terminal, plain lines otherwise.
@@ -77,19 +67,11 @@ void fortschrittZeigen(QTextStream &err, const tad::Taktauftrag &a, int n);
 void fortschrittAbschliessen(QTextStream &err);
 
 // Takes --keine-sicherung out of rest; whether the record is to be backed
-// up.
+// up (as the program's windows keep it: same folder, names and pruning).
 bool sicherungGewuenscht(QStringList &rest);
-// The backup the program's windows keep of a record sent or read (same
-// folder, names and pruning, the program's "Sicherungstage"); a failure is
-// said on err and fails nothing, as in the windows. Its path, empty when
-// none was stored.
-QString sichern(const tad::TADDaten &d, int stufe, tad::SicherungsAktion aktion, QTextStream &err);
-
-// The journal entry of a transfer that ended, for the record's designation
-// and its file (or datei, the one a read-back writes), in the program's
-// database; a failure is said on err and fails nothing, as in the windows.
-void eintragen(tad::Vorgang v, bool erledigt, const QString &meldung, int stufe, QTextStream &err,
-               const QString &sicherung = QString(), const QString &datei = tad::aktuelleDatei());
+// The program's paths, looked up as the program finds them when they are
+// not known yet: a transfer keeps the program's backups and journal.
+void programmPfade();
 
 // The program's start-up Offline, then, when pfad is given, that file
 // loaded as Load does it Offline (its level becomes the current one).

@@ -2,11 +2,12 @@
 #include "anschluss.h"
 #include "befehle.h"
 #include "unterbrechung.h"
+#include "werkzeugbedienung.h"
 
-#include "core/link/austausch.h"
-#include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
-#include "core/remote/fernprogrammierung.h"
+#include "core/model/texte.h"
+#include "core/uebertragung/fernablauf.h"
+#include "core/uebertragung/programmstand.h"
 
 #include <unistd.h>
 
@@ -15,7 +16,6 @@ namespace tadtool {
 using namespace tad;
 
 namespace {
-
 // The user has called the distant unit and it took the code: "j" or "ja".
 bool bestaetigt(Unterbrechung &strgC, QTextStream &err)
 {
@@ -49,34 +49,11 @@ int fernProgrammieren(const QStringList &args, QTextStream &out, QTextStream &er
     if ((!ohneFrage && !bestaetigt(strgC, err)) || strgC.eingetreten())
         return abgebrochen(err);
 
-    // From here on the unit is spoken to: however it ends, the journal has it.
-    const auto gescheitert = [&](const QString &text) {
-        eintragen(Vorgang::Fernprogrammieren, false, text, gFirmware, err);
+    programmPfade();
+    Werkzeugbedienung bedienung(anschluss, strgC, err);
+    Fernablauf ablauf(bedienung, {programmStand(true), aktuelleDatei(), sicherung});
+    if (!ablauf.ausfuehren())
         return kEingabeFehler;
-    };
-    Austausch austausch([&](int textNr) { return leitungsfehler(err, textNr); });
-    QString fehler;
-    if (!austausch.oeffnen(anschluss.geraet, &fehler)) {
-        err << oeffnungsfehler(anschluss, fehler, text::FernOeffnungsfehler) << '\n';
-        return gescheitert(oeffnungsfehler(anschluss, fehler, text::FernOeffnungsfehler));
-    }
-    Verbindung &v = austausch.verbindung();
-    strgC.abbrechenBei(v);
-    const Taktauftrag tasten = fernTastenstring(Daten, gFirmware, gWortHaupt, gWortSchleife);
-    const bool ok = fernSenden(v, tasten, [&](const Taktauftrag &a) {
-        taktSenden(v, a, [&](int i) { fortschrittZeigen(err, a, i); });
-    });
-    if (!ok && austausch.geraetVerloren()) {
-        verbindungVerloren(err, Verlustfolge::FernTeilweise);
-        return gescheitert(meldungVerbindungVerloren(Verlustfolge::FernTeilweise));
-    }
-    if (!ok) {
-        abgebrochen(err);
-        return gescheitert(LadeText(text::Uebertragungsfehler));
-    }
-    zustand().aendern(fernProgrammiert);
-    const QString gesichert = sicherung ? sichern(Daten, gFirmware, SicherungsAktion::Gesendet, err) : QString();
-    eintragen(Vorgang::Fernprogrammieren, true, QString(), gFirmware, err, gesichert);
     out << LadeText(text::FernerTadProgrammiert) << '\n';
     return kErfolg;
 }

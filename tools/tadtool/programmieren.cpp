@@ -1,13 +1,14 @@
 #include "programmieren.h"
 #include "anschluss.h"
+#include "anzeige.h"
 #include "befehle.h"
 #include "unterbrechung.h"
+#include "werkzeugbedienung.h"
 
-#include "core/link/austausch.h"
-#include "core/link/programmieren.h"
-#include "core/model/firmware.h"
-#include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
+#include "core/uebertragung/programmierablauf.h"
+#include "core/uebertragung/programmstand.h"
 
 namespace tadtool {
 
@@ -24,61 +25,40 @@ int programmieren(const QStringList &args, QTextStream &out, QTextStream &err)
     if (const int ende = anschlussLesen(args, anschluss, dateien, err); ende != kErfolg)
         return ende;
     const bool sicherung = sicherungGewuenscht(dateien);
+    const bool pruefen = dateien.removeAll(QStringLiteral("--pruefung")) > 0;
     if (dateien.size() != 1)
         return falscherAufruf(err);
     if (!offlineStarten(dateien.at(0), err))
         return kEingabeFehler;
 
-    const int stufe = uebertragungsStufe(anschluss, strgC, err);
-    if (stufe == 0)
+    Werkzeugbedienung bedienung(anschluss, strgC, err);
+    bedienung.pruefenSetzen(pruefen);
+    // The level of the file must be the unit's; the program's own record
+    // is the one sent, as the query leaves it.
+    const Stufenbefund befund = stufeVorSenden(bedienung, programmStand(true));
+    if (!befund.weiter)
         return kEingabeFehler;
-    zustand().aendern([&](TADDaten &d) { firmwareAbfrageNachbereiten(d, stufe, true); });
-    if (stufe != gFirmware) {
-        err << LadeText(text::FirmwareWarnungTitel) << '\n'
-            << firmwareWarnungText(gFirmware, stufe, text::FirmwareWarnungSenden) << '\n';
-        return kEingabeFehler;
-    }
-
+    stufeUebernehmen(befund);
     const std::optional<QString> code = codeLesen(strgC, err);
     if (strgC.eingetreten())
         return abgebrochen(err);
     if (!code)
         return kEingabeFehler;
 
-    // From here on the unit is spoken to: however it ends, the journal has it.
-    const auto gescheitert = [&](const QString &text) {
-        eintragen(Vorgang::Programmieren, false, text, stufe, err);
+    programmPfade();
+    Programmierablauf ablauf(bedienung, {programmStand(true), *code, aktuelleDatei(), sicherung});
+    const Programmierergebnis r = ablauf.ausfuehren();
+    if (!r.programmiert)
         return kEingabeFehler;
-    };
-    Austausch austausch([&](int textNr) { return leitungsfehler(err, textNr); });
-    QString fehler;
-    if (!austausch.oeffnen(anschluss.geraet, &fehler)) {
-        err << oeffnungsfehler(anschluss, fehler, text::SendenOeffnungsfehler) << '\n';
-        return gescheitert(oeffnungsfehler(anschluss, fehler, text::SendenOeffnungsfehler));
-    }
-    Verbindung &v = austausch.verbindung();
-    strgC.abbrechenBei(v);
-    const Taktauftrag tasten = lokalerTastenstring(Daten, gFirmware, gWortHaupt, gWortSchleife);
-    const ProgrammierStatus s = programmieren(v, *code, tasten, {}, [&](const Taktauftrag &a) {
-        return taktSenden(v, a, [&](int i) { fortschrittZeigen(err, a, i); });
-    });
-    if (s != ProgrammierStatus::Ok && austausch.geraetVerloren()) {
-        const Verlustfolge f = s == ProgrammierStatus::Uebertragungsfehler ? Verlustfolge::TeilweiseProgrammiert
-                                                                           : Verlustfolge::NichtsGesendet;
-        verbindungVerloren(err, f);
-        return gescheitert(meldungVerbindungVerloren(f));
-    }
-    if (s != ProgrammierStatus::Ok && strgC.eingetreten())
-        return abgebrochen(err);
-    if (s != ProgrammierStatus::Ok) {
-        fortschrittAbschliessen(err);
-        err << LadeText(programmierTitel(s)) << ": " << programmierMeldung(s) << '\n';
-        return gescheitert(programmierMeldung(s));
-    }
-    const QString gesichert = sicherung ? sichern(Daten, gFirmware, SicherungsAktion::Gesendet, err) : QString();
-    eintragen(Vorgang::Programmieren, true, QString(), stufe, err, gesichert);
     out << LadeText(text::TadProgrammiert) << '\n';
-    return kErfolg;
+    if (!pruefen)
+        return kErfolg;
+    // The check's failure to read is said already.
+    if (!r.pruefung)
+        return kEingabeFehler;
+    for (const QString &zeile : steuerzeichenMaskiert(pruefungsMeldung(r.pruefung->zeilen).split(kZeilenumbruch)))
+        out << zeile << '\n';
+    return gleich(r.pruefung->zeilen) ? kErfolg : kEingabeFehler;
 }
 
 } // namespace tadtool

@@ -3,14 +3,12 @@
 #include "anzeige.h"
 #include "befehle.h"
 #include "unterbrechung.h"
+#include "werkzeugbedienung.h"
 
-#include "core/link/austausch.h"
-#include "core/link/datenblock.h"
-#include "core/link/ruecklesen.h"
-#include "core/model/dateibefehle.h"
-#include "core/model/firmware.h"
-#include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
+#include "core/uebertragung/programmstand.h"
+#include "core/uebertragung/rueckleseablauf.h"
 
 namespace tadtool {
 
@@ -39,70 +37,18 @@ int ruecklesen(const QStringList &args, QTextStream &out, QTextStream &err)
     if (!offlineStarten(basis, err))
         return kEingabeFehler;
 
-    const int stufe = uebertragungsStufe(anschluss, strgC, err);
-    if (stufe == 0)
+    Werkzeugbedienung bedienung(anschluss, strgC, err);
+    const Stufenbefund befund = stufeVorRuecklesen(bedienung, programmStand(true));
+    if (!befund.weiter)
         return kEingabeFehler;
-    zustand().firmwareSetzen(quint8(stufe));
-    zustand().aendern([&](TADDaten &d) { firmwareAbfrageNachbereiten(d, stufe, true); });
+    stufeUebernehmen(befund);
 
-    // From here on the unit is spoken to: however it ends, the journal has
-    // it, for the file written (or that was to be written).
-    const auto gescheitert = [&](const QString &text, const QString &gesichert = QString()) {
-        eintragen(Vorgang::Ruecklesen, false, text, stufe, err, gesichert, ziel);
+    // The file written is the installation's: the journal names it.
+    programmPfade();
+    bedienung.zielSetzen(ziel);
+    Rueckleseablauf ablauf(bedienung, {Vorgang::Ruecklesen, programmStand(true), ziel, sicherung});
+    if (!ablauf.ausfuehren())
         return kEingabeFehler;
-    };
-    QByteArray puffer;
-    {
-        Austausch austausch([&](int textNr) { return leitungsfehler(err, textNr); });
-        QString fehler;
-        if (!austausch.oeffnen(anschluss.geraet, &fehler)) {
-            err << oeffnungsfehler(anschluss, fehler) << '\n';
-            return gescheitert(oeffnungsfehler(anschluss, fehler));
-        }
-        strgC.abbrechenBei(austausch.verbindung());
-        datenAnfordern(austausch.verbindung(), stufe);
-        puffer = austausch.verbindung().puffer();
-        if (austausch.geraetVerloren()) {
-            verbindungVerloren(err, Verlustfolge::NichtsGelesen);
-            return gescheitert(meldungVerbindungVerloren(Verlustfolge::NichtsGelesen));
-        }
-        if (strgC.eingetreten())
-            return abgebrochen(err);
-    }
-    Lesefragen fragen;
-    fragen.versionAbweichend = [&](int version) { err << meldungVersionAbweichend(stufe, version) << '\n'; };
-    bool keinCode = false;
-    fragen.code = [&] {
-        const std::optional<QString> code = codeLesen(strgC, err);
-        keinCode = !code;
-        return code;
-    };
-    const Rueckleseergebnis r = empfangUebernehmen(puffer, Daten, stufe, zustand().vokabular(), fragen);
-    if (r.status == RueckleseStatus::KeineDaten) {
-        err << keineGueltigenDaten() << '\n';
-        return gescheitert(meldungKeineGueltigenDaten());
-    }
-    if (strgC.eingetreten()) {
-        abgebrochen(err);
-        return gescheitert(LadeText(text::VomBenutzerAbgebrochen));
-    }
-    // Said by codeLesen: no line, or one that is no code.
-    if (keinCode)
-        return gescheitert(LadeText(text::CodeGenauVier));
-    if (r.status == RueckleseStatus::CodeFalsch) {
-        err << LadeText(text::EmpfangZugriffsschutz) << ": " << LadeText(text::EmpfangCodeAbgelehnt) << '\n';
-        return gescheitert(LadeText(text::EmpfangCodeAbgelehnt));
-    }
-    zustand().datenErsetzen(r.daten);
-    if (!r.korrekturen.isEmpty())
-        err << meldungUebernahmeKorrigiert(steuerzeichenMaskiert(r.korrekturen)) << '\n';
-    const QString gesichert = sicherung ? sichern(Daten, stufe, SicherungsAktion::Gelesen, err) : QString();
-    QString fehler;
-    if (!DateiSpeichern(ziel, &fehler)) {
-        err << meldungSchreibfehler(steuerzeichenMaskiert(ziel), fehler) << '\n';
-        return gescheitert(meldungSchreibfehler(ziel, fehler), gesichert);
-    }
-    eintragen(Vorgang::Ruecklesen, true, QString(), stufe, err, gesichert, ziel);
     out << LadeText(text::TadGespeichert) << steuerzeichenMaskiert(ziel) << '\n';
     return kErfolg;
 }

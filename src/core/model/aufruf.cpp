@@ -5,7 +5,7 @@
 
 namespace tad {
 
-AufrufErgebnis aufrufZerlegen(QCommandLineParser &parser, const QStringList &args, const QString &falscherAufruf)
+AufrufErgebnis aufrufZerlegen(QCommandLineParser &parser, const QStringList &args, int falscherAufruf)
 {
     // Qt's own texts would be English and name no program; ours come from
     // the string table.
@@ -15,11 +15,12 @@ AufrufErgebnis aufrufZerlegen(QCommandLineParser &parser, const QStringList &arg
     if (!parser.parse(args)) {
         const QStringList unbekannt = parser.unknownOptionNames();
         if (unbekannt.isEmpty())
-            return {AufrufArt::Fehler, falscherAufruf};
+            return {AufrufArt::Fehler, LadeText(falscherAufruf)};
         const QString name = unbekannt.first();
         const QString geschrieben = args.contains(QLatin1Char('-') + name) ? QLatin1Char('-') + name
                                                                            : QStringLiteral("--") + name;
-        return {AufrufArt::Fehler, LadeText(text::UnbekannteOption) + geschrieben + kZeilenumbruch + falscherAufruf};
+        return {AufrufArt::Fehler,
+                LadeText(text::UnbekannteOption) + geschrieben + kZeilenumbruch + LadeText(falscherAufruf)};
     }
     if (parser.isSet(QStringLiteral("help")))
         return {AufrufArt::Hilfe, {}};

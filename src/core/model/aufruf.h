@@ -16,9 +16,11 @@ struct AufrufErgebnis {
 };
 
 // Adds -h/--help and --version to parser, then parses args (with the
-// program name first). falscherAufruf is the program's own message of a
-// wrong call, given when Qt's reason is not an unknown option.
-AufrufErgebnis aufrufZerlegen(QCommandLineParser &parser, const QStringList &args, const QString &falscherAufruf);
+// program name first). falscherAufruf is the string-table number of the
+// program's own message of a wrong call, given when Qt's reason is not an
+// unknown option. No text is looked up unless the call is wrong: a program
+// parses before it reads its string table.
+AufrufErgebnis aufrufZerlegen(QCommandLineParser &parser, const QStringList &args, int falscherAufruf);
 
 // "name 1.0.104": the line of --version.
 QString versionsZeile(const QString &name);

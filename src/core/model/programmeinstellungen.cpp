@@ -247,6 +247,13 @@ QString benutzerDatenOrdner()
     return programm.isEmpty() ? benutzerOrdner(QStandardPaths::AppLocalDataLocation) : programm;
 }
 
+QString benutzerCacheOrdner()
+{
+    const QString programm = qEnvironmentVariable("TAD_PROGRAMMORDNER");
+    return programm.isEmpty() ? benutzerOrdner(QStandardPaths::CacheLocation)
+                              : QDir(programm).filePath(QStringLiteral("cache"));
+}
+
 void EinstellungenLesen()
 {
     altdateiUebernehmen();

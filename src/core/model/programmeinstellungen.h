@@ -104,6 +104,10 @@ void ProgrammPfadeFuerWerkzeug();
 // set, so tests and demonstrations stay apart. Empty when there is no home
 // folder (benutzerordner.h): nothing is then kept below "/".
 QString benutzerDatenOrdner();
+// The per-user cache folder (on Linux ~/.cache/tad-remote), which keeps the
+// pictures as the windows last drew them; "cache" in TAD_PROGRAMMORDNER when
+// that is set. Empty when there is no home folder.
+QString benutzerCacheOrdner();
 
 // Start-up: takes over and deletes an old ".set" file, then reads section
 // "Main" (missing or malformed values take the defaults) or, when there is

@@ -358,6 +358,9 @@ inline constexpr int ProtokollEinstellungen = 4106;
 inline constexpr int ProtokollOrtDatum = 4107;
 inline constexpr int ProtokollUnterschriftKunde = 4108;
 
+// 4250-4299 the transfer procedures as tadtool runs them
+inline constexpr Textlauf HilfeProgrammPruefung{4250, 4251};
+
 // 4300-4329 what the unit does for each event: events, bases of statements, the timeline's times
 inline constexpr int EreignisSchleife = 4300;
 inline constexpr int EreignisNetzausfall = 4301;
@@ -635,6 +638,44 @@ inline constexpr int RegisterwahlServerRahmen = 4761;
 inline constexpr int AnlageAuchGeoeffnet = 4750;
 inline constexpr int AnlageSchonGeoeffnetTitel = 4751;
 inline constexpr int AnlageSchonGeoeffnetRat = 4752;
+
+// 4800-4899 keyboard and screen readers: names and descriptions where a window shows no text of its own
+inline constexpr int ZugangElement = 4800;
+inline constexpr int ZugangTeile = 4801;
+inline constexpr int ZugangOhneFunkruf = 4802;
+inline constexpr int ZugangTastenfolge = 4803;
+inline constexpr int VorschauSeitenbreite = 4810;
+inline constexpr int VorschauGanzeSeite = 4811;
+inline constexpr int VorschauZoom = 4812;
+inline constexpr int VorschauVerkleinern = 4813;
+inline constexpr int VorschauVergroessern = 4814;
+inline constexpr int VorschauHochformat = 4815;
+inline constexpr int VorschauQuerformat = 4816;
+inline constexpr int VorschauErsteSeite = 4817;
+inline constexpr int VorschauVorigeSeite = 4818;
+inline constexpr int VorschauSeite = 4819;
+inline constexpr int VorschauVonSeiten = 4820;
+inline constexpr int VorschauNaechsteSeite = 4821;
+inline constexpr int VorschauLetzteSeite = 4822;
+inline constexpr int VorschauDrucken = 4824;
+inline constexpr int VorschauSchliessen = 4825;
+inline constexpr int BefehlMitTaste = 4826;
+inline constexpr int BefehlTaste = 4827;
+inline constexpr int VorschauSeiten = 4828;
+inline constexpr int VorschauSeiteVon = 4829;
+inline constexpr int VorschauProzent = 4830;
+inline constexpr int LeisteWeitere = 4831;
+inline constexpr int HilfeThemen = 4840;
+inline constexpr int HilfeTreffer = 4841;
+inline constexpr int HilfeVerweis = 4842;
+inline constexpr int HilfeAlleThemen = 4843;
+inline constexpr int HilfeSeite = 4844;
+inline constexpr int ZugangBereich = 4850;
+inline constexpr int ScallScharfmeldungRahmen = 4851;
+inline constexpr int VergleichTabelle = 4852;
+inline constexpr int VergleichDateiTitel = 4853;
+inline constexpr int UeberBaustein = 4854;
+inline constexpr int UeberZeichen = 4855;
 
 // 8000-8190 communication messages, default designation, code check, line errors
 inline constexpr int KeineGueltigenDatenTitel = 8000;

@@ -8,10 +8,10 @@
 
 namespace tad::ui {
 
-std::optional<QString> Dateiwahl::laden(QWidget *eltern)
+std::optional<QString> Dateiwahl::laden(QWidget *eltern, const QString &titel)
 {
     DateiDialog d;
-    d.titel = LadeText(text::LadenTitel);
+    d.titel = titel.isEmpty() ? LadeText(text::LadenTitel) : titel;
     d.filter = LadeText(text::LadenFilter);
     d.endung = QStringLiteral("dat");
     d.ordner = startOrdner();

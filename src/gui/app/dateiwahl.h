@@ -13,7 +13,8 @@ namespace tad::ui {
 
 class Dateiwahl {
 public:
-    std::optional<QString> laden(QWidget *eltern);
+    // titel: the dialog's title when it is not the Load command's.
+    std::optional<QString> laden(QWidget *eltern, const QString &titel = {});
     std::optional<QString> speichern(QWidget *eltern);
     // A file loaded another way (the command line) counts as chosen.
     void gewaehlt(const QString &pfad);

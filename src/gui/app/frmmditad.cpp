@@ -3,6 +3,7 @@
 // hauptleisten.cpp, the commands they run are in hauptbefehle.cpp.
 
 #include "frmmditad.h"
+#include "gui/common/bildablage.h"
 #include "gui/common/bildschirm.h"
 #include "gui/common/dialoge.h"
 #include "gui/common/fensterposition.h"
@@ -23,6 +24,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -118,6 +120,8 @@ frmMDITAD::frmMDITAD(QWidget *parent) : QMainWindow(parent)
     connect(register_, &Registerstatus::geaendert, this, registerZeigen);
     registerZeigen(register_->text());
     uebersichtAnlegen();
+    for (const auto &[taste, vor] : {std::pair{QKeySequence(Qt::Key_F6), true}, std::pair{QKeySequence(Qt::SHIFT | Qt::Key_F6), false}})
+        connect(new QShortcut(taste, this), &QShortcut::activated, this, [this, v = vor] { bereichWechseln(v); });
 }
 
 frmMDITAD::~frmMDITAD()
@@ -126,6 +130,8 @@ frmMDITAD::~frmMDITAD()
         hauptfensterSetzen(nullptr);
     while (m_sanduhr > 0)
         sanduhr(false);
+    // The pictures of this start may still be on their way to the disk.
+    bildablageAbwarten();
 }
 
 void frmMDITAD::uebersichtAnlegen()
@@ -138,6 +144,48 @@ void frmMDITAD::uebersichtAnlegen()
     // The focus starts on the overview, not on the armed box, where a
     // stray Space would arm the unit.
     ausgabe->setFocus();
+    tabFolgeSetzen();
+}
+
+void frmMDITAD::tabFolgeSetzen()
+{
+    QList<QWidget *> folge{m_uebersicht->widget(), txtCOM, txtFirmWare, chkScharf, txtStatus, imgPhone, imgNoPhone};
+    for (BildKnopf *k : std::as_const(m_knoepfe))
+        folge << k;
+    folge << txtBezeichnung;
+    for (qsizetype i = 1; i < folge.size(); ++i)
+        setTabOrder(folge.at(i - 1), folge.at(i));
+}
+
+void frmMDITAD::bereichWechseln(bool vor)
+{
+    // The tool bar, the work area (the overview, or the open editor), the
+    // status bar; a locked bar is passed over.
+    const auto erstes = [](QWidget *bereich) -> QWidget * {
+        for (QWidget *w : bereich->findChildren<QWidget *>())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled())
+                return w;
+        return nullptr;
+    };
+    // In the work area, where the focus was last (the element of the
+    // overview, the field of an editor).
+    QWidget *arbeit = MDIArea->activeSubWindow() ? MDIArea->activeSubWindow()->widget() : m_uebersicht->widget();
+    if (arbeit && arbeit->focusWidget())
+        arbeit = arbeit->focusWidget();
+    const QList<QPair<QWidget *, QWidget *>> bereiche = {
+        {picMenu, erstes(picMenu)}, {MDIArea, arbeit}, {Picture1, erstes(Picture1)}};
+    QWidget *f = QApplication::focusWidget();
+    qsizetype hier = 1;
+    for (qsizetype i = 0; i < bereiche.size(); ++i)
+        if (f && bereiche.at(i).first->isAncestorOf(f))
+            hier = i;
+    for (qsizetype schritt = 1; schritt < bereiche.size(); ++schritt) {
+        const auto &[bereich, ziel] = bereiche.at((hier + (vor ? schritt : -schritt) + 3) % 3);
+        if (ziel && bereich->isEnabled()) {
+            ziel->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+    }
 }
 
 QWidget *frmMDITAD::uebersichtBild() const { return m_uebersicht->widget(); }

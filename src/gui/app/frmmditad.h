@@ -118,6 +118,10 @@ protected:
 
 private:
     void uebersichtAnlegen();
+    // Tab goes from the overview through the status bar to the tool bar;
+    // F6 and Shift+F6 jump between the three (frmmditad.cpp).
+    void tabFolgeSetzen();
+    void bereichWechseln(bool vor);
     // The status fields (designation, armed box, telephone, port, level)
     // from the record and the program state; follows every change.
     void statusZeigen();

@@ -28,7 +28,7 @@ frmStart::frmStart(QWidget *parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     for (QLabel *l : {titel, Label1})
-        l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        weisseSchrift(l);
     lay->addStretch();
     lay->addWidget(titel);
     lay->addSpacing(16);

@@ -1,4 +1,5 @@
 #include "frmueber.h"
+#include "gui/common/bildablage.h"
 #include "gui/common/dialoge.h"
 #include "gui/common/fensterposition.h"
 #include "gui/common/hauptfenster.h"
@@ -6,6 +7,7 @@
 #include "core/model/programmzustand.h"
 #include "core/model/servicekontakt.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 #include "version.h"
 
 #include <QEvent>
@@ -14,7 +16,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSvgRenderer>
 
 namespace tad::ui {
 
@@ -33,20 +34,14 @@ QLabel *weiss(QWidget *eltern, const QString &name)
 {
     auto *l = new QLabel(eltern);
     l->setObjectName(name);
-    l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    weisseSchrift(l);
     l->setWordWrap(true);
     return l;
 }
 
-QPixmap svgBild(const QString &pfad, int groesse, qreal dpr)
+QPixmap bild(const QString &pfad, int groesse, qreal dpr)
 {
-    QPixmap pm(QSize(groesse, groesse) * dpr);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    QSvgRenderer(pfad).render(&p);
-    p.end();
-    pm.setDevicePixelRatio(dpr);
-    return pm;
+    return QPixmap::fromImage(svgBild(pfad, QSize(groesse, groesse), dpr));
 }
 
 } // namespace
@@ -66,11 +61,13 @@ frmueber::frmueber(QWidget *hauptfenster, std::function<void()> neuAufbauen)
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(svgBild(QStringLiteral(":/pictures/tad-remote.svg"), 72, devicePixelRatioF()));
+    Image1->setPixmap(bild(QStringLiteral(":/pictures/tad-remote.svg"), 72, devicePixelRatioF()));
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setPixmap(svgBild(QStringLiteral(":/pictures/toolbar/Image3.svg"), 20, devicePixelRatioF()));
+    Image2->setPixmap(bild(QStringLiteral(":/pictures/toolbar/Image3.svg"), 20, devicePixelRatioF()));
     Image2->installEventFilter(this);
+    Image1->setAccessibleName(LadeText(text::UeberZeichen));
+    Image2->setAccessibleName(LadeText(text::UeberBaustein));
 
     Text2 = weiss(this, QStringLiteral("Text2"));
     QFont gross = Text2->font();

@@ -152,7 +152,9 @@ void frmMDITAD::mnuVergleichen_Click()
     TipAus();
     // The file compared with is not the one Save offers next.
     Dateiwahl wahl = m_dateiwahl;
-    frmVergleich dlg(this, [this, &wahl] { return wahl.laden(this); }, [] { return geraetLesenOhneUebernahme(); });
+    // The file compared with is not loaded: its choice says so in its title.
+    frmVergleich dlg(this, [this, &wahl] { return wahl.laden(this, LadeText(text::VergleichDateiTitel)); },
+                     [] { return geraetLesenOhneUebernahme(); });
     dlg.exec();
 }
 

@@ -2,7 +2,9 @@
 // which command and opens which help topic, and their texts.
 
 #include "frmmditad.h"
+#include "gui/common/bildablage.h"
 #include "gui/common/dialoge.h"
+#include "gui/common/fokusrahmen.h"
 #include "gui/common/quickinfo.h"
 #include "gui/editors/editoren.h"
 #include "core/model/programmzustand.h"
@@ -10,13 +12,12 @@
 #include "core/model/texte.h"
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPainter>
-#include <QSvgRenderer>
 
 namespace tad::ui {
 
@@ -24,7 +25,9 @@ namespace {
 
 const char *kHilfeThema = "tadHilfeThema";
 
-// Left and right mouse button on a plain control (fields, images).
+// Left and right mouse button on a plain control (fields, images); on one
+// that takes the focus, Enter and Space run the left one, F1 and the
+// context-menu key the right one.
 class Klick : public QObject {
 public:
     Klick(QWidget *w, std::function<void()> links, int hilfe)
@@ -34,6 +37,8 @@ public:
     }
     bool eventFilter(QObject *o, QEvent *e) override
     {
+        if (taste(static_cast<QWidget *>(o), e))
+            return true;
         if (e->type() != QEvent::MouseButtonRelease && e->type() != QEvent::MouseButtonPress)
             return false;
         auto *m = static_cast<QMouseEvent *>(e);
@@ -59,6 +64,38 @@ public:
     }
 
 private:
+    bool taste(QWidget *w, QEvent *e)
+    {
+        if (!w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+            return false;
+        if (e->type() == QEvent::ContextMenu
+            && static_cast<QContextMenuEvent *>(e)->reason() == QContextMenuEvent::Keyboard && m_hilfe) {
+            HilfeThema(m_hilfe);
+            return true;
+        }
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        const bool links = m_links && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space);
+        const bool hilfe = m_hilfe && k->key() == Qt::Key_F1;
+        if (e->type() == QEvent::ShortcutOverride) {
+            // F1 is the control's help, not the main window's contents.
+            if (hilfe)
+                e->accept();
+            return hilfe;
+        }
+        if (links) {
+            TipAus();
+            m_links();
+        } else if (hilfe) {
+            TipAus();
+            HilfeThema(m_hilfe);
+        }
+        return links || hilfe;
+    }
+
     std::function<void()> m_links;
     int m_hilfe;
 };
@@ -67,24 +104,20 @@ QLabel *bild(const QString &name, int groesse, QWidget *eltern)
 {
     auto *l = new QLabel(eltern);
     l->setObjectName(name);
-    const qreal dpr = eltern->devicePixelRatioF();
-    QPixmap pm(QSize(groesse, groesse) * dpr);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    QSvgRenderer(QStringLiteral(":/pictures/toolbar/") + name + QStringLiteral(".svg")).render(&p);
-    p.end();
-    pm.setDevicePixelRatio(dpr);
-    l->setPixmap(pm);
+    l->setPixmap(QPixmap::fromImage(svgBild(QStringLiteral(":/pictures/toolbar/") + name + QStringLiteral(".svg"),
+                                            QSize(groesse, groesse), eltern->devicePixelRatioF())));
     l->setFixedSize(groesse, groesse);
     return l;
 }
 
+// A read-only field of the bars: a Tab stop, so a screen reader reads it,
+// but a click does not take the focus from where the user works.
 QLineEdit *feld(const QString &name, QWidget *eltern)
 {
     auto *f = new QLineEdit(eltern);
     f->setObjectName(name);
     f->setReadOnly(true);
-    f->setFocusPolicy(Qt::NoFocus);
+    f->setFocusPolicy(Qt::TabFocus);
     f->setContextMenuPolicy(Qt::NoContextMenu);
     return f;
 }
@@ -191,8 +224,11 @@ void frmMDITAD::statusleisteAnlegen()
     quickInfoAusBeiBewegung(txtStatus);
     imgPhone = bild(QStringLiteral("imgPhone"), 20, Picture1);
     imgNoPhone = bild(QStringLiteral("imgNoPhone"), 20, Picture1);
-    for (QLabel *l : {imgPhone, imgNoPhone})
+    for (QLabel *l : {imgPhone, imgNoPhone}) {
         new Klick(l, [] { EditorZeigen(Editor::Scall); }, 965);
+        l->setFocusPolicy(Qt::TabFocus);
+        fokusrahmenAnlegen(l);
+    }
     imgPhone->hide();
     lblRegister = new QLabel(Picture1);
     lblRegister->setObjectName(QStringLiteral("lblRegister"));
@@ -384,6 +420,13 @@ void frmMDITAD::Language_Update()
     txtBezeichnung->setAccessibleName(LadeText(text::KdBezeichnung));
     txtFirmWare->setAccessibleName(LadeText(text::StatusFirmware).trimmed().remove(QLatin1Char(':')));
     txtStatus->setAccessibleName(LadeText(text::AktuelleDatei));
+    // The pictures of the status bar say what they stand for; the telephone
+    // says whether the report is on or off (one of the two is shown).
+    Image2->setAccessibleName(LadeText(text::TippSchnittstelle));
+    Image3->setAccessibleName(txtFirmWare->accessibleName());
+    Image4->setAccessibleName(LadeText(text::AktuelleDatei));
+    imgPhone->setAccessibleName(LadeText(text::ZugangElement).arg(LadeText(text::TippScharfmeldung), LadeText(text::AnzeigeEin)));
+    imgNoPhone->setAccessibleName(LadeText(text::ZugangElement).arg(LadeText(text::TippScharfmeldung), LadeText(text::AnzeigeAus)));
 }
 
 } // namespace tad::ui

@@ -1,10 +1,13 @@
 #include "bildknopf.h"
+#include "bildablage.h"
+#include "fokusrahmen.h"
 #include "quickinfo.h"
 
 #include <QAccessibleWidget>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace tad::ui {
 
@@ -22,6 +25,8 @@ public:
     }
 };
 
+QString bildDatei(const QString &name) { return QStringLiteral(":/pictures/toolbar/") + name + QStringLiteral(".svg"); }
+
 QAccessibleInterface *zugangFuer(const QString &klasse, QObject *o)
 {
     if (klasse == QLatin1String(BildKnopf::staticMetaObject.className()))
@@ -32,14 +37,17 @@ QAccessibleInterface *zugangFuer(const QString &klasse, QObject *o)
 } // namespace
 
 BildKnopf::BildKnopf(const QString &name, const QString &grau, QWidget *parent)
-    : QWidget(parent), m_dateien{name + QStringLiteral("Up"), name + QStringLiteral("Dn"),
-                                 grau + QStringLiteral("Disable")}
+    : QWidget(parent), m_dateien{bildDatei(name + QStringLiteral("Up")), bildDatei(name + QStringLiteral("Dn")),
+                                 bildDatei(grau + QStringLiteral("Disable"))}
 {
     static const bool zugang = (QAccessible::installFactory(zugangFuer), true);
     Q_UNUSED(zugang);
     setObjectName(name);
     setFixedSize(sizeHint());
     setCursor(Qt::PointingHandCursor);
+    // A click leaves the focus where it was (an editor's field).
+    setFocusPolicy(Qt::TabFocus);
+    fokusrahmenAnlegen(this);
 }
 
 QSize BildKnopf::sizeHint() const { return QSize(36, 36); }
@@ -52,20 +60,10 @@ void BildKnopf::bildSetzen(Bild b)
     update();
 }
 
-QSvgRenderer *BildKnopf::renderer(Bild b)
-{
-    const auto i = size_t(b);
-    if (!m_renderer[i])
-        m_renderer[i] =
-            new QSvgRenderer(QStringLiteral(":/pictures/toolbar/") + m_dateien[i] + QStringLiteral(".svg"), this);
-    return m_renderer[i];
-}
-
 void BildKnopf::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    renderer(m_bild)->render(&p, QRectF(rect()));
+    svgZeichnen(p, rect(), m_dateien[size_t(m_bild)]);
 }
 
 void BildKnopf::mousePressEvent(QMouseEvent *e)
@@ -87,6 +85,54 @@ void BildKnopf::mouseReleaseEvent(QMouseEvent *e)
         emit links();
     else if (e->button() == Qt::RightButton)
         emit rechts();
+}
+
+bool BildKnopf::event(QEvent *e)
+{
+    // F1 is the button's help, not the main window's contents.
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() == Qt::Key_F1 && k->modifiers() == Qt::NoModifier) {
+            e->accept();
+            return true;
+        }
+    }
+    return QWidget::event(e);
+}
+
+void BildKnopf::keyPressEvent(QKeyEvent *e)
+{
+    if (e->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    switch (e->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        TipAus();
+        emit links();
+        return;
+    case Qt::Key_F1:
+        TipAus();
+        emit rechts();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        focusNextPrevChild(e->key() == Qt::Key_Right);
+        return;
+    default:
+        QWidget::keyPressEvent(e);
+    }
+}
+
+void BildKnopf::contextMenuEvent(QContextMenuEvent *e)
+{
+    // The mouse's right button is the release above; the key is this.
+    if (e->reason() == QContextMenuEvent::Keyboard) {
+        TipAus();
+        emit rechts();
+    }
 }
 
 } // namespace tad::ui

@@ -1,12 +1,13 @@
 #pragma once
 // A tool-bar button drawn from three pictures: Up (normal), Dn (held) and
 // Disable (grey). A left click runs its command, a right click its help.
+// It is a Tab stop: Space and Enter run the command, F1 and the
+// context-menu key open its help, the arrow keys go to the neighbouring
+// button.
 
 #include <QWidget>
 
 #include <array>
-
-class QSvgRenderer;
 
 namespace tad::ui {
 
@@ -31,14 +32,14 @@ protected:
     void paintEvent(QPaintEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
+    bool event(QEvent *e) override;
 
 private:
-    // The picture of a state, read when it is first drawn: most buttons are
-    // never held or greyed before the window is up.
-    QSvgRenderer *renderer(Bild b);
-
+    // The picture files of the states, drawn when first shown (bildablage.h):
+    // most buttons are never held or greyed before the window is up.
     std::array<QString, 3> m_dateien;
-    std::array<QSvgRenderer *, 3> m_renderer{};
     Bild m_bild = Bild::Up;
 };
 

@@ -1,8 +1,10 @@
 #include "dialoge.h"
 #include "echtedialoge.h"
+#include "core/model/ausgabeziel.h"
 #include "core/model/stringtabelle.h"
 
 #include <QAbstractButton>
+#include <QPrinter>
 #include <QShortcut>
 
 namespace tad::ui {
@@ -27,6 +29,23 @@ QString programmTitel()
 Antwort meldung(QWidget *eltern, const Meldung &m) { return dialoge().meldung(eltern, m); }
 void piep() { dialoge().piep(); }
 void HilfeThema(int thema) { dialoge().hilfeThema(thema); }
+
+bool druckerWahlGeprueft(QWidget *eltern, QPrinter *drucker, const QString &pdfDatei)
+{
+    for (;;) {
+        if (!dialoge().druckerWahl(eltern, drucker, pdfDatei))
+            return false;
+        const QString datei = drucker->outputFileName();
+        const Ausgabeziel z = datei.isEmpty() ? Ausgabeziel::Frei : fremdeAusgabePruefen(datei);
+        if (z == Ausgabeziel::Frei)
+            return true;
+        Meldung m;
+        m.symbol = Symbol::Ausrufezeichen;
+        m.titel = programmTitel();
+        m.text = meldungAusgabeziel(z, datei);
+        meldung(eltern, m);
+    }
+}
 
 void hilfeAnbinden(QWidget *fenster, int thema, QAbstractButton *knopf)
 {

@@ -80,6 +80,10 @@ QString programmTitel();
 Antwort meldung(QWidget *eltern, const Meldung &m);
 void piep();
 void HilfeThema(int thema);
+// The printer set-up of the seam; a PDF file chosen there that would
+// replace a settings file (or take their ending) is refused, and the set-up
+// opens again with the choice as it was. False when cancelled.
+bool druckerWahlGeprueft(QWidget *eltern, QPrinter *drucker, const QString &pdfDatei);
 // F1 anywhere in fenster (and a click on its help button, if it has one)
 // opens help at thema.
 void hilfeAnbinden(QWidget *fenster, int thema, QAbstractButton *knopf = nullptr);

@@ -1,8 +1,10 @@
 #include "echtedialoge.h"
+#include "druckvorschau.h"
 #include "hilfefenster.h"
 #include "core/model/stringtabelle.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDesktopServices>
 #include <QInputDialog>
 #include <QLabel>
@@ -15,12 +17,12 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPointer>
 #include <QPrinter>
 #include <QTimer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QUrl>
 
 namespace tad::ui {
@@ -34,7 +36,9 @@ void vorschauGroesse(QWidget &dlg, QWidget *eltern)
     const QScreen *schirm = eltern ? eltern->screen() : QGuiApplication::primaryScreen();
     const QRect frei = schirm->availableGeometry();
     const int hoehe = frei.height() * 85 / 100;
-    const QSize groesse(qMin(frei.width(), hoehe * 4 / 5), hoehe);
+    // Wide enough for every command of its bar, where the screen has room.
+    const int bar = dlg.sizeHint().width() + 2 * dlg.style()->pixelMetric(QStyle::PM_ToolBarExtensionExtent);
+    const QSize groesse(qMin(frei.width(), qMax(hoehe * 4 / 5, bar)), hoehe);
     dlg.resize(groesse);
     dlg.move(frei.center() - QPoint(groesse.width() / 2, groesse.height() / 2));
 }
@@ -84,6 +88,17 @@ Antwort EchteDialoge::meldung(QWidget *eltern, const Meldung &m)
     // With a help button beside it, a lone OK would not be taken as Esc.
     if (m.knoepfe == Knoepfe::Ok)
         box.setEscapeButton(QMessageBox::Ok);
+    // The row of buttons hands its focus on to a button: a screen reader
+    // would find the nameless row focused besides the button. Once the box
+    // has given the button the focus, the button keeps it on its own.
+    QTimer::singleShot(0, &box, [&box] {
+        auto *knoepfe = box.findChild<QDialogButtonBox *>();
+        QWidget *knopf = knoepfe ? knoepfe->focusProxy() : nullptr;
+        if (!knopf)
+            return;
+        knoepfe->setFocusProxy(nullptr);
+        knopf->setFocus(Qt::OtherFocusReason);
+    });
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Cancel: return Antwort::Abbrechen;
@@ -174,8 +189,7 @@ bool EchteDialoge::druckerWahl(QWidget *eltern, QPrinter *drucker, const QString
 
 void EchteDialoge::druckvorschau(QWidget *eltern, QPrinter *drucker, const std::function<void(QPrinter *)> &zeichnen)
 {
-    QPrintPreviewDialog dlg(drucker, eltern);
-    QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, zeichnen);
+    Druckvorschau dlg(drucker, zeichnen, eltern);
     // Left to itself the dialog takes its size from what it shows first, a
     // strip for a wide drawing: it opens tall enough for a whole page.
     vorschauGroesse(dlg, eltern);

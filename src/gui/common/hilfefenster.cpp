@@ -3,6 +3,7 @@
 #include "dialoge.h"
 #include "hauptfenster.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QTabWidget>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace tad::ui {
@@ -49,6 +51,22 @@ QString seiteInFarben(QString html, const QPalette &p)
     const qsizetype kopfEnde = html.indexOf(QLatin1String("</head>"), 0, Qt::CaseInsensitive);
     return kopfEnde < 0 ? stil + html : html.insert(kopfEnde, stil);
 }
+
+// The page: Tab goes from link to link, selecting each whole; the link it
+// is on is announced with its text (the page's description), Enter follows it.
+class SeitenAnsicht : public QTextBrowser {
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        const bool bleibt = QTextBrowser::focusNextPrevChild(next);
+        const QTextCursor c = textCursor();
+        QTextCursor erstes(document());
+        erstes.setPosition(qMin(c.selectionStart() + 1, document()->characterCount() - 1));
+        const bool verweis = bleibt && hasFocus() && c.hasSelection() && erstes.charFormat().isAnchor();
+        setAccessibleDescription(verweis ? LadeText(text::HilfeVerweis).arg(c.selectedText()) : QString());
+        return bleibt;
+    }
+};
 
 QString seitenDatei(int n) { return kOrdner + QString::number(n) + QStringLiteral(".html"); }
 
@@ -104,18 +122,23 @@ HilfeFenster::HilfeFenster(QWidget *parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("HilfeFenster"));
     setWindowTitle(LadeText(text::HilfeFensterTitel));
     reiter = new QTabWidget;
+    reiter->setAccessibleName(LadeText(text::HilfeThemen));
     lstInhalt = themenListe(QStringLiteral("lstInhalt"));
+    lstInhalt->setAccessibleName(LadeText(text::HilfeAlleThemen));
     for (const Hilfeseite &s : hilfeIndex())
         eintragen(lstInhalt, s);
     reiter->addTab(lstInhalt, LadeText(text::HilfeInhalt));
 
     auto *suche = new QWidget;
     auto *sl = new QVBoxLayout(suche);
-    sl->addWidget(new QLabel(LadeText(text::HilfeStichwort)));
+    auto *lblStichwort = new QLabel(LadeText(text::HilfeStichwort));
+    sl->addWidget(lblStichwort);
     txtStichwort = new QLineEdit;
     txtStichwort->setObjectName(QStringLiteral("txtStichwort"));
+    lblStichwort->setBuddy(txtStichwort);
     sl->addWidget(txtStichwort);
     lstTreffer = themenListe(QStringLiteral("lstTreffer"));
+    lstTreffer->setAccessibleName(LadeText(text::HilfeTreffer));
     sl->addWidget(lstTreffer);
     reiter->addTab(suche, LadeText(text::HilfeSuchen));
     connect(txtStichwort, &QLineEdit::textChanged, this, &HilfeFenster::suchen);
@@ -130,7 +153,8 @@ HilfeFenster::HilfeFenster(QWidget *parent) : QWidget(parent, Qt::Window)
             txtStichwort->setFocus();
     });
 
-    txtSeite = new QTextBrowser;
+
+    txtSeite = new SeitenAnsicht;
     txtSeite->setObjectName(QStringLiteral("txtSeite"));
     txtSeite->setSearchPaths({kOrdner});
     txtSeite->setOpenLinks(false);
@@ -184,11 +208,17 @@ void HilfeFenster::themaZeigen(int n)
         m_thema = 0;
         reiter->setCurrentWidget(lstInhalt);
         txtSeite->setHtml(QStringLiteral("<p>%1 %2</p>").arg(LadeText(text::HilfeSeiteFehlt).toHtmlEscaped()).arg(n));
+        txtSeite->setAccessibleName(windowTitle());
+        txtSeite->setAccessibleDescription(QString());
         nachVorne();
         return;
     }
     m_thema = n;
     txtSeite->setHtml(seiteInFarben(QString::fromUtf8(f.readAll()), txtSeite->palette()));
+    // The page is named by its topic, as the contents list it.
+    const QString titel = hilfeIndex().value(n).titel;
+    txtSeite->setAccessibleName(titel.isEmpty() ? windowTitle() : LadeText(text::HilfeSeite).arg(titel));
+    txtSeite->setAccessibleDescription(QString());
     for (int i = 0; i < lstInhalt->count(); ++i)
         if (lstInhalt->item(i)->data(Qt::UserRole).toInt() == n)
             lstInhalt->setCurrentRow(i);

@@ -2,6 +2,7 @@
 #include "leerhinweis.h"
 #include "textknopf.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,7 +21,7 @@ Vergleichstabelle::Vergleichstabelle(QWidget *eltern) : QWidget(eltern)
 {
     tabelle = new QTableWidget(0, 3, this);
     tabelle->setObjectName(QStringLiteral("grdVergleich"));
-    tabelle->setAccessibleName(LadeText(text::VergleichFeld));
+    tabelle->setAccessibleName(LadeText(text::VergleichTabelle));
     tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabelle->verticalHeader()->hide();
@@ -29,6 +30,9 @@ Vergleichstabelle::Vergleichstabelle(QWidget *eltern) : QWidget(eltern)
     tabelle->setTextElideMode(Qt::ElideRight);
     tabelle->setWordWrap(false);
     tabelle->setHorizontalHeaderLabels({LadeText(text::VergleichFeld), QString(), QString()});
+    // The two sides have no heading before a comparison: not shown until then.
+    for (int spalte : {1, 2})
+        tabelle->setColumnHidden(spalte, true);
     // Room for a few rows at least; more as the window has it (a small
     // screen makes the window smaller than it would like to be).
     tabelle->setMinimumSize(tabelle->fontMetrics().averageCharWidth() * 30, tabelle->fontMetrics().height() * 6);
@@ -70,6 +74,8 @@ void Vergleichstabelle::zeigen(const QList<VergleichsZeile> &zeilen, const QStri
     tabelle->clearContents();
     tabelle->setRowCount(int(zeilen.size()));
     tabelle->setHorizontalHeaderLabels({LadeText(text::VergleichFeld), kopfLinks, kopfRechts});
+    for (int spalte : {1, 2})
+        tabelle->setColumnHidden(spalte, false);
     const QColor markiert(255, 224, 160);
     for (int r = 0; r < zeilen.size(); ++r) {
         const VergleichsZeile &z = zeilen.at(r);

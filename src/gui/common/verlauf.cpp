@@ -1,5 +1,6 @@
 #include "verlauf.h"
 
+#include <QLabel>
 #include <QPainter>
 
 namespace tad::ui {
@@ -14,6 +15,14 @@ void blauerVerlauf(QPainter &p, const QSize &innen)
         p.fillRect(QRect(-1, y - 1, innen.width() + 1, kBand + 1), QColor(0, 0, qBound(0, int(b), 255)));
         b += schritt;
     }
+}
+
+void weisseSchrift(QLabel *l)
+{
+    QPalette pal = l->palette();
+    for (auto gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(gruppe, QPalette::WindowText, Qt::white);
+    l->setPalette(pal);
 }
 
 } // namespace tad::ui

@@ -9,6 +9,7 @@
 #include "gui/common/rollbereich.h"
 #include "gui/link/linkbefehle.h"
 
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -21,6 +22,24 @@
 namespace tad::ui {
 
 namespace {
+
+// A settings dialog is announced as the dialog it is, by its title, not as
+// a pane without a name inside the main window.
+class EditorZugang : public QAccessibleWidget {
+public:
+    explicit EditorZugang(QWidget *w) : QAccessibleWidget(w, QAccessible::Dialog) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return widget()->windowTitle();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *editorZugang(const QString &, QObject *o)
+{
+    return qobject_cast<EditorFenster *>(o) ? new EditorZugang(static_cast<QWidget *>(o)) : nullptr;
+}
 
 QPointer<EditorFenster> offenesFenster;
 
@@ -66,6 +85,8 @@ void abdecken(QMdiArea *bereich, QMdiSubWindow *sub)
 
 EditorFenster::EditorFenster(const QString &name, int titel, int hilfe) : m_hilfe(hilfe)
 {
+    static const bool zugang = (QAccessible::installFactory(editorZugang), true);
+    Q_UNUSED(zugang);
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(LadeText(titel));

@@ -84,6 +84,12 @@ void optionenFuellen(QButtonGroup *gruppe, const QString &name, const QList<int>
     optionenTastatur(gruppe);
 }
 
+void optionenBeschreiben(QButtonGroup *g, const QGroupBox *rahmen)
+{
+    for (QAbstractButton *o : g->buttons())
+        o->setAccessibleDescription(ohneKuerzel(rahmen->title()));
+}
+
 QPlainTextEdit *hinweisPanel(const QString &name, QWidget *eltern)
 {
     auto *p = new QPlainTextEdit(eltern);

@@ -25,6 +25,9 @@ namespace tad::ui {
 // neighbouring one. (A dialog's option group is an Optionsfeld.)
 void optionenFuellen(QButtonGroup *gruppe, const QString &name, const QList<int> &texte, QWidget *eltern,
                      QBoxLayout *lay);
+// The options of g say with each of them which frame they belong to (the
+// same options in several frames: "für Alarmanlage" of which relay).
+void optionenBeschreiben(QButtonGroup *g, const QGroupBox *rahmen);
 
 // The read-only multi-line hint panel; its text is never read back.
 QPlainTextEdit *hinweisPanel(const QString &name, QWidget *eltern);

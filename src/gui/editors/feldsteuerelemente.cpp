@@ -1,5 +1,7 @@
 #include "feldsteuerelemente.h"
 #include "editorhelfer.h"
+#include "core/model/feldanzeige.h"
+#include "gui/common/zugang.h"
 
 #include <QAbstractButton>
 
@@ -62,6 +64,9 @@ Auswahlfeld::Auswahlfeld(const Feld &f, int index, const QString &name, int erst
     : QComboBox(eltern), Feldbindung(f, index), m_erster(erster)
 {
     setObjectName(name);
+    // Its entry is what a screen reader hears as its name: it is labelled
+    // by what it sets.
+    auswahlBenennen(this, feldBezeichnung({&f, index}));
 }
 
 void Auswahlfeld::zeigen(int wert)

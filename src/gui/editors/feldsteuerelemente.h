@@ -52,7 +52,8 @@ private:
 };
 
 // A combo box named name whose entries (added by the dialog) stand for the
-// values erster, erster + 1, ... A value without an entry selects none, or,
+// values erster, erster + 1, ..., labelled for screen readers by the label of
+// its field (eltern is where it stays: the label lies beside it). A value without an entry selects none, or,
 // with fremdBenennen(), an entry of its own after the others, named so.
 class Auswahlfeld : public QComboBox, public Feldbindung {
 public:

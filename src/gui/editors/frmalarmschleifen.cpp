@@ -42,6 +42,8 @@ frmAlarmschleifen::frmAlarmschleifen()
         optAusloeseArt[n] =
             new Optionsfeld(ausloesung, n + 1, QStringLiteral("optAusloeseArt%1").arg(n + 1), picAusl, ausl);
         ausl->addStretch();
+        // The trigger options of three loops: each tells its loop.
+        optionenBeschreiben(optAusloeseArt[n], frmAlarmSchleife[n]);
         zeile->addLayout(links);
         zeile->addLayout(rechts);
         zeile->addStretch();

@@ -66,9 +66,8 @@ frmRelais::frmRelais() : EditorFenster(QStringLiteral("frmRelais"), text::Relais
 
     // "für Alarmanlage" alone does not tell which relay: assistive tools
     // hear the frame's caption with each option.
-    for (const auto &[rahmen, gruppe] : {std::pair{Frame4, optRelais1}, std::pair{Frame5, optRelais2}})
-        for (QAbstractButton *o : gruppe->buttons())
-            o->setAccessibleDescription(ohneKuerzel(rahmen->title()));
+    optionenBeschreiben(optRelais1, Frame4);
+    optionenBeschreiben(optRelais2, Frame5);
 
     Text3 = hinweisPanel(QStringLiteral("Text3"), this);
     Text3->setPlainText(TexteVerbinden(text::RelaisHinweis));

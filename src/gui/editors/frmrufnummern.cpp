@@ -6,6 +6,7 @@
 #include "core/model/feldtabelle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 #include "gui/common/dialoge.h"
 
 #include <QAbstractButton>
@@ -88,6 +89,10 @@ frmRufnummern::frmRufnummern() : EditorFenster(QStringLiteral("frmRufnummern"), 
     raster->setVerticalSpacing(2);
     Label2 = new QLabel(LadeText(text::RufnummernLeitstellenbetrieb), Frame1);
     Label2->setObjectName(QStringLiteral("Label2"));
+    // The caret points at the column below; a screen reader need not read it.
+    Label2->setAccessibleName(QString(Label2->text()).remove(QLatin1Char('^')).trimmed());
+    // The window's title says "Rufnummern", its menu item "Telefonnummern".
+    setAccessibleDescription(ohneKuerzel(LadeText(text::MenueTelefonnummern)));
     raster->addWidget(Label2, 0, 2, 1, 3, Qt::AlignRight);
     // The coloured rectangles lie behind the rows of their group, the group's
     // name included, as one area: what lies on them is not filled.

@@ -5,6 +5,7 @@
 #include "core/model/feldtabelle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -41,6 +42,8 @@ frmScall::frmScall() : EditorFenster(QStringLiteral("frmScall"), text::Nachricht
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
+    // A frame without a caption: named for screen readers, as the window's title names it.
+    Frame1->setAccessibleName(LadeText(text::ScallScharfmeldungRahmen));
     // Greyed below the level that has it, and for a foreign value, the box
     // keeps what is stored unless the user changes it.
     chkScharf = new Schalterfeld(feldVon(&TADDaten::ScharfMeldung), 0, QStringLiteral("chkScharf"),

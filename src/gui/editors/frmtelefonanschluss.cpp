@@ -65,7 +65,7 @@ frmTelefonanschluss::frmTelefonanschluss()
     Wait = new Wertepaar(feldVon(&TADDaten::Waehlpause), 0, QStringLiteral("txtWait"), QStringLiteral("hsbWait"),
                          fraRepeat);
     lblWait->setBuddy(Wait->txt);
-    Wait->beschriften(ohneKuerzel(lblWait->text()));
+    Wait->beschriften(lblWait->text());
     txtRepeat = hinweisPanel(QStringLiteral("txtRepeat"), fraRepeat);
     rep->addWidget(chkRepeat, 0, 0);
     rep->addWidget(lblWait, 0, 1, Qt::AlignRight);

@@ -25,7 +25,7 @@ frmZeiten::frmZeiten() : EditorFenster(QStringLiteral("frmZeiten"), text::Zeiten
     auto einzeln = [this](int k, const Feld &f, const QString &txt, const QString &hsb) {
         fraTime[k] = rahmen(QStringLiteral("fraTime_%1").arg(k), f.text, this);
         auto *p = new Wertepaar(f, 0, txt, hsb, fraTime[k]);
-        p->beschriften(ohneKuerzel(fraTime[k]->title()));
+        p->beschriften(fraTime[k]->title());
         (new QVBoxLayout(fraTime[k]))->addWidget(p);
         return p;
     };
@@ -46,7 +46,8 @@ frmZeiten::frmZeiten() : EditorFenster(QStringLiteral("frmZeiten"), text::Zeiten
         Zeit[i] = new Wertepaar(verz, i, QStringLiteral("txtZeit_%1").arg(i), QStringLiteral("hsbZeit_%1").arg(i),
                                 fraTime[3]);
         lblTime[i - 1]->setBuddy(Zeit[i]->txt);
-        Zeit[i]->beschriften(ohneKuerzel(fraTime[3]->title()) + QLatin1Char(' ') + ohneKuerzel(lblTime[i - 1]->text()));
+        Zeit[i]->beschriften(ohneKuerzel(fraTime[3]->title()) + QLatin1Char(' ') + ohneKuerzel(lblTime[i - 1]->text()),
+                             lblTime[i - 1]->text());
         schleifen->addWidget(lblTime[i - 1], i - 1, 0);
         schleifen->addWidget(Zeit[i], i - 1, 1);
     }

@@ -8,12 +8,23 @@
 
 #include "feldbindung.h"
 
+#include <QLineEdit>
 #include <QWidget>
 
-class QLineEdit;
 class QScrollBar;
 
 namespace tad::ui {
+
+// The text box of a pair. A screen reader meets it as a spin button: its
+// value without the leading blank the box shows, its range as value and
+// as description ("0 bis 199 s"), the access key of its caption; the text
+// itself is read and edited as in any text box. Up and Down step the value
+// by one, Page Up and Page Down by ten, as the scroll bar does.
+class Wertfeld : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+};
 
 class Wertepaar : public QWidget, public Feldbindung {
     Q_OBJECT
@@ -21,7 +32,7 @@ public:
     // Element index of field f; the controls are named txtName and hsbName.
     Wertepaar(const Feld &f, int index, const QString &txtName, const QString &hsbName, QWidget *eltern);
 
-    QLineEdit *txt = nullptr;
+    Wertfeld *txt = nullptr;
     QScrollBar *hsb = nullptr;
 
     int wert() const { return m_wert; }
@@ -32,8 +43,10 @@ public:
     // the text box; true with the typed value taken.
     bool BereichPruefen();
 
-    // Accessible names of both controls (the caption beside them).
-    void beschriften(const QString &beschriftung);
+    // Accessible names of both controls: the caption beside them (access
+    // key removed); the key that reaches the box is the one of zugriff,
+    // or of the caption itself.
+    void beschriften(const QString &beschriftung, const QString &zugriff = {});
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;

@@ -8,6 +8,7 @@
 #include "gui/common/hauptfenster.h"
 #include "gui/common/knopfleiste.h"
 #include "gui/common/optionsgruppe.h"
+#include "gui/common/zugang.h"
 
 #include <QComboBox>
 #include <QAbstractItemView>
@@ -46,10 +47,10 @@ frmPortWahl::frmPortWahl(QWidget *eltern, QList<SeriellerPort> ports) : QDialog(
             continue;
         auto *cbo = new QComboBox(rahmen);
         cbo->setObjectName(QStringLiteral("cboGeraet%1").arg(i));
-        cbo->setAccessibleName(LadeText(text::PortwahlGeraetFuer).arg(i + 1));
         // A device the system does not list (an adapter of its own kind,
         // a pseudo-terminal) is typed.
         cbo->setEditable(true);
+        auswahlBenennen(cbo, LadeText(text::PortwahlGeraetFuer).arg(i + 1));
         cbo->setInsertPolicy(QComboBox::NoInsert);
         cbo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         cbo->setMinimumContentsLength(kMindestZeichen);
@@ -66,6 +67,8 @@ frmPortWahl::frmPortWahl(QWidget *eltern, QList<SeriellerPort> ports) : QDialog(
         for (QLabel *l : {status, angaben}) {
             l->setTextFormat(Qt::PlainText);
             l->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+            // Reached by Tab, each says which port it tells of.
+            l->setAccessibleDescription(opt->text());
         }
         raster->addWidget(cbo, 2 * i, 1);
         raster->addWidget(status, 2 * i, 2);

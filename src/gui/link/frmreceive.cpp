@@ -1,16 +1,17 @@
 #include "frmreceive.h"
-#include "frmpin.h"
-#include "linkbefehle.h"
-#include "uebertragungsbild.h"
-#include "core/link/datenblock.h"
 #include "core/link/ruecklesen.h"
+#include "core/model/dateibefehle.h"
 #include "core/model/programmzustand.h"
-#include "core/model/sicherungen.h"
 #include "core/model/stringtabelle.h"
+#include "core/uebertragung/programmstand.h"
+#include "fensterbedienung.h"
 #include "gui/common/dialoge.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/quickinfo.h"
+#include "linkbefehle.h"
+#include "uebertragungsbild.h"
 
+#include <QEventLoop>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,13 +34,58 @@ QPushButton *knopf(const QString &name, int text, QWidget *e)
     k->setObjectName(name);
     return k;
 }
+
+// The record a read at level stufe (0: the program's) goes over.
+Rueckleseauftrag auftrag(bool uebernehmen, quint8 stufe)
+{
+    Rueckleseauftrag a;
+    a.vorgang = uebernehmen ? Vorgang::Ruecklesen : Vorgang::Vergleichen;
+    a.stand = programmStand(gPortOnline);
+    if (stufe != 0 && stufe != gFirmware) {
+        a.stand.stufe = stufe;
+        a.stand.vokabular = vokabularFuer(stufe, Stringtabelle::eingebaut(), gSprache);
+    }
+    a.datei = aktuelleDatei();
+    return a;
+}
 } // namespace
 
+// The window as the read-back's front end: the busy pointer while the
+// blocks come, then "Fertig" to evaluate them; its cancel closes it
+// without a message.
+class frmReceive::Seite final : public Fensterbedienung {
+public:
+    explicit Seite(frmReceive &w) : m_w(w) {}
+
+    void abgebrochen(const Mitteilung &) override {}
+    void empfangBeginnt() override { m_w.setCursor(Qt::BusyCursor); }
+    void empfangEndet() override
+    {
+        m_w.unsetCursor();
+        m_w.m_timer3.stop();
+    }
+    bool empfangBestaetigt() override
+    {
+        m_w.m_bild->BubbleMove(0, kAnzahl);
+        m_w.m_bild->lampeZeigen(true);
+        m_w.cmdOk->setEnabled(true);
+        m_w.cmdOk->setDefault(true);
+        m_w.cmdOk->setFocus();
+        QEventLoop warten;
+        connect(m_w.cmdOk, &QPushButton::clicked, &warten, [&warten] { warten.exit(1); });
+        connect(&m_w, &QDialog::finished, &warten, [&warten] { warten.exit(0); });
+        const bool fertig = m_w.isVisible() && warten.exec() == 1;
+        m_w.m_empfang = false;
+        return fertig;
+    }
+
+private:
+    frmReceive &m_w;
+};
+
 frmReceive::frmReceive(QWidget *e, bool uebernehmen, quint8 stufe)
-    : Uebertragungsfenster(e), m_bild(new Uebertragungsbild(this)), m_austausch(leitungsFehlerBox),
-      m_uebernehmen(uebernehmen), m_stufe(stufe != 0 ? stufe : gFirmware),
-      m_vokabular(m_stufe == gFirmware ? zustand().vokabular()
-                                       : vokabularFuer(m_stufe, Stringtabelle::eingebaut(), gSprache))
+    : Uebertragungsfenster(e), m_bild(new Uebertragungsbild(this)), m_seite(std::make_unique<Seite>(*this)),
+      m_ablauf(*m_seite, auftrag(uebernehmen, stufe))
 {
     setObjectName(QStringLiteral("frmReceive"));
     setWindowTitle(LadeText(text::EmpfangTitel));
@@ -57,7 +103,6 @@ frmReceive::frmReceive(QWidget *e, bool uebernehmen, quint8 stufe)
     txtInput->setVisible(gExperte);
     cmdHex->setVisible(gExperte);
     cmdOk->setEnabled(false);
-    connect(cmdOk, &QPushButton::clicked, this, &frmReceive::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmReceive::reject);
     connect(cmdHex, &QPushButton::clicked, this, &frmReceive::cmdHex_Click);
 
@@ -74,12 +119,11 @@ frmReceive::frmReceive(QWidget *e, bool uebernehmen, quint8 stufe)
     lay->addLayout(links, 1);
     lay->addLayout(knoepfe);
     groesseFestlegen(gExperte ? kBreiteExperte : kBreite, gExperte ? kHoeheExperte : kHoehe);
-    m_portFehler = portOeffnen(m_austausch, text::EmpfangOeffnungsfehler);
-    if (!m_portFehler.isEmpty())
+    if (!m_ablauf.oeffnen())
         return;
     // After the link's own handler, which has put the characters into the
     // buffer by then.
-    connect(&m_austausch.port(), &QIODevice::readyRead, this, &frmReceive::anzeigen);
+    connect(&m_ablauf.austausch().port(), &QIODevice::readyRead, this, &frmReceive::anzeigen);
     m_empfang = true;
     m_timer3.setInterval(kSchritt);
     connect(&m_timer3, &QTimer::timeout, this, &frmReceive::schritt);
@@ -88,6 +132,8 @@ frmReceive::frmReceive(QWidget *e, bool uebernehmen, quint8 stufe)
     m_bild->BubbleMove(m_position, kAnzahl);
     m_bild->lampeZeigen(false);
 }
+
+frmReceive::~frmReceive() = default;
 
 // The bubble walks from the unit to the PC in ten steps, over and over.
 void frmReceive::schritt()
@@ -101,97 +147,33 @@ void frmReceive::schritt()
 void frmReceive::anzeigen()
 {
     if (m_empfang && txtInput->isVisible())
-        txtInput->setPlainText(empfangsText(codeVerdeckt(m_austausch.verbindung().puffer(), m_stufe)));
+        txtInput->setPlainText(
+            empfangsText(codeVerdeckt(m_ablauf.austausch().verbindung().puffer(), m_ablauf.stufe())));
 }
 
 void frmReceive::ablauf()
 {
     TipAus();
-    if (!m_portFehler.isEmpty()) {
-        eintragen(false, m_portFehler);
-        QDialog::reject();
-        return;
-    }
-    setCursor(Qt::BusyCursor);
-    datenAnfordern(m_austausch.verbindung(), m_stufe);
-    if (!m_empfang)
-        return;
-    unsetCursor();
-    if (m_austausch.geraetVerloren()) {
-        m_empfang = false;
-        m_timer3.stop();
-        const QString text = meldungVerbindungVerloren(Verlustfolge::NichtsGelesen);
-        linkMeldung(Symbol::Stop, LadeText(text::VerbindungVerlorenTitel), text);
-        eintragen(false, text);
-        QDialog::reject();
-        return;
-    }
-    m_timer3.stop();
-    m_bild->BubbleMove(0, kAnzahl);
-    m_bild->lampeZeigen(true);
-    cmdOk->setEnabled(true);
-    cmdOk->setDefault(true);
-    cmdOk->setFocus();
-}
-
-void frmReceive::cmdOk_Click()
-{
+    m_gelesen = m_ablauf.ausfuehren();
     m_empfang = false;
-    Verbindung &v = m_austausch.verbindung();
-    v.stop();
-    const QByteArray puffer = v.puffer();
-    v.puffer().clear();
-    Lesefragen fragen;
-    fragen.versionAbweichend = [this](int version) {
-        linkMeldung(Symbol::Stop, programmTitel(), meldungVersionAbweichend(m_stufe, version));
-    };
-    fragen.code = &frmPin::abfragen;
-    const Rueckleseergebnis r = empfangUebernehmen(puffer, Daten, m_stufe, m_vokabular, fragen);
-    if (r.status == RueckleseStatus::KeineDaten) {
-        keineGueltigenDatenMelden();
-        eintragen(false, meldungKeineGueltigenDaten());
-    } else if (r.status == RueckleseStatus::CodeFalsch) {
-        linkMeldung(Symbol::Ausrufezeichen, LadeText(text::EmpfangZugriffsschutz),
-                    LadeText(text::EmpfangCodeAbgelehnt));
-        eintragen(false, LadeText(text::EmpfangCodeAbgelehnt));
-    } else {
-        if (!r.korrekturen.isEmpty())
-            linkMeldung(Symbol::Ausrufezeichen, programmTitel(), meldungUebernahmeKorrigiert(r.korrekturen));
-        datenNehmen(r.daten);
-    }
-    accept();
-}
-
-void frmReceive::datenNehmen(const TADDaten &d)
-{
-    const QString sicherung = sicherungBehalten(d, m_stufe, SicherungsAktion::Gelesen);
-    if (m_uebernehmen)
-        zustand().datenErsetzen(d);
-    m_gelesen = d;
-    eintragen(true, QString(), sicherung);
-}
-
-void frmReceive::eintragen(bool erledigt, const QString &meldung, const QString &sicherung)
-{
-    if (m_eingetragen)
+    if (!isVisible())
         return;
-    m_eingetragen = true;
-    journalEintragen(m_uebernehmen ? Vorgang::Ruecklesen : Vorgang::Vergleichen, erledigt, meldung, m_stufe, sicherung);
+    if (m_gelesen)
+        accept();
+    else
+        QDialog::reject();
 }
 
 void frmReceive::cmdHex_Click()
 {
-    txtInput->setPlainText(hexAnsicht(codeVerdeckt(m_austausch.verbindung().puffer(), m_stufe)));
+    txtInput->setPlainText(hexAnsicht(codeVerdeckt(m_ablauf.austausch().verbindung().puffer(), m_ablauf.stufe())));
 }
 
 void frmReceive::reject()
 {
     // Cancelled while the data came or before they were taken.
-    if (m_portFehler.isEmpty())
-        eintragen(false, LadeText(text::VomBenutzerAbgebrochen));
     m_empfang = false;
-    m_austausch.verbindung().stop();
-    m_austausch.verbindung().puffer().clear();
+    m_ablauf.abbrechen();
     QDialog::reject();
 }
 

@@ -1,18 +1,18 @@
 #pragma once
 // frmReceive: reading the settings back from the unit on the serial cable.
-// Asks for the data block, shows the reception, and on "Fertig" decodes
-// it and, after the personal code has been typed and matches, replaces
-// the record with it.
+// The transfer is the core's (core/uebertragung/rueckleseablauf.h); the
+// window opens its port as it loads, shows the reception, and "Fertig"
+// lets it decode the data and, after the personal code has been typed and
+// matches, replace the record with them.
 
-#include "core/link/austausch.h"
 #include "core/link/pruefung.h"
-#include "core/model/taddaten.h"
-#include "core/model/vokabular.h"
+#include "core/uebertragung/rueckleseablauf.h"
 
 #include "uebertragungsfenster.h"
 
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -31,6 +31,7 @@ public:
     // unit of level stufe (0: the program's level) without touching the
     // program's level.
     explicit frmReceive(QWidget *eltern = nullptr, bool uebernehmen = true, quint8 stufe = 0);
+    ~frmReceive() override;
 
     // Shows the window modally over the main window, which stays locked.
     static void zeigen();
@@ -51,25 +52,17 @@ protected:
     void ablauf() override;
 
 private:
-    void cmdOk_Click();
+    class Seite;
     void cmdHex_Click();
     void anzeigen();
     void schritt();
-    // The record read, after the code check: kept as a backup, then taken.
-    void datenNehmen(const TADDaten &d);
-    // The journal entry of this read (a read-back, or the compare's).
-    void eintragen(bool erledigt, const QString &meldung, const QString &sicherung = QString());
 
     Uebertragungsbild *m_bild;
-    Austausch m_austausch;
+    std::unique_ptr<Seite> m_seite;
+    Rueckleseablauf m_ablauf;
     QTimer m_timer3;
     int m_position = 0;
-    QString m_portFehler;    // the open error shown, empty when the port is open
     bool m_empfang = false;
-    bool m_eingetragen = false;   // the journal has this read's entry
-    bool m_uebernehmen;
-    quint8 m_stufe;          // the level the unit is read with
-    Vokabular m_vokabular;   // and its vocabularies
     std::optional<TADDaten> m_gelesen;
 };
 

@@ -1,19 +1,17 @@
 #include "frmsend.h"
-#include "frmpin.h"
-#include "frmpruefung.h"
-#include "linkbefehle.h"
-#include "sendeanzeige.h"
 #include "core/link/codepruefen.h"
-#include "core/link/datenblock.h"
-#include "core/link/pruefung.h"
+#include "core/model/dateibefehle.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
-#include "core/model/sicherungen.h"
 #include "core/model/stringtabelle.h"
-#include "core/tasten/tastenfolge.h"
+#include "core/uebertragung/programmstand.h"
+#include "fensterbedienung.h"
+#include "frmpin.h"
+#include "frmpruefung.h"
 #include "gui/common/dialoge.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/quickinfo.h"
+#include "sendeanzeige.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -29,10 +27,41 @@ constexpr int kBreite = 6705, kHoehe = 2000, kHoeheExperte = 3675; // twips
 QWidget *eltern() { return hauptfenster() ? hauptfenster()->fenster() : nullptr; }
 } // namespace
 
+// The window as the programming's front end: its display, its check box
+// and the check's result window.
+class frmSend::Seite final : public Fensterbedienung {
+public:
+    explicit Seite(frmSend &w) : m_w(w) {}
+
+    bool tastenSenden(Verbindung &v, const Taktauftrag &a) override { return m_w.m_anzeige->senden(v, a); }
+    void echo(const QString &t) override { m_w.m_anzeige->echo(t); }
+    void verbunden(Verbindung &) override { m_w.m_laeuft = true; }
+    void codeUebernehmen(const QString &code) override
+    {
+        m_w.m_laeuft = false;
+        Fensterbedienung::codeUebernehmen(code);
+    }
+    bool pruefenGewuenscht() override { return m_w.chkPruefen->isChecked(); }
+    void pruefungBeginnt() override
+    {
+        m_w.chkPruefen->setEnabled(false);
+        m_w.setCursor(Qt::BusyCursor);
+    }
+    void pruefungEndet() override { m_w.unsetCursor(); }
+    void pruefungZeigen(const Pruefbericht &p) override
+    {
+        frmPruefung ergebnis(p.gesendet, p.stufe, p.ergebnis.zeilen, p.zeit, &m_w);
+        ueberHauptfensterMitte(ergebnis);
+        ergebnis.exec();
+    }
+
+private:
+    frmSend &m_w;
+};
+
 frmSend::frmSend(const QString &code, QWidget *e)
-    : Uebertragungsfenster(e), m_anzeige(new Sendeanzeige(text::SendenGesamtzeit, text::SendenRestzeit, this)),
-      m_austausch(leitungsFehlerBox), m_code(code), m_gesendet(Daten),
-      m_tasten(lokalerTastenstring(Daten, gFirmware, gWortHaupt, gWortSchleife))
+    : Uebertragungsfenster(e), m_anzeige(new Sendeanzeige(text::SendenGesamtzeit, text::SendenRestzeit, this)), m_seite(std::make_unique<Seite>(*this)),
+      m_ablauf(*m_seite, {programmStand(gPortOnline), code, aktuelleDatei()})
 {
     setObjectName(QStringLiteral("frmSend"));
     setWindowTitle(LadeText(text::SendenTitel));
@@ -61,88 +90,31 @@ frmSend::frmSend(const QString &code, QWidget *e)
     lay->addLayout(oben, 1);
     lay->addWidget(chkPruefen);
     groesseFestlegen(kBreite, gExperte ? kHoeheExperte : kHoehe);
-    m_portFehler = portOeffnen(m_austausch, text::SendenOeffnungsfehler);
+    m_ablauf.oeffnen();
 }
+
+frmSend::~frmSend() = default;
 
 void frmSend::ablauf()
 {
     TipAus();
-    if (!m_portFehler.isEmpty()) {
-        journalEintragen(Vorgang::Programmieren, false, m_portFehler, gFirmware);
+    const bool programmiert = m_ablauf.ausfuehren().programmiert;
+    m_laeuft = false;
+    if (!programmiert) {
         QDialog::reject();
         return;
     }
-    Verbindung &v = m_austausch.verbindung();
-    m_laeuft = true;
-    const ProgrammierStatus s = programmieren(
-        v, m_code, m_tasten, [this](const QString &t) { m_anzeige->echo(t); },
-        [this, &v](const Taktauftrag &a) { return m_anzeige->senden(v, a); });
-    m_laeuft = false;
-    if (s == ProgrammierStatus::Ok && !m_abbruch) {
-        // The unit confirmed: from now on it opens with the code it took
-        // (the code entry of the next transfer presets it).
-        const QString code = codeNachProgrammierung(m_gesendet, m_code);
-        m_gesendet.CodeAlt = code;
-        zustand().aendern([&code](TADDaten &d) { d.CodeAlt = code; });
-        nachDemSenden();
-        cmdOk->show();
-        cmdCancel->hide();
-        cmdOk->setDefault(true);
-        cmdOk->setFocus();
-        return;
-    }
-    if (m_austausch.geraetVerloren()) {
-        const QString text = meldungVerbindungVerloren(s == ProgrammierStatus::Uebertragungsfehler
-                                                           ? Verlustfolge::TeilweiseProgrammiert
-                                                           : Verlustfolge::NichtsGesendet);
-        linkMeldung(Symbol::Stop, LadeText(text::VerbindungVerlorenTitel), text);
-        journalEintragen(Vorgang::Programmieren, false, text, gFirmware);
-    } else {
-        linkMeldung(Symbol::Ausrufezeichen, LadeText(programmierTitel(s)), programmierMeldung(s));
-        journalEintragen(Vorgang::Programmieren, false, programmierMeldung(s), gFirmware);
-    }
-    QDialog::reject();
-}
-
-void frmSend::nachDemSenden()
-{
-    const QDateTime jetzt = QDateTime::currentDateTime();
-    const QString sicherung = sicherungBehalten(m_gesendet, gFirmware, SicherungsAktion::Gesendet, jetzt);
-    journalEintragen(Vorgang::Programmieren, true, QString(), gFirmware, sicherung);
-    if (chkPruefen->isChecked())
-        pruefen(jetzt);
-}
-
-void frmSend::pruefen(const QDateTime &jetzt)
-{
-    chkPruefen->setEnabled(false);
-    setCursor(Qt::BusyCursor);
-    const Pruefergebnis p = geraetPruefen(m_austausch.verbindung(), m_gesendet, gFirmware, zustand().vokabular());
-    unsetCursor();
-    if (!p.gelesen && m_austausch.geraetVerloren()) {
-        const QString text = meldungVerbindungVerloren(Verlustfolge::NichtsGelesen);
-        linkMeldung(Symbol::Stop, LadeText(text::VerbindungVerlorenTitel), text);
-        journalEintragen(Vorgang::Pruefen, false, text, gFirmware);
-        return;
-    }
-    if (!p.gelesen) {
-        keineGueltigenDatenMelden();
-        journalEintragen(Vorgang::Pruefen, false, meldungKeineGueltigenDaten(), gFirmware);
-        return;
-    }
-    journalEintragen(Vorgang::Pruefen, gleich(p.zeilen), pruefungsMeldung(p.zeilen), gFirmware);
-    if (p.versionAbweichend)
-        linkMeldung(Symbol::Stop, programmTitel(), meldungVersionAbweichend(gFirmware, p.version));
-    frmPruefung ergebnis(m_gesendet, gFirmware, p.zeilen, jetzt, this);
-    ueberHauptfensterMitte(ergebnis);
-    ergebnis.exec();
+    cmdOk->show();
+    cmdCancel->hide();
+    cmdOk->setDefault(true);
+    cmdOk->setFocus();
 }
 
 void frmSend::cmdCancel_Click()
 {
     if (m_laeuft && !m_abbruch) {
         m_abbruch = true;
-        m_anzeige->abbrechen(m_austausch.verbindung());
+        m_anzeige->abbrechen(m_ablauf.austausch().verbindung());
     }
     QDialog::reject();
 }

@@ -1,12 +1,15 @@
 #pragma once
-// frmSend: programming the unit on the serial cable. Opens the port,
-// sends "P", the personal code and the key string with the progress shown,
-// and tells what failed; after success only "Fertig" is left.
+// frmSend: programming the unit on the serial cable. The transfer is the
+// core's (core/uebertragung/programmierablauf.h); the window opens its port
+// as it loads, shows the progress of "P", the code and the key string,
+// asks whether to check the unit afterwards and shows that check; after
+// success only "Fertig" is left.
 
-#include "core/link/austausch.h"
-#include "core/link/programmieren.h"
+#include "core/uebertragung/programmierablauf.h"
 
 #include "uebertragungsfenster.h"
+
+#include <memory>
 
 class QCheckBox;
 class QPushButton;
@@ -20,6 +23,7 @@ class frmSend : public Uebertragungsfenster {
 public:
     // code: the four characters typed in frmPin.
     explicit frmSend(const QString &code, QWidget *eltern = nullptr);
+    ~frmSend() override;
 
     // Shows the window modally over the main window, which stays locked.
     static void zeigen(const QString &code);
@@ -37,19 +41,13 @@ protected:
     void ablauf() override;
 
 private:
+    class Seite;
     void cmdCancel_Click();
-    // After a successful programming: the backup and its journal entry,
-    // then the check with its own.
-    void nachDemSenden();
-    void pruefen(const QDateTime &jetzt);
 
     Sendeanzeige *m_anzeige;
-    Austausch m_austausch;
-    QString m_code;
-    TADDaten m_gesendet;
-    Taktauftrag m_tasten;
-    QString m_portFehler;   // the open error shown, empty when the port is open
-    bool m_laeuft = false;
+    std::unique_ptr<Seite> m_seite;
+    Programmierablauf m_ablauf;
+    bool m_laeuft = false; // "P", the code or the keys are going out
     bool m_abbruch = false;
 };
 

@@ -1,15 +1,10 @@
 #include "linkbefehle.h"
-#include "core/link/firmwareabfrage.h"
-#include "core/link/leitungsereignis.h"
-#include "core/link/stufenwechsel.h"
-#include "frmhinweis1.h"
-#include "frmportwahl.h"
-#include "core/link/datenblock.h"
-#include "core/link/schnittstelle.h"
 #include "core/model/firmware.h"
-#include "core/model/profildatei.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/uebertragung/programmstand.h"
+#include "fensterbedienung.h"
+#include "frmportwahl.h"
 #include "gui/common/dialoge.h"
 #include "gui/common/hauptfenster.h"
 #include "gui/common/quickinfo.h"
@@ -31,38 +26,7 @@ Antwort zeigen(Symbol s, const QString &titel, const QString &text, Knoepfe k = 
     m.titel = titel;
     m.text = text;
     m.knoepfe = k;
-    // A box during the query is to be answered: no hourglass over it.
-    const bool sanduhr = QApplication::overrideCursor() != nullptr;
-    if (sanduhr)
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const Antwort a = meldung(eltern(), m);
-    if (sanduhr)
-        QApplication::restoreOverrideCursor();
-    return a;
-}
-
-// A unit above the supported levels ends the program; unsaved changes are
-// offered for saving first, and a cancelled save keeps the program open.
-bool programmBeenden()
-{
-    HauptfensterAnzeige *h = hauptfenster();
-    if (!h)
-        return true;
-    if (DatenGeaendert()) {
-        const Antwort a = zeigen(Symbol::Frage, programmTitel(), LadeText(text::VorBeendenSpeichern), Knoepfe::JaNein);
-        if (a == Antwort::Ja && !h->speichern())
-            return false;
-        // The user has decided: closing must not ask about the changes again.
-        if (a == Antwort::Nein)
-            StandMerken();
-    }
-    h->schliessen();
-    // Closing the last window ends the program only from a running event
-    // loop; a unit found at start-up comes before it, and the process would
-    // stay without a window. A queued quit does it either way.
-    if (QWidget *w = h->fenster(); w && !w->isVisible())
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
-    return true;
+    return linkMeldung(m);
 }
 
 // The query without its adjustment of the record: where the level may
@@ -70,39 +34,9 @@ bool programmBeenden()
 // level was obtained.
 std::optional<quint8> stufeErfragen()
 {
-    if (!gPortOnline)
-        return std::nullopt;
-    frmHinweis1 hinweis(eltern());
-    ueberHauptfensterMitte(hinweis);
-    hinweis.show();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::optional<Hauptsperre> sperre(std::in_place);
-
-    QString fehler;
-    const std::optional<QString> geraet = geraetFuerPort(gPort, &fehler);
-    const AbfrageErgebnis e = geraet ? firmwareAbfragenAm(*geraet, leitungsFehlerBox)
-                                     : AbfrageErgebnis{AbfrageStatus::PortFehler, 0, fehler};
-    // The asking is over: the notice must not stand beside the box that
-    // tells how it went.
-    QApplication::restoreOverrideCursor();
-    hinweis.hide();
-    if (e.status == AbfrageStatus::PortFehler)
-        zeigen(Symbol::Stop, programmTitel(), meldungOeffnungsfehler(gPort, e.systemFehler));
-    else if (e.status == AbfrageStatus::Verloren)
-        zeigen(Symbol::Stop, LadeText(text::VerbindungVerlorenTitel),
-               meldungVerbindungVerloren(Verlustfolge::NichtsGelesen));
-    else if (e.status != AbfrageStatus::Ok)
-        keineGueltigenDatenMelden();
-    sperre.reset();
-    if (e.status != AbfrageStatus::Ok)
-        return std::nullopt;
-
-    if (!firmwareUnterstuetzt(e.stufe)) {
-        zeigen(Symbol::Stop, programmTitel(), meldungFirmwareNichtUnterstuetzt(e.stufe));
-        if (!programmBeenden())
-            return std::nullopt;
-    }
-    return quint8(e.stufe);
+    Fensterbedienung b;
+    const std::optional<int> q = b.stufeErfragen();
+    return q ? std::optional<quint8>(quint8(*q)) : std::nullopt;
 }
 
 // What the query does to the record once the unit answered.
@@ -123,15 +57,7 @@ quint8 FirmwareAbfrage()
 
 void FirmwareWarnung(int gespeichert, int angeschlossen, Textlauf warnung)
 {
-    Meldung m;
-    m.symbol = Symbol::Ausrufezeichen;
-    m.titel = LadeText(text::FirmwareWarnungTitel);
-    const QString aenderungen = stufenwechselText(stufenwechsel(Daten, gespeichert, zustand().vokabular(), angeschlossen,
-                                                                vokabularFuer(angeschlossen, Stringtabelle::eingebaut(), gSprache),
-                                                                gPortOnline));
-    m.text = firmwareWarnungText(gespeichert, angeschlossen, warnung, aenderungen);
-    m.hilfeThema = kFirmwareHilfeThema;
-    meldung(eltern(), m);
+    mitteilungZeigen(firmwareWarnung(programmStand(gPortOnline), gespeichert, angeschlossen, warnung));
 }
 
 bool PortWahlZeigen()
@@ -175,29 +101,25 @@ void firmwareBeimEditor()
 
 bool firmwareVorSenden()
 {
-    const std::optional<quint8> antwort = stufeErfragen();
-    const quint8 q = antwort.value_or(0);
-    const bool gleich = q == gFirmware;
-    if (q >= 1 && !gleich)
-        FirmwareWarnung(gFirmware, q, text::FirmwareWarnungSenden);
-    nachbereiten(antwort);
-    if (!gleich)
-        zustand().firmwareSetzen(q);
-    return q >= 1 && gleich;
+    Fensterbedienung b;
+    const Stufenbefund r = stufeVorSenden(b, programmStand(gPortOnline));
+    stufeUebernehmen(r);
+    return r.weiter;
 }
 
 bool firmwareVorRuecklesen()
 {
-    const quint8 q = FirmwareAbfrage();
-    if (q != gFirmware)
-        zustand().firmwareSetzen(q);
-    return q != 0;
+    Fensterbedienung b;
+    const Stufenbefund r = stufeVorRuecklesen(b, programmStand(gPortOnline));
+    stufeUebernehmen(r);
+    return r.weiter;
 }
 
 std::optional<quint8> firmwareVorVergleich()
 {
-    const std::optional<quint8> q = stufeErfragen();
-    return q.value_or(0) != 0 ? q : std::nullopt;
+    Fensterbedienung b;
+    const std::optional<int> q = stufeVorVergleich(b);
+    return q ? std::optional<quint8>(quint8(*q)) : std::nullopt;
 }
 
 LadeAblauf firmwareLadeAblauf()
@@ -226,35 +148,26 @@ bool leitungsFehlerBox(int textNr)
            == Antwort::Abbrechen;
 }
 
-void linkMeldung(Symbol s, const QString &titel, const QString &text) { zeigen(s, titel, text); }
-
-void keineGueltigenDatenMelden()
+Antwort linkMeldung(const Meldung &m)
 {
-    zeigen(Symbol::Stop, LadeText(text::KeineGueltigenDatenTitel), meldungKeineGueltigenDaten());
+    // A box during the query is to be answered: no hourglass over it.
+    const bool sanduhr = QApplication::overrideCursor() != nullptr;
+    if (sanduhr)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const Antwort a = meldung(eltern(), m);
+    if (sanduhr)
+        QApplication::restoreOverrideCursor();
+    return a;
 }
 
-QString sicherungBehalten(const TADDaten &d, int stufe, SicherungsAktion aktion, const QDateTime &zeit)
+void mitteilungZeigen(const Mitteilung &m)
 {
-    QString fehler;
-    const std::optional<QString> pfad = sicherungAnlegen(d, stufe, aktion, zeit, &fehler);
-    if (!pfad)
-        linkMeldung(Symbol::Ausrufezeichen, programmTitel(), LadeText(text::SicherungFehlgeschlagen) + fehler);
-    return pfad.value_or(QString());
-}
-
-void journalEintragen(Vorgang v, bool erledigt, const QString &meldung, int stufe, const QString &sicherung)
-{
-    Uebertragung u;
-    u.vorgang = v;
-    u.erledigt = erledigt;
-    u.meldung = meldung;
-    u.stufe = stufe;
-    u.datei = aktuelleDatei();
-    u.bezeichnung = Daten.KdBezeichnung.trimmed();
-    u.sicherung = sicherung;
-    if (const QString fehler = tad::journalEintragen(u); !fehler.isEmpty())
-        linkMeldung(Symbol::Ausrufezeichen, LadeText(text::DatenbankTitel),
-                    LadeText(text::JournalNichtEingetragen) + kZeilenumbruch + fehler);
+    Meldung box;
+    box.symbol = m.art == Mitteilung::Art::Stopp ? Symbol::Stop : Symbol::Ausrufezeichen;
+    box.titel = m.titel.isEmpty() ? programmTitel() : m.titel;
+    box.text = m.text;
+    box.hilfeThema = m.hilfeThema;
+    linkMeldung(box);
 }
 
 void einstellungsFehlerZeigen(QWidget *w)

@@ -2,13 +2,11 @@
 // The link operations the windows call. They run on the UI thread and wait
 // without spinning.
 
-#include "core/datenbank/journal.h"
 #include "core/model/dateibefehle.h"
-#include "core/model/sicherungen.h"
 #include "core/model/texte.h"
+#include "core/uebertragung/bedienung.h"
 #include "gui/common/dialoge.h"
 
-#include <QDateTime>
 #include <QtGlobal>
 
 #include <optional>
@@ -29,19 +27,21 @@ quint8 FirmwareAbfrage();
 void FirmwareWarnung(int gespeichert, int angeschlossen, Textlauf warnung);
 
 // The whole port command of the main window (mnuPort, txtCOM): the dialog,
-// then on OK the query, the connection warning when the program was online before
-// and the level changed, and the overview refresh. True when confirmed.
+// then on OK the query, the connection warning when the program was online
+// before and the level changed, and the overview refresh. True when
+// confirmed.
 bool PortWahlZeigen();
 
 // Where the level is taken and compared.
 // Start-up: online gFirmware = the unit's level, offline 7.
 void firmwareBeimStart();
 // An editor that depends on the level opens (telephone line, times, alarm
-// loops, texts): asks the unit, warns (the connection warning) when online and different.
+// loops, texts): asks the unit, warns (the connection warning) when online
+// and different.
 void firmwareBeimEditor();
 // Before sending: true when the transfer may start (the unit's level is
-// known and equals gFirmware); otherwise warns (the send warning) where the level
-// differs. gFirmware ends as the unit's level.
+// known and equals gFirmware); otherwise warns (the send warning) where the
+// level differs. gFirmware ends as the unit's level.
 bool firmwareVorSenden();
 // Before reading back: gFirmware = the unit's level; false when it is 0.
 bool firmwareVorRuecklesen();
@@ -53,26 +53,14 @@ std::optional<quint8> firmwareVorVergleich();
 LadeAblauf firmwareLadeAblauf();
 
 // The commands that need the unit call this first: when Offline it shows
-// message 9900 and gives false.
+// text::OfflineMeldung and gives false.
 bool portOnlinePruefen();
 
-// A message of the link windows over the main window (normal pointer over
-// it even while the query's hourglass is up).
-void linkMeldung(Symbol s, const QString &titel, const QString &text);
-// The message that no valid data came from the unit (8000, 8001..8005).
-void keineGueltigenDatenMelden();
-
-// Keeps d, as a unit of level stufe holds it, as an automatic backup made
-// at zeit; a backup that cannot be stored is reported, the transfer stands.
-// The backup's path, empty when none was stored.
-QString sicherungBehalten(const TADDaten &d, int stufe, SicherungsAktion aktion,
-                          const QDateTime &zeit = QDateTime::currentDateTime());
-
-// The journal entry of a transfer that ended, for the record's file and
-// designation; one a transfer. A journal that cannot take it is reported,
-// the transfer stands as it ended.
-void journalEintragen(Vorgang v, bool erledigt, const QString &meldung, int stufe,
-                      const QString &sicherung = QString());
+// A box of the link over the main window, with the normal pointer over it
+// even while the query's hourglass is up.
+Antwort linkMeldung(const Meldung &m);
+// A message of a transfer so; an empty title is the program's.
+void mitteilungZeigen(const Mitteilung &m);
 
 // The error box of a line error (string textNr): beep, OK and Cancel.
 // True when the user chose Cancel (the caller closes the port).

@@ -1,15 +1,9 @@
 #pragma once
 // What the transfer windows share: their exchange starts once the window
 // is on screen, and they are shown modally over the locked main window;
-// their size and the opening of their port.
-
-#include "core/model/texte.h"
+// their size.
 
 #include <QDialog>
-
-namespace tad {
-class Austausch;
-}
 
 namespace tad::ui {
 
@@ -27,10 +21,6 @@ protected:
     virtual void ablauf() = 0;
     // Fixed at breite x hoehe twips, or at what the contents need.
     void groesseFestlegen(int breite, int hoehe);
-    // Opens a's port at gPort; when that fails, shows the open error in
-    // the window's own words (text::SendenOeffnungsfehler, ...) and gives
-    // it back (empty when the port is open).
-    static QString portOeffnen(Austausch &a, Textlauf oeffnungsfehler);
 
 private:
     bool m_gestartet = false;

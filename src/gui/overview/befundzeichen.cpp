@@ -100,4 +100,10 @@ void befundeZeigen(Zeichnung *z, const QList<Befund> &befunde)
     }
 }
 
+QString befundeAn(const Zeichnung *z, const QString &element)
+{
+    const QWidget *zeichen = z->element(kVorsilbe + element);
+    return zeichen && zeichen->isVisibleTo(z) ? zeichen->accessibleDescription() : QString();
+}
+
 } // namespace tad::ui

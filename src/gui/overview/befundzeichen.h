@@ -31,5 +31,7 @@ private:
 
 // Shows a sign at every visible element with a finding and hides the others.
 void befundeZeigen(Zeichnung *z, const QList<Befund> &befunde);
+// The findings the sign at element tells ("" when it shows none).
+QString befundeAn(const Zeichnung *z, const QString &element);
 
 } // namespace tad::ui

@@ -52,7 +52,45 @@ EditorOeffner oeffner = nullptr;
 
 void editorOeffnerSetzen(EditorOeffner f) { oeffner = f; }
 
-ElementMaus::ElementMaus(frmAusgabe *fenster) : QObject(fenster), m_fenster(fenster) {}
+const ElementAktion *aktionVon(const QWidget *w)
+{
+    const QVariant index = w ? w->property(kAktion) : QVariant();
+    return index.isValid() ? &elementAktionen().at(index.toInt()) : nullptr;
+}
+
+void linksAusfuehren(QWidget *w, const QPoint &ort)
+{
+    const ElementAktion *a = aktionVon(w);
+    if (!a)
+        return;
+    TipAus();
+    switch (a->links) {
+    case Linksklick::EditorOeffnen:
+        (oeffner ? oeffner : EditorZeigen)(a->editor);
+        break;
+    case Linksklick::ScharfUmschalten:
+        for (QWidget *p = w; p; p = p->parentWidget())
+            if (auto *f = qobject_cast<frmAusgabe *>(p)) {
+                f->scharfUmschalten();
+                break;
+            }
+        break;
+    case Linksklick::DatenMenue:
+        if (auto *h = hauptfenster())
+            h->datenMenueZeigen(ort);
+        break;
+    }
+}
+
+void hilfeAusfuehren(const QWidget *w)
+{
+    if (const ElementAktion *a = aktionVon(w)) {
+        TipAus();
+        HilfeThema(a->hilfeThema);
+    }
+}
+
+ElementMaus::ElementMaus(QObject *eltern) : QObject(eltern) {}
 
 void ElementMaus::aktivieren(QWidget *w, int index)
 {
@@ -69,45 +107,30 @@ void ElementMaus::hintergrund(QWidget *w)
 
 bool ElementMaus::eventFilter(QObject *o, QEvent *e)
 {
-    const QVariant index = o->property(kAktion);
+    auto *w = static_cast<QWidget *>(o);
+    const bool aktiv = aktionVon(w) != nullptr;
     switch (e->type()) {
-    case QEvent::MouseMove: {
+    case QEvent::MouseMove:
         // Over the background itself only: a move over an element passes
         // up to the drawing area too, and must not take the element's
         // quick-info away again.
-        auto *w = static_cast<QWidget *>(o);
-        if (!index.isValid() && !w->childAt(static_cast<QMouseEvent *>(e)->position().toPoint()))
+        if (!aktiv && !w->childAt(static_cast<QMouseEvent *>(e)->position().toPoint()))
             TipAus();
         return false;
-    }
     case QEvent::MouseButtonPress:
         TipAus();
-        return index.isValid();
+        return aktiv;
     case QEvent::MouseButtonRelease: {
-        if (!index.isValid())
+        if (!aktiv)
             return false;
         auto *me = static_cast<QMouseEvent *>(e);
-        auto *w = static_cast<QWidget *>(o);
         TipAus();
         if (!w->rect().contains(me->position().toPoint()))
             return true;
-        const ElementAktion &a = elementAktionen().at(index.toInt());
-        if (me->button() == Qt::RightButton) {
-            HilfeThema(a.hilfeThema);
-        } else if (me->button() == Qt::LeftButton) {
-            switch (a.links) {
-            case Linksklick::EditorOeffnen:
-                (oeffner ? oeffner : EditorZeigen)(a.editor);
-                break;
-            case Linksklick::ScharfUmschalten:
-                m_fenster->scharfUmschalten();
-                break;
-            case Linksklick::DatenMenue:
-                if (auto *h = hauptfenster())
-                    h->datenMenueZeigen(me->globalPosition().toPoint());
-                break;
-            }
-        }
+        if (me->button() == Qt::RightButton)
+            hilfeAusfuehren(w);
+        else if (me->button() == Qt::LeftButton)
+            linksAusfuehren(w, me->globalPosition().toPoint());
         return true;
     }
     default:

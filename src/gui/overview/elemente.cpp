@@ -1,5 +1,6 @@
 #include "elemente.h"
 #include "bild.h"
+#include "elementzugang.h"
 #include "zeichnung.h"
 #include "zeilenlabel.h"
 #include "core/model/stringtabelle.h"
@@ -145,7 +146,8 @@ void zeichnungAufbauen(Zeichnung *z)
     // One long number shrinks only its own line.
     beschriftung(z, QStringLiteral("lblTnummer"), QRect(16, 198, 174, 218), kSchriftKlein, Qt::AlignLeft | Qt::AlignTop, true,
                  false, new ZeilenLabel);
-    auto *scharf = beschriftung(z, QStringLiteral("txtScharf"), QRect(256, 96, 96, 24), 13, Qt::AlignLeft | Qt::AlignVCenter, true);
+    auto *scharf = beschriftung(z, QStringLiteral("txtScharf"), QRect(256, 96, 96, 24), 13, Qt::AlignLeft | Qt::AlignVCenter,
+                                true, false, new ElementLabel);
     QFont fett = scharf->font();
     fett.setBold(true);
     scharf->setFont(fett);
@@ -170,10 +172,14 @@ void zeichnungAufbauen(Zeichnung *z)
     haupt->setAttribute(Qt::WA_TransparentForMouseEvents);
     haupt->setFocusPolicy(Qt::NoFocus);
     z->platzieren(haupt, QRect(252, 216, 178, 46), kSchrift, true);
-    beschriftung(z, QStringLiteral("lblTextS"), QRect(254, 266, 176, 44), kSchriftKlein, Qt::AlignLeft | Qt::AlignTop, true, true);
-    beschriftung(z, QStringLiteral("lblScall"), QRect(254, 316, 176, 34), kSchrift, Qt::AlignLeft | Qt::AlignTop, true, true);
-    beschriftung(z, QStringLiteral("lblAktivierungscode"), QRect(254, 358, 176, 29), kSchrift, Qt::AlignLeft | Qt::AlignTop, true);
-    beschriftung(z, QStringLiteral("lblBestaetigungscode"), QRect(254, 389, 176, 29), kSchrift, Qt::AlignLeft | Qt::AlignTop, true);
+    beschriftung(z, QStringLiteral("lblTextS"), QRect(254, 266, 176, 44), kSchriftKlein, Qt::AlignLeft | Qt::AlignTop, true, true,
+                 new ElementLabel);
+    beschriftung(z, QStringLiteral("lblScall"), QRect(254, 316, 176, 34), kSchrift, Qt::AlignLeft | Qt::AlignTop, true, true,
+                 new ElementLabel);
+    beschriftung(z, QStringLiteral("lblAktivierungscode"), QRect(254, 358, 176, 29), kSchrift, Qt::AlignLeft | Qt::AlignTop, true,
+                 false, new ElementLabel);
+    beschriftung(z, QStringLiteral("lblBestaetigungscode"), QRect(254, 389, 176, 29), kSchrift, Qt::AlignLeft | Qt::AlignTop,
+                 true, false, new ElementLabel);
     for (int i = 1; i <= 3; ++i)
         beschriftung(z, feldName("lblZeit", i), schleife(i, 562, 12, 68, 22));
     beschriftung(z, QStringLiteral("lblImpuls"), QRect(574, 242, 54, 20), kSchrift, Qt::AlignHCenter | Qt::AlignVCenter);

@@ -8,11 +8,9 @@
 // of the drawing (Image3, Image4, Image7, ...) are Bild widgets without a
 // picture of their own; labels are QLabel, txtHauptText a read-only text box.
 //
-// For assistive technology an element with a caption (its quick-info, or
-// txtHauptText's fixed name) keeps the caption as accessible name and gives
-// the text it shows as accessible description, renewed on every refresh;
-// a label without a caption is named by its text. A new element that shows
-// a value follows the same rule.
+// The keyboard and assistive technology meet the elements through the
+// reading order of lesefolge.h; a new element a person should reach is a
+// row there.
 
 #include <QString>
 

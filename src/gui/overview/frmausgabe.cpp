@@ -1,12 +1,16 @@
 #include "frmausgabe.h"
+#include "befundzeichen.h"
 #include "elementaktionen.h"
 #include "elemente.h"
+#include "elementzugang.h"
+#include "lesefolge.h"
 #include "uebersicht.h"
 #include "zeichnung.h"
 #include "zeilenlabel.h"
 #include "core/check/waehlfolge.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 #include "core/model/vokabular.h"
 #include "core/tasten/tastenfolge.h"
 #include "gui/common/anhoerenknopf.h"
@@ -24,14 +28,11 @@
 namespace tad::ui {
 
 frmAusgabe::frmAusgabe(QWidget *parent)
-    : QWidget(parent), m_zeichnung(new Zeichnung(this)), m_txtStatus1(new QPlainTextEdit(this)),
-      m_maus(new ElementMaus(this)),
+    : QWidget(parent), m_zeichnung(new Zeichnung(this)), m_maus(new ElementMaus(this)),
       m_anhoeren(new AnhoerenKnopf([] { return anhoerWorte(Daten, zustand().vokabular(), std::nullopt); }, nullptr, true))
 {
+    uebersichtZugangAnmelden();
     setObjectName(QStringLiteral("frmAusgabe"));
-    m_txtStatus1->setObjectName(QStringLiteral("txtStatus1"));
-    m_txtStatus1->setReadOnly(true);
-    m_txtStatus1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
     zeichnungAufbauen(m_zeichnung);
     const QList<ElementAktion> &aktionen = elementAktionen();
@@ -42,6 +43,17 @@ frmAusgabe::frmAusgabe(QWidget *parent)
     m_maus->hintergrund(element(QStringLiteral("Image2")));
     // At the speaker's corner, over its click area (which opens the texts).
     m_zeichnung->platzieren(m_anhoeren, QRect(228, 244, 22, 18));
+    // The places of the reading order take the focus from a click and from
+    // the window's own Tab and arrow keys, so Tab from outside enters at
+    // the window itself.
+    for (const LeseElement &e : lesefolge()) {
+        QWidget *w = element(e.name);
+        w->setFocusPolicy(Qt::ClickFocus);
+        w->installEventFilter(this);
+        if (w != m_anhoeren)
+            fokusrahmenAnlegen(w);
+    }
+    element(QLatin1String(kBenanntesBild))->setAccessibleName(LadeText(text::TippScharfmeldung));
 
     // The harmless place for the keyboard focus: Space here arms nothing.
     setFocusPolicy(Qt::StrongFocus);
@@ -61,6 +73,11 @@ frmAusgabe::frmAusgabe(QWidget *parent)
 void frmAusgabe::unterfensterAnbinden()
 {
     auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    // The frame shows no caption; it is named as the window inside.
+    if (sub) {
+        sub->setFocusPolicy(Qt::NoFocus);
+        sub->setWindowTitle(accessibleName());
+    }
     if (!sub || sub == m_unterfenster || !sub->mdiArea())
         return;
     // Whoever puts the window into an MDI area (this constructor or the
@@ -96,8 +113,19 @@ QWidget *frmAusgabe::zeichnung() const { return m_zeichnung; }
 
 void frmAusgabe::modusAnwenden()
 {
-    // The expert mode is read once: switching it recreates the window.
-    m_txtStatus1->setVisible(gExperte);
+    // The expert mode is read once: switching it recreates the window. Its
+    // display of the keys is made only in that mode: a text box in a font of
+    // its own was a good part of making the window, for a mode few turn on.
+    if (gExperte) {
+        m_txtStatus1 = new QPlainTextEdit(this);
+        m_txtStatus1->setObjectName(QStringLiteral("txtStatus1"));
+        m_txtStatus1->setReadOnly(true);
+        m_txtStatus1->setAccessibleName(LadeText(text::ZugangTastenfolge));
+        // Like the elements: reached by the window's own Tab (uebersichtstastatur.cpp).
+        m_txtStatus1->setFocusPolicy(Qt::ClickFocus);
+        m_txtStatus1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        m_txtStatus1->setGeometry(rect());
+    }
     m_zeichnung->setVisible(!gExperte);
 }
 
@@ -107,7 +135,7 @@ void frmAusgabe::Language_Update()
         QWidget *w = element(a.name);
         if (auto *zeilen = qobject_cast<ZeilenLabel *>(w))
             zeilen->tippSetzen(LadeText(a.quickInfo));
-        else
+        else if (quickInfoText(w) != LadeText(a.quickInfo))
             quickInfoSetzen(w, LadeText(a.quickInfo));
     }
 }
@@ -118,26 +146,32 @@ void frmAusgabe::Update()
     HauptfensterAnzeige *h = hauptfenster();
     if (h)
         h->sanduhr(true);
-    m_txtStatus1->setPlainText(tastenfolgeMaskiert(Daten, gFirmware, gWortHaupt, gWortSchleife));
+    if (m_txtStatus1)
+        m_txtStatus1->setPlainText(tastenfolgeMaskiert(Daten, gFirmware, gWortHaupt, gWortSchleife));
     OverViewUpDate();
     m_anhoeren->aktualisieren();
     wertBeschreibungenSetzen();
+    m_gezeigt = Gezeigt{Daten, gFirmware, gSprache};
     if (h)
         h->sanduhr(false);
 }
 
 void frmAusgabe::wertBeschreibungenSetzen()
 {
-    // The caption is the accessible name of an element (as its quick-info);
-    // the text it shows is its accessible description, so screen readers
-    // read both. Elements without a caption are named by their text.
-    for (QWidget *w : m_zeichnung->findChildren<QWidget *>()) {
-        if (w->accessibleName().isEmpty())
+    // Each element of the reading order says its caption and what it shows;
+    // its description tells the findings at the parts it stands for.
+    const Vokabular &v = zustand().vokabular();
+    for (const LeseElement &e : lesefolge()) {
+        QWidget *w = element(e.name);
+        if (e.beschriftung().isEmpty())
             continue;
-        if (auto *l = qobject_cast<QLabel *>(w))
-            w->setAccessibleDescription(l->text());
-        else if (auto *t = qobject_cast<QPlainTextEdit *>(w))
-            w->setAccessibleDescription(t->toPlainText());
+        QStringList beschreibung;
+        if (e.hinweis && !e.hinweis(Daten).isEmpty())
+            beschreibung << e.hinweis(Daten);
+        for (const QString &teil : e.zeigt)
+            if (const QString befunde = befundeAn(m_zeichnung, teil); !befunde.isEmpty())
+                beschreibung << befunde;
+        elementBenennen(w, e.zugangsName(Daten, v), beschreibung.join(kZeilenumbruch));
     }
 }
 
@@ -146,7 +180,15 @@ void frmAusgabe::scharfUmschalten()
     zustand().aendern([](TADDaten &d) { d.Scharf = d.Scharf == 0 ? 1 : 0; });
 }
 
-void frmAusgabe::wiederAktiv() { Update(); }
+void frmAusgabe::wiederAktiv()
+{
+    // Every change the owner announces is shown at once; this catches what
+    // was not. At start the window is activated and shown at once: a second
+    // refresh of the same would have been a good part of the time before
+    // its first paint.
+    if (m_gezeigt != Gezeigt{Daten, gFirmware, gSprache})
+        Update();
+}
 
 bool frmAusgabe::event(QEvent *e)
 {
@@ -161,41 +203,25 @@ void frmAusgabe::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
     TipAus();
-    Update();
+    // Shown again: refreshed as when it is active again.
+    wiederAktiv();
 }
 
 void frmAusgabe::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
     m_zeichnung->setGeometry(rect());
-    m_txtStatus1->setGeometry(rect());
-}
-
-bool frmAusgabe::focusNextPrevChild(bool next)
-{
-    // The one control inside the drawing comes right after the overview itself.
-    if (next && hasFocus() && m_anhoeren->isVisibleTo(this) && m_anhoeren->isEnabled()) {
-        m_anhoeren->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    if (!next && m_anhoeren->hasFocus()) {
-        setFocus(Qt::BacktabFocusReason);
-        return true;
-    }
-    // The sub-window would keep Tab inside; the main window's status bar
-    // must stay reachable from the keyboard.
-    for (QWidget *w = next ? nextInFocusChain() : previousInFocusChain(); w && w != this;
-         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
-        if (isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || !w->isEnabled())
-            continue;
-        w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        return true;
-    }
-    return QWidget::focusNextPrevChild(next);
+    if (m_txtStatus1)
+        m_txtStatus1->setGeometry(rect());
 }
 
 bool frmAusgabe::eventFilter(QObject *o, QEvent *e)
 {
+    // The keys of the elements (uebersichtstastatur.cpp).
+    const QEvent::Type art = e->type();
+    if ((art == QEvent::KeyPress || art == QEvent::ShortcutOverride || art == QEvent::ContextMenu)
+        && o->isWidgetType() && leseElementVon(static_cast<QWidget *>(o)))
+        return elementTaste(static_cast<QWidget *>(o), e) || QWidget::eventFilter(o, e);
     // Only these two: the sub-window and the area also report events while
     // they are being destroyed, when the sub-window must not be touched.
     if (e->type() != QEvent::Resize && e->type() != QEvent::Close)

@@ -25,9 +25,17 @@ int ZeilenLabel::kleinstePixel() const
 QList<ZeilenLabel::Zeile> ZeilenLabel::zeilen() const
 {
     const int breite = contentsRect().width();
+    if (m_gemessen && m_gemessen->breite == breite && m_gemessen->text == text() && m_gemessen->schrift == font())
+        return m_gemessen->zeilen;
     const int kleinste = kleinstePixel();
+    const QFontMetrics eigen = fontMetrics();
     QList<Zeile> ergebnis;
     for (const QString &zeile : text().split(QLatin1Char('\n'))) {
+        // Most lines fit in the label's own font.
+        if (eigen.horizontalAdvance(zeile) <= breite) {
+            ergebnis.append({zeile, font().pixelSize(), false});
+            continue;
+        }
         QFont f = font();
         int pixel = f.pixelSize();
         for (; pixel > kleinste; --pixel) {
@@ -40,6 +48,7 @@ QList<ZeilenLabel::Zeile> ZeilenLabel::zeilen() const
         const bool zuLang = m.horizontalAdvance(zeile) > breite;
         ergebnis.append({zuLang ? m.elidedText(zeile, Qt::ElideRight, breite) : zeile, pixel, zuLang});
     }
+    m_gemessen = Gemessen{text(), font(), breite, ergebnis};
     return ergebnis;
 }
 

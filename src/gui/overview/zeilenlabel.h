@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QList>
 
+#include <optional>
+
 namespace tad::ui {
 
 class ZeilenLabel : public QLabel {
@@ -38,6 +40,16 @@ protected:
 private:
     void tippAnwenden();
     QString m_tipp;
+    // The lines as last measured, with what they were measured for: each
+    // refresh asks for them twice and each paint once, and measuring every
+    // line at each size was the most of a refresh.
+    struct Gemessen {
+        QString text;
+        QFont schrift;
+        int breite;
+        QList<Zeile> zeilen;
+    };
+    mutable std::optional<Gemessen> m_gemessen;
 };
 
 } // namespace tad::ui

@@ -3,7 +3,6 @@
 #include "gui/berichtseiten/druckschrift.h"
 #include "frmtextdruck.h"
 #include "core/check/einstellungspruefung.h"
-#include "core/model/ausgabeziel.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
@@ -72,25 +71,11 @@ QString pdfVorschlag(const QString &status, QString titel)
     return QDir::home().filePath(titel + QStringLiteral(".pdf"));
 }
 
-// The printer set-up; a PDF file chosen there that would replace a
-// settings file (or take their ending) is refused, and the set-up opens
-// again with the choice as it was.
+// The printer set-up, naming the job (titel: its name, the report's
+// title when empty) and suggesting the PDF beside the loaded file.
 bool druckerWaehlen(QWidget *eltern, QPrinter &drucker, const QString &status, const QString &titel = {})
 {
-    const QString vorschlag = pdfVorschlag(status, auftragBenennen(drucker, titel));
-    for (;;) {
-        if (!dialoge().druckerWahl(eltern, &drucker, vorschlag))
-            return false;
-        const QString datei = drucker.outputFileName();
-        const Ausgabeziel z = datei.isEmpty() ? Ausgabeziel::Frei : fremdeAusgabePruefen(datei);
-        if (z == Ausgabeziel::Frei)
-            return true;
-        Meldung m;
-        m.symbol = Symbol::Ausrufezeichen;
-        m.titel = programmTitel();
-        m.text = meldungAusgabeziel(z, datei);
-        meldung(eltern, m);
-    }
+    return druckerWahlGeprueft(eltern, &drucker, pdfVorschlag(status, auftragBenennen(drucker, titel)));
 }
 
 // One print job: begun, drawn, ended; a printer that cannot be used and a

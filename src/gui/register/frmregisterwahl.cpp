@@ -106,6 +106,8 @@ frmRegisterwahl::frmRegisterwahl(QWidget *eltern) : QDialog(eltern)
     lblErgebnis = hinweis(QString(), this);
     lblErgebnis->setObjectName(QStringLiteral("lblErgebnis"));
     lblErgebnis->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    // Shown with a result only: empty, it would be a place without a name.
+    lblErgebnis->hide();
 
     const Knopfleiste knoepfe = knopfleiste(this, kHilfe);
     cmdOk = knoepfe.cmdOk;
@@ -157,6 +159,7 @@ void frmRegisterwahl::freigeben()
                        static_cast<QWidget *>(lblTls)})
         w->setEnabled(server);
     lblErgebnis->clear();
+    lblErgebnis->hide();
 }
 
 void frmRegisterwahl::tlsZeigen()
@@ -180,6 +183,7 @@ void frmRegisterwahl::pruefen()
     const Registerwahl w = wahl();
     if (!w.server) {
         lblErgebnis->clear();
+        lblErgebnis->hide();
         return;
     }
     const Datenbankort ort = registerOrt(w);
@@ -194,6 +198,7 @@ void frmRegisterwahl::pruefen()
     if (db->status() == DatenbankStatus::Anmeldung && serverPasswortFragen(this, ort, db->meldung()))
         db = versuchen();
     lblErgebnis->setText(db->bereit() ? LadeText(text::RegisterwahlVerbunden).arg(ort.anzeige()) : db->meldung());
+    lblErgebnis->show();
 }
 
 void frmRegisterwahl::cmdOk_Click()

@@ -1,10 +1,11 @@
 #include "frmfernsend.h"
+#include "core/model/dateibefehle.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
-#include "core/remote/fernprogrammierung.h"
+#include "core/uebertragung/programmstand.h"
 #include "gui/common/dialoge.h"
 #include "gui/common/quickinfo.h"
-#include "gui/link/linkbefehle.h"
+#include "gui/link/fensterbedienung.h"
 #include "gui/link/sendeanzeige.h"
 
 #include <QHBoxLayout>
@@ -18,12 +19,23 @@ namespace {
 constexpr int kBreite = 6705, kHoehe = 2000, kHoeheExperte = 3675; // twips
 } // namespace
 
+// The window as the remote programming's front end: its display; its
+// cancel closes it without a message.
+class frmFernSend::Seite final : public Fensterbedienung {
+public:
+    explicit Seite(frmFernSend &w) : m_w(w) {}
+
+    bool tastenSenden(Verbindung &v, const Taktauftrag &a) override { return m_w.m_anzeige->senden(v, a); }
+    void abgebrochen(const Mitteilung &) override {}
+
+private:
+    frmFernSend &m_w;
+};
+
 frmFernSend::frmFernSend(QWidget *eltern)
-    : Uebertragungsfenster(eltern), m_austausch(leitungsFehlerBox),
-      m_auftrag(fernTastenstring(Daten, gFirmware, gWortHaupt, gWortSchleife)),
-      m_anzeige(new Sendeanzeige(text::FernGesamtzeit, text::FernRestzeit, this)),
-      m_cmdOk(new QPushButton(LadeText(text::Fertig), this)),
-      m_cmdCancel(new QPushButton(LadeText(text::Abbruch), this))
+    : Uebertragungsfenster(eltern), m_anzeige(new Sendeanzeige(text::FernGesamtzeit, text::FernRestzeit, this)),
+      m_seite(std::make_unique<Seite>(*this)), m_ablauf(*m_seite, {programmStand(gPortOnline), aktuelleDatei()}),
+      m_cmdOk(new QPushButton(LadeText(text::Fertig), this)), m_cmdCancel(new QPushButton(LadeText(text::Abbruch), this))
 {
     setObjectName(QStringLiteral("frmFernSend"));
     setWindowTitle(LadeText(text::FernTitel));
@@ -42,46 +54,22 @@ frmFernSend::frmFernSend(QWidget *eltern)
     haupt->addWidget(m_anzeige);
     haupt->addLayout(knoepfe);
     groesseFestlegen(kBreite, gExperte ? kHoeheExperte : kHoehe);
-    m_portFehler = portOeffnen(m_austausch, text::FernOeffnungsfehler);
+    m_ablauf.oeffnen();
 }
+
+frmFernSend::~frmFernSend() = default;
 
 void frmFernSend::ablauf()
 {
     TipAus();
-    if (!m_portFehler.isEmpty()) {
-        journalEintragen(Vorgang::Fernprogrammieren, false, m_portFehler, gFirmware);
-        reject();
-    } else {
-        Send();
-    }
-}
-
-void frmFernSend::Send()
-{
-    Verbindung &v = m_austausch.verbindung();
-    m_gesendet = fernSenden(v, m_auftrag, [&](const Taktauftrag &a) { m_anzeige->senden(v, a); });
-    if (m_abbruch) {
-        journalEintragen(Vorgang::Fernprogrammieren, false, LadeText(text::VomBenutzerAbgebrochen), gFirmware);
+    m_gesendet = m_ablauf.ausfuehren();
+    // The cancel closes the window itself once "E" is out.
+    if (m_abbruch)
         return;
-    }
-    if (!m_gesendet && m_austausch.geraetVerloren()) {
-        const QString text = meldungVerbindungVerloren(Verlustfolge::FernTeilweise);
-        linkMeldung(Symbol::Stop, LadeText(text::VerbindungVerlorenTitel), text);
-        journalEintragen(Vorgang::Fernprogrammieren, false, text, gFirmware);
-        reject();
-        return;
-    }
     if (!m_gesendet) {
-        linkMeldung(Symbol::Stop, LadeText(text::UebertragungsfehlerTitel), LadeText(text::Uebertragungsfehler));
-        journalEintragen(Vorgang::Fernprogrammieren, false, LadeText(text::Uebertragungsfehler), gFirmware);
         reject();
         return;
     }
-    // Every key went out: the distant unit now opens with the code it took,
-    // and what it was sent is kept, as after a local programming.
-    zustand().aendern(fernProgrammiert);
-    const QString sicherung = sicherungBehalten(Daten, gFirmware, SicherungsAktion::Gesendet);
-    journalEintragen(Vorgang::Fernprogrammieren, true, QString(), gFirmware, sicherung);
     m_cmdOk->setEnabled(true);
     m_cmdCancel->setEnabled(false);
     m_cmdOk->setDefault(true);
@@ -95,7 +83,7 @@ void frmFernSend::cmdCancel_Click()
     if (m_anzeige->laeuft()) {
         m_abbruch = m_abbrechend = true;
         m_cmdCancel->setEnabled(false);
-        m_anzeige->abbrechen(m_austausch.verbindung());
+        m_anzeige->abbrechen(m_ablauf.austausch().verbindung());
         m_abbrechend = false;
     }
     reject();
@@ -112,8 +100,8 @@ void frmFernSend::done(int ergebnis)
         cmdCancel_Click();
         return;
     }
-    m_austausch.verbindung().stop();
-    m_austausch.schliessen();
+    m_ablauf.austausch().verbindung().stop();
+    m_ablauf.austausch().schliessen();
     QDialog::done(ergebnis);
 }
 

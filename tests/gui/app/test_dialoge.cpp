@@ -2,6 +2,7 @@
 // dialog, and the help window.
 
 #include "fakedialoge.h"
+#include "pdfseiten.h"
 #include "testschrift.h"
 #include "gui/editors/editoren.h"
 #include "gui/editors/frmkundendaten.h"
@@ -10,6 +11,7 @@
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "gui/overview/uebersicht.h"
+#include "gui/common/druckvorschau.h"
 #include "gui/common/echtedialoge.h"
 #include "gui/app/frmmditad.h"
 #include "gui/app/frmstart.h"
@@ -29,6 +31,8 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMimeData>
 #include <QLabel>
@@ -39,13 +43,14 @@
 #include <QMdiArea>
 #include <QPainter>
 #include <QPointer>
-#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
+#include <QSpinBox>
+#include <QToolBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTextBrowser>
 #include <QFontDialog>
 #include <QScopeGuard>
 #include <QtTest>
@@ -157,9 +162,11 @@ private slots:
         QTest::addColumn<QString>("telefon");
         QTest::addColumn<QString>("internet");
         QTest::addColumn<QString>("text");
-        QTest::newRow("as delivered") << LadeText(9208) << LadeText(9209) << QString();
-        QTest::newRow("number filled in") << "    - oder rufen Sie unsere Service-Hotline an: 0421 123 45" << LadeText(9209)
-                                          << "Service und Beratung:\nTelefon: 0421 123 45";
+        QTest::newRow("as delivered") << LadeText(text::ServiceTelefonZeile) << LadeText(text::ServiceInternetZeile)
+                                      << QString();
+        QTest::newRow("number filled in")
+            << "    - oder rufen Sie unsere Service-Hotline an: 0421 123 45" << LadeText(text::ServiceInternetZeile)
+            << "Service und Beratung:\nTelefon: 0421 123 45";
         QTest::newRow("both filled in") << "    - oder rufen Sie unsere Service-Hotline an: 0421 123 45"
                                         << "    - oder besuchen Sie uns im Internet: www.tad-service.de"
                                         << "Service und Beratung:\nTelefon: 0421 123 45\nInternet: www.tad-service.de";
@@ -170,7 +177,8 @@ private slots:
         QFETCH(QString, internet);
         QTEST(serviceText(telefon, internet), "text");
         frmueber dlg(haupt.get(), {});
-        QCOMPARE(dlg.Text1->text(), serviceText(LadeText(9208), LadeText(9209)));
+        QCOMPARE(dlg.Text1->text(),
+                 serviceText(LadeText(text::ServiceTelefonZeile), LadeText(text::ServiceInternetZeile)));
         QVERIFY(!dlg.Text1->text().contains(QLatin1String("- oder")));
     }
 
@@ -389,6 +397,38 @@ private slots:
         QCOMPARE(haupt->findChildren<frmKundenDaten *>().size(), 1);
     }
 
+    // A link reached by Tab is announced with its text, Enter follows it;
+    // the page is named by its topic, the lists by what they hold.
+    void hilfeVerweiseMitTastatur()
+    {
+        dialogeSetzen(nullptr);
+        EchteDialoge echte;
+        echte.hilfeInhalt();
+        HilfeFenster *h = offenesHilfeFenster();
+        QVERIFY(h && QTest::qWaitForWindowActive(h));
+        QAccessibleInterface *seite = QAccessible::queryAccessibleInterface(h->txtSeite);
+        QCOMPARE(seite->text(QAccessible::Name), QStringLiteral("Hilfeseite: Inhalt"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(h->lstInhalt)->text(QAccessible::Name), QStringLiteral("Alle Themen"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(h->lstTreffer)->text(QAccessible::Name), QStringLiteral("Gefundene Themen"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(h->txtStichwort)->text(QAccessible::Name), QStringLiteral("Stichwort:"));
+        h->txtSeite->setFocus();
+        QTRY_VERIFY(h->txtSeite->hasFocus());
+        QCOMPARE(seite->text(QAccessible::Description), QString());
+        QTest::keyClick(h->txtSeite, Qt::Key_Tab);
+        const QString erster = seite->text(QAccessible::Description);
+        QVERIFY2(erster.startsWith(QStringLiteral("Verweis: ")) && erster.size() > 9, qPrintable(erster));
+        QTest::keyClick(h->txtSeite, Qt::Key_Tab);
+        const QString zweiter = seite->text(QAccessible::Description);
+        QVERIFY2(zweiter.startsWith(QStringLiteral("Verweis: ")) && zweiter != erster, qPrintable(zweiter));
+        QTest::keyClick(h->txtSeite, Qt::Key_Return);
+        QVERIFY(h->aktuellesThema() != 10);
+        QCOMPARE(seite->text(QAccessible::Name),
+                 QStringLiteral("Hilfeseite: ") + hilfeIndex().value(h->aktuellesThema()).titel);
+        QCOMPARE(seite->text(QAccessible::Description), QString());
+        QVERIFY(zweiter.endsWith(hilfeIndex().value(h->aktuellesThema()).titel));
+        echte.hilfeSchliessen();
+    }
+
     void hilfeFenster()
     {
         dialogeSetzen(nullptr);
@@ -560,6 +600,32 @@ private slots:
         dialogeSetzen(&fake);
     }
 
+    // The row of a message's buttons no longer hands the focus on (a screen
+    // reader found the nameless row focused): the focus is still on the
+    // first button when the message opens, and Tab goes to the next.
+    void meldungFokusAufDemKnopf()
+    {
+        dialogeSetzen(nullptr);
+        QStringList fokus;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box && QTest::qWaitForWindowActive(box));
+            QTRY_VERIFY(QApplication::focusWidget() && box->isAncestorOf(QApplication::focusWidget()));
+            for (int i = 0; i < 2; ++i) {
+                fokus << QApplication::focusWidget()->property("text").toString();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            box->button(QMessageBox::No)->click();
+        });
+        Meldung m;
+        m.text = QStringLiteral("Frage");
+        m.knoepfe = Knoepfe::JaNein;
+        QCOMPARE(EchteDialoge().meldung(haupt.get(), m), Antwort::Nein);
+        QCOMPARE(fokus.size(), 2);
+        QVERIFY2(fokus.at(0) != fokus.at(1) && !fokus.at(0).isEmpty() && !fokus.at(1).isEmpty(), qPrintable(fokus.join('|')));
+        dialogeSetzen(&fake);
+    }
+
     // The save dialog asks before it creates a file and before it
     // overwrites one; "No" returns to the choice.
     void speicherdialogFragt_data()
@@ -586,8 +652,8 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         DateiDialog d;
-        d.titel = LadeText(3100);
-        d.filter = LadeText(3110);
+        d.titel = LadeText(text::SpeichernTitel);
+        d.filter = LadeText(text::SpeichernFilter);
         d.endung = QStringLiteral("dat");
         d.ordner = dir.path();
         d.ueberschreibenFragen = d.anlegenFragen = true;
@@ -624,7 +690,7 @@ private slots:
         if (gewaehlt)
             QCOMPARE(QFileInfo(*ergebnis).fileName(), QStringLiteral("kunde.dat"));
         QCOMPARE(fragen.size(), 1);
-        QCOMPARE(int(fragen[0].contains(LadeText(9544))), anlegenFragen);
+        QCOMPARE(int(fragen[0].contains(LadeText(text::DateiErstellen))), anlegenFragen);
         QCOMPARE(dialoge, gewaehlt ? 1 : 2);
         QCOMPARE(vorgeschlagen, QStringLiteral("zuletzt.dat"));
         QCOMPARE(QFileInfo::exists(pfad), vorhanden);
@@ -693,7 +759,7 @@ private slots:
         QRect frei;
         QTimer::singleShot(0, this, [&] {
             QWidget *dlg = QApplication::activeModalWidget();
-            QVERIFY(qobject_cast<QPrintPreviewDialog *>(dlg));
+            QVERIFY(qobject_cast<Druckvorschau *>(dlg));
             geoeffnet = dlg->frameGeometry();
             frei = dlg->screen()->availableGeometry();
             dlg->close();
@@ -707,6 +773,92 @@ private slots:
         QVERIFY2(geoeffnet.height() >= frei.height() * 3 / 4, qPrintable(QStringLiteral("%1x%2").arg(geoeffnet.width()).arg(geoeffnet.height())));
         QVERIFY(geoeffnet.width() >= geoeffnet.height() / 2);
         QVERIFY(frei.contains(geoeffnet.topLeft()) && geoeffnet.right() <= frei.right());
+    }
+
+    // Every command of the preview by keyboard: the pages first, then each
+    // button of its bar in turn, each named and, where it has a key, the key
+    // said with it; the keys turn the pages, zoom, print through the printer
+    // set-up of the seam and close.
+    void druckvorschauMitTastatur()
+    {
+        QTemporaryDir ziel;
+        const QString pdf = ziel.filePath(QStringLiteral("vorschau.pdf"));
+        fake.druckerPdf = pdf;
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setDocName(QStringLiteral("Probe"));
+        auto dlg = std::make_unique<Druckvorschau>(&drucker, [](QPrinter *p) {
+            QPainter maler(p);
+            for (int s = 1; s <= 3; ++s) {
+                maler.drawText(QPoint(100, 100), QString::number(s));
+                if (s < 3)
+                    p->newPage();
+            }
+        }, haupt.get());
+        dlg->show();
+        dlg->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+        QCOMPARE(dlg->windowTitle(), QStringLiteral("Druckvorschau: Probe"));
+        QTRY_COMPARE(dlg->vorschau->pageCount(), 3);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(dlg->seiten));
+        QAccessibleInterface *seiten = QAccessible::queryAccessibleInterface(dlg->seiten);
+        QCOMPARE(seiten->text(QAccessible::Name), QStringLiteral("Seiten der Vorschau"));
+        QCOMPARE(seiten->text(QAccessible::Description), QStringLiteral("Seite 1 von 3"));
+
+        const auto taste = [&](QKeySequence k) {
+            QTest::keySequence(QApplication::focusWidget(), k);
+            return dlg->vorschau->currentPage();
+        };
+        QCOMPARE(taste(QKeySequence(Qt::Key_PageDown)), 2);
+        QCOMPARE(dlg->txtSeite->value(), 2);
+        QCOMPARE(seiten->text(QAccessible::Description), QStringLiteral("Seite 2 von 3"));
+        QCOMPARE(taste(QKeySequence(Qt::CTRL | Qt::Key_End)), 3);
+        QCOMPARE(taste(QKeySequence(Qt::Key_PageUp)), 2);
+        QCOMPARE(taste(QKeySequence(Qt::CTRL | Qt::Key_Home)), 1);
+        const qreal zoom = dlg->vorschau->zoomFactor();
+        taste(QKeySequence(Qt::CTRL | Qt::Key_Plus));
+        QVERIFY(dlg->vorschau->zoomFactor() > zoom);
+        taste(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+        taste(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+        QVERIFY(dlg->vorschau->zoomFactor() < zoom);
+
+        // Tab reaches every command of the bar, in its order.
+        QList<QWidget *> befehle;
+        for (QAction *a : dlg->leiste->actions())
+            if (QWidget *w = dlg->leiste->widgetForAction(a); w && !a->isSeparator() && w->isEnabled() && w->isVisible()
+                                                                 && !qobject_cast<QLabel *>(w))
+                befehle << w;
+        QList<QWidget *> erreicht;
+        for (int i = 0; i < 30 && erreicht.size() < 40; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *f = QApplication::focusWidget();
+            if (f == dlg->seiten)
+                break;
+            for (QWidget *b : befehle)
+                if ((f == b || b->isAncestorOf(f)) && !erreicht.contains(b))
+                    erreicht << b;
+        }
+        QCOMPARE(erreicht, befehle);
+        for (QAction *a : {dlg->cmdDrucken, dlg->cmdVergroessern, dlg->cmdNaechsteSeite, dlg->cmdSchliessen}) {
+            QAccessibleInterface *k = QAccessible::queryAccessibleInterface(dlg->leiste->widgetForAction(a));
+            QCOMPARE(k->text(QAccessible::Name), a->text());
+            QCOMPARE(k->text(QAccessible::Description),
+                     QStringLiteral("Tastenkürzel: ") + a->shortcut().toString(QKeySequence::NativeText));
+        }
+
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::Print);
+        QCOMPARE(fake.ablauf, QStringList{QStringLiteral("drucker")});
+        QCOMPARE(dlg->result(), int(QDialog::Accepted));
+        QVERIFY(!dlg->isVisible());
+        QCOMPARE(test::pdf::seiten(pdf), 3);
+
+        auto zu = std::make_unique<Druckvorschau>(&drucker, [](QPrinter *) {}, haupt.get());
+        zu->show();
+        zu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(zu.get()));
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::CTRL | Qt::Key_W));
+        QVERIFY(!zu->isVisible());
+        QCOMPARE(zu->result(), int(QDialog::Rejected));
     }
 
     // F1 in every window opens that window's topic, wherever the focus is

@@ -9,6 +9,7 @@
 #include "hauptfenstertest.h"
 #include "core/model/feldtabelle.h"
 #include "core/model/programmzustand.h"
+#include "core/tasten/tastenfolge.h"
 #include "gui/app/frmmditad.h"
 #include "gui/app/programmstart.h"
 #include "gui/check/frmeinstellungenpruefen.h"
@@ -59,10 +60,8 @@ class TestEditoren : public QObject {
     FakeDialoge &fake = programm.fake;
 
     frmAusgabe *uebersicht() const { return haupt->findChild<frmAusgabe *>(); }
-    QString tastenfolge() const
-    {
-        return uebersicht()->findChild<QWidget *>(QStringLiteral("txtStatus1"))->property("plainText").toString();
-    }
+    // The keys the record now stands for, as the expert display shows them.
+    static QString tastenfolge() { return tastenfolgeMaskiert(Daten, gFirmware, gWortHaupt, gWortSchleife); }
     // Presses Tab (or Shift+Tab) until ziel has the focus, as a person would.
     void tabBis(QWidget *ziel, Qt::Key taste = Qt::Key_Tab)
     {

@@ -13,6 +13,7 @@
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
 #include "gui/editors/editoren.h"
+#include "gui/editors/editorfenster.h"
 #include "simulator/ptysimulator.h"
 #include "gui/editors/frmkundendaten.h"
 #include "gui/overview/frmausgabe.h"
@@ -182,7 +183,7 @@ private slots:
         for (const Meldung &m : fake.meldungen)
             texte << m.text;
         QCOMPARE(texte.size(), 1);
-        QVERIFY(texte.constFirst().startsWith(LadeText(9200) + QStringLiteral("8")));
+        QVERIFY(texte.constFirst().startsWith(LadeText(text::FirmwareNichtUnterstuetzt) + QStringLiteral("8")));
         QVERIFY(!haupt->isVisible());
     }
 
@@ -326,27 +327,33 @@ private slots:
     }
 
     // Resting on a control of the bars shows its tip; every control of the
-    // bars carries a name for screen readers.
+    // bars carries a name for screen readers (the telephone's says whether
+    // the report is on, its tip what it is).
     void leistenTippsUndNamen_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("tipp");
-        QTest::newRow("picOpen") << "picOpen" << "Datei öffnen" << true;
-        QTest::newRow("picA2P") << "picA2P" << "Daten von TAD an PC rücklesen" << false;
-        QTest::newRow("Image1") << "Image1" << "Kundendaten" << false;
-        QTest::newRow("txtCOM") << "txtCOM" << "serielle Schnittstelle" << true;
-        QTest::newRow("imgNoPhone") << "imgNoPhone" << "Scharf- / Unscharfmeldung via Telefon" << true;
-        QTest::newRow("txtBezeichnung") << "txtBezeichnung" << "Bezeichnung" << false;
-        QTest::newRow("txtFirmWare") << "txtFirmWare" << "Firmware" << false;
-        QTest::newRow("txtStatus") << "txtStatus" << "Aktuelle Datei" << false;
-        QTest::newRow("chkScharf") << "chkScharf" << "Scharf" << false;
+        QTest::addColumn<QString>("tippText");
+        QTest::newRow("picOpen") << "picOpen" << "Datei öffnen" << true << QString();
+        QTest::newRow("picA2P") << "picA2P" << "Daten von TAD an PC rücklesen" << false << QString();
+        QTest::newRow("Image1") << "Image1" << "Kundendaten" << false << QString();
+        QTest::newRow("txtCOM") << "txtCOM" << "serielle Schnittstelle" << true << QString();
+        QTest::newRow("imgNoPhone") << "imgNoPhone" << "Scharf- / Unscharfmeldung via Telefon: aus" << true
+                                    << "Scharf- / Unscharfmeldung via Telefon";
+        QTest::newRow("txtBezeichnung") << "txtBezeichnung" << "Bezeichnung" << false << QString();
+        QTest::newRow("txtFirmWare") << "txtFirmWare" << "Firmware" << false << QString();
+        QTest::newRow("txtStatus") << "txtStatus" << "Aktuelle Datei" << false << QString();
+        QTest::newRow("chkScharf") << "chkScharf" << "Scharf" << false << QString();
     }
     void leistenTippsUndNamen()
     {
         QFETCH(QString, name);
         QFETCH(QString, text);
         QFETCH(bool, tipp);
+        QFETCH(QString, tippText);
+        if (tippText.isEmpty())
+            tippText = text;
         QWidget *w = haupt->Picture1->findChild<QWidget *>(name);
         if (!w)
             w = haupt->picMenu->findChild<QWidget *>(name);
@@ -364,7 +371,7 @@ private slots:
         QTest::mouseMove(w, QPoint(2, 2));
         QTest::mouseMove(w, QPoint(w->width() / 2, w->height() / 2));
         QTRY_VERIFY_WITH_TIMEOUT(fenster->isVisible(), 2500);
-        QCOMPARE(fenster->findChild<QLabel *>()->text(), QStringLiteral("    ") + text);
+        QCOMPARE(fenster->findChild<QLabel *>()->text(), QStringLiteral("    ") + tippText);
         TipAus();
     }
 
@@ -395,8 +402,11 @@ private slots:
         QCOMPARE(haupt->chkScharf->isChecked(), vorher);
     }
 
-    // After start-up Space arms nothing; the armed box takes the focus only
-    // from Tab or a click, and the focus is always visible.
+    // After start-up Space arms nothing; Tab goes from the overview through
+    // its elements, the status bar and the tool bar back to it, so the armed
+    // box takes the focus only from Tab or a click, and the focus is always
+    // visible. F6 and Shift+F6 jump between the tool bar, the overview
+    // (where its focus was) and the status bar.
     void fokusNachDemStart()
     {
         QVERIFY(QTest::qWaitForWindowActive(haupt.get()));
@@ -405,18 +415,48 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), ausgabe);
         QVERIFY(ausgabe->findChild<QWidget *>(QStringLiteral("fokusrahmen"))->isVisible());
         // A screen reader announces where the focus landed.
-        QCOMPARE(QAccessible::queryAccessibleInterface(ausgabe)->text(QAccessible::Name), LadeText(9547));
+        QCOMPARE(QAccessible::queryAccessibleInterface(ausgabe)->text(QAccessible::Name),
+                 LadeText(text::UebersichtName));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(int(Daten.Scharf), 0);
         QVERIFY(!haupt->chkScharf->isChecked());
         QCOMPARE(haupt->chkScharf->focusPolicy(), Qt::StrongFocus);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), haupt->chkScharf);
-        QVERIFY(!ausgabe->findChild<QWidget *>(QStringLiteral("fokusrahmen"))->isVisible());
-        QTest::keyClick(haupt->chkScharf, Qt::Key_Space);
-        QCOMPARE(int(Daten.Scharf), 1);
-        QTest::keyClick(haupt->chkScharf, Qt::Key_Tab);
+        QStringList folge;
+        for (int i = 0; i < 80; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == ausgabe)
+                break;
+            folge << QApplication::focusWidget()->objectName();
+            if (QApplication::focusWidget() == haupt->chkScharf) {
+                QVERIFY(!ausgabe->findChild<QWidget *>(QStringLiteral("fokusrahmen"))->isVisible());
+                QTest::keyClick(haupt->chkScharf, Qt::Key_Space);
+                QCOMPARE(int(Daten.Scharf), 1);
+            }
+        }
         QCOMPARE(QApplication::focusWidget(), ausgabe);
+        QCOMPARE(folge.first(), QStringLiteral("Image8"));
+        QStringList leisten{"txtCOM", "txtFirmWare", "chkScharf", "txtStatus", "imgNoPhone"};
+        for (BildKnopf *k : haupt->knoepfe())
+            leisten << k->objectName();
+        leisten << "txtBezeichnung";
+        const qsizetype status = folge.indexOf("txtCOM");
+        QVERIFY(status > 20);
+        QCOMPARE(folge.mid(status), leisten);
+
+        auto *element = ausgabe->findChild<QWidget *>(QStringLiteral("Image24"));
+        element->setFocus();
+        const auto f6 = [](Qt::KeyboardModifiers m = {}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, m);
+            return QApplication::focusWidget();
+        };
+        QCOMPARE(f6(), haupt->txtCOM);
+        QCOMPARE(f6(), haupt->knoepfe().first());
+        QCOMPARE(f6(), element);
+        QCOMPARE(f6(Qt::ShiftModifier), haupt->knoepfe().first());
+        // Enter on a button runs its command, as a click does.
+        QTest::keyClick(haupt->picKunde, Qt::Key_Return);
+        QVERIFY(EditorFenster::offen());
+        EditorFenster::offen()->schliessen();
     }
 
     void langeBezeichnungZeigtIhrenAnfang()
@@ -554,7 +594,7 @@ private slots:
         QCOMPARE(fake.meldungen.size(), 1);
         QCOMPARE(fake.meldungen[0].symbol, Symbol::Information);
         QCOMPARE(fake.meldungen[0].titel, QStringLiteral("TAD - Remote"));
-        QCOMPARE(fake.meldungen[0].text, LadeText(9900));
+        QCOMPARE(fake.meldungen[0].text, LadeText(text::OfflineMeldung));
         QCOMPARE(int(gFirmware), 7);
         verifyGesperrt(false);
     }
@@ -580,7 +620,7 @@ private slots:
         QCOMPARE(wache.geoeffnet, QStringList{"frmFernIntro"});
         verifyGesperrt(false);
         for (const Meldung &m : fake.meldungen)
-            QVERIFY(m.text != LadeText(9900));
+            QVERIFY(m.text != LadeText(text::OfflineMeldung));
     }
 
     void vorDemSenden_data()
@@ -671,7 +711,7 @@ private slots:
         zustand().aendern([](TADDaten &d) { d.Alarmdauer = 42; });
         fake.antworten = {Antwort(antwort)};
         klick(haupt->picA2P);
-        QCOMPARE(fake.meldungen.at(0).text, LadeText(9520));
+        QCOMPARE(fake.meldungen.at(0).text, LadeText(text::UngespeicherteAenderungen));
         // Asking the unit: the port cannot be opened.
         QCOMPARE(fake.meldungen.size(), abgefragt ? 2 : 1);
         QCOMPARE(int(gFirmware), abgefragt ? 0 : 7);
@@ -688,7 +728,7 @@ private slots:
         QTest::keyClick(haupt.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(fake.dateiDialoge.size(), 1);
         const DateiDialog s = fake.dateiDialoge[0];
-        QCOMPARE(s.titel, LadeText(3100));
+        QCOMPARE(s.titel, LadeText(text::SpeichernTitel));
         QCOMPARE(s.filter, QStringLiteral("TAD-Daten (*.dat)|*.dat"));
         QCOMPARE(s.endung, QStringLiteral("dat"));
         QVERIFY(s.ueberschreibenFragen && s.anlegenFragen);
@@ -701,8 +741,8 @@ private slots:
         fake.dateiAntwort = pfad;
         klick(haupt->picOpen);
         const DateiDialog l = fake.dateiDialoge[1];
-        QCOMPARE(l.titel, LadeText(3000));
-        QCOMPARE(l.filter, LadeText(3010));
+        QCOMPARE(l.titel, LadeText(text::LadenTitel));
+        QCOMPARE(l.filter, LadeText(text::LadenFilter));
         QVERIFY(l.mussExistieren);
         QVERIFY(l.name.isEmpty());
         QCOMPARE(l.ordner, ordner->path());
@@ -784,7 +824,7 @@ private slots:
         const Meldung m = fake.meldungen.value(0);
         QCOMPARE(m.symbol, Symbol::Stop);
         QCOMPARE(m.titel, QStringLiteral("TAD - Remote"));
-        QVERIFY(m.text.startsWith(LadeText(3020) + pfad + LadeText(3030)));
+        QVERIFY(m.text.startsWith(LadeText(text::LadefehlerDatei) + pfad + LadeText(text::LadefehlerUrsache)));
         if (unbekannt)
             QCOMPARE(m.text, meldungUnbekanntesFormat(pfad));
         else
@@ -798,10 +838,11 @@ private slots:
         haupt->mnuSave->trigger();
         QCOMPARE(fake.ablauf, (QStringList{"speichern", "piep", "meldung"}));
         QCOMPARE(fake.meldungen[0].symbol, Symbol::Stop);
-        QVERIFY(fake.meldungen[0].text.startsWith(LadeText(3120) + pfad + LadeText(3130)));
+        QVERIFY(fake.meldungen[0].text.startsWith(LadeText(text::SchreibfehlerDatei) + pfad
+                                                  + LadeText(text::SchreibfehlerUrsache)));
         // The file that failed is not the current one, neither at first nor
         // after a file was saved.
-        QCOMPARE(haupt->txtStatus->text(), LadeText(600));
+        QCOMPARE(haupt->txtStatus->text(), LadeText(text::KeineDateiGeladen));
         const QString gut = ordner->filePath(QStringLiteral("anlage.dat"));
         fake.dateiAntwort = gut;
         haupt->mnuSave->trigger();
@@ -1034,7 +1075,7 @@ private slots:
         fake.antwort = Antwort(antwort);
         QCOMPARE(haupt->close(), beendet);
         QCOMPARE(fake.meldungen.size(), 1);
-        QCOMPARE(fake.meldungen[0].text, LadeText(9545));
+        QCOMPARE(fake.meldungen[0].text, LadeText(text::DialogNochOffen));
         QCOMPARE(fake.meldungen[0].knoepfe, Knoepfe::JaNein);
         if (!beendet) {
             QVERIFY(haupt->isVisible());

@@ -7,7 +7,9 @@
 #include "gui/editors/wertepaar.h"
 #include "core/model/stringtabelle.h"
 
+#include <QAccessible>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -242,6 +244,68 @@ private slots:
         QTRY_VERIFY(d->Netzmeldeverzoegerung->txt->hasFocus());
     }
 
+    // A screen reader meets each box as a spin button: the value without the
+    // box's leading blank, its range, the key of its caption; the text it
+    // reads and edits is the box's as shown. Up and Down step by one, Page
+    // Up and Page Down by ten, from what is typed while it passes.
+    void alsDrehfeld_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<QString>("bereich");
+        QTest::addColumn<QString>("taste");
+        QTest::newRow("alarm time") << "txtAlarmdauer" << "20" << "0 bis 199 s" << "Alt+A";
+        QTest::newRow("mains failure") << "txtNetzmeldeverzoegerung" << "120" << "0 bis 199 min" << "Alt+N";
+        QTest::newRow("loop 2") << "txtZeit_2" << "1" << "0 bis 199 s" << "Alt+2";
+    }
+    void alsDrehfeld()
+    {
+        QFETCH(QString, feld);
+        QFETCH(QString, wert);
+        QFETCH(QString, bereich);
+        QFETCH(QString, taste);
+        test::Umgebung u;
+        auto *d = oeffnen<frmZeiten>();
+        auto *txt = d->findChild<QLineEdit *>(feld);
+        QVERIFY(txt);
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(txt);
+        QCOMPARE(a->role(), QAccessible::SpinBox);
+        QCOMPARE(a->text(QAccessible::Value), wert);
+        QCOMPARE(a->text(QAccessible::Description), bereich);
+        QCOMPARE(a->valueInterface()->currentValue().toInt(), wert.toInt());
+        QCOMPARE(a->valueInterface()->minimumValue().toInt(), 0);
+        QCOMPARE(a->valueInterface()->maximumValue().toInt(), 199);
+        QCOMPARE(a->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::setFocusAction()),
+                 QStringList{QKeySequence(taste).toString()});
+        QAccessibleTextInterface *t = a->textInterface();
+        QVERIFY(t);
+        QCOMPARE(t->text(0, t->characterCount()), txt->text());
+
+        txt->setFocus();
+        QTest::keyClick(txt, Qt::Key_Up);
+        QCOMPARE(a->text(QAccessible::Value), QString::number(wert.toInt() + 1));
+        QTest::keyClick(txt, Qt::Key_PageDown);
+        QCOMPARE(a->valueInterface()->currentValue().toInt(), qMax(0, wert.toInt() + 1 - 10));
+        tippen(txt, QStringLiteral("150"));
+        QCOMPARE(a->valueInterface()->currentValue().toInt(), 150);
+        QTest::keyClick(txt, Qt::Key_Up);
+        QCOMPARE(txt->text(), QStringLiteral(" 151"));
+        QTest::keyClick(txt, Qt::Key_PageUp);
+        QTest::keyClick(txt, Qt::Key_PageUp);
+        QTest::keyClick(txt, Qt::Key_PageUp);
+        QTest::keyClick(txt, Qt::Key_PageUp);
+        QTest::keyClick(txt, Qt::Key_PageUp);
+        QCOMPARE(txt->text(), QStringLiteral(" 199"));
+        // Set by the screen reader: through the scroll bar, as a scroll.
+        a->valueInterface()->setCurrentValue(42);
+        QCOMPARE(txt->text(), QStringLiteral(" 42"));
+        // Edited by it as a person types.
+        a->editableTextInterface()->replaceText(0, t->characterCount(), QStringLiteral("7"));
+        QCOMPARE(txt->text(), QStringLiteral("7"));
+        QCOMPARE(a->valueInterface()->currentValue().toInt(), 7);
+        QVERIFY(u.dialoge.meldungen.isEmpty());
+    }
+
     // Opening asks the unit: a different level is taken (with the warning)
     // before the dialog decides what it shows; Offline nothing is asked.
     void firmwareBeimOeffnen()
@@ -251,7 +315,7 @@ private slots:
         auto *d = oeffnen<frmZeiten>();
         QVERIFY(d);
         QCOMPARE(int(gFirmware), 6);
-        QCOMPARE(u.dialoge.titel(), QStringList{LadeText(1960)});
+        QCOMPARE(u.dialoge.titel(), QStringList{LadeText(tad::text::FirmwareWarnungTitel)});
         QVERIFY(!d->fraTime[4]->isVisible());
         schliessen();
         u.dialoge.meldungen.clear();

@@ -98,10 +98,11 @@ private slots:
         QCOMPARE(pruefung.u.erledigt, !falsch);
         QVERIFY(pruefung.u.sicherung.isEmpty());
         if (falsch) {
-            QVERIFY(pruefung.u.meldung.startsWith(LadeText(9896)));
-            QVERIFY2(pruefung.u.meldung.contains(LadeText(9851)), qPrintable(pruefung.u.meldung));
+            QVERIFY(pruefung.u.meldung.startsWith(LadeText(text::GeraetWeichtAb)));
+            QVERIFY2(pruefung.u.meldung.contains(LadeText(text::BezeichnungAlarmdauer)),
+                     qPrintable(pruefung.u.meldung));
         } else {
-            QCOMPARE(pruefung.u.meldung, LadeText(9895));
+            QCOMPARE(pruefung.u.meldung, LadeText(text::GeraetStimmt));
         }
         // The unit's old code 1234 and the new one 4711 went over the line.
         for (const Journaleintrag &e : l)
@@ -140,6 +141,32 @@ private slots:
         QVERIFY(l.at(0).u.sicherung.isEmpty());
     }
 
+    // Cancelled inside the keys: the user sees the transfer-error message
+    // of the send window, the journal says it was the user's cancel, as it
+    // does for every other transfer.
+    void programmierenAbgebrochen()
+    {
+        Umgebung u;
+        u.geraet(7);
+        const QString datei = anlageLaden(u, 7);
+        nachProgrammierenPruefenSchreiben(false);
+        int empfangen = 0;
+        connect(u.einheit.get(), &PtySimulator::empfangen, this, [&](char) {
+            if (++empfangen == 5 + 12)
+                if (auto *w = qobject_cast<frmSend *>(QApplication::activeModalWidget()))
+                    QTest::mouseClick(w->cmdCancel, Qt::LeftButton);
+        });
+        frmSend::zeigen(QStringLiteral("1234"));
+        QCOMPARE(u.dialoge.titel(), QStringList{LadeText(text::UebertragungsfehlerTitel)});
+        QCOMPARE(u.dialoge.meldungen.at(0).text, LadeText(text::Uebertragungsfehler));
+        const QList<Journaleintrag> l = eintraege(datei);
+        QCOMPARE(l.size(), 1);
+        QCOMPARE(l.at(0).u.vorgang, Vorgang::Programmieren);
+        QVERIFY(!l.at(0).u.erledigt);
+        QCOMPARE(l.at(0).u.meldung, LadeText(text::VomBenutzerAbgebrochen));
+        QVERIFY(sicherungen().isEmpty());
+    }
+
     // A read-back names the backup of what it read; a cancelled one is a
     // failure; the compare's read is its own kind.
     void ruecklesen_data()
@@ -173,7 +200,7 @@ private slots:
         QCOMPARE(l.at(0).u.erledigt, fall != 1);
         QCOMPARE(l.at(0).u.stufe, 7);
         if (fall == 1) {
-            QCOMPARE(l.at(0).u.meldung, LadeText(4527));
+            QCOMPARE(l.at(0).u.meldung, LadeText(text::VomBenutzerAbgebrochen));
             QVERIFY(l.at(0).u.sicherung.isEmpty());
         } else {
             QCOMPARE(l.at(0).u.sicherung, sicherungen().first().pfad);
@@ -212,7 +239,8 @@ private slots:
         QCOMPARE(l.size(), 1);
         QCOMPARE(l.at(0).u.vorgang, Vorgang::Fernprogrammieren);
         QVERIFY(!l.at(0).u.erledigt);
-        QCOMPARE(l.at(0).u.meldung, abbrechen ? LadeText(4527) : u.dialoge.meldungen.first().text);
+        QCOMPARE(l.at(0).u.meldung,
+                 abbrechen ? LadeText(text::VomBenutzerAbgebrochen) : u.dialoge.meldungen.first().text);
     }
 
     // A damaged journal: the unit is programmed and the backup kept as
@@ -232,8 +260,8 @@ private slots:
         ProgrammierenLokal();
         QCOMPARE(u.einheit->simulator().programmierungen(), 1);
         QCOMPARE(sicherungen().size(), 1);
-        QCOMPARE(u.dialoge.titel(), QStringList{LadeText(4500)});
-        QVERIFY(u.dialoge.meldungen.at(0).text.startsWith(LadeText(4508)));
+        QCOMPARE(u.dialoge.titel(), QStringList{LadeText(text::DatenbankTitel)});
+        QVERIFY(u.dialoge.meldungen.at(0).text.startsWith(LadeText(text::JournalNichtEingetragen)));
         QVERIFY(u.dialoge.meldungen.at(0).text.contains(lokaleDatenbank().datei));
         QCOMPARE(u.dialoge.meldungen.at(0).symbol, Symbol::Ausrufezeichen);
         QCOMPARE(u.fenster.sperrTiefe(), 0);

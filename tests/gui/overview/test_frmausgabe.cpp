@@ -14,6 +14,7 @@
 #include "gui/overview/bild.h"
 #include "gui/overview/elementaktionen.h"
 #include "gui/overview/frmausgabe.h"
+#include "gui/overview/lesefolge.h"
 #include "gui/overview/zeilenlabel.h"
 #include "gui/overview/uebersicht.h"
 #include "gui/common/anhoerenknopf.h"
@@ -21,6 +22,7 @@
 #include "core/sprache/sprecher.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -108,12 +110,16 @@ private slots:
     void scharfUmschalten();
     void mausAufElementen_data();
     void mausAufElementen();
+    void tastaturAufElementen_data() { mausAufElementen_data(); }
+    void tastaturAufElementen();
+    void tabUndPfeile();
     void klickAufWert_data();
     void klickAufWert();
     void datenMenueAnDerMaus();
     void quickInfoTexte();
     void werteFuerScreenreader_data();
     void werteFuerScreenreader();
+    void lesefolgeUndBeschreibungen();
     void quickInfoBeimVerweilen_data();
     void quickInfoBeimVerweilen();
     void expertenModus();
@@ -129,6 +135,15 @@ private slots:
     void anhoerenAmLautsprecher();
 
 private:
+    // The element of that name, with the repetition shown, so Image27 takes
+    // clicks and the focus too.
+    QWidget *mitWiederholung(const QString &name)
+    {
+        zustand().aendern([](TADDaten &d) { d.Wahlwiederholung = 1; });
+        fenster->Update();
+        return fenster->findChild<QWidget *>(name);
+    }
+
     std::unique_ptr<frmAusgabe> fenster;
     test::FakeHauptfenster haupt;
     test::FakeDialoge dialoge;
@@ -357,10 +372,7 @@ void TestFrmAusgabe::mausAufElementen()
     QFETCH(QString, element);
     QFETCH(int, editor);
     QFETCH(int, thema);
-    // Repetition shown, so Image27 takes clicks.
-    zustand().aendern([&](TADDaten &d) { d.Wahlwiederholung = 1; });
-    fenster->Update();
-    auto *w = fenster->findChild<QWidget *>(element);
+    QWidget *w = mitWiederholung(element);
     QVERIFY(w);
     QVERIFY(w->isVisible());
 
@@ -377,6 +389,97 @@ void TestFrmAusgabe::mausAufElementen()
     QTest::mousePress(w, Qt::LeftButton);
     QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(-5, -5));
     QCOMPARE(geoeffnet.size(), 1);
+}
+
+// What the mouse does on an element of the reading order, the keyboard does
+// when it has the focus: Enter and Space as the left button, F1 and the
+// context-menu key as the right one. A mouse-only duplicate (the speaker
+// beside the main text) takes no focus.
+void TestFrmAusgabe::tastaturAufElementen()
+{
+    QFETCH(QString, element);
+    QFETCH(int, editor);
+    QFETCH(int, thema);
+    QWidget *w = mitWiederholung(element);
+    QVERIFY(w);
+    if (!leseElementVon(w)) {
+        QCOMPARE(w->focusPolicy(), Qt::NoFocus);
+        return;
+    }
+    w->setFocus();
+    QVERIFY(w->hasFocus());
+    QVERIFY(w->findChild<QWidget *>(QStringLiteral("fokusrahmen"))->isVisible());
+    QTest::keyClick(w, Qt::Key_F1);
+    QCOMPARE(dialoge.hilfe, QList<int>{thema});
+    QContextMenuEvent menue(QContextMenuEvent::Keyboard, QPoint(1, 1), w->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(w, &menue);
+    QCOMPARE(dialoge.hilfe, QList<int>({thema, thema}));
+    QVERIFY(geoeffnet.isEmpty());
+    QTest::keyClick(w, Qt::Key_Return);
+    QCOMPARE(geoeffnet, QList<int>{editor});
+    QTest::keyClick(w, Qt::Key_Space);
+    QCOMPARE(geoeffnet, QList<int>({editor, editor}));
+    QCOMPARE(int(Daten.Scharf), 0);
+    // The screen reader presses it as Enter does.
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(geoeffnet.size(), 3);
+}
+
+// Tab steps from the window itself through the elements in reading order,
+// past the hidden ones and the speaker's button while there is nothing to
+// hear; the arrow keys step round the elements, Home and End go to the
+// first and the last. Enter on the armed state arms, on the PC opens the
+// data menu at the element.
+void TestFrmAusgabe::tabUndPfeile()
+{
+    fenster->setFocus();
+    QStringList folge;
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *f = QApplication::focusWidget();
+        if (!f || f == fenster.get() || folge.contains(f->objectName()))
+            break;
+        folge << f->objectName();
+    }
+    QCOMPARE(folge, QStringList({"Image8", "Image7", "Image16", "lblTnummer", "txtScharf", "Image23", "Image24",
+                                 "Image25", "Image18", "lblTextS", "lblScall", "lblAktivierungscode",
+                                 "lblBestaetigungscode", "Image13_0", "Image9_0", "Image13_1", "Image9_1", "Image13_2",
+                                 "Image9_2", "Image3_0", "Image3_1", "Image11", "Image19"}));
+    auto *erstes = fenster->findChild<QWidget *>(QStringLiteral("Image8"));
+    erstes->setFocus();
+    QTest::keyClick(erstes, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), fenster.get());
+    const auto taste = [](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k);
+        return QApplication::focusWidget()->objectName();
+    };
+    QCOMPARE(taste(Qt::Key_Down), QStringLiteral("Image8"));
+    QCOMPARE(taste(Qt::Key_Right), QStringLiteral("Image7"));
+    QCOMPARE(taste(Qt::Key_Left), QStringLiteral("Image8"));
+    QCOMPARE(taste(Qt::Key_Up), QStringLiteral("Image19"));
+    QCOMPARE(taste(Qt::Key_Down), QStringLiteral("Image8"));
+    QCOMPARE(taste(Qt::Key_End), QStringLiteral("Image19"));
+    QCOMPARE(taste(Qt::Key_Home), QStringLiteral("Image8"));
+
+    // Shown again, an element is back in its place.
+    test::setzen("Wahlwiederholung=1");
+    QCOMPARE(taste(Qt::Key_Right), QStringLiteral("Image7"));
+    QCOMPARE(taste(Qt::Key_Right), QStringLiteral("Image16"));
+    QCOMPARE(taste(Qt::Key_Right), QStringLiteral("Image27"));
+
+    auto *scharf = fenster->findChild<QWidget *>(QStringLiteral("txtScharf"));
+    scharf->setFocus();
+    QTest::keyClick(scharf, Qt::Key_Space);
+    QCOMPARE(int(Daten.Scharf), 1);
+    QTest::keyClick(scharf, Qt::Key_Return);
+    QCOMPARE(int(Daten.Scharf), 0);
+    QVERIFY(scharf->hasFocus());
+
+    auto *pc = fenster->findChild<QWidget *>(QStringLiteral("Image19"));
+    pc->setFocus();
+    QTest::keyClick(pc, Qt::Key_Return);
+    QCOMPARE(haupt.datenMenue, QList<QPoint>{pc->mapToGlobal(pc->rect().center())});
 }
 
 void TestFrmAusgabe::klickAufWert_data()
@@ -439,36 +542,44 @@ void TestFrmAusgabe::quickInfoTexte()
         auto *w = fenster->findChild<QWidget *>(name);
         QVERIFY2(w, qPrintable(name));
         QCOMPARE(quickInfoText(w), text);
-        // Screen readers and automation find the element by the same text.
+        // Screen readers and automation find the element by the same text
+        // (with what it shows, for an element of the reading order).
         if (!text.isEmpty())
-            QCOMPARE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name), text);
+            QVERIFY2(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).startsWith(text), qPrintable(name));
     }
 }
 
 void TestFrmAusgabe::werteFuerScreenreader_data()
 {
-    // Caption (accessible name) and shown value (accessible description) of
-    // the elements that carry a caption, for a record with every option on.
+    // What each element of the reading order is announced as, for a record
+    // with every option on: its caption (which loop or relay, where it
+    // repeats) and the value it shows.
     QTest::addColumn<QString>("element");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("wert");
-    QTest::newRow("phone numbers") << "lblTnummer" << "Telefonnummern"
-        << "Telefonnummern:\nNr.  1:   0711 12\nNr.  2:   \nNr.  3:   \n\nNr.  4:   \nNr.  5:   \nNr.  6:   \n\n"
-           "Nr.  7:   \nNr.  8:   \nNr.  9:   0*0168123\n\nNr.  0:   110";
-    QTest::newRow("activation code") << "lblAktivierungscode" << "Codes" << "Aktivierungscode:\n[5]";
-    QTest::newRow("confirmation code") << "lblBestaetigungscode" << "Codes" << "Bestätigungscode:\n[gesperrt]";
-    QTest::newRow("loop texts") << "lblTextS" << "Schleifenspezifische Texte"
-        << "Text 1: \"Einbruch\"\nText 2: \"Notruf\"\nText 3: \"\"\n";
-    QTest::newRow("armed state") << "txtScharf" << "Scharfschaltung" << "Scharf";
-    QTest::newRow("pager message") << "lblScall" << "Funkruf- / Leitstellennachricht" << "Funkruf / Leitstelle:\n[12 * 34]";
-    QTest::newRow("main text") << "txtHauptText" << "Haupttext" << " Gerät meldet Einbruch";
+    QTest::newRow("dialling") << "Image7" << "Wählverfahren: (MFV) Mehrfrequenzwahlverfahren";
+    QTest::newRow("line") << "Image8" << "Wählart: Betrieb an Amtsleitung mit Wähltonerkennung";
+    QTest::newRow("rings") << "Image16" << "Rufannahme: 8 Rufen";
+    QTest::newRow("pause") << "Image27" << "Wählpause bis Blockwiederholung: 15 min";
+    QTest::newRow("phone numbers") << "lblTnummer" << "Telefonnummern: Nr. 1: 0711 12, Nr. 9: 0*0168123, Nr. 0: 110";
+    QTest::newRow("activation code") << "lblAktivierungscode" << "Codes, Aktivierungscode: 5";
+    QTest::newRow("confirmation code") << "lblBestaetigungscode" << "Codes, Bestätigungscode: gesperrt";
+    QTest::newRow("loop texts") << "lblTextS"
+                                << "Schleifenspezifische Texte: Text 1: Einbruch, Text 2: Notruf, Text 3: (leer)";
+    QTest::newRow("armed state") << "txtScharf" << "Scharfschaltung: Scharf";
+    QTest::newRow("pager message") << "lblScall" << "Funkruf- / Leitstellennachricht: 12 * 34";
+    QTest::newRow("main text") << "Image18" << "Haupttext: Gerät meldet Einbruch";
+    QTest::newRow("alarm time") << "Image24" << "Alarmdauer: 20 s";
+    QTest::newRow("loop 2 mode") << "Image13_1" << "Alarmschleifenmodus, Schleife 2: Sabotageschleife, Impulsauslösung";
+    QTest::newRow("loop 3 delay") << "Image9_2" << "Schleifenverzögerung, Schleife 3: 1 s";
+    QTest::newRow("relay 2") << "Image3_1" << "Relaismodus, Relais 2: für Alarmanlage";
+    QTest::newRow("pulse") << "Image11" << "Impulsdauer Relais 2 (Gehtest): 2 s";
+    QTest::newRow("data menu") << "Image19" << "Programmieren";
 }
 
 void TestFrmAusgabe::werteFuerScreenreader()
 {
     QFETCH(QString, element);
     QFETCH(QString, name);
-    QFETCH(QString, wert);
     test::setzen("Scharf=1; ScharfMeldung=1; Wahlwiederholung=1; Waehlpause=15; Nummernzuordnung=1; "
                  "Rufnummer(1)=0711 12; Rufnummer(9)=0*0168123; Rufnummer(0)=110; Aktivierungscode=5; "
                  "Bestaetigungscode=g; Schleifentext=14,21,0; Nachricht=12 * 34; "
@@ -479,19 +590,59 @@ void TestFrmAusgabe::werteFuerScreenreader()
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
     QVERIFY(a);
     QCOMPARE(a->text(QAccessible::Name), name);
-    QCOMPARE(a->text(QAccessible::Description), wert);
+    QVERIFY(a->state().focusable);
+    QVERIFY(a->actionInterface());
 
-    // A change reaches the description with the next refresh.
-    test::setzen("Scharf=0; Rufnummer(1)=; Aktivierungscode=g; Schleifentext=0,0,0; Nachricht=; "
-                 "Haupttext=255,255,255,255,255,255,255,255,255,255");
-    QCOMPARE(a->text(QAccessible::Description), angezeigterText(w));
+    // A change reaches the name with the next refresh.
+    test::setzen("Scharf=0; Rufnummer(1)=; Rufnummer(9)=; Rufnummer(0)=; Aktivierungscode=g; Schleifentext=0,0,0; "
+                 "Nachricht=; Haupttext=255,255,255,255,255,255,255,255,255,255; Alarmdauer=30; Schleifenmodus=3,0,1; "
+                 "Relais2=2; Waehlart=2; Waehlverfahren=0; Rufannahme=0; Waehlpause=20; Bestaetigungscode=*; "
+                 "Ausloeseverz=1,1,9; ImpulsdauerR2=5");
+    if (element != "Image19")
+        QVERIFY2(a->text(QAccessible::Name) != name, qPrintable(a->text(QAccessible::Name)));
+}
 
-    // Every other element that shows a text is named by it.
-    for (auto *l : fenster->findChildren<QLabel *>()) {
-        if (l->isHidden() || !l->accessibleName().isEmpty())
-            continue;
-        QCOMPARE(QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name), l->text());
-    }
+// Decoration is left out: the drawing offers the elements in reading
+// order, the speaker's button at the main text, and the one named picture.
+// The findings at an element and what a grey pager message means are its
+// description.
+void TestFrmAusgabe::lesefolgeUndBeschreibungen()
+{
+    test::setzen("ScharfMeldung=1; Wahlwiederholung=1");
+    fenster->Update();
+    QAccessibleInterface *zeichnung = QAccessible::queryAccessibleInterface(fenster->zeichnung());
+    QStringList kinder;
+    for (int i = 0; i < zeichnung->childCount(); ++i)
+        if (!zeichnung->child(i)->state().invisible)
+            kinder << zeichnung->child(i)->object()->objectName();
+    QCOMPARE(kinder, QStringList({"Image8", "Image7", "Image16", "Image27", "lblTnummer", "txtScharf", "Image23",
+                                  "Image24", "Image25", "Image18", "cmdAnhoeren", "lblTextS", "lblScall",
+                                  "lblAktivierungscode", "lblBestaetigungscode", "Image13_0", "Image9_0",
+                                  "Image13_1", "Image9_1", "Image13_2", "Image9_2", "Image3_0", "Image3_1",
+                                  "Image11", "Image19", "imgPhone"}));
+    QCOMPARE(zeichnung->child(kinder.size() - 1)->text(QAccessible::Name), QStringLiteral("Scharf- / Unscharfmeldung via Telefon"));
+    QCOMPARE(zeichnung->child(0)->role(), QAccessible::Button);
+    QAccessibleInterface *scharf = zeichnung->child(5);
+    QCOMPARE(scharf->role(), QAccessible::CheckBox);
+    QVERIFY(!scharf->state().checked);
+
+    // A fresh record: no number, so every loop's finding is at the numbers;
+    // no pager number, so the message is grey.
+    const QString nummern = QAccessible::queryAccessibleInterface(fenster->findChild<QWidget *>("lblTnummer"))
+                                ->text(QAccessible::Description);
+    QVERIFY2(nummern.startsWith("Fehler: Schleife 1 meldet"), qPrintable(nummern));
+    QCOMPARE(nummern.count('\n'), 2);
+    QCOMPARE(QAccessible::queryAccessibleInterface(fenster->findChild<QWidget *>("lblScall"))->text(QAccessible::Description),
+             QStringLiteral("Keine Rufnummer geht an einen Funkrufempfänger oder eine Leitstelle."));
+    QCOMPARE(QAccessible::queryAccessibleInterface(fenster->findChild<QWidget *>("Image24"))->text(QAccessible::Description),
+             QString());
+    // A pager number: no longer grey, but its message is empty.
+    test::setzen("Rufnummer(1)=0711 12; Rufnummer(2)=0168 4711");
+    QVERIFY(QAccessible::queryAccessibleInterface(fenster->findChild<QWidget *>("lblScall"))
+                ->text(QAccessible::Description)
+                .startsWith("Fehler: Die numerische Nachricht ist leer"));
+    test::setzen("Scharf=1");
+    QVERIFY(scharf->state().checked);
 }
 
 void TestFrmAusgabe::quickInfoBeimVerweilen_data()
@@ -532,9 +683,9 @@ void TestFrmAusgabe::quickInfoBeimVerweilen()
 
 void TestFrmAusgabe::expertenModus()
 {
+    // Out of the mode no key display shows (none is made).
     auto *status = fenster->findChild<QPlainTextEdit *>(QStringLiteral("txtStatus1"));
-    QVERIFY(status);
-    QVERIFY(status->isHidden());
+    QVERIFY(!status || status->isHidden());
     QVERIFY(!fenster->zeichnung()->isHidden());
 
     // Switching the mode takes effect with a new window.
@@ -545,6 +696,7 @@ void TestFrmAusgabe::expertenModus()
     fenster->show();
     QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
     status = fenster->findChild<QPlainTextEdit *>(QStringLiteral("txtStatus1"));
+    QVERIFY(status);
     QVERIFY(!status->isHidden());
     QVERIFY(fenster->zeichnung()->isHidden());
     const QString text = status->toPlainText();
@@ -706,13 +858,13 @@ void TestFrmAusgabe::uebergrosseNummer()
         QVERIFY(!zeilen.at(i).gekuerzt);
         QCOMPARE(zeilen.at(i).pixel, nummern->font().pixelSize());
     }
-    QVERIFY(quickInfoText(nummern).startsWith(LadeText(800) + QLatin1Char('\n')));
+    QVERIFY(quickInfoText(nummern).startsWith(LadeText(text::TippTelefonnummern) + QLatin1Char('\n')));
     QVERIFY(quickInfoText(nummern).contains(nummer));
     // Shortened again: nothing cut, the tip is the plain one.
     test::setzen(QStringLiteral("Rufnummer(3)=0711 33"));
     fenster->Update();
     QVERIFY(!nummern->zeilen().at(3).gekuerzt);
-    QCOMPARE(quickInfoText(nummern), LadeText(800));
+    QCOMPARE(quickInfoText(nummern), LadeText(text::TippTelefonnummern));
 }
 
 void TestFrmAusgabe::bilderVorhanden()
@@ -730,7 +882,6 @@ void TestFrmAusgabe::bilderVorhanden()
     }
     QVERIFY(bilder >= 40);
 }
-
 
 void TestFrmAusgabe::befundzeichen_data()
 {
@@ -803,8 +954,9 @@ void TestFrmAusgabe::anhoerenAmLautsprecher()
     QVERIFY(k->isEnabled());
     QWidget *lautsprecher = fenster->findChild<QWidget *>(QStringLiteral("Image14"));
     QVERIFY(lautsprecher->geometry().intersects(k->geometry()));
-    fenster->setFocus();
-    QTest::keyClick(fenster.get(), Qt::Key_Tab);
+    QWidget *haupttext = fenster->findChild<QWidget *>(QStringLiteral("Image18"));
+    haupttext->setFocus();
+    QTest::keyClick(haupttext, Qt::Key_Tab);
     QVERIFY(k->hasFocus());
     QTest::keyClick(k, Qt::Key_Space);
     QVERIFY(Sprecher::programm().spricht());
@@ -812,7 +964,7 @@ void TestFrmAusgabe::anhoerenAmLautsprecher()
     QTest::keyClick(k, Qt::Key_Space);
     QVERIFY(!Sprecher::programm().spricht());
     QTest::keyClick(k, Qt::Key_Backtab);
-    QVERIFY(fenster->hasFocus());
+    QVERIFY(haupttext->hasFocus());
 }
 
 QTEST_MAIN(TestFrmAusgabe)

@@ -1,0 +1,48 @@
+#include "zugang.h"
+#include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace tad::ui {
+
+namespace {
+const char *const kNamensLabel = "tadNamensLabel";
+} // namespace
+
+void auswahlBenennen(QComboBox *c, const QString &name)
+{
+    c->setAccessibleName(name);
+    if (QLineEdit *feld = c->lineEdit())
+        feld->setAccessibleName(name);
+    auto *label = c->property(kNamensLabel).value<QLabel *>();
+    if (!label) {
+        label = new QLabel(c->parentWidget());
+        label->setObjectName(c->objectName() + QStringLiteral("_name"));
+        label->setTextFormat(Qt::PlainText);
+        label->setBuddy(c);
+        label->hide();
+        c->setProperty(kNamensLabel, QVariant::fromValue(label));
+    }
+    label->setText(name);
+}
+
+void befehlZugaenglich(QAction *a, QToolBar *leiste)
+{
+    const QString name = ohneKuerzel(a->text());
+    // Only a command's own button; a field placed on the bar keeps its ways.
+    auto *knopf = qobject_cast<QToolButton *>(leiste->widgetForAction(a));
+    if (!knopf)
+        return;
+    knopf->setFocusPolicy(Qt::TabFocus);
+    const QString taste = a->shortcut().toString(QKeySequence::NativeText);
+    a->setToolTip(taste.isEmpty() ? name : LadeText(text::BefehlMitTaste).arg(name, taste));
+    knopf->setAccessibleDescription(taste.isEmpty() ? QString() : LadeText(text::BefehlTaste).arg(taste));
+}
+
+} // namespace tad::ui
