@@ -124,18 +124,22 @@ private slots:
         const QByteArray gut = bild(QStringLiteral("KdBezeichnung=Weber"));
         QTest::newRow("settings file") << "weber.dat" << gut << int(Dateiart::Einstellungen) << "";
         QTest::newRow("upper-case ending") << "WEBER.DAT" << gut << int(Dateiart::Einstellungen) << "";
-        QTest::newRow("wrong name") << "weber.dat.bak" << gut << int(Dateiart::FalschBenannt) << LadeText(4604);
+        QTest::newRow("wrong name") << "weber.dat.bak" << gut << int(Dateiart::FalschBenannt)
+                                    << LadeText(text::AnlageFalschBenannt);
         QTest::newRow("other file, other name") << "notiz.txt" << QByteArray("Notiz") << -1 << "";
-        QTest::newRow("foreign") << "fremd.dat" << QByteArray("kein TAD") << int(Dateiart::Fremd) << LadeText(4601);
+        QTest::newRow("foreign") << "fremd.dat" << QByteArray("kein TAD") << int(Dateiart::Fremd)
+                                 << LadeText(text::AnlageFremd);
         QTest::newRow("cut short") << "kurz.dat" << gut.left(700) << int(Dateiart::Unvollstaendig)
-                                   << LadeText(4602).arg(700).arg(1437);
+                                   << LadeText(text::AnlageUnvollstaendig).arg(700).arg(1437);
         QTest::newRow("cut in the tag") << "tag.dat" << QByteArray("TAD") << int(Dateiart::Unvollstaendig)
-                                        << LadeText(4602).arg(3).arg(1437);
+                                        << LadeText(text::AnlageUnvollstaendig).arg(3).arg(1437);
         QTest::newRow("empty") << "leer.dat" << QByteArray() << int(Dateiart::Unvollstaendig)
-                               << LadeText(4602).arg(0).arg(1437);
-        QTest::newRow("older version cut") << "alt.dat" << QByteArray("TAD02").append(QByteArray(100, ' '))
-                                           << int(Dateiart::Unvollstaendig) << LadeText(4602).arg(105).arg(1428);
-        QTest::newRow("too long") << "lang.dat" << gut + "x" << int(Dateiart::Fremd) << LadeText(4606).arg(1438);
+                               << LadeText(text::AnlageUnvollstaendig).arg(0).arg(1437);
+        QTest::newRow("older version cut")
+            << "alt.dat" << QByteArray("TAD02").append(QByteArray(100, ' ')) << int(Dateiart::Unvollstaendig)
+            << LadeText(text::AnlageUnvollstaendig).arg(105).arg(1428);
+        QTest::newRow("too long") << "lang.dat" << gut + "x" << int(Dateiart::Fremd)
+                                  << LadeText(text::AnlageZuLang).arg(1438);
         QByteArray stufe9 = gut;
         stufe9[int(feldVon(&TADDaten::FirmwareDatei).offset)] = 9;
         QTest::newRow("unsupported level") << "neu.dat" << stufe9 << int(Dateiart::Unzulaessig) << "";
@@ -178,7 +182,8 @@ private slots:
         QCOMPARE(zeile(l, QStringLiteral("verweis.dat")).art, Dateiart::NichtLesbar);
         QVERIFY(!anlagenGrund(zeile(l, QStringLiteral("rohr.dat"))).isEmpty());
         QCOMPARE(zeile(l, QStringLiteral("fehlt")).art, Dateiart::OrdnerFehlt);
-        QCOMPARE(anlagenGrund(zeile(l, QStringLiteral("fehlt"))), LadeText(4605).arg(LadeText(4607)));
+        QCOMPARE(anlagenGrund(zeile(l, QStringLiteral("fehlt"))),
+                 LadeText(text::AnlageOrdnerNichtLesbar).arg(LadeText(text::AnlageNichtVorhanden)));
         // Subfolders are not read, not even one named like a file.
         QCOMPARE(l.size(), 3);
     }
