@@ -15,6 +15,8 @@ cmake_minimum_required(VERSION 3.21)
 # tests/, bench/ and fuzz/ are read. The string table's own test names
 # entries by number on purpose (it tests the table, not the code's texts):
 # only its picks are checked. Comments and string literals do not count.
+# FAELLE=ON: WURZEL is a small tree of the rule's own cases
+# (textfaelle.cmake), too small for the checks that the clone was read.
 
 # The functions that take a text: every argument of theirs that is a
 # number of 10 or more is one (levels and counts stay below), or, where a
@@ -32,19 +34,22 @@ set(fehler "")
 set(bezeichner "[A-Za-z_][A-Za-z0-9_]*")
 
 # How many entries each run and array of names holds.
+set(gelesen OFF)
 file(STRINGS "${NAMEN}" zeilen REGEX "^inline constexpr (Textlauf|int) ")
 foreach(zeile IN LISTS zeilen)
     if(zeile MATCHES "^inline constexpr Textlauf (${bezeichner}){([0-9]+), ([0-9]+)};$")
         math(EXPR n "${CMAKE_MATCH_3} - ${CMAKE_MATCH_2} + 1")
         set(umfang_${CMAKE_MATCH_1} ${n})
+        set(gelesen ON)
     elseif(zeile MATCHES "^inline constexpr int (${bezeichner})\\[\\] = {([0-9, ]+)};$")
         set(name ${CMAKE_MATCH_1})
         string(REGEX MATCHALL "[0-9]+" nummern "${CMAKE_MATCH_2}")
         list(LENGTH nummern n)
         set(umfang_${name} ${n})
+        set(gelesen ON)
     endif()
 endforeach()
-if(NOT DEFINED umfang_KeineGueltigenDaten)
+if(NOT gelesen)
     message(FATAL_ERROR "no runs of texts read from ${NAMEN}")
 endif()
 
@@ -107,7 +112,7 @@ foreach(datei IN LISTS alleDateien)
     endif()
 endforeach()
 list(LENGTH dateien anzahl)
-if(anzahl LESS 300)
+if(anzahl LESS 300 AND NOT FAELLE)
     message(FATAL_ERROR "only ${anzahl} files of code found in ${WURZEL}")
 endif()
 
@@ -207,7 +212,7 @@ foreach(datei IN LISTS dateien)
         melden("${datei}" "a text's number computed from another's: ${r}")
     endforeach()
 endforeach()
-if(aufrufe LESS 500)
+if(aufrufe LESS 500 AND NOT FAELLE)
     message(FATAL_ERROR "only ${aufrufe} calls of the text functions found in ${WURZEL}")
 endif()
 
