@@ -639,6 +639,11 @@ inline constexpr int AnlageAuchGeoeffnet = 4750;
 inline constexpr int AnlageSchonGeoeffnetTitel = 4751;
 inline constexpr int AnlageSchonGeoeffnetRat = 4752;
 
+// 4780-4789 the program ended from outside: unsaved changes kept as a backup
+inline constexpr int NichtGespeichert = 4780;
+inline constexpr int VonAussenBeendetGesichert = 4781;
+inline constexpr int VonAussenBeendetNichtGesichert = 4782;
+
 // 4800-4899 keyboard and screen readers: names and descriptions where a window shows no text of its own
 inline constexpr int ZugangElement = 4800;
 inline constexpr int ZugangTeile = 4801;
