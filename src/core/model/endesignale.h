@@ -34,8 +34,8 @@ public:
     int signal() const;
 
 signals:
-    // Once, on the event loop, for the first signal after this object was
-    // made (one that came before it: see eingetreten()).
+    // Once, on the event loop, for the first signal, also one that came
+    // before this object was made and was not seen otherwise.
     void unterbrochen();
 
 protected:
