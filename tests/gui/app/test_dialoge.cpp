@@ -825,17 +825,19 @@ private slots:
             if (QWidget *w = dlg->leiste->widgetForAction(a); w && !a->isSeparator() && w->isEnabled() && w->isVisible()
                                                                  && !qobject_cast<QLabel *>(w))
                 befehle << w;
+        // and after the last one comes back to the pages.
         QList<QWidget *> erreicht;
-        for (int i = 0; i < 30 && erreicht.size() < 40; ++i) {
+        bool rundum = false;
+        for (int i = 0; i < 30 && !rundum; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget *f = QApplication::focusWidget();
-            if (f == dlg->seiten)
-                break;
+            rundum = f == dlg->seiten;
             for (QWidget *b : befehle)
                 if ((f == b || b->isAncestorOf(f)) && !erreicht.contains(b))
                     erreicht << b;
         }
         QCOMPARE(erreicht, befehle);
+        QVERIFY(rundum);
         for (QAction *a : {dlg->cmdDrucken, dlg->cmdVergroessern, dlg->cmdNaechsteSeite, dlg->cmdSchliessen}) {
             QAccessibleInterface *k = QAccessible::queryAccessibleInterface(dlg->leiste->widgetForAction(a));
             QCOMPARE(k->text(QAccessible::Name), a->text());
