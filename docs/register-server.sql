@@ -12,8 +12,9 @@
 --                  time gives tad_techniker its rights on every table.
 --   tad_techniker  the technicians' group, and what each technician may do:
 --                  read the register and the journal (SELECT), add entries to
---                  the journal (INSERT), keep the register's index of the
---                  settings files (table anlagen) and say who has which
+--                  the journal (INSERT), keep the register's indexes of the
+--                  settings files (table anlagen) and of each file's newest
+--                  entry (table letzte), and say who has which
 --                  installation open (table geoeffnet). A technician can
 --                  neither change nor delete an entry of the journal, nor
 --                  create, change or drop a table.

@@ -17,6 +17,7 @@
 #include "fuzzhilfe.h"
 
 #include "core/link/leitungsereignis.h"
+#include "core/model/texte.h"
 #include "simulator/ptysimulator.h"
 
 #include <QSet>
@@ -102,13 +103,15 @@ struct Lauf {
         return true;
     }
 
-    bool box(int text)
+    bool box(int nummer)
     {
         TAD_PRUEFEN(!boxOffen);
         TAD_PRUEFEN(!abgebrochen);
-        TAD_PRUEFEN(text >= 8151 && text <= 8159);
-        TAD_PRUEFEN(!gezeigt.contains(text));
-        gezeigt << text;
+        TAD_PRUEFEN(nummer == text::LeitungCts || nummer == text::LeitungDsr || nummer == text::LeitungUeberlauf
+                    || nummer == text::LeitungTraeger || nummer == text::LeitungEmpfangspuffer
+                    || nummer == text::LeitungSendepuffer || nummer == text::LeitungUnbekannt);
+        TAD_PRUEFEN(!gezeigt.contains(nummer));
+        gezeigt << nummer;
         boxOffen = true;
         const int antwort = in.byte();
         for (int i = (antwort >> 1) & 3; i > 0 && melden(); --i)

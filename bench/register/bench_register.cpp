@@ -3,7 +3,10 @@
 //     bench_register [DATEIEN [EINTRAEGE]]      (default 10000 and 100000)
 //
 // - the register window over DATEIEN settings files: its first rows and the
-//   whole list, the first time (nothing cached) and when opened again;
+//   whole list, the first time (nothing cached) and when opened again: in
+//   the same program, with the cache forgotten, and in programs started
+//   anew (this benchmark started again as its own process, which opens
+//   the register once over the same settings and database);
 // - the search as you type at that many rows: the time of each keystroke;
 // - the journal with EINTRAEGE entries over those files (and the backups of
 //   one installation among those of others): the history of one
@@ -13,6 +16,7 @@
 
 #include "beispielanlagen.h"
 #include "core/datenbank/journal.h"
+#include "core/model/ortszeit.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
 #include "core/model/sicherungen.h"
@@ -25,7 +29,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,6 +52,8 @@ struct Oeffnung {
 Oeffnung registerOeffnen(std::unique_ptr<ui::frmAnlagen> &f)
 {
     Oeffnung o;
+    f.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QElapsedTimer uhr;
     uhr.start();
     f = std::make_unique<ui::frmAnlagen>(nullptr, ui::Anlagenbefehle{}, QString());
@@ -73,12 +81,74 @@ double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+// How the started program is asked to open the register once and tell its
+// figures ("first rows, whole list, rows" in ms).
+constexpr char kNeuGestartet[] = "--neu-gestartet";
+
+// The program's side: started with the settings and database of the
+// benchmark (TAD_PROGRAMMORDNER), as a user opens the register in a
+// program just started, whose main window is already on screen.
+int neuGestartet()
+{
+    ProgrammzustandStartwerte();
+    zustand().iniPfadSetzen(QDir(qEnvironmentVariable("TAD_PROGRAMMORDNER")).filePath(QStringLiteral("tad-remote.ini")));
+    QLabel hauptfenster(QStringLiteral("TAD"));
+    hauptfenster.show();
+    QCoreApplication::processEvents();
+    std::unique_ptr<ui::frmAnlagen> f;
+    const Oeffnung o = registerOeffnen(f);
+    std::printf("%.3f %.3f %d\n", o.ersteZeilen, o.ganz, o.zeilen);
+    return 0;
+}
+
+// The register opened in runs programs started anew, one after the other.
+struct Neustarts {
+    std::vector<double> ersteZeilen, ganz;
+    QString fehler;
+};
+Neustarts neuStarten(int runs, int zeilen)
+{
+    Neustarts n;
+    for (int i = 0; i < runs && n.fehler.isEmpty(); ++i) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(QCoreApplication::applicationFilePath(), {QLatin1String(kNeuGestartet)});
+        const bool beendet = p.waitForFinished(60000);
+        const QStringList teile = QString::fromLatin1(p.readAllStandardOutput()).split(QLatin1Char(' '));
+        if (!beendet || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || teile.size() != 3
+            || teile[2].trimmed().toInt() != zeilen) {
+            n.fehler = QStringLiteral("the program started anew failed (%1)").arg(teile.join(QLatin1Char(' ')).trimmed());
+            break;
+        }
+        n.ersteZeilen.push_back(teile[0].toDouble());
+        n.ganz.push_back(teile[1].toDouble());
+    }
+    return n;
+}
+
+// "median M ms (A to B, of N)": the figure and its spread.
+QString streuung(const std::vector<double> &v)
+{
+    if (v.empty())
+        return QStringLiteral("-");
+    const auto [klein, gross] = std::minmax_element(v.begin(), v.end());
+    return QStringLiteral("%1 ms (median of %2, %3 to %4)")
+        .arg(median(v), 0, 'f', 1)
+        .arg(v.size())
+        .arg(*klein, 0, 'f', 1)
+        .arg(*gross, 0, 'f', 1);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // As the program starts.
+    ortszeitEinmalLesen();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], kNeuGestartet) == 0)
+        return neuGestartet();
     const int dateien = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
     const int eintraege = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 100000;
     QTemporaryDir ordner;
@@ -108,9 +178,21 @@ int main(int argc, char **argv)
         w = registerOeffnen(f);
         wieder.push_back(w.ganz);
     }
-    std::printf("  opened in a program started anew (the cache from the database): first rows %.1f ms, whole list "
-                "%.1f ms (median of 3)\n",
+    std::printf("  opened again with the cache forgotten (loaded from the database anew): first rows %.1f ms, whole "
+                "list %.1f ms (median of 3)\n",
                 w.ersteZeilen, median(wieder));
+    constexpr int kNeustarts = 7;
+    const auto neustartZeigen = [&](const char *wie) {
+        const Neustarts n = neuStarten(kNeustarts, erst.zeilen);
+        if (!n.fehler.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(n.fehler));
+            return false;
+        }
+        std::printf("  %s, opened in a program started anew: first rows %s, whole list %s\n", wie,
+                    qPrintable(streuung(n.ersteZeilen)), qPrintable(streuung(n.ganz)));
+        return true;
+    };
+    bool gut = neustartZeigen("register");
 
     // Each keystroke of a search, as typed.
     std::vector<double> tasten;
@@ -167,8 +249,9 @@ int main(int argc, char **argv)
                 registerspeicherLeeren();
             wieder.push_back(registerOeffnen(f).ganz);
         }
-        std::printf("  register with that journal, opened %s: whole list %.1f ms (median of 3)\n",
-                    neu ? "in a program started anew" : "again", median(wieder));
+        std::printf("  register with that journal, opened again%s: whole list %.1f ms (median of 3)\n",
+                    neu ? " with the cache forgotten" : "", median(wieder));
     }
-    return erst.zeilen == dateien ? 0 : 1;
+    gut = neustartZeigen("register with that journal") && gut;
+    return gut && erst.zeilen == dateien ? 0 : 1;
 }

@@ -81,15 +81,24 @@ int main(int argc, char **argv)
         }
     }
     // The entries are made by the server itself: a million round trips
-    // would measure the set-up, not the register.
-    const QString sql = QStringLiteral(
-        "INSERT INTO journal SELECT md5(g::text), 1800000000000 + g * 1000,"
-        " (ARRAY['programmieren','pruefen','ruecklesen','vergleichen','fern'])[1 + g %% 5], 1, '', 7,"
-        " '%1/anlage' || lpad((g %% %2)::text, 5, '0') || '.dat', 'Kunde ' || (g %% %2), '', 'tad-remote',"
-        " 'Techniker ' || (g %% 100), 'laptop-' || (g %% 100) FROM generate_series(1, %3) g; ANALYZE journal")
-                            .arg(ordner)
-                            .arg(anlagen)
-                            .arg(eintraege);
+    // would measure the set-up, not the register. Entry g is of file
+    // g mod ANLAGEN, later the greater g: the last ANLAGEN are the newest of
+    // each file, kept beside the journal as the program's writing keeps them.
+    const auto eintraegeVon = [&](const char *tabelle, qint64 von) {
+        return QStringLiteral(
+                   "INSERT INTO %4 SELECT md5(g::text), 1800000000000 + g * 1000,"
+                   " (ARRAY['programmieren','pruefen','ruecklesen','vergleichen','fern'])[1 + g %% 5], 1, '', 7,"
+                   " '%1/anlage' || lpad((g %% %2)::text, 5, '0') || '.dat', 'Kunde ' || (g %% %2), '', 'tad-remote',"
+                   " 'Techniker ' || (g %% 100), 'laptop-' || (g %% 100) FROM generate_series(%5, %3) g")
+            .arg(ordner)
+            .arg(anlagen)
+            .arg(eintraege)
+            .arg(QLatin1String(tabelle))
+            .arg(von);
+    };
+    const QString sql = eintraegeVon("journal", 1) + QStringLiteral("; ")
+                        + eintraegeVon("letzte", qMax<qint64>(1, eintraege - anlagen + 1))
+                        + QStringLiteral("; ANALYZE journal; ANALYZE letzte");
     QString fehler;
     if (!alsVerwalter(*server, ort.name, QString(sql).replace(QStringLiteral("%%"), QStringLiteral("%")), &fehler)) {
         std::fprintf(stderr, "%s\n", qPrintable(fehler));

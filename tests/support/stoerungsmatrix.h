@@ -21,12 +21,13 @@ namespace tad::test {
 
 // A line that goes down with the device (the simulated unit's end of the
 // pseudo-terminal closes, as an adapter pulled out): one message, title
-// 9380, whose text says what the unit holds now. A row names it by that
-// text's second part.
-inline constexpr int kVerlorenNichtsGesendet = 9383, kVerlorenTeilweise = 9382, kVerlorenFern = 9384,
-                     kVerlorenNichtsGelesen = 9385;
-
-inline bool istVerloren(int t) { return t >= 9382 && t <= 9385; }
+// text::VerbindungVerlorenTitel, whose text says what the unit holds now. A
+// row names it by that text's second part.
+inline bool istVerloren(int t)
+{
+    return t == text::VerlorenTeilweiseProgrammiert || t == text::VerlorenNichtsGesendet
+           || t == text::VerlorenFernTeilweise || t == text::VerlorenNichtsGelesen;
+}
 
 // Presses the button that ends a transfer window ("Fertig", OK) once it is
 // offered: knopf(d) gives it, or nullptr while it is not. Lives as long as
@@ -58,13 +59,14 @@ inline void ausgangPruefen(const Umgebung &u, const QList<int> &titel)
 {
     QStringList erwartet, gezeigt;
     for (int t : titel)
-        erwartet << (istVerloren(t) ? LadeText(9380) + QLatin1Char('|') + LadeText(9381) + QLatin1Char('\n') + LadeText(t)
+        erwartet << (istVerloren(t) ? LadeText(text::VerbindungVerlorenTitel) + QLatin1Char('|')
+                                          + LadeText(text::VerbindungVerloren) + QLatin1Char('\n') + LadeText(t)
                                     : LadeText(t));
     for (const ui::Meldung &m : u.dialoge.meldungen) {
-        gezeigt << (m.titel == LadeText(9380) ? m.titel + QLatin1Char('|') + m.text : m.titel);
+        gezeigt << (m.titel == LadeText(text::VerbindungVerlorenTitel) ? m.titel + QLatin1Char('|') + m.text : m.titel);
         // The box that asks whether to ignore an unknown error never stands
         // for a vanished device.
-        QVERIFY2(m.text != LadeText(8159), qPrintable(m.text));
+        QVERIFY2(m.text != LadeText(text::LeitungUnbekannt), qPrintable(m.text));
     }
     QCOMPARE(gezeigt, erwartet);
     QCOMPARE(u.fenster.sperrTiefe(), 0);

@@ -46,7 +46,7 @@ class TestFernwerkzeug : public QObject {
     {
         simProtokoll += sim.readAllStandardError();
         QByteArray e = simProtokoll;
-        return e.replace('\n' + LadeText(9752).toUtf8() + '\n', QByteArray());
+        return e.replace('\n' + LadeText(text::FernerTadProgrammiert).toUtf8() + '\n', QByteArray());
     }
 
     // Program settings and backups in the test's folder.
@@ -120,10 +120,12 @@ private slots:
         p.closeWriteChannel();
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), LadeText(9752) + QLatin1Char('\n'));
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()),
+                 LadeText(text::FernerTadProgrammiert) + QLatin1Char('\n'));
         const Taktauftrag soll = fernTastenstring(Daten, gFirmware, gWortHaupt, gWortSchleife);
         const QString fortschritt = QString::fromUtf8(p.readAllStandardError());
-        QVERIFY(fortschritt.endsWith(LadeText(9710).arg(soll.text.size()).arg(soll.text.size()).arg("0 s") + '\n'));
+        QVERIFY(fortschritt.endsWith(LadeText(text::Fortschritt).arg(soll.text.size()).arg(soll.text.size()).arg("0 s")
+                                     + '\n'));
         QVERIFY(!fortschritt.contains(QStringLiteral("1357")));
 
         QTRY_COMPARE_WITH_TIMEOUT(fernZustand().value(QStringLiteral("Programmierungen")).toInt(), 1, 5000);
@@ -168,7 +170,8 @@ private slots:
         tadtoolStarten(p, {"remote", pfad(QStringLiteral("anlage.dat")), "--port", geraet});
         if (antwort == "ctrl-c") {
             QByteArray frage;
-            QTRY_VERIFY_WITH_TIMEOUT((frage += p.readAllStandardError()).endsWith(LadeText(9759).toUtf8()), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT((frage += p.readAllStandardError()).endsWith(LadeText(text::FernFrage).toUtf8()),
+                                     5000);
             tad::test::signalSenden(p, SIGINT);
         } else {
             p.write(antwort);
@@ -203,7 +206,7 @@ private slots:
         QVERIFY(p.waitForFinished(10000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 1);
-        QVERIFY(p.readAllStandardError().contains(LadeText(1951).toUtf8()));
+        QVERIFY(p.readAllStandardError().contains(LadeText(text::Uebertragungsfehler).toUtf8()));
         const Taktauftrag soll = fernTastenstring(Daten, gFirmware, gWortHaupt, gWortSchleife);
         QTRY_VERIFY_WITH_TIMEOUT(empfangen().endsWith('E'), 5000);
         const QByteArray bisher = empfangen();

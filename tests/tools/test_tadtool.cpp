@@ -219,9 +219,10 @@ void TestTadtool::diffLesbar()
     for (const QString &z : zeilen.mid(1))
         felder << z.section(QStringLiteral("  "), 0, 0).trimmed();
     QCOMPARE(felder, (QStringList{"Rufnummer 3", "Alarmdauer", "Aktivierungscode", "persönliche Codenummer neu"}));
-    QVERIFY(zeilen.at(0).startsWith(LadeText(9875)) && zeilen.at(0).contains(a) && zeilen.at(0).endsWith(b));
+    QVERIFY(zeilen.at(0).startsWith(LadeText(text::VergleichFeld)) && zeilen.at(0).contains(a)
+            && zeilen.at(0).endsWith(b));
     QVERIFY(zeilen.at(2).contains(QStringLiteral("20 s")) && zeilen.at(2).endsWith(QStringLiteral("45 s")));
-    QVERIFY(zeilen.at(3).contains(LadeText(9872)));   // "gesperrt" before
+    QVERIFY(zeilen.at(3).contains(LadeText(text::AnzeigeGesperrt))); // "gesperrt" before
     QVERIFY(!d.out.contains("8642") && !d.out.contains("4729"));
 
     const Lauf gleich = run({"diff", "--lesbar", a, a});
@@ -270,7 +271,7 @@ void TestTadtool::textAndHelp()
              QStringLiteral("3040\tDie Datei hat ein unbekanntes Format!\n1023\t Ruf\n9999\t\n"));
     const Lauf h = run({"--help"});
     QCOMPARE(h.ende, 0);
-    QVERIFY(QString::fromUtf8(h.out).startsWith(LadeText(9400) + QLatin1Char('\n')));
+    QVERIFY(QString::fromUtf8(h.out).startsWith(LadeText(text::HilfeKopf[0]) + QLatin1Char('\n')));
 }
 
 void TestTadtool::firmwareMessages_data()
@@ -279,8 +280,10 @@ void TestTadtool::firmwareMessages_data()
     QTest::addColumn<int>("unit");
     QTest::addColumn<int>("ende");
     QTest::addColumn<QString>("err");
-    const QString warning = LadeText(1981) + "\n\n" + LadeText(1985) + "\n\n" + LadeText(1988) + "\n\n"
-                            + LadeText(1990) + "%1\n" + LadeText(1991) + "%2\n";
+    const QString warning = LadeText(text::FirmwareWarnungLaden[0]) + "\n\n" + LadeText(text::FirmwareWarnungLaden[4])
+                            + "\n\n" + LadeText(text::FirmwareWarnungLaden[7]) + "\n\n"
+                            + LadeText(text::FirmwareGespeichert) + "%1\n" + LadeText(text::FirmwareAngeschlossen)
+                            + "%2\n";
     QTest::newRow("file 7, unit 7") << "tad04.dat" << 7 << 0 << QString();
     QTest::newRow("file 7, unit 5") << "tad04.dat" << 5 << 0 << warning.arg("7", "5");
     QTest::newRow("file 6, unit unknown") << "tad03.dat" << 0 << 0 << warning.arg("6", "?");
@@ -292,7 +295,8 @@ void TestTadtool::firmwareMessages_data()
                                               " noch nicht unterstützt\n\n\n"
                                               "Um die aktuellste Version von TAD - Remote zu erhalten,\n\n"
                                               "    - wenden Sie sich bitte an Ihren Händler,\n")
-                                   + LadeText(9208) + "\n" + LadeText(9209) + "\n\n";
+                                   + LadeText(text::ServiceTelefonZeile) + "\n" + LadeText(text::ServiceInternetZeile)
+                                   + "\n\n";
 }
 
 void TestTadtool::firmwareMessages()
@@ -329,70 +333,77 @@ void TestTadtool::hostileInput_data()
     for (int i = 0; i < noise.size(); ++i)
         noise[i] = char((i * 7919 + 13) % 251);
     const QStringList show{"show", "$F"};
-    QTest::newRow("truncated") << show << image.left(1000) << 1 << 3040;
-    QTest::newRow("oversized") << show << image + image << 1 << 3040;
-    QTest::newRow("random bytes") << show << noise.left(1437) << 1 << 3040;
-    QTest::newRow("wrong tag") << show << QByteArray("XAD04") + image.mid(5) << 1 << 3040;
-    QTest::newRow("empty") << show << QByteArray() << 1 << 3040;
-    QTest::newRow("folder") << QStringList{"show", "$D"} << QByteArray() << 1 << 9437;
-    QTest::newRow("missing file") << QStringList{"show", "$D/fehlt.dat"} << QByteArray() << 1 << 9435;
-    QTest::newRow("keys of a bad file") << QStringList{"keys", "$F"} << noise << 1 << 3040;
-    QTest::newRow("block of a bad file") << QStringList{"block", "$F"} << noise << 1 << 3040;
-    QTest::newRow("diff with a bad file") << QStringList{"diff", "$F", "$F"} << noise << 1 << 3040;
+    QTest::newRow("truncated") << show << image.left(1000) << 1 << text::UnbekanntesFormat;
+    QTest::newRow("oversized") << show << image + image << 1 << text::UnbekanntesFormat;
+    QTest::newRow("random bytes") << show << noise.left(1437) << 1 << text::UnbekanntesFormat;
+    QTest::newRow("wrong tag") << show << QByteArray("XAD04") + image.mid(5) << 1 << text::UnbekanntesFormat;
+    QTest::newRow("empty") << show << QByteArray() << 1 << text::UnbekanntesFormat;
+    QTest::newRow("folder") << QStringList{"show", "$D"} << QByteArray() << 1 << text::IstOrdner;
+    QTest::newRow("missing file") << QStringList{"show", "$D/fehlt.dat"} << QByteArray() << 1
+                                  << text::DateiNichtVorhanden;
+    QTest::newRow("keys of a bad file") << QStringList{"keys", "$F"} << noise << 1 << text::UnbekanntesFormat;
+    QTest::newRow("block of a bad file") << QStringList{"block", "$F"} << noise << 1 << text::UnbekanntesFormat;
+    QTest::newRow("diff with a bad file") << QStringList{"diff", "$F", "$F"} << noise << 1 << text::UnbekanntesFormat;
     const QStringList decode{"decode", "$F", "--firmware", "7"};
-    QTest::newRow("block without EOF") << decode << block.chopped(3) << 1 << 8001;
-    QTest::newRow("block with byte below 0") << decode << block.left(229) + "/" + block.mid(230) << 1 << 8001;
-    QTest::newRow("block too short for level") << decode << block.mid(100) << 1 << 8001;
+    QTest::newRow("block without EOF") << decode << block.chopped(3) << 1 << text::KeineGueltigenDaten[0];
+    QTest::newRow("block with byte below 0")
+        << decode << block.left(229) + "/" + block.mid(230) << 1 << text::KeineGueltigenDaten[0];
+    QTest::newRow("block too short for level") << decode << block.mid(100) << 1 << text::KeineGueltigenDaten[0];
     QTest::newRow("random block") << decode << noise << 1 << 0;
-    QTest::newRow("random block with EOF") << decode << noise + "7EOF" << 1 << 8001;
-    QTest::newRow("block an endless device") << QStringList{"decode", "/dev/zero", "--firmware", "7"} << QByteArray()
-                                             << 1 << 9434;
-    QTest::newRow("block is a folder") << QStringList{"decode", "$D", "--firmware", "7"} << QByteArray() << 1 << 9434;
+    QTest::newRow("random block with EOF") << decode << noise + "7EOF" << 1 << text::KeineGueltigenDaten[0];
+    QTest::newRow("block an endless device")
+        << QStringList{"decode", "/dev/zero", "--firmware", "7"} << QByteArray() << 1 << text::BlockNichtLesbar;
+    QTest::newRow("block is a folder") << QStringList{"decode", "$D", "--firmware", "7"} << QByteArray() << 1
+                                       << text::BlockNichtLesbar;
     QTest::newRow("missing block") << QStringList{"decode", "$D/x.blk", "--firmware", "7"} << QByteArray() << 1
-                                   << 9434;
-    QTest::newRow("save into missing folder") << QStringList{"new", "$D/gibtsnicht/x.dat"} << QByteArray() << 1
-                                              << 3120;
-    QTest::newRow("convert into a folder") << QStringList{"convert", "$F", "$D"} << image << 1 << 3120;
-    QTest::newRow("level 8") << QStringList{"new", "$D/acht.dat", "--firmware", "8"} << QByteArray() << 1 << 9200;
-    QTest::newRow("level not a number") << QStringList{"new", "$F", "--firmware", "abc"} << QByteArray() << 2 << 9430;
+                                   << text::BlockNichtLesbar;
+    QTest::newRow("save into missing folder")
+        << QStringList{"new", "$D/gibtsnicht/x.dat"} << QByteArray() << 1 << text::SchreibfehlerDatei;
+    QTest::newRow("convert into a folder")
+        << QStringList{"convert", "$F", "$D"} << image << 1 << text::SchreibfehlerDatei;
+    QTest::newRow("level 8") << QStringList{"new", "$D/acht.dat", "--firmware", "8"} << QByteArray() << 1
+                             << text::FirmwareNichtUnterstuetzt;
+    QTest::newRow("level not a number") << QStringList{"new", "$F", "--firmware", "abc"} << QByteArray() << 2
+                                        << text::FalscherAufruf;
     // Nor is one not written as a plain number.
     for (const char *stufe : {"x", " 7", "+7", "07", "7 ", "-1", ""})
         QTest::newRow(qPrintable(QStringLiteral("level \"%1\"").arg(QLatin1String(stufe))))
-            << QStringList{"new", "$F", "--firmware", QLatin1String(stufe)} << QByteArray() << 2 << 9430;
-    QTest::newRow("level but no command") << QStringList{"--firmware", "7"} << QByteArray() << 2 << 9915;
+            << QStringList{"new", "$F", "--firmware", QLatin1String(stufe)} << QByteArray() << 2
+            << text::FalscherAufruf;
+    QTest::newRow("level but no command") << QStringList{"--firmware", "7"} << QByteArray() << 2 << text::KeinBefehl;
     // A level is one digit, as a unit reports it (8 and 9 are units this
     // version does not support, above); more is a wrong call.
-    QTest::newRow("level 10") << QStringList{"show", "$F", "--firmware", "10"} << image << 2 << 9432;
+    QTest::newRow("level 10") << QStringList{"show", "$F", "--firmware", "10"} << image << 2 << text::UngueltigeStufe;
     // A bad value of any option is a wrong call, whichever command it
     // comes with, before anything is opened, read or written.
     const QList<std::pair<QStringList, int>> falscheWerte{
-        {{"new", "$D/x.dat", "--firmware", "99"}, 9432},
-        {{"decode", "$F", "--firmware", "1x"}, 9432},
-        {{"program", "$F", "--port", "/dev/null", "--firmware", "10"}, 9432},
-        {{"query", "--com", "9"}, 9490},
-        {{"query", "--com", "0"}, 9490},
-        {{"query", "--com", "abc"}, 9490},
-        {{"query", "--com", "+1"}, 9490},
-        {{"program", "$F", "--com", "5"}, 9490},
-        {{"read", "$D/x.dat", "--com", "-1"}, 9490},
-        {{"remote", "$F", "--yes", "--com", "12"}, 9490},
-        {{"query", "--port", ""}, 4000},
-        {{"query", "--com", "1", "--ini", ""}, 4000},
-        {{"report", "$F", "--pdf", ""}, 4000},
-        {{"report", "--pdf-dir", "", "$F"}, 4000},
-        {{"convert", "--out-dir", "", "$F"}, 4000},
-        {{"decode", "$F", "--firmware", "7", "--base", ""}, 4000},
-        {{"read", "$D/x.dat", "--port", "/dev/null", "--base", ""}, 4000},
+        {{"new", "$D/x.dat", "--firmware", "99"}, text::UngueltigeStufe},
+        {{"decode", "$F", "--firmware", "1x"}, text::UngueltigeStufe},
+        {{"program", "$F", "--port", "/dev/null", "--firmware", "10"}, text::UngueltigeStufe},
+        {{"query", "--com", "9"}, text::UngueltigeSchnittstelle},
+        {{"query", "--com", "0"}, text::UngueltigeSchnittstelle},
+        {{"query", "--com", "abc"}, text::UngueltigeSchnittstelle},
+        {{"query", "--com", "+1"}, text::UngueltigeSchnittstelle},
+        {{"program", "$F", "--com", "5"}, text::UngueltigeSchnittstelle},
+        {{"read", "$D/x.dat", "--com", "-1"}, text::UngueltigeSchnittstelle},
+        {{"remote", "$F", "--yes", "--com", "12"}, text::UngueltigeSchnittstelle},
+        {{"query", "--port", ""}, text::LeererWert},
+        {{"query", "--com", "1", "--ini", ""}, text::LeererWert},
+        {{"report", "$F", "--pdf", ""}, text::LeererWert},
+        {{"report", "--pdf-dir", "", "$F"}, text::LeererWert},
+        {{"convert", "--out-dir", "", "$F"}, text::LeererWert},
+        {{"decode", "$F", "--firmware", "7", "--base", ""}, text::LeererWert},
+        {{"read", "$D/x.dat", "--port", "/dev/null", "--base", ""}, text::LeererWert},
     };
     for (const auto &[aufruf, text] : falscheWerte)
         QTest::newRow(qPrintable(QStringLiteral("bad value: ") + aufruf.join(QLatin1Char(' '))))
             << aufruf << image << 2 << text;
-    QTest::newRow("text not a number") << QStringList{"text", "12a"} << QByteArray() << 1 << 9433;
-    QTest::newRow("no arguments") << QStringList() << QByteArray() << 2 << 9430;
-    QTest::newRow("unknown command") << QStringList{"zeig", "$F"} << QByteArray() << 2 << 9431;
-    QTest::newRow("file missing from call") << QStringList{"show"} << QByteArray() << 2 << 9430;
-    QTest::newRow("too many files") << QStringList{"block", "$F", "$F"} << image << 2 << 9430;
-    QTest::newRow("decode without level") << QStringList{"decode", "$F"} << block << 2 << 9430;
+    QTest::newRow("text not a number") << QStringList{"text", "12a"} << QByteArray() << 1 << text::UngueltigeZahl;
+    QTest::newRow("no arguments") << QStringList() << QByteArray() << 2 << text::FalscherAufruf;
+    QTest::newRow("unknown command") << QStringList{"zeig", "$F"} << QByteArray() << 2 << text::UnbekannterBefehl;
+    QTest::newRow("file missing from call") << QStringList{"show"} << QByteArray() << 2 << text::FalscherAufruf;
+    QTest::newRow("too many files") << QStringList{"block", "$F", "$F"} << image << 2 << text::FalscherAufruf;
+    QTest::newRow("decode without level") << QStringList{"decode", "$F"} << block << 2 << text::FalscherAufruf;
     // Each command's number of files is checked before it reads or writes anything.
     const QList<QStringList> falscheAnzahl{
         {"new"},           {"new", "$F", "$F"},   {"show"},        {"check"},
@@ -402,8 +413,9 @@ void TestTadtool::hostileInput_data()
     };
     for (const QStringList &aufruf : falscheAnzahl)
         QTest::newRow(qPrintable(QStringLiteral("wrong number of files: ") + aufruf.join(QLatin1Char(' '))))
-            << aufruf << image << 2 << 9430;
-    QTest::newRow("option without value") << QStringList{"show", "$F", "--firmware"} << image << 2 << 9430;
+            << aufruf << image << 2 << text::FalscherAufruf;
+    QTest::newRow("option without value")
+        << QStringList{"show", "$F", "--firmware"} << image << 2 << text::FalscherAufruf;
 }
 
 void TestTadtool::hostileInput()
@@ -443,7 +455,8 @@ void TestTadtool::fileSizeLimitGivesMessage()
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 1);
     const QString err = QString::fromUtf8(p.readAllStandardError());
-    QVERIFY2(err.contains(LadeText(3120)) && err.contains(LadeText(9439)), qPrintable(err));
+    QVERIFY2(err.contains(LadeText(text::SchreibfehlerDatei)) && err.contains(LadeText(text::DateiZuGross)),
+             qPrintable(err));
     QCOMPARE(readAll(f), QByteArray("alt"));
 }
 
@@ -457,37 +470,44 @@ void TestTadtool::outputsNeverOverwriteInputs_data()
     QTest::addColumn<int>("ende");
     // (A PDF named like a settings file is refused as a wrong call before
     // that, below: these links have other names.)
-    QTest::newRow("PDF onto the settings file") << QStringList{"report", "--pdf", "$D/a.dat", "$D/a.dat"} << 4001
-                                               << QString() << 2;
+    QTest::newRow("PDF onto the settings file")
+        << QStringList{"report", "--pdf", "$D/a.dat", "$D/a.dat"} << text::PdfMitDatEndung << QString() << 2;
     QTest::newRow("PDF through a link to the input")
-        << QStringList{"report", "--pdf", "$D/verweis", "$D/a.dat"} << 9261 << QString() << 1;
+        << QStringList{"report", "--pdf", "$D/verweis", "$D/a.dat"} << text::AusgabeIstEingabe << QString() << 1;
     QTest::newRow("PDF onto a hard link of the input")
-        << QStringList{"report", "--pdf", "$D/hart", "$D/a.dat"} << 9261 << QString() << 1;
+        << QStringList{"report", "--pdf", "$D/hart", "$D/a.dat"} << text::AusgabeIstEingabe << QString() << 1;
     QTest::newRow("PDFs of two files of one name")
-        << QStringList{"report", "--pdf-dir", "$D/P", "$D/A/x.dat", "$D/B/x.dat"} << 9262 << "P/x.pdf" << 1;
-    QTest::newRow("convert onto its input") << QStringList{"convert", "$D/a.dat", "$D/a.dat"} << 9261 << QString() << 1;
+        << QStringList{"report", "--pdf-dir", "$D/P", "$D/A/x.dat", "$D/B/x.dat"} << text::AusgabeZweimal << "P/x.pdf"
+        << 1;
+    QTest::newRow("convert onto its input")
+        << QStringList{"convert", "$D/a.dat", "$D/a.dat"} << text::AusgabeIstEingabe << QString() << 1;
     QTest::newRow("convert onto a link to its input")
-        << QStringList{"convert", "$D/a.dat", "$D/link.dat"} << 9261 << QString() << 1;
+        << QStringList{"convert", "$D/a.dat", "$D/link.dat"} << text::AusgabeIstEingabe << QString() << 1;
     QTest::newRow("convert into the folder of an input")
-        << QStringList{"convert", "--out-dir", "$D/B", "$D/A/x.dat", "$D/B/x.dat"} << 9261 << QString() << 1;
+        << QStringList{"convert", "--out-dir", "$D/B", "$D/A/x.dat", "$D/B/x.dat"} << text::AusgabeIstEingabe
+        << QString() << 1;
     QTest::newRow("convert into a folder by another path")
-        << QStringList{"convert", "--out-dir", "$D/A/../B", "$D/B/x.dat"} << 9261 << QString() << 1;
+        << QStringList{"convert", "--out-dir", "$D/A/../B", "$D/B/x.dat"} << text::AusgabeIstEingabe << QString() << 1;
     QTest::newRow("convert of two files of one name")
-        << QStringList{"convert", "--out-dir", "$D/C", "$D/A/x.dat", "$D/B/x.dat"} << 9262 << "C/x.dat" << 1;
+        << QStringList{"convert", "--out-dir", "$D/C", "$D/A/x.dat", "$D/B/x.dat"} << text::AusgabeZweimal << "C/x.dat"
+        << 1;
     // A PDF never replaces a settings file, whatever its name or a link
     // calls it; a PDF named like one is a wrong call, whatever is there.
     QTest::newRow("PDF named like a settings file")
-        << QStringList{"report", "--pdf", "$D/a.dat", "$D/B/x.dat"} << 4001 << QString() << 2;
+        << QStringList{"report", "--pdf", "$D/a.dat", "$D/B/x.dat"} << text::PdfMitDatEndung << QString() << 2;
     QTest::newRow("PDF named like a new settings file")
-        << QStringList{"report", "$D/a.dat", "--pdf", "$D/neu.DAT"} << 4001 << "neu.DAT" << 2;
+        << QStringList{"report", "$D/a.dat", "--pdf", "$D/neu.DAT"} << text::PdfMitDatEndung << "neu.DAT" << 2;
     QTest::newRow("PDF folder named like a settings file")
-        << QStringList{"report", "--pdf-dir", "$D/a.dat", "$D/B/x.dat"} << 4001 << QString() << 2;
+        << QStringList{"report", "--pdf-dir", "$D/a.dat", "$D/B/x.dat"} << text::PdfMitDatEndung << QString() << 2;
     QTest::newRow("PDF onto a settings file of another name")
-        << QStringList{"report", "--pdf", "$D/kunde.pdf", "$D/a.dat"} << 4002 << QString() << 1;
+        << QStringList{"report", "--pdf", "$D/kunde.pdf", "$D/a.dat"} << text::PdfUeberEinstellungsdatei << QString()
+        << 1;
     QTest::newRow("PDF through a link to a settings file")
-        << QStringList{"report", "--pdf", "$D/zeiger.pdf", "$D/B/x.dat"} << 4002 << QString() << 1;
+        << QStringList{"report", "--pdf", "$D/zeiger.pdf", "$D/B/x.dat"} << text::PdfUeberEinstellungsdatei << QString()
+        << 1;
     QTest::newRow("PDF of a batch onto a settings file")
-        << QStringList{"report", "--pdf-dir", "$D/Q", "$D/a.dat", "$D/A/x.dat"} << 4002 << "Q/a.pdf" << 1;
+        << QStringList{"report", "--pdf-dir", "$D/Q", "$D/a.dat", "$D/A/x.dat"} << text::PdfUeberEinstellungsdatei
+        << "Q/a.pdf" << 1;
 }
 
 void TestTadtool::outputsNeverOverwriteInputs()
@@ -543,7 +563,8 @@ void TestTadtool::failedPdfKeepsOldFile()
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 1);
     const QString err = QString::fromUtf8(p.readAllStandardError());
-    QVERIFY2(err.contains(LadeText(9797)) && err.contains(LadeText(9439)), qPrintable(err));
+    QVERIFY2(err.contains(LadeText(text::PdfNichtGeschrieben)) && err.contains(LadeText(text::DateiZuGross)),
+             qPrintable(err));
     QCOMPARE(readAll(pdf), QByteArray("alt"));
 }
 
@@ -651,7 +672,7 @@ void TestTadtool::namesThatAreNoUtf8()
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitCode(), 1);
     const QString err = QString::fromUtf8(p.readAllStandardError());
-    QVERIFY2(err.contains(LadeText(9260) + QStringLiteral("x\\xff.dat")), qPrintable(err));
+    QVERIFY2(err.contains(LadeText(text::DateinameKeinUtf8) + QStringLiteral("x\\xff.dat")), qPrintable(err));
     // Nothing was written, under no name.
     QCOMPARE(p.readAllStandardOutput().trimmed(), QByteArray("2"));
     QCOMPARE(readAll(QDir(d.path()).filePath("a.dat")).size(), 1437);

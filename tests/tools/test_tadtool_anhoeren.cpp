@@ -182,10 +182,12 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("datenOrt"); // "ohne": without German; "leer": no data at all
         QTest::addColumn<int>("meldung");
-        QTest::newRow("kein Audiogerät") << QStringList{"anlage.dat"} << "" << 4484;
-        QTest::newRow("keine deutsche Stimme") << QStringList{"anlage.dat", "--wav", "x.wav"} << "ohne" << 4483;
-        QTest::newRow("keine Sprachdaten") << QStringList{"anlage.dat", "--wav", "x.wav"} << "leer" << 4482;
-        QTest::newRow("nichts zu hören") << QStringList{"stumm.dat", "--wav", "x.wav"} << "" << 4486;
+        QTest::newRow("kein Audiogerät") << QStringList{"anlage.dat"} << "" << text::AnhoerenOhneAudio;
+        QTest::newRow("keine deutsche Stimme")
+            << QStringList{"anlage.dat", "--wav", "x.wav"} << "ohne" << text::AnhoerenOhneStimme;
+        QTest::newRow("keine Sprachdaten")
+            << QStringList{"anlage.dat", "--wav", "x.wav"} << "leer" << text::AnhoerenOhneDaten;
+        QTest::newRow("nichts zu hören") << QStringList{"stumm.dat", "--wav", "x.wav"} << "" << text::AnhoerenNichts;
     }
     void kannNichtSprechen()
     {

@@ -82,11 +82,11 @@ private slots:
         QTest::newRow("program") << "program" << QStringList() << QByteArray("1234\n") << true << QString() << true;
         QTest::newRow("program --keine-sicherung")
             << "program" << QStringList{"--keine-sicherung"} << QByteArray("1234\n") << true << QString() << false;
-        QTest::newRow("program: code refused") << "program" << QStringList() << QByteArray("9999\n") << false
-                                               << LadeText(1941) << false;
+        QTest::newRow("program: code refused")
+            << "program" << QStringList() << QByteArray("9999\n") << false << LadeText(text::CodeAbgelehnt) << false;
         QTest::newRow("read") << "read" << QStringList() << QByteArray("1234\n") << true << QString() << true;
         QTest::newRow("read: code refused") << "read" << QStringList() << QByteArray("4321\n") << false
-                                            << LadeText(2241) << false;
+                                            << LadeText(text::EmpfangCodeAbgelehnt) << false;
     }
     void uebertragungen()
     {
@@ -162,11 +162,11 @@ private slots:
                     "1234\n");
         QCOMPARE(l.ende, falsch ? 1 : 0);
         const QStringList zeilen = l.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(zeilen.value(0), LadeText(9711));
-        QCOMPARE(zeilen.value(1), LadeText(falsch ? 9896 : 9895));
+        QCOMPARE(zeilen.value(0), LadeText(text::TadProgrammiert));
+        QCOMPARE(zeilen.value(1), LadeText(falsch ? text::GeraetWeichtAb : text::GeraetStimmt));
         QCOMPARE(zeilen.size(), falsch ? 3 : 2);
         if (falsch)
-            QVERIFY2(zeilen.at(2).startsWith(LadeText(9851)), qPrintable(zeilen.at(2)));
+            QVERIFY2(zeilen.at(2).startsWith(LadeText(text::BezeichnungAlarmdauer)), qPrintable(zeilen.at(2)));
         const QList<Journaleintrag> e = eintraege(a);
         QCOMPARE(e.size(), 2);
         QCOMPARE(e.at(0).u.vorgang, Vorgang::Pruefen);
@@ -224,7 +224,7 @@ private slots:
         const QList<Journaleintrag> e = eintraege(datei);
         QCOMPARE(e.size(), 1);
         QVERIFY(!e.at(0).u.erledigt);
-        QCOMPARE(e.at(0).u.meldung, LadeText(4527));
+        QCOMPARE(e.at(0).u.meldung, LadeText(text::VomBenutzerAbgebrochen));
         QVERIFY(e.at(0).u.sicherung.isEmpty());
     }
 
@@ -261,7 +261,8 @@ private slots:
         QCOMPARE(l.ende, 0);
         QCOMPARE(sim.simulator().programmierungen(), 1);
         QCOMPARE(sicherungen().size(), 1);
-        QVERIFY2(l.err.contains(LadeText(4508)) && l.err.contains(lokaleDatenbank().datei), qPrintable(l.err));
+        QVERIFY2(l.err.contains(LadeText(text::JournalNichtEingetragen)) && l.err.contains(lokaleDatenbank().datei),
+                 qPrintable(l.err));
     }
 };
 

@@ -59,7 +59,9 @@ private slots:
         QCOMPARE(l.ende, 0);
         const QStringList z = l.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(z.size(), 3);
-        QVERIFY2(z.at(0).endsWith(QStringLiteral("kaputt.dat\t") + LadeText(4602).arg(19).arg(1437)), qPrintable(z.at(0)));
+        QVERIFY2(
+            z.at(0).endsWith(QStringLiteral("kaputt.dat\t") + LadeText(text::AnlageUnvollstaendig).arg(19).arg(1437)),
+            qPrintable(z.at(0)));
         const QStringList m = z.at(1).split(QLatin1Char('\t'));
         QCOMPARE(m.size(), 9);
         QCOMPARE(m.at(0), QFileInfo(ordner->filePath(QStringLiteral("anlagen/mueller.dat"))).canonicalFilePath());
@@ -123,7 +125,7 @@ private slots:
     {
         Lauf l = tadtool({QStringLiteral("anlagen")});
         QCOMPARE(l.ende, 1);
-        QCOMPARE(l.err.trimmed(), LadeText(4660));
+        QCOMPARE(l.err.trimmed(), LadeText(text::RegisterOhneOrdner));
         const QString ini = ordner->filePath(QStringLiteral("andere.ini"));
         QVERIFY(einstellung::Anlagenordner.schreiben(ini, {anlagenOrdner()}));
         l = tadtool({QStringLiteral("anlagen"), QStringLiteral("--ini"), ini});
@@ -137,7 +139,7 @@ private slots:
     {
         Lauf l = tadtool({QStringLiteral("anlagen"), ordner->filePath(QStringLiteral("fehlt")), anlagenOrdner()});
         QCOMPARE(l.ende, 1);
-        QVERIFY2(l.err.contains(LadeText(4607)), qPrintable(l.err));
+        QVERIFY2(l.err.contains(LadeText(text::AnlageNichtVorhanden)), qPrintable(l.err));
         QCOMPARE(l.out.count(QLatin1Char('\n')), 3);
         QCOMPARE(tadtool({QStringLiteral("anlagen"), QStringLiteral("--suche")}).ende, 2);
         QCOMPARE(tadtool({QStringLiteral("verlauf")}).ende, 2);
@@ -182,13 +184,16 @@ private slots:
         // Newest first: the failed programming of today, the file, the backup of yesterday.
         const QStringList z = l.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(z.size(), 8);
-        QVERIFY2(z.at(0).contains(LadeText(4520)) && z.at(0).contains(LadeText(4526)), qPrintable(l.out));
+        QVERIFY2(z.at(0).contains(LadeText(text::VorgangProgrammiert))
+                     && z.at(0).contains(LadeText(text::Fehlgeschlagen)),
+                 qPrintable(l.out));
         QCOMPARE(z.mid(1, 2), (QStringList{"    Kommunikationsfehler", "    zweite Zeile"}));
-        QVERIFY2(z.at(3).contains(LadeText(4621)) && z.at(3).endsWith(QStringLiteral("7")), qPrintable(l.out));
-        QCOMPARE(z.at(4), QStringLiteral("    Rufnummer 2: 089 1 → ") + LadeText(9873));
-        QVERIFY2(z.at(5).contains(LadeText(4622).arg(LadeText(9892))), qPrintable(l.out));
-        QCOMPARE(z.at(6), QStringLiteral("    ") + LadeText(4662) + *s);
-        QCOMPARE(z.at(7), QStringLiteral("    ") + LadeText(4661));
+        QVERIFY2(z.at(3).contains(LadeText(text::VerlaufDatei)) && z.at(3).endsWith(QStringLiteral("7")),
+                 qPrintable(l.out));
+        QCOMPARE(z.at(4), QStringLiteral("    Rufnummer 2: 089 1 → ") + LadeText(text::AnzeigeLeer));
+        QVERIFY2(z.at(5).contains(LadeText(text::VerlaufSicherung).arg(LadeText(text::Gesendet))), qPrintable(l.out));
+        QCOMPARE(z.at(6), QStringLiteral("    ") + LadeText(text::VerlaufSicherungPfad) + *s);
+        QCOMPARE(z.at(7), QStringLiteral("    ") + LadeText(text::VerlaufErsterStand));
 
         l = tadtool({QStringLiteral("verlauf"), f, QStringLiteral("--json")});
         QCOMPARE(l.ende, 0);

@@ -80,14 +80,16 @@ private slots:
         const Lauf l = tadtool({QStringLiteral("report"), QStringLiteral("--pdf-dir"), ziel,
                                 testdatei(QStringLiteral("tad01.dat")), m_kaputt, testdatei(QStringLiteral("tad04.dat"))});
         QCOMPARE(l.ende, 1);
-        QVERIFY2(l.err.contains(m_kaputt) && l.err.contains(LadeText(3040)), qPrintable(l.err));
+        QVERIFY2(l.err.contains(m_kaputt) && l.err.contains(LadeText(text::UnbekanntesFormat)), qPrintable(l.err));
         QCOMPARE(QDir(ziel).entryList(QDir::Files), (QStringList{"tad01.pdf", "tad04.pdf"}));
         QVERIFY(pdf::woerter(ziel + QStringLiteral("/tad04.pdf")).size() > 100);
         // A folder that is not there: one message per file, no crash.
         const Lauf fehlt = tadtool({QStringLiteral("report"), QStringLiteral("--pdf-dir"), ziel + QStringLiteral("/x"),
                                     testdatei(QStringLiteral("tad04.dat"))});
         QCOMPARE(fehlt.ende, 1);
-        QVERIFY2(fehlt.err.startsWith(LadeText(9797)) && fehlt.err.contains(LadeText(9435)), qPrintable(fehlt.err));
+        QVERIFY2(fehlt.err.startsWith(LadeText(text::PdfNichtGeschrieben))
+                     && fehlt.err.contains(LadeText(text::DateiNichtVorhanden)),
+                 qPrintable(fehlt.err));
     }
 
     // Several files: every good one is done, a bad one reported on stderr,
@@ -167,13 +169,14 @@ private slots:
         const Lauf l = tadtool(args);
         QCOMPARE(l.ende, 2);
         QCOMPARE(l.out, QString());
-        QVERIFY(l.err.contains(LadeText(9430)));
+        QVERIFY(l.err.contains(LadeText(text::FalscherAufruf)));
     }
 
     void hilfeNenntDieBefehle()
     {
         const Lauf l = tadtool({QStringLiteral("--help")});
-        for (int n : {9785, 9786, 9787, 9789, 9791, 9794})
+        for (int n : {text::HilfeVieleKopf[1], text::HilfeReport[0], text::HilfeReport[1], text::HilfeReport[3],
+                      text::HilfeConvertOrdner[0], text::HilfeViele[0]})
             QVERIFY(l.out.contains(LadeText(n)));
     }
 

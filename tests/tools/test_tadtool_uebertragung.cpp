@@ -177,7 +177,7 @@ private slots:
         const QString a = datei(m_ordner, QStringLiteral("a%1.dat").arg(stufe), stufe);
         const Lauf p = tadtool({QStringLiteral("program"), a, QStringLiteral("--port"), sim.pfad()}, "1234\n");
         QVERIFY2(p.ende == 0, qPrintable(p.err));
-        QCOMPARE(p.out.trimmed(), LadeText(9711));
+        QCOMPARE(p.out.trimmed(), LadeText(text::TadProgrammiert));
         const QString n = QString::number(tastenstring(a).size());
         QVERIFY2(p.err.contains(QStringLiteral("%1/%1 ").arg(n)), qPrintable(p.err));
         QVERIFY(!p.err.contains(QStringLiteral("1234")) && !p.err.contains(QStringLiteral("4711")));
@@ -253,22 +253,29 @@ private slots:
         QTest::addColumn<int>("dateiStufe");
         QTest::addColumn<QString>("meldung");
         const QStringList s7{QStringLiteral("--firmware"), QStringLiteral("7"), QStringLiteral("--code"), QStringLiteral("1234")};
-        QTest::newRow("program: code refused") << "program" << s7 << QByteArray("9999\n") << 7 << LadeText(1941);
-        QTest::newRow("program: three digits") << "program" << s7 << QByteArray("123\n") << 7 << LadeText(8060);
-        QTest::newRow("program: no code at all") << "program" << s7 << QByteArray() << 7 << LadeText(8060);
+        QTest::newRow("program: code refused")
+            << "program" << s7 << QByteArray("9999\n") << 7 << LadeText(text::CodeAbgelehnt);
+        QTest::newRow("program: three digits")
+            << "program" << s7 << QByteArray("123\n") << 7 << LadeText(text::CodeGenauVier);
+        QTest::newRow("program: no code at all")
+            << "program" << s7 << QByteArray() << 7 << LadeText(text::CodeGenauVier);
         // Digits of other scripts are no keys of the unit (they went out as "????").
-        QTest::newRow("program: Arabic-Indic digits") << "program" << s7 << QStringLiteral("\u0661\u0662\u0663\u0664\n").toUtf8()
-                                                     << 7 << LadeText(8060);
-        QTest::newRow("program: fullwidth digits") << "program" << s7 << QStringLiteral("\uff11\uff12\uff13\uff14\n").toUtf8()
-                                                  << 7 << LadeText(8060);
+        QTest::newRow("program: Arabic-Indic digits")
+            << "program" << s7 << QStringLiteral("\u0661\u0662\u0663\u0664\n").toUtf8() << 7
+            << LadeText(text::CodeGenauVier);
+        QTest::newRow("program: fullwidth digits")
+            << "program" << s7 << QStringLiteral("\uff11\uff12\uff13\uff14\n").toUtf8() << 7
+            << LadeText(text::CodeGenauVier);
         QTest::newRow("read: fullwidth digits") << "read" << s7 << QStringLiteral("\uff11\uff12\uff13\uff14\n").toUtf8()
-                                               << 7 << LadeText(8060);
-        QTest::newRow("program: file of another level") << "program" << s7 << QByteArray("1234\n") << 6 << LadeText(1971);
+                                                << 7 << LadeText(text::CodeGenauVier);
+        QTest::newRow("program: file of another level")
+            << "program" << s7 << QByteArray("1234\n") << 6 << LadeText(text::FirmwareWarnungSenden[0]);
         QTest::newRow("program: silent unit") << "program" << QStringList{"--stumm"} << QByteArray("1234\n") << 7
-                                              << LadeText(8001);
-        QTest::newRow("read: wrong code") << "read" << s7 << QByteArray("4321\n") << 7 << LadeText(2241);
-        QTest::newRow("read: silent unit") << "read" << QStringList{"--stumm"} << QByteArray("1234\n") << 7
-                                           << LadeText(8001);
+                                              << LadeText(text::KeineGueltigenDaten[0]);
+        QTest::newRow("read: wrong code")
+            << "read" << s7 << QByteArray("4321\n") << 7 << LadeText(text::EmpfangCodeAbgelehnt);
+        QTest::newRow("read: silent unit")
+            << "read" << QStringList{"--stumm"} << QByteArray("1234\n") << 7 << LadeText(text::KeineGueltigenDaten[0]);
     }
     // Exit 1 with the message; nothing programmed, nothing written.
     void abgelehnt()
@@ -288,7 +295,7 @@ private slots:
         QVERIFY2(l.err.contains(meldung), qPrintable(l.err));
         QVERIFY(!QFile::exists(ziel));
         QTest::qWait(50);
-        QVERIFY(!sim.protokoll().contains(LadeText(9754)));
+        QVERIFY(!sim.protokoll().contains(LadeText(text::SimProgrammiert)));
         QVERIFY(!sim.protokoll().contains(QStringLiteral("*#*")) || befehl == QLatin1String("read"));
     }
 
@@ -322,11 +329,11 @@ private slots:
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 1);
         const QString err = QString::fromUtf8(p.readAllStandardError());
-        QVERIFY2(err.contains(LadeText(4003).section(QStringLiteral("%1"), 0, 0)), qPrintable(err));
+        QVERIFY2(err.contains(LadeText(text::CodeZeileOhneEnde).section(QStringLiteral("%1"), 0, 0)), qPrintable(err));
         QVERIFY(!QFile::exists(ziel));
         QTest::qWait(50);
         QVERIFY(!sim.protokoll().contains(QStringLiteral("*#*")) || befehl == QLatin1String("read"));
-        QVERIFY(!sim.protokoll().contains(LadeText(9754)));
+        QVERIFY(!sim.protokoll().contains(LadeText(text::SimProgrammiert)));
     }
 
     // Ctrl+C during the key string, and the signals that end a process
@@ -348,7 +355,7 @@ private slots:
         const Lauf l = tadtool({QStringLiteral("program"), a, QStringLiteral("--port"), sim.pfad()}, "1234\n",
                                QStringLiteral("20/"), false, signal);
         QVERIFY2(l.ende == 1, qPrintable(l.err));
-        QVERIFY2(l.err.contains(LadeText(1951)), qPrintable(l.err));
+        QVERIFY2(l.err.contains(LadeText(text::Uebertragungsfehler)), qPrintable(l.err));
         QTest::qWait(100);
         const QString empfangen = sim.protokoll();
         QVERIFY2(empfangen.startsWith(QStringLiteral("PEVP1234*#*")), qPrintable(empfangen));
@@ -408,8 +415,10 @@ private slots:
             args << QStringLiteral("--yes");
         const Lauf l = tadtool(args, "1234\n", bei, false, signal, &sim);
         QVERIFY2(l.ende == 1, qPrintable(l.err));
-        QVERIFY2(l.err.contains(LadeText(1950) + QStringLiteral(": ") + LadeText(1951)), qPrintable(l.err));
-        for (int nie : {1941, 1934, 8001})
+        QVERIFY2(l.err.contains(LadeText(text::UebertragungsfehlerTitel) + QStringLiteral(": ")
+                                + LadeText(text::Uebertragungsfehler)),
+                 qPrintable(l.err));
+        for (int nie : {text::CodeAbgelehnt, text::KeineAntwort[3], text::KeineGueltigenDaten[0]})
             QVERIFY2(!l.err.contains(LadeText(nie)), qPrintable(l.err));
         QVERIFY(!QFile::exists(ziel));
         QTRY_VERIFY2(sim.protokoll().endsWith(QLatin1Char('E')), qPrintable(sim.protokoll()));
@@ -450,11 +459,11 @@ private slots:
             const Lauf l = tadtool({QStringLiteral("query"), QStringLiteral("--port"), name}, {});
             QCOMPARE(p.state(), QProcess::Running);
             QVERIFY2(l.ende == 1, qPrintable(name + QStringLiteral(": ") + l.err + l.out));
-            QVERIFY2(l.err.contains(LadeText(9551)), qPrintable(l.err));
+            QVERIFY2(l.err.contains(LadeText(text::PortBelegt)), qPrintable(l.err));
         }
         QVERIFY(p.waitForFinished(120000));
         QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
-        QTRY_VERIFY(sim.protokoll().contains(LadeText(9754)));
+        QTRY_VERIFY(sim.protokoll().contains(LadeText(text::SimProgrammiert)));
         QCOMPARE(sim.protokoll().section(QLatin1Char('\n'), 0, 0), QStringLiteral("PEVP1234") + tastenstring(a));
     }
 
@@ -502,9 +511,9 @@ private slots:
         p.start(tad::test::bauPfad(TADTOOL), {befehl, befehl == QLatin1String("program") ? a : ziel,
                                           QStringLiteral("--port"), sim.pfad()});
         QString err;
-        while (!err.contains(LadeText(1810)) && p.waitForReadyRead(20000))
+        while (!err.contains(LadeText(text::PinBitte)) && p.waitForReadyRead(20000))
             err += QString::fromUtf8(p.readAllStandardError());
-        QVERIFY2(err.contains(LadeText(1810)), qPrintable(err));
+        QVERIFY2(err.contains(LadeText(text::PinBitte)), qPrintable(err));
         QTRY_VERIFY(!echo());
         if (signal == 0) {
             ::close(slave);
@@ -521,7 +530,7 @@ private slots:
             ::close(slave);
             ::close(master);
             QVERIFY(echoDanach);
-            QVERIFY2(err.contains(LadeText(1951)), qPrintable(err));
+            QVERIFY2(err.contains(LadeText(text::Uebertragungsfehler)), qPrintable(err));
         }
         QVERIFY(!QFile::exists(ziel));
         QTest::qWait(50);
@@ -558,10 +567,11 @@ private slots:
                                                    QStringLiteral("--port"), sim.pfad()};
         const Lauf l = tadtool(args, "1234\n");
         QCOMPARE(l.ende, 1);
-        const QString meldung = LadeText(9380) + QStringLiteral(": ") + meldungVerbindungVerloren(Verlustfolge(folge));
+        const QString meldung = LadeText(text::VerbindungVerlorenTitel) + QStringLiteral(": ")
+                                + meldungVerbindungVerloren(Verlustfolge(folge));
         QVERIFY2(l.err.contains(meldung), qPrintable(l.err));
-        QVERIFY2(l.err.count(LadeText(9381)) == 1, qPrintable(l.err));
-        for (int nie : {8190, 8159, 1951})
+        QVERIFY2(l.err.count(LadeText(text::VerbindungVerloren)) == 1, qPrintable(l.err));
+        for (int nie : {text::LeitungsfehlerFrage, text::LeitungUnbekannt, text::Uebertragungsfehler})
             QVERIFY2(!l.err.contains(LadeText(nie)), qPrintable(l.err));
         QVERIFY(!QFile::exists(m_ordner.filePath(QStringLiteral("neu.dat"))));
     }
@@ -576,11 +586,13 @@ private slots:
         QTest::addColumn<QString>("meldung");
         QTest::newRow("program, noise inside the keys")
             << "program" << QStringList{"--rauschen-nach", "10"}
-            << LadeText(1950) + ": " + programmierMeldung(ProgrammierStatus::Stoerung);
+            << LadeText(text::UebertragungsfehlerTitel) + ": " + programmierMeldung(ProgrammierStatus::Stoerung);
         QTest::newRow("read, a bit flipped in the first block")
-            << "read" << QStringList{"--kippen-einmal", "233"} << LadeText(8000) + ": " + meldungKeineGueltigenDaten();
+            << "read" << QStringList{"--kippen-einmal", "233"}
+            << LadeText(text::KeineGueltigenDatenTitel) + ": " + meldungKeineGueltigenDaten();
         QTest::newRow("read, a bit flipped in every block")
-            << "read" << QStringList{"--kippen", "21"} << LadeText(8000) + ": " + meldungKeineGueltigenDaten();
+            << "read" << QStringList{"--kippen", "21"}
+            << LadeText(text::KeineGueltigenDatenTitel) + ": " + meldungKeineGueltigenDaten();
     }
     void leitungsstoerung()
     {

@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(l.ende, ende);
         QCOMPARE(l.out, out);
         if (ende != 0)
-            QVERIFY(l.err.contains(tad::LadeText(8001)));
+            QVERIFY(l.err.contains(tad::LadeText(tad::text::KeineGueltigenDaten[0])));
     }
 
     // A peer that answers "V" with a stream of digits: no level 255.
@@ -121,7 +121,7 @@ private slots:
         ::close(master);
         QCOMPARE(p.exitCode(), 1);
         QCOMPARE(p.readAllStandardOutput(), QByteArray());
-        QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains(tad::LadeText(8001)));
+        QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains(tad::LadeText(tad::text::KeineGueltigenDaten[0])));
     }
 
     void falscherAufruf_data()
@@ -150,14 +150,15 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");   // %1: a folder of the test
         QTest::addColumn<QString>("meldung");
-        const QString fehlt = QStringLiteral(": \"") + tad::LadeText(9550) + QLatin1Char('"');
+        const QString fehlt = QStringLiteral(": \"") + tad::LadeText(tad::text::PortFehlt) + QLatin1Char('"');
         QTest::newRow("--port with an escape sequence and a line feed")
             << QStringList{"query", "--port", "%1/tty\x1b[31mUSB\n0"} << "%1/tty\\x1b[31mUSB\\n0" + fehlt;
         QTest::newRow("--com with an escape sequence")
-            << QStringList{"query", "--com", "\x1b[2J"} << tad::LadeText(9490) + "\\x1b[2J";
+            << QStringList{"query", "--com", "\x1b[2J"}
+            << tad::LadeText(tad::text::UngueltigeSchnittstelle) + "\\x1b[2J";
         QTest::newRow("--ini with a terminal title sequence")
             << QStringList{"query", "--com", "1", "--ini", "%1/a\x1b]0;x\x07.ini"}
-            << tad::LadeText(9393).arg("%1/a\\x1b]0;x\\x07.ini");
+            << tad::LadeText(tad::text::EinstellungsdateiFehlt).arg("%1/a\\x1b]0;x\\x07.ini");
         QTest::newRow("a link that points to itself") << QStringList{"query", "--port", "%1/schleife"} << "%1/schleife" + fehlt;
     }
     void anschlussInMeldungen()
@@ -191,7 +192,10 @@ private slots:
         f.close();
         const Lauf l = tadtool({"query", "--com", "1", "--ini", ini});
         QCOMPARE(l.ende, 1);
-        QCOMPARE(l.err, tad::LadeText(4052).arg(QStringLiteral("COM1"), QStringLiteral("Ports"), ini) + QLatin1Char('\n'));
+        QCOMPARE(
+            l.err,
+            tad::LadeText(tad::text::GeraeteintragFehlerhaft).arg(QStringLiteral("COM1"), QStringLiteral("Ports"), ini)
+                + QLatin1Char('\n'));
         // The next query is the first thing the unit hears.
         QCOMPARE(tadtool({"query", "--port", pfad}).ende, 0);
         QByteArray empfangen;
@@ -216,7 +220,7 @@ private slots:
         const QString ini = ordner.filePath(mitIni ? QStringLiteral("vertippt.ini") : QStringLiteral("tad-remote.ini"));
         const Lauf l = mitIni ? tadtool({"query", "--com", "1", "--ini", ini}) : tadtool({"query", "--com", "1"}, ordner.path());
         QCOMPARE(l.ende, 1);
-        QCOMPARE(l.err, tad::LadeText(9393).arg(ini) + QLatin1Char('\n'));
+        QCOMPARE(l.err, tad::LadeText(tad::text::EinstellungsdateiFehlt).arg(ini) + QLatin1Char('\n'));
         QVERIFY(!QFile::exists(ini));
     }
 
@@ -248,7 +252,7 @@ private slots:
         QCOMPARE(tad::portGeraet(ini, 2), pfad);
         QString meldung;
         QTRY_VERIFY2((meldung += QString::fromUtf8(sim.readAllStandardError()))
-                         .contains(tad::LadeText(9558).arg(2).arg(pfad, ini)),
+                         .contains(tad::LadeText(tad::text::SimEingetragen).arg(2).arg(pfad, ini)),
                      qPrintable(meldung));
         const Lauf l = tadtool({"query", "--com", "2", "--ini", ini});
         sim.kill();
@@ -264,11 +268,11 @@ private slots:
         sim.start(tad::test::bauPfad(TADSIM), {"--help"});
         QVERIFY(sim.waitForFinished(10000));
         QCOMPARE(sim.exitCode(), 0);
-        QVERIFY(QString::fromUtf8(sim.readAllStandardOutput()).startsWith(tad::LadeText(9460)));
+        QVERIFY(QString::fromUtf8(sim.readAllStandardOutput()).startsWith(tad::LadeText(tad::text::HilfeSim[0])));
         sim.start(tad::test::bauPfad(TADSIM), {"--firmware", "x"});
         QVERIFY(sim.waitForFinished(10000));
         QCOMPARE(sim.exitCode(), 2);
-        QVERIFY(QString::fromUtf8(sim.readAllStandardError()).startsWith(tad::LadeText(9481)));
+        QVERIFY(QString::fromUtf8(sim.readAllStandardError()).startsWith(tad::LadeText(tad::text::UngueltigerWert)));
         // A settings file without its COM option, a state file without a
         // distant unit: nothing to write into.
         for (const QStringList &falsch : {QStringList{"--com", "5"}, QStringList{"--ini", "/tmp/x.ini"},

@@ -41,7 +41,8 @@ QString oeffnungsfehler(const Anschluss &a, const QString &systemFehler,
 // Not interactive: a line error is reported and ends the exchange as
 // Cancel would.
 bool leitungsfehler(QTextStream &err, int textNr);
-// The line that no valid data came from the unit (8000: 8001..8005).
+// The line that no valid data came from the unit (text::KeineGueltigenDatenTitel:
+// text::KeineGueltigenDaten).
 QString keineGueltigenDaten();
 // The message of a transfer cancelled (Ctrl+C, or no confirmation), on a
 // line of its own; kEingabeFehler.

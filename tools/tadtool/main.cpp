@@ -9,6 +9,7 @@
 
 #include "core/model/benutzerordner.h"
 #include "core/model/dateiname.h"
+#include "core/model/ortszeit.h"
 #include "core/model/stringtabelle.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,7 @@ int main(int argc, char **argv)
     // process with the unit in programming mode.
     tadtool::signaleUebernehmen();
     tad::heimatordnerSetzen();
+    tad::ortszeitEinmalLesen();
     // A file-size limit must end in the short-write message, not in the
     // signal that would kill the program before it.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -394,7 +394,7 @@ bool Datenbank::sperrenZumUmbau()
     // Two programs that find no schema at once must not both create it:
     // the first to lock builds it, the second then finds it built.
     if (m_ort.treiber == kSqlite)
-        return ausfuehren(QStringLiteral("BEGIN IMMEDIATE"))
+        return beginnen()
                && ausfuehren(QStringLiteral(
                    "CREATE TABLE IF NOT EXISTS tad_schema (name VARCHAR(40) PRIMARY KEY, stand INTEGER NOT NULL)"));
     if (!ausfuehren(QStringLiteral(
@@ -473,19 +473,26 @@ bool Datenbank::beginnen()
     // SQLite: the write lock at once, so a change that reads before it
     // writes cannot find another writer in its way halfway.
     if (m_ort.treiber == kSqlite)
-        return ausfuehren(QStringLiteral("BEGIN IMMEDIATE"));
-    if (m_db.transaction())
-        return true;
-    fehlerUebernehmen(m_db.lastError());
-    return false;
+        m_inAenderung = ausfuehren(QStringLiteral("BEGIN IMMEDIATE"));
+    else if (!(m_inAenderung = m_db.transaction()))
+        fehlerUebernehmen(m_db.lastError());
+    return m_inAenderung;
 }
 
-bool Datenbank::abschliessen() { return ausfuehren(QStringLiteral("COMMIT")); }
+bool Datenbank::abschliessen()
+{
+    // A commit that fails leaves the change open, for verwerfen.
+    if (!ausfuehren(QStringLiteral("COMMIT")))
+        return false;
+    m_inAenderung = false;
+    return true;
+}
 
 void Datenbank::verwerfen()
 {
     // Nothing to take back is no fault; the status keeps the reason why.
     QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+    m_inAenderung = false;
 }
 
 qint64 Datenbank::jetzt()

@@ -105,6 +105,8 @@ public:
     bool beginnen();
     bool abschliessen();
     void verwerfen();
+    // Whether a change begun here is open: a statement now is part of it.
+    bool inAenderung() const { return m_inAenderung; }
 
     // The database's clock in ms since 1970: one clock for every machine
     // that writes to a server (0 when it cannot be read).
@@ -132,6 +134,7 @@ private:
     QSqlDatabase m_db;
     DatenbankStatus m_status = DatenbankStatus::Ok;
     QString m_meldung;
+    bool m_inAenderung = false;
 };
 
 } // namespace tad

@@ -85,6 +85,43 @@ QList<Journaleintrag> eintraegeAus(QSqlQuery &q)
     return out;
 }
 
+// An entry into the table of an Ablage (once), and as the newest of its
+// file where it is newer than the one there.
+QString einfuegen(QLatin1String tabelle, const QString &konflikt)
+{
+    return QStringLiteral("INSERT INTO %2 (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT %3")
+        .arg(QLatin1String(kSpalten), tabelle, konflikt);
+}
+const QString kInsJournal = einfuegen(tabelle(Ablage::Journal), QStringLiteral("(id) DO NOTHING"));
+const QString kInDieWarteschlange = einfuegen(tabelle(Ablage::Warteschlange), QStringLiteral("(id) DO NOTHING"));
+const QString kAlsLetzte = [] {
+    QString neu;
+    for (const QString &s : QString::fromLatin1(kSpalten).split(QStringLiteral(", ")))
+        if (s != QLatin1String("datei"))
+            neu += (neu.isEmpty() ? QString() : QStringLiteral(", ")) + s + QStringLiteral(" = excluded.") + s;
+    return einfuegen(QLatin1String("letzte"),
+                     QStringLiteral("(datei) DO UPDATE SET %1 WHERE excluded.zeit > letzte.zeit").arg(neu));
+}();
+
+// An entry as a row of a table with the journal's columns, by the
+// statement sql (one of those above).
+bool zeileSpeichern(Datenbank &db, const Journaleintrag &e, const QString &sql)
+{
+    QSqlQuery q = db.abfrage();
+    q.prepare(sql);
+    // The text columns are NOT NULL: a text never set is stored empty.
+    const auto text = [](const QString &t) { return t.isNull() ? QStringLiteral("") : t; };
+    q.addBindValue(e.id);
+    q.addBindValue(e.zeit.toMSecsSinceEpoch());
+    q.addBindValue(QString::fromLatin1(vorgangsname(e.u.vorgang).name));
+    q.addBindValue(e.u.erledigt ? 1 : 0);
+    q.addBindValue(text(e.u.meldung));
+    q.addBindValue(e.u.stufe);
+    for (const QString &t : {e.u.datei, e.u.bezeichnung, e.u.sicherung, e.programm, e.techniker, e.rechner})
+        q.addBindValue(text(t));
+    return db.ausfuehren(q);
+}
+
 } // namespace
 
 Journaleintrag journaleintrag(const Uebertragung &u)
@@ -119,21 +156,21 @@ QString eintragAblegen(const Journaleintrag &e, const Datenbankort &ort)
 
 bool eintragSpeichern(Datenbank &db, const Journaleintrag &e, Ablage ablage)
 {
-    QSqlQuery q = db.abfrage();
-    q.prepare(QStringLiteral("INSERT INTO %2 (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-                             " ON CONFLICT (id) DO NOTHING")
-                  .arg(QLatin1String(kSpalten), tabelle(ablage)));
-    // The text columns are NOT NULL: a text never set is stored empty.
-    const auto text = [](const QString &t) { return t.isNull() ? QStringLiteral("") : t; };
-    q.addBindValue(e.id);
-    q.addBindValue(e.zeit.toMSecsSinceEpoch());
-    q.addBindValue(QString::fromLatin1(vorgangsname(e.u.vorgang).name));
-    q.addBindValue(e.u.erledigt ? 1 : 0);
-    q.addBindValue(text(e.u.meldung));
-    q.addBindValue(e.u.stufe);
-    for (const QString &t : {e.u.datei, e.u.bezeichnung, e.u.sicherung, e.programm, e.techniker, e.rechner})
-        q.addBindValue(text(t));
-    return db.ausfuehren(q);
+    // An entry of a file in the journal is also that file's newest, where
+    // it is newer than the one there: in the same change, so that no entry
+    // is in the journal without it.
+    const bool letzte = ablage == Ablage::Journal && !e.u.datei.isEmpty();
+    const bool eigeneAenderung = letzte && !db.inAenderung();
+    if (eigeneAenderung && !db.beginnen())
+        return false;
+    const bool ok = zeileSpeichern(db, e, ablage == Ablage::Journal ? kInsJournal : kInDieWarteschlange)
+                    && (!letzte || zeileSpeichern(db, e, kAlsLetzte));
+    if (!eigeneAenderung)
+        return ok;
+    if (ok && db.abschliessen())
+        return true;
+    db.verwerfen();
+    return false;
 }
 
 QList<Journaleintrag> journalDerAnlage(Datenbank &db, const QString &datei, const QString &bezeichnung, bool *ok,
@@ -167,10 +204,15 @@ QHash<QString, Journaleintrag> letzteUebertragungen(Datenbank &db, bool *ok, Abl
 {
     QSqlQuery q = db.abfrage();
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1 FROM %2 j JOIN (SELECT datei AS d, MAX(zeit) AS z FROM %2"
-                             " WHERE datei <> '' GROUP BY datei) l ON j.datei = l.d AND j.zeit = l.z")
-                  .arg(QString::fromLatin1(kSpalten).replace(QStringLiteral(", "), QStringLiteral(", j.")).prepend(QStringLiteral("j.")),
-                       tabelle(ablage)));
+    // The journal keeps the newest of each file as it grows; the queue,
+    // which holds few, is searched.
+    if (ablage == Ablage::Journal)
+        q.prepare(QStringLiteral("SELECT %1 FROM letzte").arg(QLatin1String(kSpalten)));
+    else
+        q.prepare(QStringLiteral("SELECT %1 FROM %2 j JOIN (SELECT datei AS d, MAX(zeit) AS z FROM %2"
+                                 " WHERE datei <> '' GROUP BY datei) l ON j.datei = l.d AND j.zeit = l.z")
+                      .arg(QString::fromLatin1(kSpalten).replace(QStringLiteral(", "), QStringLiteral(", j.")).prepend(QStringLiteral("j.")),
+                           tabelle(ablage)));
     QHash<QString, Journaleintrag> out;
     *ok = db.ausfuehren(q);
     while (*ok && q.next()) {
@@ -215,20 +257,6 @@ bool alsGesendetVermerken(Datenbank &lokal, const QList<Journaleintrag> &gesende
         return true;
     lokal.verwerfen();
     return false;
-}
-
-Journalstand journalStand(Datenbank &db, bool *ok)
-{
-    QSqlQuery q = db.abfrage();
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT COUNT(*), MAX(zeit) FROM journal"));
-    Journalstand s;
-    *ok = db.ausfuehren(q) && q.next();
-    if (*ok) {
-        s.anzahl = q.value(0).toLongLong();
-        s.bis = q.value(1).toLongLong();
-    }
-    return s;
 }
 
 QString dateiSchluessel(const QString &pfad)

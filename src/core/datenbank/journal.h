@@ -64,7 +64,7 @@ QList<Journaleintrag> journalDerAnlage(Datenbank &db, const QString &datei, cons
                                        Ablage ablage = Ablage::Journal);
 // The backups named by any entry of this designation.
 QStringList sicherungenImJournal(Datenbank &db, const QString &bezeichnung, bool *ok, Ablage ablage = Ablage::Journal);
-// The newest entry of each file of the journal.
+// The newest entry of each file of the journal (or the queue).
 QHash<QString, Journaleintrag> letzteUebertragungen(Datenbank &db, bool *ok, Ablage ablage = Ablage::Journal);
 
 // The queue: its oldest entries (at most hoechstens), how many wait, and
@@ -73,15 +73,6 @@ QHash<QString, Journaleintrag> letzteUebertragungen(Datenbank &db, bool *ok, Abl
 QList<Journaleintrag> wartendeEintraege(Datenbank &lokal, int hoechstens, bool *ok);
 int anzahlWartend(Datenbank &lokal, bool *ok);
 bool alsGesendetVermerken(Datenbank &lokal, const QList<Journaleintrag> &gesendet);
-// How many entries the journal holds and the time of the newest: entries
-// are only ever added, so the two tell whether it changed.
-struct Journalstand {
-    qint64 anzahl = -1;
-    qint64 bis = 0;
-    bool operator==(const Journalstand &) const = default;
-};
-Journalstand journalStand(Datenbank &db, bool *ok);
-
 // A settings file as the journal and the register name it: absolute, and
 // with links resolved when it exists, so one file has one name.
 QString dateiSchluessel(const QString &pfad);

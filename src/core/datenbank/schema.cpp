@@ -102,9 +102,56 @@ constexpr const char *kStand2[] = {
     " zeit BIGINT NOT NULL)",
 };
 
+// Stand 3: what the register loads each time it opens, in a form quick to
+// load; loading ten thousand rows column by column, and finding the
+// newest of a hundred thousand entries, took longer than all the rest of
+// its opening.
+//
+// anlagen: the register's cache anew, one value of bytes per file (zeile:
+// what the reading of the file gave and the row's search forms, as the
+// register writes them) beside the columns that say whether it is still
+// valid. The cache of stand 1 is only a cache: it goes, and each file is
+// read once more. BYTEA is the server's type of bytes; SQLite takes any
+// name of a type and keeps the bytes under it as they are.
+//
+// letzte: the newest journal entry of each file (with the journal's
+// columns, one row per file), kept by whoever adds to the journal, in the
+// same change; filled here from the journal there is. Of two entries of a
+// file in the same millisecond either may stand.
+constexpr const char *kStand3[] = {
+    "DROP TABLE anlagen",
+    "CREATE TABLE anlagen ("
+    " pfad TEXT PRIMARY KEY,"
+    " groesse BIGINT NOT NULL,"
+    " geaendert BIGINT NOT NULL,"
+    " pruefstand VARCHAR(80) NOT NULL,"
+    " zeile BYTEA NOT NULL)",
+    "CREATE TABLE letzte ("
+    " id VARCHAR(40) NOT NULL,"
+    " zeit BIGINT NOT NULL,"
+    " vorgang VARCHAR(20) NOT NULL,"
+    " erledigt INTEGER NOT NULL,"
+    " meldung TEXT NOT NULL,"
+    " stufe INTEGER NOT NULL,"
+    " datei TEXT PRIMARY KEY,"
+    " bezeichnung TEXT NOT NULL,"
+    " sicherung TEXT NOT NULL,"
+    " programm VARCHAR(40) NOT NULL,"
+    " techniker TEXT NOT NULL,"
+    " rechner TEXT NOT NULL)",
+    "INSERT INTO letzte (id, zeit, vorgang, erledigt, meldung, stufe, datei, bezeichnung, sicherung, programm,"
+    " techniker, rechner)"
+    " SELECT j.id, j.zeit, j.vorgang, j.erledigt, j.meldung, j.stufe, j.datei, j.bezeichnung, j.sicherung,"
+    " j.programm, j.techniker, j.rechner FROM journal j"
+    " JOIN (SELECT datei AS d, MAX(zeit) AS z FROM journal WHERE datei <> '' GROUP BY datei) n"
+    " ON j.datei = n.d AND j.zeit = n.z WHERE j.datei <> ''"
+    " ON CONFLICT (datei) DO NOTHING",
+};
+
 constexpr Schemaschritt kSchritte[] = {
     {1, kStand1},
     {2, kStand2},
+    {3, kStand3},
 };
 
 // The queue and the copy are the local database's: nobody gets them on a server.
@@ -112,6 +159,7 @@ constexpr Tabellenrecht kRechte[] = {
     {"tad_schema", "SELECT"},
     {"journal", "SELECT, INSERT"},
     {"anlagen", "SELECT, INSERT, UPDATE, DELETE"},
+    {"letzte", "SELECT, INSERT, UPDATE"},
     {"geoeffnet", "SELECT, INSERT, UPDATE, DELETE"},
 };
 

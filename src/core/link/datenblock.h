@@ -42,7 +42,7 @@ struct BlockErgebnis {
     BlockStatus status = BlockStatus::KeinEOF;
     TADDaten daten{};          // the decoded copy (the base when not Ok)
     int version = -1;          // the digit before "EOF"
-    bool versionAbweichend = false; // differs from the level used: message 2280
+    bool versionAbweichend = false; // differs from the level used: meldungVersionAbweichend
 };
 
 // Decodes a received buffer into a copy of basis, for a unit of level

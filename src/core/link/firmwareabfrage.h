@@ -14,10 +14,10 @@ class Verbindung;
 
 enum class AbfrageStatus {
     Ok,
-    PortFehler,     // the port could not be opened: open-error message
-    KeineAntwort,   // no exact "G" after "P": message 8001..8005
-    Abgebrochen,    // the port was closed meanwhile (Cancel on the error box)
-    Verloren,       // the device vanished meanwhile (adapter removed)
+    PortFehler,   // the port could not be opened: open-error message
+    KeineAntwort, // no exact "G" after "P": text::KeineGueltigenDaten
+    Abgebrochen,  // the port was closed meanwhile (Cancel on the error box)
+    Verloren,     // the device vanished meanwhile (adapter removed)
 };
 
 struct AbfrageErgebnis {

@@ -1,4 +1,5 @@
 #include "anlagencache.h"
+#include "anlagenbytes.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -7,12 +8,6 @@
 namespace tad {
 
 namespace {
-
-constexpr const char *kSpalten =
-    "pfad, groesse, geaendert, pruefstand, art, grund, version, stufe, bezeichnung, firma, abteilung, name, vorname,"
-    " strasse, plz, ort, telefon, fax, tad, kommentar, rufnummern, fehler, warnungen, hinweise";
-constexpr int kVorKunde = 8;   // the columns before the customer's
-constexpr int kSpaltenzahl = kVorKunde + kKundenfelder + 4;
 
 // The text columns are NOT NULL: a text never set is stored empty.
 QString text(const QString &t) { return t.isNull() ? QStringLiteral("") : t; }
@@ -23,30 +18,20 @@ QHash<QString, Cachezeile> cacheLesen(Datenbank &db, bool *ok)
 {
     QSqlQuery q = db.abfrage();
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1 FROM anlagen").arg(QLatin1String(kSpalten)));
+    q.prepare(QStringLiteral("SELECT pfad, groesse, geaendert, pruefstand, zeile FROM anlagen"));
     QHash<QString, Cachezeile> out;
     *ok = db.ausfuehren(q);
     while (*ok && q.next()) {
         Cachezeile z;
         Anlage &a = z.anlage;
+        // A row of another form, or of another kind than the program
+        // knows, is read again.
+        if (!anlageAusBytes(q.value(4).toByteArray(), a) || a.art > Dateiart::Unzulaessig)
+            continue;
         a.pfad = q.value(0).toString();
         a.groesse = q.value(1).toLongLong();
         a.geaendert = q.value(2).toLongLong();
         z.stand = q.value(3).toString();
-        a.art = Dateiart(q.value(4).toInt());
-        a.grund = q.value(5).toString();
-        a.version = q.value(6).toString();
-        a.stufe = q.value(7).toInt();
-        for (int i = 0; i < kKundenfelder; ++i)
-            a.kunde[size_t(i)] = q.value(kVorKunde + i).toString();
-        if (const QString nummern = q.value(kVorKunde + kKundenfelder).toString(); !nummern.isEmpty() || a.hatDaten())
-            a.rufnummern = nummern.split(QLatin1Char('\n'));
-        a.fehler = q.value(kVorKunde + kKundenfelder + 1).toInt();
-        a.warnungen = q.value(kVorKunde + kKundenfelder + 2).toInt();
-        a.hinweise = q.value(kVorKunde + kKundenfelder + 3).toInt();
-        // A row of another kind than the program knows is read again.
-        if (a.art > Dateiart::Unzulaessig)
-            continue;
         out.insert(a.pfad, std::move(z));
     }
     return out;
@@ -58,19 +43,11 @@ bool cacheSchreiben(Datenbank &db, const QList<Anlage> &neu, const QString &stan
         return true;
     if (!db.beginnen())
         return false;
-    QString platzhalter = QStringLiteral("?");
-    for (int i = 1; i < kSpaltenzahl; ++i)
-        platzhalter += QStringLiteral(", ?");
-    QString aendern;
-    for (const QString &s : QString::fromLatin1(kSpalten).split(QLatin1Char(','))) {
-        const QString spalte = s.trimmed();
-        if (spalte != QLatin1String("pfad"))
-            aendern += (aendern.isEmpty() ? QString() : QStringLiteral(", ")) + spalte + QStringLiteral(" = excluded.")
-                       + spalte;
-    }
     QSqlQuery q = db.abfrage();
-    bool ok = q.prepare(QStringLiteral("INSERT INTO anlagen (%1) VALUES (%2) ON CONFLICT (pfad) DO UPDATE SET %3")
-                            .arg(QLatin1String(kSpalten), platzhalter, aendern));
+    bool ok = q.prepare(QStringLiteral(
+        "INSERT INTO anlagen (pfad, groesse, geaendert, pruefstand, zeile) VALUES (?, ?, ?, ?, ?)"
+        " ON CONFLICT (pfad) DO UPDATE SET groesse = excluded.groesse, geaendert = excluded.geaendert,"
+        " pruefstand = excluded.pruefstand, zeile = excluded.zeile"));
     for (const Anlage &a : neu) {
         if (!ok)
             break;
@@ -78,16 +55,7 @@ bool cacheSchreiben(Datenbank &db, const QList<Anlage> &neu, const QString &stan
         q.addBindValue(a.groesse);
         q.addBindValue(a.geaendert);
         q.addBindValue(text(stand));
-        q.addBindValue(int(a.art));
-        q.addBindValue(text(a.grund));
-        q.addBindValue(text(a.version));
-        q.addBindValue(a.stufe);
-        for (const QString &k : a.kunde)
-            q.addBindValue(text(k));
-        q.addBindValue(text(a.rufnummern.join(QLatin1Char('\n'))));
-        q.addBindValue(a.fehler);
-        q.addBindValue(a.warnungen);
-        q.addBindValue(a.hinweise);
+        q.addBindValue(anlageAlsBytes(a));
         ok = db.ausfuehren(q);
     }
     QSqlQuery loeschen = db.abfrage();
@@ -120,10 +88,13 @@ bool kopieSchreiben(Datenbank &lokal, const Datenbankort &server, const QList<An
             || c->anlage.art != a.art)
             neu << a;
     }
-    if (!cacheSchreiben(lokal, neu, stand, {}) || !lokal.beginnen())
+    // An entry the copy holds as its file's newest is in it already.
+    const QHash<QString, Journaleintrag> kopiert = letzteUebertragungen(lokal, &ok);
+    if (!ok || !cacheSchreiben(lokal, neu, stand, {}) || !lokal.beginnen())
         return false;
-    for (const Journaleintrag &e : letzte)
-        ok = ok && eintragSpeichern(lokal, e);
+    for (auto e = letzte.cbegin(); ok && e != letzte.cend(); ++e)
+        if (const auto k = kopiert.constFind(e.key()); k == kopiert.cend() || k->id != e->id)
+            ok = eintragSpeichern(lokal, *e);
     QSqlQuery q = lokal.abfrage();
     ok = ok && q.prepare(QStringLiteral("INSERT INTO kopie (ort, zeit) VALUES (?, ?) ON CONFLICT (ort) DO UPDATE SET zeit = excluded.zeit"));
     q.addBindValue(server.anzeige());

@@ -11,13 +11,14 @@
 namespace tad {
 
 struct Cachezeile {
-    Anlage anlage;
+    Anlage anlage;   // with its search forms
     QString stand;   // pruefstand() when it was read
 };
 
 // Every cached row by its file.
 QHash<QString, Cachezeile> cacheLesen(Datenbank &db, bool *ok);
-// Stores rows read anew (under stand) and forgets the files gone, in one change.
+// Stores rows read anew (under stand), with their search forms
+// (suchformenSetzen), and forgets the files gone, in one change.
 bool cacheSchreiben(Datenbank &db, const QList<Anlage> &neu, const QString &stand, const QStringList &weg);
 
 // The local copy of a server's register: the rows it listed (those that

@@ -25,17 +25,14 @@ namespace {
 constexpr int kTaktMs = 40;
 constexpr int kBatch = 500;
 
-// What the last reading in this process found in the database, so that
-// the register opened again neither loads its cache nor asks for the
-// newest entries anew while the journal is unchanged. Valid for one
-// database; the files' sizes and times still decide every row.
+// The cache as the last reading in this process left it, so that the
+// register opened again does not load it anew. Valid for one database;
+// the files' sizes and times still decide every row.
 struct Speicher {
     QMutex sperre;
     QString datenbank;
     bool cacheDa = false;
     QHash<QString, Cachezeile> cache;
-    Journalstand journal;
-    QHash<QString, Journaleintrag> letzte;
 };
 Speicher &speicher()
 {
@@ -116,15 +113,12 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
     QHash<QString, Journaleintrag> letzte;
     const QString ort = m_auftrag.ort.treiber + QLatin1Char(':') + m_auftrag.ort.anzeige();
     bool cacheDa = false;
-    Journalstand gemerkt;
     if (!m_ausKopie) {
         Speicher &s = speicher();
         const QMutexLocker halten(&s.sperre);
         if (s.datenbank == ort) {
             cacheDa = s.cacheDa;
             cache = s.cache;
-            gemerkt = s.journal;
-            letzte = s.letzte;
         }
     }
     // The folders are listed while the database is read: the two wait on
@@ -132,7 +126,6 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
     std::future<QList<Ordnerstand>> liste = std::async(std::launch::async, ordnerAuflisten,
                                                        std::cref(m_auftrag.ordner), std::cref(m_abbruch));
     bool ok = quelle.bereit();
-    const Journalstand journal = ok ? journalStand(quelle, &ok) : Journalstand{};
     // The newest entries over a connection of their own, while this one
     // reads the cache.
     struct Neueste {
@@ -140,7 +133,7 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
         QString meldung;   // empty when they were read
     };
     std::future<Neueste> neueste;
-    if (ok && !(journal == gemerkt))
+    if (ok)
         neueste = std::async(std::launch::async, [quellort] {
             Datenbank zweite(quellort);
             bool gut = zweite.bereit();
@@ -202,7 +195,6 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
                         a.ausKopie = true;
                         if (const auto l = letzte.constFind(a.pfad); l != letzte.cend())
                             a.letzte = *l;
-                        suchformenSetzen(a);
                         batch << a;
                     }
             abgeben(false);
@@ -232,6 +224,7 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
                 a = c->anlage;
             } else {
                 a = anlageLesen(datei, pfad, e.groesse, e.geaendert, m_auftrag.stand);
+                suchformenSetzen(a);
                 // A file that could not be read is tried again next time:
                 // its rights may change without its time.
                 if (a.art != Dateiart::NichtLesbar)
@@ -239,7 +232,6 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
             }
             if (const auto l = letzte.constFind(a.pfad); l != letzte.cend())
                 a.letzte = *l;
-            suchformenSetzen(a);
             batch << a;
             abgeben(false);
         }
@@ -269,8 +261,6 @@ QString Registerlauf::laufen(const Zeilen &zeilen)
         s.datenbank = ort;
         s.cacheDa = true;
         s.cache = std::move(cache);
-        s.journal = journal;
-        s.letzte = letzteDerQuelle;
     }
     return meldung;
 }
@@ -282,8 +272,6 @@ void registerspeicherLeeren()
     s.datenbank.clear();
     s.cacheDa = false;
     s.cache.clear();
-    s.journal = {};
-    s.letzte.clear();
 }
 
 QString kopieText(const QDateTime &kopieVon)

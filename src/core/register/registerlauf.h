@@ -57,7 +57,7 @@ QString kopieText(const QDateTime &kopieVon);
 
 // A reading keeps what it found in the database for the next one in this
 // process. This forgets it, as a new process starts: the next reading
-// loads the cache and the newest entries from the database again.
+// loads the cache from the database again.
 void registerspeicherLeeren();
 
 // The folders of the register: the program setting, or when it names none

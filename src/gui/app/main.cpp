@@ -8,6 +8,7 @@
 #include "core/model/aufruf.h"
 #include "core/model/benutzerordner.h"
 #include "core/model/dateiname.h"
+#include "core/model/ortszeit.h"
 #include "core/model/stringtabelle.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ int main(int argc, char **argv)
     // The home folder as every later look-up is to find it, also when the
     // environment has no HOME.
     tad::heimatordnerSetzen();
+    tad::ortszeitEinmalLesen();
     // Help, version and a wrong call are answered before the window system
     // is opened: they need no display, and "--help" is never a file name.
     // A file's name as the system passed it, also one that begins with a

@@ -9,7 +9,7 @@
 //   class frmRelais : public EditorFenster {
 //   public:
 //       static constexpr bool kFirmwareAbfrage = false;  // ask the unit's level first?
-//       frmRelais() : EditorFenster(QStringLiteral("frmRelais"), 1200, 230)
+//       frmRelais() : EditorFenster(QStringLiteral("frmRelais"), text::RelaisTitel, kHilfeThema)
 //       {
 //           // build the controls into inhalt() (it takes the whole height
 //           // above the buttons: add a stretch if they do not fill it),

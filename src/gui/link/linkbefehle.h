@@ -27,19 +27,21 @@ quint8 FirmwareAbfrage();
 void FirmwareWarnung(int gespeichert, int angeschlossen, Textlauf warnung);
 
 // The whole port command of the main window (mnuPort, txtCOM): the dialog,
-// then on OK the query, the connection warning when the program was online before
-// and the level changed, and the overview refresh. True when confirmed.
+// then on OK the query, the connection warning when the program was online
+// before and the level changed, and the overview refresh. True when
+// confirmed.
 bool PortWahlZeigen();
 
 // Where the level is taken and compared.
 // Start-up: online gFirmware = the unit's level, offline 7.
 void firmwareBeimStart();
 // An editor that depends on the level opens (telephone line, times, alarm
-// loops, texts): asks the unit, warns (the connection warning) when online and different.
+// loops, texts): asks the unit, warns (the connection warning) when online
+// and different.
 void firmwareBeimEditor();
 // Before sending: true when the transfer may start (the unit's level is
-// known and equals gFirmware); otherwise warns (the send warning) where the level
-// differs. gFirmware ends as the unit's level.
+// known and equals gFirmware); otherwise warns (the send warning) where the
+// level differs. gFirmware ends as the unit's level.
 bool firmwareVorSenden();
 // Before reading back: gFirmware = the unit's level; false when it is 0.
 bool firmwareVorRuecklesen();
@@ -51,7 +53,7 @@ std::optional<quint8> firmwareVorVergleich();
 LadeAblauf firmwareLadeAblauf();
 
 // The commands that need the unit call this first: when Offline it shows
-// message 9900 and gives false.
+// text::OfflineMeldung and gives false.
 bool portOnlinePruefen();
 
 // A box of the link over the main window, with the normal pointer over it

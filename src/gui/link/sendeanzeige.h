@@ -9,7 +9,7 @@
 // wait, hidden positions. The window adds its buttons and caption and
 // gives txtOutput its accessible name.
 //
-//   Sendeanzeige anzeige(2010, 2020, this);       // captions of the times
+//   Sendeanzeige anzeige(text::FernGesamtzeit, text::FernRestzeit, this); // the times
 //   Taktauftrag a = tastenstring("F*#*", Tastenfolge(), "0E");
 //   a.intervall = 200;
 //   a.takt = Verbindung::Takt::NurZeit;
@@ -31,8 +31,9 @@ class Uebertragungsbild;
 class Sendeanzeige : public QWidget {
     Q_OBJECT
 public:
-    // textGesamt/textRest: string numbers of the two time headings
-    // (local 1910/1920, remote 2010/2020).
+    // textGesamt/textRest: the texts of the two time headings
+    // (text::SendenGesamtzeit and ...Restzeit, text::FernGesamtzeit and
+    // ...Restzeit).
     Sendeanzeige(int textGesamt, int textRest, QWidget *eltern = nullptr);
 
     // Shows the times of a, sends it (taktSenden) with the progress shown,

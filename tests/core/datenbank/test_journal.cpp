@@ -7,6 +7,7 @@
 #include "prozesssignal.h"
 #include "core/datenbank/abgleich.h"
 #include "core/datenbank/journal.h"
+#include "core/datenbank/schema.h"
 
 #include <QFile>
 #include <QProcess>
@@ -84,6 +85,27 @@ class TestJournal : public QObject {
         qputenv("TAD_PROGRAMMORDNER", ordner->path().toLocal8Bit());
         QVERIFY2(e.status == DatenbankStatus::Ok, qPrintable(e.meldung));
         QCOMPARE(e.wartend, 0);
+    }
+
+    // Statements straight on the engine, as a program of an older stand
+    // ran them.
+    void roh(const QStringList &sql)
+    {
+        if (ort.istServer()) {
+            QString fehler;
+            QVERIFY2(alsVerwalter(*testServer(), ort.name, sql.join(QStringLiteral("; ")), &fehler), qPrintable(fehler));
+            return;
+        }
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("roh"));
+            db.setDatabaseName(ort.datei);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            for (const QString &s : sql)
+                QVERIFY2(q.exec(s), qPrintable(s));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("roh"));
     }
 
     QSet<QString> gespeicherteIds()
@@ -184,6 +206,57 @@ private slots:
         QCOMPARE(letzte.size(), 2);
         QCOMPARE(letzte.value(dateiSchluessel(a)).u.vorgang, Vorgang::Pruefen);
         QCOMPARE(letzte.value(dateiSchluessel(b)).u.vorgang, Vorgang::Fernprogrammieren);
+    }
+
+    // A journal of stand 2, before the newest entry of each file was kept
+    // apart: the upgrade finds each file's newest, whatever the order its
+    // entries were stored in; entries stored after it keep it so.
+    void neuesteAusDemJournalDavor()
+    {
+        QStringList sql;
+        for (const Schemaschritt &s : schemaSchritte())
+            if (s.stand <= 2)
+                for (const char *a : s.anweisungen)
+                    sql << QString::fromLatin1(a);
+        sql << QStringLiteral("CREATE TABLE tad_schema (name VARCHAR(40) PRIMARY KEY, stand INTEGER NOT NULL)")
+            << QStringLiteral("INSERT INTO tad_schema VALUES ('register', 2)");
+        const QString a = dateiSchluessel(pfad("a.dat")), b = dateiSchluessel(pfad("b.dat"));
+        const struct {
+            const char *id;
+            QString datei;
+            int minute;
+            const char *vorgang;
+        } eintraege[] = {{"a-9", a, 9, "pruefen"}, {"a-5", a, 5, "programmieren"}, {"b-7", b, 7, "fern"},
+                         {"ohne-11", QString(), 11, "ruecklesen"}, {"b-2", b, 2, "vergleichen"}};
+        for (const auto &e : eintraege)
+            sql << QStringLiteral("INSERT INTO journal VALUES ('%1', %2, '%3', 1, '', 7, '%4', 'Müller', '',"
+                                  " 'tad-remote', 'K. Weber', 'laptop-3')")
+                       .arg(QLatin1String(e.id))
+                       .arg(1800000000000 + e.minute * 60000LL)
+                       .arg(QLatin1String(e.vorgang), e.datei);
+        roh(sql);
+
+        Datenbank db(ort);
+        QVERIFY2(db.bereit(), qPrintable(db.meldung()));
+        bool ok = false;
+        QHash<QString, Journaleintrag> letzte = letzteUebertragungen(db, &ok);
+        QVERIFY(ok);
+        QCOMPARE(letzte.size(), 2);
+        QCOMPARE(letzte.value(a).id, QStringLiteral("a-9"));
+        QCOMPARE(letzte.value(a).u.vorgang, Vorgang::Pruefen);
+        QCOMPARE(letzte.value(a).techniker, QStringLiteral("K. Weber"));
+        QCOMPARE(letzte.value(b).id, QStringLiteral("b-7"));
+
+        // An older entry stored now changes nothing, a newer one takes the place.
+        QVERIFY(eintragSpeichern(db, eintragUm(uebertragung(Vorgang::Ruecklesen, pfad("a.dat"), QString()),
+                                               QDateTime::fromMSecsSinceEpoch(1800000000000 + 8 * 60000LL))));
+        const Journaleintrag neu = eintragUm(uebertragung(Vorgang::Programmieren, pfad("b.dat"), QString()),
+                                             QDateTime::fromMSecsSinceEpoch(1800000000000 + 20 * 60000LL));
+        QVERIFY(eintragSpeichern(db, neu));
+        letzte = letzteUebertragungen(db, &ok);
+        QCOMPARE(letzte.value(a).id, QStringLiteral("a-9"));
+        QCOMPARE(letzte.value(b).id, neu.id);
+        QCOMPARE(letzte.size(), 2);
     }
 
     void sicherungenDerBezeichnung()

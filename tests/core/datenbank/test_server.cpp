@@ -454,6 +454,23 @@ private slots:
         Registerlauf online({{anlagen}, {QStringLiteral("4729"), 0}, o});
         QCOMPARE(lesen(online).size(), 1);
         QVERIFY(!online.ausKopie());
+        // A transfer that another machine sent since reaches the copy with
+        // the next listing.
+        u.vorgang = Vorgang::Pruefen;
+        {
+            Datenbank db(o);
+            Journaleintrag e = journaleintrag(u);
+            e.rechner = QStringLiteral("laptop-3");
+            QVERIFY2(eintragSpeichern(db, e), qPrintable(db.meldung()));
+        }
+        Registerlauf wieder({{anlagen}, {QStringLiteral("4729"), 0}, o});
+        QCOMPARE(lesen(wieder).size(), 1);
+        {
+            Datenbank lokal(lokaleDatenbank());
+            bool ok = false;
+            QCOMPARE(letzteUebertragungen(lokal, &ok).value(dateiSchluessel(datei)).u.vorgang, Vorgang::Pruefen);
+            QVERIFY(ok);
+        }
 
         server.stoppen();
         u.vorgang = Vorgang::Ruecklesen;
@@ -481,7 +498,7 @@ private slots:
         int uebertragungen = 0;
         for (const Verlaufseintrag &e : v.eintraege)
             uebertragungen += e.art == Verlaufsart::Uebertragung;
-        QCOMPARE(uebertragungen, 2);
+        QCOMPARE(uebertragungen, 3);
     }
 
     // Who else has an installation open, since when; a heartbeat that

@@ -5,10 +5,11 @@
 // device is a lost connection, without a box asking whether to ignore it;
 // the port is closed afterwards.
 
-#include "core/link/zeitmass.h"
 #include "core/link/firmwareabfrage.h"
-#include "simulator/ptysimulator.h"
+#include "core/link/zeitmass.h"
+#include "core/model/texte.h"
 #include "deskriptoren.h"
+#include "simulator/ptysimulator.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -101,7 +102,7 @@ private slots:
         QCOMPARE(e.stufe, ergebnis);
         QCOMPARE(!boxen.isEmpty(), box);
         if (box)
-            QCOMPARE(boxen, QList<int>{8159});
+            QCOMPARE(boxen, QList<int>{text::LeitungUnbekannt});
         // A vanished device took the simulated unit's own descriptor with it.
         QVERIFY(offeneDeskriptoren(geraet) <= vorher - (status == AbfrageStatus::Verloren ? 1 : 0));
     }

@@ -1,4 +1,5 @@
 #include "core/link/codepruefen.h"
+#include "core/model/texte.h"
 
 #include <QtTest>
 
@@ -17,15 +18,15 @@ void TestCodePruefen::check_data()
     QTest::addColumn<int>("meldung");
     QTest::newRow("four digits") << "4729" << 0;
     QTest::newRow("leading zero") << "0007" << 0;
-    QTest::newRow("three digits") << "123" << 8060;
-    QTest::newRow("empty") << "" << 8060;
-    QTest::newRow("five digits") << "12345" << 8060;
+    QTest::newRow("three digits") << "123" << text::CodeGenauVier;
+    QTest::newRow("empty") << "" << text::CodeGenauVier;
+    QTest::newRow("five digits") << "12345" << text::CodeGenauVier;
     // Digits to Unicode, but no keys of the unit: they would go out as "?".
-    QTest::newRow("Arabic-Indic digits") << QStringLiteral("\u0664\u0667\u0662\u0669") << 8060;
-    QTest::newRow("fullwidth digits") << QStringLiteral("\uff14\uff17\uff12\uff19") << 8060;
-    QTest::newRow("Devanagari digit among ASCII ones") << QStringLiteral("47\u0968" "9") << 8060;
-    QTest::newRow("four letters") << "abcd" << 8060;
-    QTest::newRow("digits and a blank") << "472 " << 8060;
+    QTest::newRow("Arabic-Indic digits") << QStringLiteral("\u0664\u0667\u0662\u0669") << text::CodeGenauVier;
+    QTest::newRow("fullwidth digits") << QStringLiteral("\uff14\uff17\uff12\uff19") << text::CodeGenauVier;
+    QTest::newRow("Devanagari digit among ASCII ones") << QStringLiteral("47\u0968" "9") << text::CodeGenauVier;
+    QTest::newRow("four letters") << "abcd" << text::CodeGenauVier;
+    QTest::newRow("digits and a blank") << "472 " << text::CodeGenauVier;
 }
 
 void TestCodePruefen::check()

@@ -533,11 +533,11 @@ void TestDatenblock::versionsMeldung_data()
     QTest::addColumn<bool>("nachInfo");
     const QString ohne = QStringLiteral("Der Controllerchip Ihres TAD enthält einen Softwarefehler. Bitte wenden Sie "
                                         "sich an Ihren TAD-Fachhändler. Der TAD meldet zwei Firmwareversionen: 7 & 5");
-    QTest::newRow("as delivered") << LadeText(9208) << ohne << false;
+    QTest::newRow("as delivered") << LadeText(text::ServiceTelefonZeile) << ohne << false;
     QTest::newRow("no number after the colon") << QStringLiteral("    - oder rufen Sie unsere Service-Hotline an: ")
                                                << ohne << false;
     QTest::newRow("number filled in") << QStringLiteral("    - oder rufen Sie unsere Service-Hotline an: 0421 123 45")
-                                      << LadeText(2280) + QStringLiteral("7 & 5") << true;
+                                      << LadeText(text::VersionenAbweichendService) + QStringLiteral("7 & 5") << true;
 }
 
 void TestDatenblock::versionsMeldung()
@@ -546,7 +546,7 @@ void TestDatenblock::versionsMeldung()
     QFETCH(bool, nachInfo);
     QTEST(meldungVersionAbweichend(7, 5, telefonZeile), "text");
     QCOMPARE(meldungVersionAbweichend(7, 5, telefonZeile).contains(QStringLiteral("Hilfe->Info")), nachInfo);
-    QCOMPARE(serviceText(telefonZeile, LadeText(9209)).isEmpty(), !nachInfo);
+    QCOMPARE(serviceText(telefonZeile, LadeText(text::ServiceInternetZeile)).isEmpty(), !nachInfo);
 }
 
 QTEST_GUILESS_MAIN(TestDatenblock)

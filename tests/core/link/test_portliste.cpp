@@ -38,8 +38,8 @@ private slots:
         QCOMPARE(l.at(0).geraet, link);
         QCOMPARE(l.at(0).systemPfad, einheit.pfad());
         QCOMPARE(l.at(1).geraet, ohneLink);
-        QCOMPARE(portAngaben(l.at(0)), QStringLiteral("FT232R USB UART, FTDI, ") + LadeText(9392)
-                                           + QStringLiteral("A50285BI"));
+        QCOMPARE(portAngaben(l.at(0)),
+                 QStringLiteral("FT232R USB UART, FTDI, ") + LadeText(text::Seriennummer) + QStringLiteral("A50285BI"));
         QCOMPARE(portAngaben(l.at(1)), QString());
 
         // The link, the node and its name all find the port.

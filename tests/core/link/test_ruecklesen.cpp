@@ -279,10 +279,11 @@ private slots:
         QCOMPARE(d.Alarmdauer, quint8(199));
         QCOMPARE(d.Ausloeseverz(1), quint8(199));
         // Named as in the editors (and the compare), not by the file layout.
-        QCOMPARE(korrekturen, (QStringList{QStringLiteral("Auslöseverzögerung Schleife 1: 200") + LadeText(9911)
-                                               + QStringLiteral("199"),
-                                           QStringLiteral("Alarmdauer: 205") + LadeText(9911) + QStringLiteral("199")}));
-        QVERIFY(meldungUebernahmeKorrigiert(korrekturen).startsWith(LadeText(9918)));
+        QCOMPARE(korrekturen,
+                 (QStringList{QStringLiteral("Auslöseverzögerung Schleife 1: 200") + LadeText(text::WirdZu)
+                                  + QStringLiteral("199"),
+                              QStringLiteral("Alarmdauer: 205") + LadeText(text::WirdZu) + QStringLiteral("199")}));
+        QVERIFY(meldungUebernahmeKorrigiert(korrekturen).startsWith(LadeText(text::UebernahmeAngepasst)));
         const BlockErgebnis wieder = datenAuswerten(s.block(d), d, 7, s.v.nh(), s.v.ns());
         QCOMPARE(wieder.status, BlockStatus::Ok);
         QVERIFY(uebernommen(wieder.daten) == d);

@@ -35,10 +35,10 @@ private slots:
     {
         QTest::addColumn<QString>("fall");
         QTest::addColumn<int>("text");
-        QTest::newRow("missing device") << "fehlt" << 9550;
-        QTest::newRow("held by a second instance") << "belegt" << 9551;
-        QTest::newRow("a plain file, no serial device") << "datei" << 9554;
-        QTest::newRow("a link that points to itself") << "schleife" << 9550;
+        QTest::newRow("missing device") << "fehlt" << text::PortFehlt;
+        QTest::newRow("held by a second instance") << "belegt" << text::PortBelegt;
+        QTest::newRow("a plain file, no serial device") << "datei" << text::PortEinstellungen;
+        QTest::newRow("a link that points to itself") << "schleife" << text::PortFehlt;
     }
     void oeffnungsfehler()
     {
@@ -103,7 +103,7 @@ private slots:
         {
             QSerialPort port;
             QVERIFY(!schnittstelleOeffnen(port, zweiter, &fehler));
-            QCOMPARE(fehler, LadeText(9551));
+            QCOMPARE(fehler, LadeText(text::PortBelegt));
             QVERIFY(!port.isOpen());
         }
         erster.close();
@@ -126,7 +126,7 @@ private slots:
         {
             QSerialPort port;
             QVERIFY(!schnittstelleOeffnen(port, einheit.pfad(), &fehler));
-            QCOMPARE(fehler, LadeText(9551));
+            QCOMPARE(fehler, LadeText(text::PortBelegt));
         }
         QCOMPARE(::flock(fremd, LOCK_UN), 0);
         QSerialPort port;
@@ -162,7 +162,8 @@ private slots:
         zustand().iniPfadSetzen(ini);
         QString fehler;
         QCOMPARE(geraetFuerPort(1, &fehler), std::nullopt);
-        QCOMPARE(fehler, LadeText(4052).arg(QStringLiteral("COM1"), QStringLiteral("Ports"), ini));
+        QCOMPARE(fehler,
+                 LadeText(text::GeraeteintragFehlerhaft).arg(QStringLiteral("COM1"), QStringLiteral("Ports"), ini));
         QCOMPARE(geraetFuerPort(2, &fehler), QStringLiteral("/dev/ttyUSB0"));
         QCOMPARE(geraetFuerPort(3, &fehler), portGeraetVorgabe(3));
         // Shown, it is the default: nothing names the cut path.
@@ -206,14 +207,14 @@ private slots:
         const QString geraet = QStringLiteral("/dev/ttyUSB7");
         QCOMPARE(schnittstellenFehlerText(QSerialPort::PermissionError, QStringLiteral("/dev/gibtsnicht")),
                  meldungKeinZugriff(QStringLiteral("/dev/gibtsnicht")));
-        QCOMPARE(schnittstellenFehlerText(QSerialPort::OpenError, QString()), LadeText(9553));
+        QCOMPARE(schnittstellenFehlerText(QSerialPort::OpenError, QString()), LadeText(text::PortSchonOffen));
         for (auto f : {QSerialPort::ResourceError, QSerialPort::ReadError, QSerialPort::WriteError}) {
             const QString t = schnittstellenFehlerText(f, geraet);
-            QCOMPARE(t, LadeText(9387).arg(geraet));
+            QCOMPARE(t, LadeText(text::PortEinAusgabefehler).arg(geraet));
             QVERIFY2(!t.contains(QString::number(int(f))), qPrintable(t));
         }
         QCOMPARE(schnittstellenFehlerText(QSerialPort::UnknownError, geraet, QStringLiteral("Systemtext")),
-                 LadeText(9388).arg(geraet, QStringLiteral("Systemtext")));
+                 LadeText(text::PortSonstigerFehler).arg(geraet, QStringLiteral("Systemtext")));
         const QMetaEnum fehler = QMetaEnum::fromType<QSerialPort::SerialPortError>();
         for (int i = 0; i < fehler.keyCount(); ++i) {
             const QString t = schnittstellenFehlerText(QSerialPort::SerialPortError(fehler.value(i)), QString());

@@ -121,7 +121,7 @@ private slots:
         const TADDaten d = standardDaten(32, 32, QStringLiteral("K"), QStringLiteral("4729"));
         QVERIFY(!sicherungAnlegen(d, 7, SicherungsAktion::Gesendet, QDateTime::currentDateTime(), &fehler));
         QCOMPARE(fehler, meldungKeinHeimatordner());
-        QCOMPARE(fehler, LadeText(4053));
+        QCOMPARE(fehler, LadeText(text::KeinHeimatordner));
         QVERIFY(sicherungen().isEmpty());
         // The program's folder is root's, not this user's.
         ProgrammPfadeSetzen(programm.path(), QStringLiteral("tad-remote"));

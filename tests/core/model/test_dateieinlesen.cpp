@@ -25,18 +25,21 @@ private slots:
         QTest::addColumn<QString>("pfad");
         QTest::addColumn<int>("text");
         QTest::addColumn<bool>("zuGross");
-        QTest::newRow("endless device") << QStringLiteral("/dev/zero") << 9441 << false;
-        QTest::newRow("link to an endless device") << QStringLiteral("$D/null.ini") << 9441 << false;
-        QTest::newRow("pipe without a writer") << QStringLiteral("$D/pipe.ini") << 9441 << false;
-        QTest::newRow("folder") << QStringLiteral("$D") << 9437 << false;
-        QTest::newRow("missing") << QStringLiteral("$D/fehlt.ini") << 9435 << false;
+        QTest::newRow("endless device") << QStringLiteral("/dev/zero") << text::KeineGewoehnlicheDatei << false;
+        QTest::newRow("link to an endless device")
+            << QStringLiteral("$D/null.ini") << text::KeineGewoehnlicheDatei << false;
+        QTest::newRow("pipe without a writer")
+            << QStringLiteral("$D/pipe.ini") << text::KeineGewoehnlicheDatei << false;
+        QTest::newRow("folder") << QStringLiteral("$D") << text::IstOrdner << false;
+        QTest::newRow("missing") << QStringLiteral("$D/fehlt.ini") << text::DateiNichtVorhanden << false;
         // There as "x\xff.dat": the name Qt makes of it is not the file's.
-        QTest::newRow("name that is no UTF-8") << QStringLiteral("$D/x\uFFFD.dat") << 9264 << false;
-        QTest::newRow("missing, with a replacement character") << QStringLiteral("$D/y\uFFFD.dat") << 9435 << false;
-        QTest::newRow("2 GB sparse file") << QStringLiteral("$D/riesig.dat") << 9439 << true;
-        QTest::newRow("one byte over the cap") << QStringLiteral("$D/knapp.dat") << 9439 << true;
+        QTest::newRow("name that is no UTF-8") << QStringLiteral("$D/x\uFFFD.dat") << text::NameKeinUtf8 << false;
+        QTest::newRow("missing, with a replacement character")
+            << QStringLiteral("$D/y\uFFFD.dat") << text::DateiNichtVorhanden << false;
+        QTest::newRow("2 GB sparse file") << QStringLiteral("$D/riesig.dat") << text::DateiZuGross << true;
+        QTest::newRow("one byte over the cap") << QStringLiteral("$D/knapp.dat") << text::DateiZuGross << true;
         // Its size says 0, yet it has content: a file that grows while read.
-        QTest::newRow("file growing while read") << QStringLiteral("/proc/self/status") << 9914 << false;
+        QTest::newRow("file growing while read") << QStringLiteral("/proc/self/status") << text::DateiWaechst << false;
     }
     void refused()
     {
@@ -98,7 +101,7 @@ private slots:
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), link));
         const LadeErgebnis e = dateiLesen(link);
         QCOMPARE(e.status, LadeStatus::Lesefehler);
-        QCOMPARE(e.systemFehler, LadeText(9441));
+        QCOMPARE(e.systemFehler, LadeText(text::KeineGewoehnlicheDatei));
     }
 };
 

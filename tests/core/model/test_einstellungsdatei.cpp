@@ -117,22 +117,22 @@ void TestEinstellungsdatei::unreadablePaths()
 {
     const LadeErgebnis missing = dateiLesen(m_dir.filePath(QStringLiteral("fehlt.dat")));
     QCOMPARE(missing.status, LadeStatus::Lesefehler);
-    QCOMPARE(missing.systemFehler, LadeText(9435));
+    QCOMPARE(missing.systemFehler, LadeText(text::DateiNichtVorhanden));
 
     const LadeErgebnis folder = dateiLesen(m_dir.path());
     QCOMPARE(folder.status, LadeStatus::Lesefehler);
-    QCOMPARE(folder.systemFehler, LadeText(9437));
+    QCOMPARE(folder.systemFehler, LadeText(text::IstOrdner));
 
     // A device that never ends, or a pipe nobody writes to, would block or
     // run forever: only plain files are read.
     const LadeErgebnis endless = dateiLesen(QStringLiteral("/dev/zero"));
     QCOMPARE(endless.status, LadeStatus::Lesefehler);
-    QCOMPARE(endless.systemFehler, LadeText(9441));
+    QCOMPARE(endless.systemFehler, LadeText(text::KeineGewoehnlicheDatei));
     const QString pipe = m_dir.filePath(QStringLiteral("pipe.dat"));
     QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const LadeErgebnis blocked = dateiLesen(pipe);
     QCOMPARE(blocked.status, LadeStatus::Lesefehler);
-    QCOMPARE(blocked.systemFehler, LadeText(9441));
+    QCOMPARE(blocked.systemFehler, LadeText(text::KeineGewoehnlicheDatei));
 }
 
 void TestEinstellungsdatei::olderVersionsConverted_data()
@@ -380,7 +380,7 @@ void TestEinstellungsdatei::fileLevelAboveSupported()
     const LadeErgebnis offline = DateiLaden(path, ablauf);
     QCOMPARE(offline.status, LadeStatus::Unzulaessig);
     QCOMPARE(offline.systemFehler, meldungFirmwareNichtUnterstuetzt(200));
-    QVERIFY(ladeMeldung(offline, path).contains(LadeText(9200) + QStringLiteral("200")));
+    QVERIFY(ladeMeldung(offline, path).contains(LadeText(text::FirmwareNichtUnterstuetzt) + QStringLiteral("200")));
     QVERIFY(Daten == before);
     QCOMPARE(gFirmware, quint8(7));
 
@@ -433,7 +433,7 @@ void TestEinstellungsdatei::saveOnFullDiskKeepsOldFile()
     setrlimit(RLIMIT_FSIZE, &saved);
 
     QVERIFY(!ok);
-    QCOMPARE(error, LadeText(9439));
+    QCOMPARE(error, LadeText(text::DateiZuGross));
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), old);
@@ -454,7 +454,7 @@ void TestEinstellungsdatei::saveIntoReadOnlyFolder()
     const bool ok = DateiSpeichern(path, &error);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(!ok);
-    QCOMPARE(error, LadeText(9436));
+    QCOMPARE(error, LadeText(text::ZugriffVerweigert));
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("alt"));
@@ -465,12 +465,12 @@ void TestEinstellungsdatei::saveIntoMissingFolder()
     const QString path = m_dir.filePath(QStringLiteral("gibtsnicht/neu.dat"));
     QString error;
     QVERIFY(!DateiSpeichern(path, &error));
-    QCOMPARE(error, LadeText(9435));
+    QCOMPARE(error, LadeText(text::DateiNichtVorhanden));
     QVERIFY(!QFileInfo::exists(path));
 
     // A folder where the file should be.
     QVERIFY(!DateiSpeichern(m_dir.path(), &error));
-    QCOMPARE(error, LadeText(9437));
+    QCOMPARE(error, LadeText(text::IstOrdner));
     QVERIFY(QFileInfo(m_dir.path()).isDir());
 }
 

@@ -163,10 +163,11 @@ private slots:
         d.CodeNeu = code;
         const LadeErgebnis e = dateiInhaltPruefen(bild(d));
         QCOMPARE(e.status, LadeStatus::Unzulaessig);
-        QCOMPARE(e.systemFehler, LadeText(9912));
+        QCOMPARE(e.systemFehler, LadeText(text::CodeUngueltig));
         const QString m = ladeMeldung(e, QStringLiteral("/x/c.dat"));
-        QVERIFY(m.startsWith(LadeText(3020) + QStringLiteral("/x/c.dat") + LadeText(3030)));
-        QVERIFY(m.endsWith(LadeText(9912)));
+        QVERIFY(m.startsWith(LadeText(text::LadefehlerDatei) + QStringLiteral("/x/c.dat")
+                             + LadeText(text::LadefehlerUrsache)));
+        QVERIFY(m.endsWith(LadeText(text::CodeUngueltig)));
     }
 
     void hostileRecordsStaySendable_data()

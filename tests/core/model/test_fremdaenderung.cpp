@@ -167,17 +167,18 @@ private slots:
         a.groesseJetzt = 1500;
         a.zeitVorher = QDateTime(QDate(2026, 12, 25), QTime(14, 30, 5));
         a.zeitJetzt = QDateTime(QDate(2026, 12, 25), QTime(15, 1, 0));
-        QCOMPARE(meldungFremdGeaendert(QStringLiteral("/daten/anlage.dat"), a),
-                 QStringLiteral("Die Datei /daten/anlage.dat wurde von einem anderen Programm geändert, seit sie geladen "
-                                "oder zuletzt gespeichert wurde:\n"
-                                "  Größe: vorher 1437 Bytes, jetzt 1500 Bytes\n"
-                                "  Änderungszeit: vorher 25.12.2026 14:30:05, jetzt 25.12.2026 15:01:00\n"
-                                "  Inhalt: anders als beim Laden oder letzten Speichern\n\n")
-                     + LadeText(4104));
+        QCOMPARE(
+            meldungFremdGeaendert(QStringLiteral("/daten/anlage.dat"), a),
+            QStringLiteral("Die Datei /daten/anlage.dat wurde von einem anderen Programm geändert, seit sie geladen "
+                           "oder zuletzt gespeichert wurde:\n"
+                           "  Größe: vorher 1437 Bytes, jetzt 1500 Bytes\n"
+                           "  Änderungszeit: vorher 25.12.2026 14:30:05, jetzt 25.12.2026 15:01:00\n"
+                           "  Inhalt: anders als beim Laden oder letzten Speichern\n\n")
+                + LadeText(text::DateiFremdUeberschreiben));
         a.groesse = a.zeit = false;
         const QStringList zeilen = meldungFremdGeaendert(QStringLiteral("/x.dat"), a).split(QLatin1Char('\n'));
         QCOMPARE(zeilen.size(), 4);
-        QCOMPARE(zeilen.at(1), LadeText(4103));
+        QCOMPARE(zeilen.at(1), LadeText(text::DateiFremdInhalt));
     }
 };
 

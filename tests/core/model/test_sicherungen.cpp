@@ -85,7 +85,7 @@ private slots:
                 ++gelesen;
                 QCOMPARE(s.stufe, 5);
                 QCOMPARE(s.pfad, *pfad);
-                QCOMPARE(aktionsText(s.aktion), LadeText(9893));
+                QCOMPARE(aktionsText(s.aktion), LadeText(text::Gelesen));
             }
         QCOMPARE(gelesen, 1);
     }
@@ -323,7 +323,7 @@ private slots:
         const int modusVorher = modus(ziel);
 
         QVERIFY(!sicherungAnlegen(record("K"), 7, SicherungsAktion::Gesendet, jetzt, &fehler));
-        QCOMPARE(fehler, LadeText(4051).arg(sicherungsOrdner()));
+        QCOMPARE(fehler, LadeText(text::SicherungsordnerFremd).arg(sicherungsOrdner()));
         QVERIFY(sicherungen().isEmpty());
         QCOMPARE(sicherungenAusduennen(jetzt.addYears(10), 1), 0);
         QCOMPARE(QDir(ziel).entryList(QDir::Files), QStringList{QFileInfo(alt).fileName()});

@@ -55,9 +55,9 @@ void TestStringtabelle::entriesKeepBlanksAndQuotes()
 void TestStringtabelle::lookupAddsLanguageOffset()
 {
     zustand().spracheSetzen(10000); // no entries there: every text is empty
-    QVERIFY(LadeText(10).isEmpty());
+    QVERIFY(LadeText(text::Fertig).isEmpty());
     zustand().spracheSetzen(-10);   // entry 10 looked up as 20 - 10
-    QCOMPARE(LadeText(20), QStringLiteral("&Fertig"));
+    QCOMPARE(LadeText(text::Abbruch), QStringLiteral("&Fertig"));
 }
 
 // A number the table does not hold ends a test at once, naming it; the

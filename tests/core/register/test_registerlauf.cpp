@@ -11,6 +11,7 @@
 #include "core/model/feldtabelle.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/werkscode.h"
+#include "core/register/anlagencache.h"
 #include "core/register/registerlauf.h"
 #include "core/check/einstellungspruefung.h"
 
@@ -43,6 +44,30 @@ QByteArray bild(const QString &aenderungen)
     return datenZuBytes(d);
 }
 
+// Every field of a row that a reading fills, to be compared at once.
+QStringList felder(const Anlage &a)
+{
+    QStringList f{a.pfad, QString::number(a.groesse), QString::number(a.geaendert), QString::number(int(a.art)),
+                  a.grund, a.version, QString::number(a.stufe)};
+    f << QStringList(a.kunde.begin(), a.kunde.end()) << a.rufnummern.join(QLatin1Char('|'))
+      << QStringLiteral("%1 %2 %3").arg(a.fehler).arg(a.warnungen).arg(a.hinweise)
+      << QStringList(a.suchformen.begin(), a.suchformen.end()) << a.suchtext;
+    return f;
+}
+
+// The file's content replaced by another of the same size, its time kept:
+// only a reading of the file itself sees it.
+void heimlichErsetzen(const QString &pfad, const QByteArray &inhalt)
+{
+    const QDateTime zeit = QFileInfo(pfad).lastModified();
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QCOMPARE(f.size(), inhalt.size());
+    QCOMPARE(f.write(inhalt), inhalt.size());
+    QVERIFY(f.flush());
+    QVERIFY(f.setFileTime(zeit, QFileDevice::FileModificationTime));
+}
+
 } // namespace
 
 class TestRegisterlauf : public QObject {
@@ -68,6 +93,13 @@ class TestRegisterlauf : public QObject {
                 return a;
         return {};
     }
+    // The same rows with every field a reading fills.
+    void wieGelesen(const QList<Anlage> &ist, const QList<Anlage> &soll)
+    {
+        QCOMPARE(ist.size(), soll.size());
+        for (const Anlage &a : soll)
+            QCOMPARE(felder(zeile(ist, a.dateiname())), felder(a));
+    }
 
 private slots:
     void cleanup() { qunsetenv("TAD_PROGRAMMORDNER"); }
@@ -92,18 +124,22 @@ private slots:
         const QByteArray gut = bild(QStringLiteral("KdBezeichnung=Weber"));
         QTest::newRow("settings file") << "weber.dat" << gut << int(Dateiart::Einstellungen) << "";
         QTest::newRow("upper-case ending") << "WEBER.DAT" << gut << int(Dateiart::Einstellungen) << "";
-        QTest::newRow("wrong name") << "weber.dat.bak" << gut << int(Dateiart::FalschBenannt) << LadeText(4604);
+        QTest::newRow("wrong name") << "weber.dat.bak" << gut << int(Dateiart::FalschBenannt)
+                                    << LadeText(text::AnlageFalschBenannt);
         QTest::newRow("other file, other name") << "notiz.txt" << QByteArray("Notiz") << -1 << "";
-        QTest::newRow("foreign") << "fremd.dat" << QByteArray("kein TAD") << int(Dateiart::Fremd) << LadeText(4601);
+        QTest::newRow("foreign") << "fremd.dat" << QByteArray("kein TAD") << int(Dateiart::Fremd)
+                                 << LadeText(text::AnlageFremd);
         QTest::newRow("cut short") << "kurz.dat" << gut.left(700) << int(Dateiart::Unvollstaendig)
-                                   << LadeText(4602).arg(700).arg(1437);
+                                   << LadeText(text::AnlageUnvollstaendig).arg(700).arg(1437);
         QTest::newRow("cut in the tag") << "tag.dat" << QByteArray("TAD") << int(Dateiart::Unvollstaendig)
-                                        << LadeText(4602).arg(3).arg(1437);
+                                        << LadeText(text::AnlageUnvollstaendig).arg(3).arg(1437);
         QTest::newRow("empty") << "leer.dat" << QByteArray() << int(Dateiart::Unvollstaendig)
-                               << LadeText(4602).arg(0).arg(1437);
-        QTest::newRow("older version cut") << "alt.dat" << QByteArray("TAD02").append(QByteArray(100, ' '))
-                                           << int(Dateiart::Unvollstaendig) << LadeText(4602).arg(105).arg(1428);
-        QTest::newRow("too long") << "lang.dat" << gut + "x" << int(Dateiart::Fremd) << LadeText(4606).arg(1438);
+                               << LadeText(text::AnlageUnvollstaendig).arg(0).arg(1437);
+        QTest::newRow("older version cut")
+            << "alt.dat" << QByteArray("TAD02").append(QByteArray(100, ' ')) << int(Dateiart::Unvollstaendig)
+            << LadeText(text::AnlageUnvollstaendig).arg(105).arg(1428);
+        QTest::newRow("too long") << "lang.dat" << gut + "x" << int(Dateiart::Fremd)
+                                  << LadeText(text::AnlageZuLang).arg(1438);
         QByteArray stufe9 = gut;
         stufe9[int(feldVon(&TADDaten::FirmwareDatei).offset)] = 9;
         QTest::newRow("unsupported level") << "neu.dat" << stufe9 << int(Dateiart::Unzulaessig) << "";
@@ -146,7 +182,8 @@ private slots:
         QCOMPARE(zeile(l, QStringLiteral("verweis.dat")).art, Dateiart::NichtLesbar);
         QVERIFY(!anlagenGrund(zeile(l, QStringLiteral("rohr.dat"))).isEmpty());
         QCOMPARE(zeile(l, QStringLiteral("fehlt")).art, Dateiart::OrdnerFehlt);
-        QCOMPARE(anlagenGrund(zeile(l, QStringLiteral("fehlt"))), LadeText(4605).arg(LadeText(4607)));
+        QCOMPARE(anlagenGrund(zeile(l, QStringLiteral("fehlt"))),
+                 LadeText(text::AnlageOrdnerNichtLesbar).arg(LadeText(text::AnlageNichtVorhanden)));
         // Subfolders are not read, not even one named like a file.
         QCOMPARE(l.size(), 3);
     }
@@ -186,7 +223,17 @@ private slots:
         QCOMPARE(lesen().size(), 2);
         {
             Datenbank db(auftrag.ort);
-            QVERIFY(db.ausfuehren(QStringLiteral("UPDATE anlagen SET bezeichnung = 'aus dem Cache'")));
+            bool ok = false;
+            QList<Anlage> geaendert;
+            QString stand;
+            for (const Cachezeile &z : cacheLesen(db, &ok)) {
+                geaendert << z.anlage;
+                geaendert.last().kunde[size_t(Kunde::Bezeichnung)] = QStringLiteral("aus dem Cache");
+                stand = z.stand;
+            }
+            QVERIFY(ok);
+            QCOMPARE(geaendert.size(), 2);
+            QVERIFY(cacheSchreiben(db, geaendert, stand, {}));
         }
         // As a program started anew, which finds the cache in the database.
         registerspeicherLeeren();
@@ -209,6 +256,114 @@ private slots:
         QSqlQuery q = db.abfrage();
         QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM anlagen")) && q.next());
         QCOMPARE(q.value(0).toInt(), 2);
+    }
+
+    // A program started anew takes every kind of row from the cache as the
+    // reading of the file made it, down to its search forms; a row of the
+    // cache that is damaged is read from the file again.
+    void ausDemCacheWieGelesen()
+    {
+        const QByteArray weber =
+            bild(QStringLiteral("KdBezeichnung=Müller, Bad Tölz; KdFirma=Getränke Weiß; KdOrt=Bad Tölz;"
+                                " KdTelefon=08041 79 12-0; Rufnummer(0)=0171 2345678; Rufnummer(9)=089 1"));
+        QByteArray stufe9 = weber;
+        stufe9[int(feldVon(&TADDaten::FirmwareDatei).offset)] = 9;
+        const struct {
+            const char *name;
+            QByteArray inhalt;
+        } dateien[] = {{"weber.dat", weber},          {"weber.dat.bak", weber}, {"fremd.dat", "kein TAD"},
+                       {"kurz.dat", weber.left(700)}, {"lang.dat", weber + "x"}, {"neu.dat", stufe9}};
+        for (const auto &d : dateien)
+            schreiben(pfad(QString::fromLatin1(d.name)), d.inhalt);
+        QList<Anlage> gelesen = lesen();
+        QCOMPARE(gelesen.size(), int(std::size(dateien)));
+        const QByteArray huber = bild(QStringLiteral("KdBezeichnung=Huber"));
+        heimlichErsetzen(pfad(QStringLiteral("weber.dat")), huber);
+
+        registerspeicherLeeren();
+        wieGelesen(lesen(), gelesen);
+
+        {
+            Datenbank db(auftrag.ort);
+            QSqlQuery q = db.abfrage();
+            QVERIFY(q.prepare(QStringLiteral("UPDATE anlagen SET zeile = ? WHERE pfad = ?")));
+            q.addBindValue(QByteArray("\x01\x00\x05kurz"));
+            q.addBindValue(zeile(gelesen, QStringLiteral("weber.dat")).pfad);
+            QVERIFY(db.ausfuehren(q));
+        }
+        registerspeicherLeeren();
+        QCOMPARE(zeile(lesen(), QStringLiteral("weber.dat")).feld(Kunde::Bezeichnung), QStringLiteral("Huber"));
+    }
+
+    // What changed outside since the last reading shows, in the same
+    // program and in one started anew (the cache from the database), and
+    // a file that did not change comes from the cache: one replaced
+    // secretly (same size and time) keeps its old row, unless the check's
+    // stand changed, which reads every file again. The rows written back
+    // are those the next program finds.
+    void aenderungen_data()
+    {
+        QTest::addColumn<QString>("aenderung");
+        QTest::addColumn<bool>("neuGestartet");
+        for (const char *a : {"time", "size", "added", "removed", "check"})
+            for (const bool neu : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(a), neu ? QStringLiteral("started anew")
+                                                                                            : QStringLiteral("same program"))))
+                    << QString::fromLatin1(a) << neu;
+    }
+    void aenderungen()
+    {
+        QFETCH(QString, aenderung);
+        QFETCH(bool, neuGestartet);
+        const QString a = pfad(QStringLiteral("a.dat")), b = pfad(QStringLiteral("b.dat"));
+        schreiben(a, bild(QStringLiteral("KdBezeichnung=Alt")));
+        schreiben(b, bild(QStringLiteral("KdBezeichnung=Bleibt")));
+        schreiben(pfad(QStringLiteral("u.dat")), bild(QStringLiteral("KdBezeichnung=Unberührt")));
+        registerspeicherLeeren();
+        QCOMPARE(lesen().size(), 3);
+        heimlichErsetzen(pfad(QStringLiteral("u.dat")), bild(QStringLiteral("KdBezeichnung=Heimlich")));
+
+        const QDateTime zeitVonA = QFileInfo(a).lastModified();
+        if (aenderung == QLatin1String("time")) {
+            schreiben(a, bild(QStringLiteral("KdBezeichnung=Neu")));
+            QFile f(a);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(zeitVonA.addSecs(5), QFileDevice::FileModificationTime));
+        } else if (aenderung == QLatin1String("size")) {
+            schreiben(a, bild(QStringLiteral("KdBezeichnung=Neu")) + "x");
+            QFile f(a);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(zeitVonA, QFileDevice::FileModificationTime));
+        } else if (aenderung == QLatin1String("added")) {
+            schreiben(pfad(QStringLiteral("c.dat")), bild(QStringLiteral("KdBezeichnung=Dazu")));
+        } else if (aenderung == QLatin1String("removed")) {
+            QVERIFY(QFile::remove(b));
+        } else {
+            auftrag.stand.werkscode = QStringLiteral("1111");
+        }
+        if (neuGestartet)
+            registerspeicherLeeren();
+        const QList<Anlage> l = lesen();
+
+        QCOMPARE(zeile(l, QStringLiteral("u.dat")).feld(Kunde::Bezeichnung),
+                 aenderung == QLatin1String("check") ? QStringLiteral("Heimlich") : QStringLiteral("Unberührt"));
+        QCOMPARE(l.size(), aenderung == QLatin1String("added") ? 4 : aenderung == QLatin1String("removed") ? 2 : 3);
+        if (aenderung == QLatin1String("time"))
+            QCOMPARE(zeile(l, QStringLiteral("a.dat")).feld(Kunde::Bezeichnung), QStringLiteral("Neu"));
+        else if (aenderung == QLatin1String("size"))
+            QCOMPARE(zeile(l, QStringLiteral("a.dat")).art, Dateiart::Fremd);
+        else
+            QCOMPARE(zeile(l, QStringLiteral("a.dat")).feld(Kunde::Bezeichnung), QStringLiteral("Alt"));
+        if (aenderung == QLatin1String("added"))
+            QCOMPARE(zeile(l, QStringLiteral("c.dat")).feld(Kunde::Bezeichnung), QStringLiteral("Dazu"));
+        QCOMPARE(zeile(l, QStringLiteral("b.dat")).pfad.isEmpty(), aenderung == QLatin1String("removed"));
+
+        registerspeicherLeeren();
+        wieGelesen(lesen(), l);
+        Datenbank db(auftrag.ort);
+        QSqlQuery q = db.abfrage();
+        QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM anlagen")) && q.next());
+        QCOMPARE(q.value(0).toInt(), int(l.size()));
     }
 
     void neuesterEintrag()
@@ -234,6 +389,19 @@ private slots:
         QCOMPARE(a.letzte->id, neu.id);
         QCOMPARE(tad::letzteUebertragung(a), QStringLiteral("12.03.2027, programmiert von K. Weber, erledigt"));
         QCOMPARE(tad::letzteUebertragung(a, true), QStringLiteral("12.03.2027 10:15, programmiert von K. Weber, erledigt"));
+
+        // A transfer after that reading shows at the next, in the same
+        // program and in one started anew.
+        u.vorgang = Vorgang::Pruefen;
+        Journaleintrag danach = journaleintrag(u);
+        danach.zeit = QDateTime(QDate(2027, 3, 12), QTime(11, 0));
+        {
+            Datenbank db(auftrag.ort);
+            QVERIFY(eintragSpeichern(db, danach));
+        }
+        QCOMPARE(lesen().at(0).letzte->id, danach.id);
+        registerspeicherLeeren();
+        QCOMPARE(lesen().at(0).letzte->id, danach.id);
     }
 
     // Many files come in batches, the first long before the last; a cancel

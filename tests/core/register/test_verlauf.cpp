@@ -100,14 +100,15 @@ private slots:
         QStringList arten;
         for (const Verlaufseintrag &e : v.eintraege)
             arten << verlaufArt(e) + QLatin1Char('/') + verlaufErgebnis(e);
-        QCOMPARE(arten, (QStringList{LadeText(4621) + QLatin1Char('/'),
-                                     LadeText(4522) + QLatin1Char('/') + LadeText(4525),
-                                     LadeText(4520) + QLatin1Char('/') + LadeText(4526),
-                                     LadeText(4520) + QLatin1Char('/') + LadeText(4525),
-                                     LadeText(4622).arg(LadeText(9893)) + QLatin1Char('/')}));
+        QCOMPARE(arten,
+                 (QStringList{LadeText(text::VerlaufDatei) + QLatin1Char('/'),
+                              LadeText(text::VorgangZurueckgelesen) + QLatin1Char('/') + LadeText(text::Erledigt),
+                              LadeText(text::VorgangProgrammiert) + QLatin1Char('/') + LadeText(text::Fehlgeschlagen),
+                              LadeText(text::VorgangProgrammiert) + QLatin1Char('/') + LadeText(text::Erledigt),
+                              LadeText(text::VerlaufSicherung).arg(LadeText(text::Gelesen)) + QLatin1Char('/')}));
         const QList<Verlaufseintrag> &e = v.eintraege;
         // A changed code shows that it changed, never what it is.
-        const QString code = LadeText(9858) + QStringLiteral(": •••• → ••••");
+        const QString code = LadeText(text::BezeichnungCodeNeu) + QStringLiteral(": •••• → ••••");
         QCOMPARE(texte(e.at(0)), (QStringList{QStringLiteral("Rufnummer 2: 089 7654322 → 089 7654323"), code}));
         QCOMPARE(texte(e.at(1)), (QStringList{QStringLiteral("Rufnummer 2: 089 7654321 → 089 7654322"), code}));
         QVERIFY(!e.at(2).stand);
@@ -149,26 +150,28 @@ private slots:
         const Verlauf v = verlaufLesen(f);
         const QDateTime jetzt(QDate(2027, 4, 1), QTime(8, 30));
         const QList<BerichtZeile> z = verlaufsBericht(v, jetzt);
-        QCOMPARE(z.at(0).text(), LadeText(4673).arg(QStringLiteral("Weber")));
+        QCOMPARE(z.at(0).text(), LadeText(text::VerlaufSeitenTitel).arg(QStringLiteral("Weber")));
         QCOMPARE(z.at(0).rechts, berichtZeit(jetzt));
         QVERIFY(z.at(0).unterstrichen);
         QStringList texte;
         for (const BerichtZeile &x : z)
             texte << (x.xMm > 0 ? QStringLiteral("  ") : QString()) + x.text();
         for (const QString &erwartet :
-             {LadeText(2400), QStringLiteral("Ort: Rosenheim"), LadeText(4553) + QStringLiteral(": ") + v.datei,
-              QStringLiteral("  keine Antwort"), QStringLiteral("  Ort: Miesbach → Rosenheim"),
-              QStringLiteral("  ") + LadeText(4662) + QFileInfo(b).fileName(), QStringLiteral("  ") + LadeText(4661)})
+             {LadeText(text::KundendatenTitel), QStringLiteral("Ort: Rosenheim"),
+              LadeText(text::AnlagenDatei) + QStringLiteral(": ") + v.datei, QStringLiteral("  keine Antwort"),
+              QStringLiteral("  Ort: Miesbach → Rosenheim"),
+              QStringLiteral("  ") + LadeText(text::VerlaufSicherungPfad) + QFileInfo(b).fileName(),
+              QStringLiteral("  ") + LadeText(text::VerlaufErsterStand)})
             QVERIFY2(texte.contains(erwartet), qPrintable(erwartet + QStringLiteral(" in\n") + texte.join('\n')));
         // Newest first: the file (saved now), then the failed programming.
         QVERIFY(texte.indexOf(QStringLiteral("  Ort: Miesbach → Rosenheim")) < texte.indexOf(QStringLiteral("  keine Antwort")));
-        QCOMPARE(verlaufsTitel(v), LadeText(4672).arg(QStringLiteral("Weber")));
+        QCOMPARE(verlaufsTitel(v), LadeText(text::VerlaufDruckTitel).arg(QStringLiteral("Weber")));
         // Nothing known: said so.
         const QList<BerichtZeile> leer = verlaufsBericht(verlaufLesen(ordner->filePath(QStringLiteral("nie.dat"))), jetzt);
         QStringList schluss;
         for (qsizetype i = leer.size() - 2; i < leer.size(); ++i)
             schluss << leer.at(i).text();
-        QCOMPARE(schluss.join(QLatin1Char(' ')), LadeText(4683));
+        QCOMPARE(schluss.join(QLatin1Char(' ')), LadeText(text::VerlaufKeineEintraege));
     }
 
     // Without a usable journal the backups are still there, and the reason.

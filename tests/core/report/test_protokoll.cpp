@@ -84,15 +84,15 @@ private slots:
         const TADDaten d = anlage();
         const Vokabular v = vokabular(7);
         const QStringList bericht = texte(textBericht(d, 7, v, {QStringLiteral("/daten/nord.dat"), kZeit}));
-        const qsizetype ab = bericht.indexOf(LadeText(d.Scharf == 1 ? 2510 : 2520));
+        const qsizetype ab = bericht.indexOf(LadeText(d.Scharf == 1 ? text::BerichtScharf : text::BerichtUnscharf));
         QVERIFY(ab > 0);
         const QStringList einstellungen = bericht.mid(ab);
         const QStringList t = texte(protokoll(d));
         const qsizetype stelle = blockStelle(t, einstellungen);
         QVERIFY2(stelle > 0, qPrintable(t.join('\n')));
         // Under a heading of its own, after the result of the check.
-        QCOMPARE(t.at(stelle - 1), LadeText(4106));
-        QVERIFY(t.indexOf(LadeText(9895)) < stelle);
+        QCOMPARE(t.at(stelle - 1), LadeText(text::ProtokollEinstellungen));
+        QVERIFY(t.indexOf(LadeText(text::GeraetStimmt)) < stelle);
         for (const QString &teil : {QStringLiteral("0421 12345"), QStringLiteral("0421 999* für Leitstellenbetrieb."),
                                     QStringLiteral("4711")})
             QVERIFY2(t.join('\n').contains(teil), qPrintable(teil));
@@ -111,7 +111,7 @@ private slots:
         }
         QVERIFY(ablauf.size() > 6);
         const QStringList t = texte(protokoll(d));
-        const qsizetype ueberschrift = t.indexOf(LadeText(9937));
+        const qsizetype ueberschrift = t.indexOf(LadeText(text::AblaufBeiAlarm));
         QVERIFY(ueberschrift > 0);
         // Each in its order; a long line may be broken.
         const QString danach = t.mid(ueberschrift + 1).join(' ').simplified();
@@ -129,7 +129,8 @@ private slots:
     {
         const QList<BerichtZeile> p = protokoll(anlage(), abweichung());
         const QStringList t = texte(p);
-        const QStringList beschriftungen = {LadeText(4107), LadeText(9869), LadeText(4108)};
+        const QStringList beschriftungen = {LadeText(text::ProtokollOrtDatum), LadeText(text::ProtokollUnterschrift),
+                                            LadeText(text::ProtokollUnterschriftKunde)};
         qsizetype i = t.size() - 1;
         for (qsizetype k = beschriftungen.size() - 1; k >= 0; --k) {
             QCOMPARE(t.at(i), beschriftungen.at(k));

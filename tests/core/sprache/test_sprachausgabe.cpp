@@ -142,7 +142,7 @@ private slots:
         sprachbibliothekenSetzen({});
         QCOMPARE(e.status, SprachStatus::BibliothekFehlt);
         QVERIFY2(e.detail.contains("libgibtsnicht-tad.so.9"), qPrintable(e.detail));
-        QVERIFY(sprachMeldung(e).startsWith(LadeText(4481)));
+        QVERIFY(sprachMeldung(e).startsWith(LadeText(text::AnhoerenOhneBibliothek)));
         QVERIFY(synthetisieren({"Gerät"}, aus).ok());
     }
 
@@ -153,7 +153,7 @@ private slots:
         m_audio->keinGeraet();
         const SprachErgebnis kein = tad::abspielen(aus, nullptr);
         QCOMPARE(kein.status, SprachStatus::KeinAudiogeraet);
-        QVERIFY(sprachMeldung(kein).startsWith(LadeText(4484)));
+        QVERIFY(sprachMeldung(kein).startsWith(LadeText(text::AnhoerenOhneAudio)));
 
         m_audio->insLeere();
         QList<int> gehoert;

@@ -125,9 +125,12 @@ private slots:
         QTest::addColumn<QStringList>("meldungen");
         QTest::addColumn<QString>("vermerk"); // the journal's text; empty: done
         QTest::newRow("done") << "1234" << 0 << true << QStringList() << QString();
-        QTest::newRow("code refused") << "9999" << 0 << true << QStringList{meldung(1940, 1941)} << LadeText(1941);
+        QTest::newRow("code refused") << "9999" << 0 << true
+                                      << QStringList{meldung(text::CodeAbgelehntTitel, text::CodeAbgelehnt)}
+                                      << LadeText(text::CodeAbgelehnt);
         QTest::newRow("cancelled inside the keys")
-            << "1234" << 12 << true << QStringList{meldung(1950, 1951)} << LadeText(4527);
+            << "1234" << 12 << true << QStringList{meldung(text::UebertragungsfehlerTitel, text::Uebertragungsfehler)}
+            << LadeText(text::VomBenutzerAbgebrochen);
         QTest::newRow("no device") << "1234" << 0 << false << QStringList{"|1952 "} << "1952 ";
     }
     // A programming the unit confirmed hands over the code it now opens
@@ -218,12 +221,16 @@ private slots:
         QTest::newRow("for the compare") << int(Vorgang::Vergleichen) << "1234" << QString() << QStringList()
                                          << QString();
         QTest::newRow("wrong code") << int(Vorgang::Ruecklesen) << "4321" << QString()
-                                    << QStringList{meldung(2240, 2241)} << LadeText(2241);
+                                    << QStringList{meldung(text::EmpfangZugriffsschutz, text::EmpfangCodeAbgelehnt)}
+                                    << LadeText(text::EmpfangCodeAbgelehnt);
         QTest::newRow("the user typed none")
-            << int(Vorgang::Ruecklesen) << "-" << QString() << QStringList{meldung(2240, 2241)} << LadeText(2241);
+            << int(Vorgang::Ruecklesen) << "-" << QString()
+            << QStringList{meldung(text::EmpfangZugriffsschutz, text::EmpfangCodeAbgelehnt)}
+            << LadeText(text::EmpfangCodeAbgelehnt);
         // Said by the front end already: not said again, but journaled.
         QTest::newRow("no code, the front end said why")
-            << int(Vorgang::Ruecklesen) << "-" << LadeText(8060) << QStringList() << LadeText(8060);
+            << int(Vorgang::Ruecklesen) << "-" << LadeText(text::CodeGenauVier) << QStringList()
+            << LadeText(text::CodeGenauVier);
     }
     // The record read goes over the base record and is taken over only
     // with the unit's code, and only by a read-back; the compare's read
@@ -285,11 +292,11 @@ private slots:
             QTimer::singleShot(skaliert(200), &ablauf.austausch().verbindung(), [&ablauf] { ablauf.abbrechen(); });
         QVERIFY(!ablauf.ausfuehren());
         ablauf.abbrechen(); // after its end: nothing more
-        QCOMPARE(b.meldungen, QStringList{meldung(1950, 1951)});
+        QCOMPARE(b.meldungen, QStringList{meldung(text::UebertragungsfehlerTitel, text::Uebertragungsfehler)});
         QVERIFY(!b.uebernommen);
         const QList<Journaleintrag> l = eintraege();
         QCOMPARE(l.size(), 1);
-        QCOMPARE(l.at(0).u.meldung, LadeText(4527));
+        QCOMPARE(l.at(0).u.meldung, LadeText(text::VomBenutzerAbgebrochen));
     }
 
     void fernprogrammieren_data()
@@ -314,8 +321,8 @@ private slots:
         QCOMPARE(l.at(0).u.vorgang, Vorgang::Fernprogrammieren);
         QCOMPARE(l.at(0).u.erledigt, ok);
         if (!ok) {
-            QCOMPARE(l.at(0).u.meldung, LadeText(4527));
-            QCOMPARE(b.meldungen, QStringList{meldung(1950, 1951)});
+            QCOMPARE(l.at(0).u.meldung, LadeText(text::VomBenutzerAbgebrochen));
+            QCOMPARE(b.meldungen, QStringList{meldung(text::UebertragungsfehlerTitel, text::Uebertragungsfehler)});
             QVERIFY(!b.uebernommenerCode);
             return;
         }
@@ -352,7 +359,8 @@ private slots:
         QCOMPARE(s.uebernehmen(), geraetestufe);
         QCOMPARE(b.meldungen.size(), senden ? 0 : 1);
         if (!senden)
-            QVERIFY(b.meldungen.at(0).startsWith(LadeText(1960) + QLatin1Char('|') + LadeText(1971)));
+            QVERIFY(b.meldungen.at(0).startsWith(LadeText(text::FirmwareWarnungTitel) + QLatin1Char('|')
+                                                 + LadeText(text::FirmwareWarnungSenden[0])));
         // A unit below 6 has no trigger kinds: the record sent has none.
         QCOMPARE(s.daten.Ausloesung(2), quint8(geraetestufe < 6 ? 1 : 0));
         QCOMPARE(stufeVorRuecklesen(b, stand()).weiter, lesen);

@@ -132,7 +132,8 @@ private slots:
         emit haupt->picAnlagen->links();
         QCOMPARE(fake.dateiDialoge.size(), 1);
         QCOMPARE(QFileInfo(fake.dateiDialoge.at(0).ordner).canonicalFilePath(), QFileInfo(kunden).canonicalFilePath());
-        QCOMPARE(QFileInfo(fake.dateiDialoge.at(0).name).fileName(), LadeText(4570) + QStringLiteral(".dat"));
+        QCOMPARE(QFileInfo(fake.dateiDialoge.at(0).name).fileName(),
+                 LadeText(text::NeueAnlage) + QStringLiteral(".dat"));
         QVERIFY(QFile::exists(*fake.dateiAntwort));
         QCOMPARE(dateiLesen(*fake.dateiAntwort).status, LadeStatus::Ok);
         QCOMPARE(aktuelleDatei(), *fake.dateiAntwort);
@@ -147,7 +148,7 @@ private slots:
     {
         haupt->mnuVerlauf->trigger();
         QCOMPARE(fake.meldungen.size(), 1);
-        QCOMPARE(fake.meldungen.at(0).text, LadeText(4684));
+        QCOMPARE(fake.meldungen.at(0).text, LadeText(text::VerlaufOhneDatei));
         QVERIFY(haupt->dateiLaden(QDir(kunden).filePath(QStringLiteral("weber.dat"))));
         QString titel;
         QTimer::singleShot(0, this, [&] {
@@ -157,7 +158,7 @@ private slots:
             d->reject();
         });
         haupt->mnuVerlauf->trigger();
-        QCOMPARE(titel, LadeText(4671).arg(QStringLiteral("Weber")));
+        QCOMPARE(titel, LadeText(text::VerlaufTitel).arg(QStringLiteral("Weber")));
     }
 
     // From the register to an installation's history to a past state: it

@@ -162,9 +162,11 @@ private slots:
         QTest::addColumn<QString>("telefon");
         QTest::addColumn<QString>("internet");
         QTest::addColumn<QString>("text");
-        QTest::newRow("as delivered") << LadeText(9208) << LadeText(9209) << QString();
-        QTest::newRow("number filled in") << "    - oder rufen Sie unsere Service-Hotline an: 0421 123 45" << LadeText(9209)
-                                          << "Service und Beratung:\nTelefon: 0421 123 45";
+        QTest::newRow("as delivered") << LadeText(text::ServiceTelefonZeile) << LadeText(text::ServiceInternetZeile)
+                                      << QString();
+        QTest::newRow("number filled in")
+            << "    - oder rufen Sie unsere Service-Hotline an: 0421 123 45" << LadeText(text::ServiceInternetZeile)
+            << "Service und Beratung:\nTelefon: 0421 123 45";
         QTest::newRow("both filled in") << "    - oder rufen Sie unsere Service-Hotline an: 0421 123 45"
                                         << "    - oder besuchen Sie uns im Internet: www.tad-service.de"
                                         << "Service und Beratung:\nTelefon: 0421 123 45\nInternet: www.tad-service.de";
@@ -175,7 +177,8 @@ private slots:
         QFETCH(QString, internet);
         QTEST(serviceText(telefon, internet), "text");
         frmueber dlg(haupt.get(), {});
-        QCOMPARE(dlg.Text1->text(), serviceText(LadeText(9208), LadeText(9209)));
+        QCOMPARE(dlg.Text1->text(),
+                 serviceText(LadeText(text::ServiceTelefonZeile), LadeText(text::ServiceInternetZeile)));
         QVERIFY(!dlg.Text1->text().contains(QLatin1String("- oder")));
     }
 
@@ -649,8 +652,8 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         DateiDialog d;
-        d.titel = LadeText(3100);
-        d.filter = LadeText(3110);
+        d.titel = LadeText(text::SpeichernTitel);
+        d.filter = LadeText(text::SpeichernFilter);
         d.endung = QStringLiteral("dat");
         d.ordner = dir.path();
         d.ueberschreibenFragen = d.anlegenFragen = true;
@@ -687,7 +690,7 @@ private slots:
         if (gewaehlt)
             QCOMPARE(QFileInfo(*ergebnis).fileName(), QStringLiteral("kunde.dat"));
         QCOMPARE(fragen.size(), 1);
-        QCOMPARE(int(fragen[0].contains(LadeText(9544))), anlegenFragen);
+        QCOMPARE(int(fragen[0].contains(LadeText(text::DateiErstellen))), anlegenFragen);
         QCOMPARE(dialoge, gewaehlt ? 1 : 2);
         QCOMPARE(vorgeschlagen, QStringLiteral("zuletzt.dat"));
         QCOMPARE(QFileInfo::exists(pfad), vorhanden);

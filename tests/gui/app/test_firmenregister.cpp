@@ -116,8 +116,10 @@ private slots:
             Datenbank db(verwalter);
             QVERIFY2(db.bereit(), qPrintable(db.meldung()));
         }
+        // What sending the queue needs: the journal, with the newest entry of each file beside it.
         const QString rolle = rolleMitPasswort(verwalter.name, QStringLiteral("richtig"),
-                                               QStringLiteral("GRANT SELECT, INSERT ON journal TO %1; GRANT SELECT ON tad_schema TO %1"));
+                                               QStringLiteral("GRANT SELECT, INSERT ON journal TO %1; GRANT SELECT, INSERT, UPDATE"
+                                                              " ON letzte TO %1; GRANT SELECT ON tad_schema TO %1"));
         QVERIFY(!rolle.isEmpty());
         const Datenbankort o = serverOrt(a->host, a->port, verwalter.name, rolle);
         serverWaehlen(o);

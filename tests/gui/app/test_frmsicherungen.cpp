@@ -79,7 +79,7 @@ private slots:
             for (int r = 0; r < t->rowCount(); ++r)
                 zeilen << QStringList{t->item(r, 0)->text(), t->item(r, 1)->text(), t->item(r, 2)->text(),
                                       t->item(r, 3)->text()}.join('|');
-            QCOMPARE(t->horizontalHeaderItem(2)->text(), LadeText(8050));
+            QCOMPARE(t->horizontalHeaderItem(2)->text(), LadeText(text::VorgabeBezeichnung));
             QVERIFY(!d->findChild<QLabel *>(QStringLiteral("lblLeer"))->isVisibleTo(d));
             // The newest is chosen first; Down and Enter take the next one.
             QTest::keyClick(d->grdSicherungen, Qt::Key_Down);
@@ -188,7 +188,7 @@ private slots:
         imDialog([](frmSicherungen *d) { d->cmdLaden->click(); });
         haupt->mnuSicherungen->trigger();
         QCOMPARE(fake.meldungen.size(), 1);
-        QCOMPARE(fake.meldungen.at(0).text, LadeText(9520));
+        QCOMPARE(fake.meldungen.at(0).text, LadeText(text::UngespeicherteAenderungen));
         QVERIFY(Daten == geaendert);
     }
 };

@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(sichtbar(t), unterschiede);
         QCOMPARE(sichtbar(t, true), unterschiede);
         QVERIFY(!dlg.tabelle->lblLeer->isVisibleTo(&dlg));
-        QCOMPARE(t->horizontalHeaderItem(1)->text(), LadeText(9885));
+        QCOMPARE(t->horizontalHeaderItem(1)->text(), LadeText(text::PC));
         QCOMPARE(t->horizontalHeaderItem(2)->text(), QStringLiteral("anlage.dat"));
         // Alarmdauer: PC 45 s, the file 30 s.
         const QList<QTableWidgetItem *> alarm = t->findItems("Alarmdauer", Qt::MatchExactly);
@@ -155,7 +155,7 @@ private slots:
         QVERIFY(dlg.cmdGeraet->isEnabled());
         dlg.cmdGeraet->click();
         QCOMPARE(sichtbar(dlg.tabelle->tabelle), QStringList{"Relais 1"});
-        QCOMPARE(dlg.tabelle->tabelle->horizontalHeaderItem(2)->text(), LadeText(9886));
+        QCOMPARE(dlg.tabelle->tabelle->horizontalHeaderItem(2)->text(), LadeText(text::Geraet));
     }
 
     // Against the unit a row differs only where the record would put
@@ -168,23 +168,24 @@ private slots:
         QTest::addColumn<QString>("pc");        // changes of the record (level 7)
         QTest::addColumn<QString>("geraet");    // changes of what the unit holds
         QTest::addColumn<QStringList>("zeilen"); // the differing rows: "Feld|PC|Gerät"
-        const QString entfaellt = LadeText(9877);
+        const QString entfaellt = LadeText(text::Entfaellt);
         auto zeile = [](const char *feld, int index, const QString &pc, const QString &geraet) {
             return feldBezeichnung({feldNamens(QString::fromLatin1(feld)), index}) + '|' + pc + '|' + geraet;
         };
         QTest::newRow("blanks in a number") << 7 << "Rufnummer(2)=0 12 34*" << "Rufnummer(2)=01234*" << QStringList{};
         QTest::newRow("a number that differs") << 7 << "Rufnummer(2)=0 12 34*" << "Rufnummer(2)=01235*"
                                                << QStringList{zeile("Rufnummer", 2, "0 12 34*", "01235*")};
-        QTest::newRow("a level-5 unit") << 5 << "ScharfMeldung=1; Ausloesung=1,0,1; Waehlpause=4; Wahlwiederholung=1; ImpulsdauerR2=5"
-                                        << ""
-                                        << QStringList{LadeText(9306) + "|7|5",
-                                                       zeile("Waehlpause", 0, "4 min", entfaellt),
-                                                       zeile("ScharfMeldung", 0, "ein", entfaellt),
-                                                       zeile("Wahlwiederholung", 0, "ein", entfaellt),
-                                                       zeile("Ausloesung", 1, "Zustandsauslösung", entfaellt),
-                                                       zeile("Ausloesung", 2, "Impulsauslösung", entfaellt),
-                                                       zeile("Ausloesung", 3, "Zustandsauslösung", entfaellt),
-                                                       zeile("ImpulsdauerR2", 0, "5 s", entfaellt)};
+        QTest::newRow("a level-5 unit")
+            << 5 << "ScharfMeldung=1; Ausloesung=1,0,1; Waehlpause=4; Wahlwiederholung=1; ImpulsdauerR2=5"
+            << ""
+            << QStringList{LadeText(text::Firmwarestand) + "|7|5",
+                           zeile("Waehlpause", 0, "4 min", entfaellt),
+                           zeile("ScharfMeldung", 0, "ein", entfaellt),
+                           zeile("Wahlwiederholung", 0, "ein", entfaellt),
+                           zeile("Ausloesung", 1, "Zustandsauslösung", entfaellt),
+                           zeile("Ausloesung", 2, "Impulsauslösung", entfaellt),
+                           zeile("Ausloesung", 3, "Zustandsauslösung", entfaellt),
+                           zeile("ImpulsdauerR2", 0, "5 s", entfaellt)};
     }
     void geraetTabelle()
     {
@@ -252,7 +253,7 @@ private slots:
         QCOMPARE(u.fenster.sperrTiefe(), 1);   // still locked while the window is open
         const QStringList z = sichtbar(dlg.tabelle->tabelle);
         QCOMPARE(z.contains("Alarmdauer"), verglichen);
-        QCOMPARE(z.contains(LadeText(9306)), verglichen && stufe != 7);
+        QCOMPARE(z.contains(LadeText(text::Firmwarestand)), verglichen && stufe != 7);
         QCOMPARE(u.dialoge.meldungen.size(), ende == 2 ? 1 : 0);
         QVERIFY(Daten == vorher);
         QCOMPARE(int(gFirmware), 7);

@@ -183,7 +183,7 @@ private slots:
         for (const Meldung &m : fake.meldungen)
             texte << m.text;
         QCOMPARE(texte.size(), 1);
-        QVERIFY(texte.constFirst().startsWith(LadeText(9200) + QStringLiteral("8")));
+        QVERIFY(texte.constFirst().startsWith(LadeText(text::FirmwareNichtUnterstuetzt) + QStringLiteral("8")));
         QVERIFY(!haupt->isVisible());
     }
 
@@ -415,7 +415,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), ausgabe);
         QVERIFY(ausgabe->findChild<QWidget *>(QStringLiteral("fokusrahmen"))->isVisible());
         // A screen reader announces where the focus landed.
-        QCOMPARE(QAccessible::queryAccessibleInterface(ausgabe)->text(QAccessible::Name), LadeText(9547));
+        QCOMPARE(QAccessible::queryAccessibleInterface(ausgabe)->text(QAccessible::Name),
+                 LadeText(text::UebersichtName));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(int(Daten.Scharf), 0);
         QVERIFY(!haupt->chkScharf->isChecked());
@@ -602,7 +603,7 @@ private slots:
         QCOMPARE(fake.meldungen.size(), 1);
         QCOMPARE(fake.meldungen[0].symbol, Symbol::Information);
         QCOMPARE(fake.meldungen[0].titel, QStringLiteral("TAD - Remote"));
-        QCOMPARE(fake.meldungen[0].text, LadeText(9900));
+        QCOMPARE(fake.meldungen[0].text, LadeText(text::OfflineMeldung));
         QCOMPARE(int(gFirmware), 7);
         verifyGesperrt(false);
     }
@@ -628,7 +629,7 @@ private slots:
         QCOMPARE(wache.geoeffnet, QStringList{"frmFernIntro"});
         verifyGesperrt(false);
         for (const Meldung &m : fake.meldungen)
-            QVERIFY(m.text != LadeText(9900));
+            QVERIFY(m.text != LadeText(text::OfflineMeldung));
     }
 
     void vorDemSenden_data()
@@ -719,7 +720,7 @@ private slots:
         zustand().aendern([](TADDaten &d) { d.Alarmdauer = 42; });
         fake.antworten = {Antwort(antwort)};
         klick(haupt->picA2P);
-        QCOMPARE(fake.meldungen.at(0).text, LadeText(9520));
+        QCOMPARE(fake.meldungen.at(0).text, LadeText(text::UngespeicherteAenderungen));
         // Asking the unit: the port cannot be opened.
         QCOMPARE(fake.meldungen.size(), abgefragt ? 2 : 1);
         QCOMPARE(int(gFirmware), abgefragt ? 0 : 7);
@@ -736,7 +737,7 @@ private slots:
         QTest::keyClick(haupt.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(fake.dateiDialoge.size(), 1);
         const DateiDialog s = fake.dateiDialoge[0];
-        QCOMPARE(s.titel, LadeText(3100));
+        QCOMPARE(s.titel, LadeText(text::SpeichernTitel));
         QCOMPARE(s.filter, QStringLiteral("TAD-Daten (*.dat)|*.dat"));
         QCOMPARE(s.endung, QStringLiteral("dat"));
         QVERIFY(s.ueberschreibenFragen && s.anlegenFragen);
@@ -749,8 +750,8 @@ private slots:
         fake.dateiAntwort = pfad;
         klick(haupt->picOpen);
         const DateiDialog l = fake.dateiDialoge[1];
-        QCOMPARE(l.titel, LadeText(3000));
-        QCOMPARE(l.filter, LadeText(3010));
+        QCOMPARE(l.titel, LadeText(text::LadenTitel));
+        QCOMPARE(l.filter, LadeText(text::LadenFilter));
         QVERIFY(l.mussExistieren);
         QVERIFY(l.name.isEmpty());
         QCOMPARE(l.ordner, ordner->path());
@@ -832,7 +833,7 @@ private slots:
         const Meldung m = fake.meldungen.value(0);
         QCOMPARE(m.symbol, Symbol::Stop);
         QCOMPARE(m.titel, QStringLiteral("TAD - Remote"));
-        QVERIFY(m.text.startsWith(LadeText(3020) + pfad + LadeText(3030)));
+        QVERIFY(m.text.startsWith(LadeText(text::LadefehlerDatei) + pfad + LadeText(text::LadefehlerUrsache)));
         if (unbekannt)
             QCOMPARE(m.text, meldungUnbekanntesFormat(pfad));
         else
@@ -846,10 +847,11 @@ private slots:
         haupt->mnuSave->trigger();
         QCOMPARE(fake.ablauf, (QStringList{"speichern", "piep", "meldung"}));
         QCOMPARE(fake.meldungen[0].symbol, Symbol::Stop);
-        QVERIFY(fake.meldungen[0].text.startsWith(LadeText(3120) + pfad + LadeText(3130)));
+        QVERIFY(fake.meldungen[0].text.startsWith(LadeText(text::SchreibfehlerDatei) + pfad
+                                                  + LadeText(text::SchreibfehlerUrsache)));
         // The file that failed is not the current one, neither at first nor
         // after a file was saved.
-        QCOMPARE(haupt->txtStatus->text(), LadeText(600));
+        QCOMPARE(haupt->txtStatus->text(), LadeText(text::KeineDateiGeladen));
         const QString gut = ordner->filePath(QStringLiteral("anlage.dat"));
         fake.dateiAntwort = gut;
         haupt->mnuSave->trigger();
@@ -1082,7 +1084,7 @@ private slots:
         fake.antwort = Antwort(antwort);
         QCOMPARE(haupt->close(), beendet);
         QCOMPARE(fake.meldungen.size(), 1);
-        QCOMPARE(fake.meldungen[0].text, LadeText(9545));
+        QCOMPARE(fake.meldungen[0].text, LadeText(text::DialogNochOffen));
         QCOMPARE(fake.meldungen[0].knoepfe, Knoepfe::JaNein);
         if (!beendet) {
             QVERIFY(haupt->isVisible());

@@ -64,9 +64,9 @@ private slots:
 
     void beschriftung()
     {
-        QCOMPARE(f->eins->text(), LadeText(4490));
+        QCOMPARE(f->eins->text(), LadeText(text::AnhoerenKnopf));
         QCOMPARE(f->eins->accessibleName(), QStringLiteral("Anhören"));
-        QCOMPARE(f->eins->toolTip(), LadeText(4493));
+        QCOMPARE(f->eins->toolTip(), LadeText(text::AnhoerenSynthetisch));
         f->worte.clear();
         f->eins->aktualisieren();
         QVERIFY(!f->eins->isEnabled());
@@ -84,7 +84,7 @@ private slots:
         QSignalSpy abgelehnt(f.get(), &QDialog::rejected);
         QTest::mouseClick(f->eins, Qt::LeftButton);
         QVERIFY(f->eins->spricht());
-        QCOMPARE(f->eins->text(), LadeText(4491));
+        QCOMPARE(f->eins->text(), LadeText(text::AnhoerenStopp));
         QVERIFY(Sprecher::programm().spricht());
         if (escape)
             QTest::keyClick(f->zwei, Qt::Key_Escape);
@@ -92,7 +92,7 @@ private slots:
             QTest::mouseClick(f->eins, Qt::LeftButton);
         QVERIFY(!Sprecher::programm().spricht());
         QVERIFY(!f->eins->spricht());
-        QCOMPARE(f->eins->text(), LadeText(4490));
+        QCOMPARE(f->eins->text(), LadeText(text::AnhoerenKnopf));
         // Escape stopped the voice, not the window; now it is the window's again.
         QCOMPARE(abgelehnt.size(), 0);
         QVERIFY(f->findChildren<QShortcut *>().isEmpty());
@@ -106,7 +106,7 @@ private slots:
         f->worte = {"Feuer"};
         QTest::mouseClick(f->eins, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!f->eins->spricht(), 30000);
-        QCOMPARE(f->eins->text(), LadeText(4490));
+        QCOMPARE(f->eins->text(), LadeText(text::AnhoerenKnopf));
         QVERIFY(u->dialoge.meldungen.isEmpty());
     }
 
@@ -116,8 +116,8 @@ private slots:
         QTest::mouseClick(f->zwei, Qt::LeftButton);
         QVERIFY(!f->eins->spricht());
         QVERIFY(f->zwei->spricht());
-        QCOMPARE(f->eins->text(), LadeText(4490));
-        QCOMPARE(f->zwei->text(), LadeText(4491));
+        QCOMPARE(f->eins->text(), LadeText(text::AnhoerenKnopf));
+        QCOMPARE(f->zwei->text(), LadeText(text::AnhoerenStopp));
     }
 
     // Each reason the voice cannot speak, as a message; the button is ready again.
@@ -125,8 +125,8 @@ private slots:
     {
         QTest::addColumn<bool>("bibliothek");
         QTest::addColumn<int>("meldung");
-        QTest::newRow("Bibliothek fehlt") << true << 4481;
-        QTest::newRow("kein Audiogerät") << false << 4484;
+        QTest::newRow("Bibliothek fehlt") << true << text::AnhoerenOhneBibliothek;
+        QTest::newRow("kein Audiogerät") << false << text::AnhoerenOhneAudio;
     }
     void kannNichtSprechen()
     {
@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(u->dialoge.meldungen.size(), 1);
         QVERIFY2(u->dialoge.meldungen.first().text.startsWith(LadeText(meldung)),
                  qPrintable(u->dialoge.meldungen.first().text));
-        QCOMPARE(u->dialoge.meldungen.first().titel, LadeText(4492));
+        QCOMPARE(u->dialoge.meldungen.first().titel, LadeText(text::AnhoerenTitel));
         QVERIFY(!f->eins->spricht());
         QVERIFY(f->eins->isEnabled());
         QVERIFY(f->isVisible());

@@ -26,7 +26,7 @@ public:
     static constexpr bool kFirmwareAbfrage = false;
     static constexpr int kWoerter = 3;
 
-    Probe() : EditorFenster(QStringLiteral("Probe"), 1000, 210)
+    Probe() : EditorFenster(QStringLiteral("Probe"), text::TelefonTitel, 210)
     {
         optionen = new Optionsfeld(feldVon(&TADDaten::Waehlart), 0, QStringLiteral("optProbe"), this, inhalt());
         schalterEins = new Schalterfeld(feldVon(&TADDaten::Wahlwiederholung), 0, QStringLiteral("chkEins"),

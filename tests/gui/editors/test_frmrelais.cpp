@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(d->windowTitle(), QStringLiteral("Relais"));
         QCOMPARE(d->Frame5->title(), QStringLiteral("Relais &2"));
         QCOMPARE(d->optRelais2->button(1)->text(), QStringLiteral("für Fernschaltung"));
-        QCOMPARE(d->Text3->toPlainText(), TexteVerbinden(1220, 1224));
+        QCOMPARE(d->Text3->toPlainText(), TexteVerbinden(tad::text::RelaisHinweis));
         klicken(d->optRelais2->button(1));
         QVERIFY(!d->chkRelais2->isEnabled());
         QVERIFY(d->chkRelais2->isChecked());

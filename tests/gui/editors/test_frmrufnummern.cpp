@@ -41,7 +41,7 @@ private slots:
         QCOMPARE(d->txtNummer[4]->accessibleName(), QStringLiteral("Nr.  4"));
         QCOMPARE(d->chkLST[4]->accessibleName(), QStringLiteral("Leitstellenkennung Nr.  4"));
         QCOMPARE(d->Label2->text(), QStringLiteral("Leitstellenbetrieb ^"));
-        QCOMPARE(d->Text1->toPlainText(), TexteVerbinden(1126, 1130));
+        QCOMPARE(d->Text1->toPlainText(), TexteVerbinden(tad::text::RufnummernHinweis));
         QVERIFY(d->txtNummer[1]->hasFocus());
         // Reading order: number 1 first, number 0 last, each with its mark.
         QTest::keyClick(d->txtNummer[1], Qt::Key_Tab);
@@ -130,7 +130,7 @@ private slots:
         // 20 significant characters leave no room for the mark.
         klicken(d->chkLST[5]);
         QCOMPARE(u.dialoge.titel(), QStringList{QStringLiteral("!!! Warnung !!!")});
-        QCOMPARE(u.dialoge.meldungen[0].text, TexteVerbinden(1170, 1179));
+        QCOMPARE(u.dialoge.meldungen[0].text, TexteVerbinden(tad::text::RufnummernWarnung));
         QVERIFY(u.dialoge.meldungen[0].text.contains(QStringLiteral("möglich.\n\n Wenn Sie")));
         QVERIFY(!d->chkLST[5]->isChecked());
         QCOMPARE(d->txtNummer[5]->text(), k20);

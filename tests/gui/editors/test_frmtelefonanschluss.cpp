@@ -77,9 +77,12 @@ private slots:
     {
         test::Umgebung u;
         auto *d = oeffnen<frmTelefonanschluss>();
-        const QString aus = LadeText(1030) + QLatin1Char('\n') + QLatin1Char('\n') + LadeText(1033) + QLatin1Char('\n');
-        const QString an = LadeText(1040) + QLatin1String("\n\n") + LadeText(1043) + QLatin1String("\n\n")
-                           + LadeText(1046) + QLatin1Char('\n') + LadeText(1047) + QLatin1Char('\n');
+        const QString aus = LadeText(tad::text::TelefonHinweisLuecke) + QLatin1Char('\n') + QLatin1Char('\n')
+                            + LadeText(tad::text::TelefonHinweisBisNull) + QLatin1Char('\n');
+        const QString an = LadeText(tad::text::TelefonHinweisEndlos[0]) + QLatin1String("\n\n")
+                           + LadeText(tad::text::TelefonHinweisEndlos[3]) + QLatin1String("\n\n")
+                           + LadeText(tad::text::TelefonHinweisWiederholung) + QLatin1Char('\n')
+                           + LadeText(tad::text::TelefonHinweisGebuehren) + QLatin1Char('\n');
         QCOMPARE(d->txtRepeat->toPlainText(), aus);
         QVERIFY(!d->Wait->txt->isEnabled());
         QVERIFY(!d->lblWait->isEnabled());
@@ -245,7 +248,7 @@ private slots:
         auto *d = oeffnen<frmTelefonanschluss>();
         QVERIFY(d);
         QCOMPARE(int(gFirmware), nachher);
-        QCOMPARE(u.dialoge.titel(), warnung ? QStringList{LadeText(1960)} : QStringList());
+        QCOMPARE(u.dialoge.titel(), warnung ? QStringList{LadeText(tad::text::FirmwareWarnungTitel)} : QStringList());
         QCOMPARE(d->fraRepeat->isVisible(), nachher >= 6);
         QCOMPARE(u.fenster.sperrTiefe(), 1);
     }

@@ -315,7 +315,7 @@ private slots:
         auto *d = oeffnen<frmZeiten>();
         QVERIFY(d);
         QCOMPARE(int(gFirmware), 6);
-        QCOMPARE(u.dialoge.titel(), QStringList{LadeText(1960)});
+        QCOMPARE(u.dialoge.titel(), QStringList{LadeText(tad::text::FirmwareWarnungTitel)});
         QVERIFY(!d->fraTime[4]->isVisible());
         schliessen();
         u.dialoge.meldungen.clear();

@@ -25,7 +25,7 @@ namespace {
 
 QString keineDaten()
 {
-    return TexteZeilenweise(8001, 8005).trimmed();
+    return TexteZeilenweise(text::KeineGueltigenDaten).trimmed();
 }
 
 } // namespace
@@ -64,7 +64,9 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
         if (stufe > 7) {
             QCOMPARE(u.dialoge.meldungen.size(), 1);
-            QVERIFY(u.dialoge.meldungen.at(0).text.startsWith(LadeText(9200) + QStringLiteral("8") + LadeText(9201)));
+            QVERIFY(u.dialoge.meldungen.at(0).text.startsWith(LadeText(text::FirmwareNichtUnterstuetzt)
+                                                              + QStringLiteral("8")
+                                                              + LadeText(text::FirmwareNichtUnterstuetztVon)));
             QCOMPARE(u.fenster.geschlossen, 1);
         } else {
             QVERIFY(u.dialoge.meldungen.isEmpty());
@@ -114,7 +116,7 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
         if (ergebnis == 0) {
             QCOMPARE(u.dialoge.meldungen.size(), 1);
-            QCOMPARE(u.dialoge.meldungen.at(0).titel, LadeText(8000));
+            QCOMPARE(u.dialoge.meldungen.at(0).titel, LadeText(text::KeineGueltigenDatenTitel));
             QCOMPARE(u.dialoge.meldungen.at(0).text.trimmed(), keineDaten());
             QCOMPARE(u.dialoge.meldungen.at(0).symbol, Symbol::Stop);
             QCOMPARE(Daten.ScharfMeldung, quint8(1));
@@ -185,7 +187,7 @@ private slots:
         QCOMPARE(int(FirmwareAbfrage()), ergebnis);
         QCOMPARE(u.dialoge.meldungen.size(), 2);
         QCOMPARE(u.dialoge.meldungen.at(1).knoepfe, Knoepfe::JaNein);
-        QCOMPARE(u.dialoge.meldungen.at(1).text, LadeText(9450));
+        QCOMPARE(u.dialoge.meldungen.at(1).text, LadeText(text::VorBeendenSpeichern));
         QCOMPARE(u.fenster.gespeichert, gespeichert);
         QCOMPARE(u.fenster.geschlossen, geschlossen);
         // Closing the main window asks about unsaved changes itself; the
@@ -243,7 +245,7 @@ private slots:
         uhr.start();
         QCOMPARE(int(FirmwareAbfrage()), 0);
         QVERIFY(uhr.elapsed() < 3000);
-        QCOMPARE(u.dialoge.titel(), QStringList({LadeText(9380)}));
+        QCOMPARE(u.dialoge.titel(), QStringList({LadeText(text::VerbindungVerlorenTitel)}));
         QCOMPARE(u.dialoge.meldungen.at(0).text, meldungVerbindungVerloren(Verlustfolge::NichtsGelesen));
         QCOMPARE(u.dialoge.meldungen.at(0).knoepfe, Knoepfe::Ok);
         QCOMPARE(u.fenster.sperrTiefe(), 0);
@@ -259,12 +261,12 @@ private slots:
         const QStringList keine;
         QTest::newRow("framing error: ignored") << Leitungsereignis::Rahmenfehler << 1 << Antwort::Ok << keine << true;
         QTest::newRow("ring: ignored") << Leitungsereignis::Klingeln << 1 << Antwort::Ok << keine << true;
-        QTest::newRow("overrun, OK goes on") << Leitungsereignis::Ueberlauf << 1 << Antwort::Ok
-                                             << QStringList{LadeText(8154)} << true;
-        QTest::newRow("overrun, Cancel ends the send")
-            << Leitungsereignis::Ueberlauf << 1 << Antwort::Abbrechen << QStringList{LadeText(8154)} << false;
+        QTest::newRow("overrun, OK goes on")
+            << Leitungsereignis::Ueberlauf << 1 << Antwort::Ok << QStringList{LadeText(text::LeitungUeberlauf)} << true;
+        QTest::newRow("overrun, Cancel ends the send") << Leitungsereignis::Ueberlauf << 1 << Antwort::Abbrechen
+                                                       << QStringList{LadeText(text::LeitungUeberlauf)} << false;
         QTest::newRow("repeated report, one box") << Leitungsereignis::SendepufferVoll << 5 << Antwort::Ok
-                                                  << QStringList{LadeText(8158)} << true;
+                                                  << QStringList{LadeText(text::LeitungSendepuffer)} << true;
     }
     // A report in the middle of a paced send over the real port: ignored
     // kinds do nothing, the error box lets the send go on (OK) or closes
@@ -300,7 +302,7 @@ private slots:
         QVERIFY(uhr.elapsed() < 1000);
         QStringList gezeigt;
         for (const Meldung &m : u.dialoge.meldungen) {
-            QCOMPARE(m.titel, LadeText(8190));
+            QCOMPARE(m.titel, LadeText(text::LeitungsfehlerFrage));
             gezeigt << m.text;
         }
         QCOMPARE(gezeigt, boxen);
@@ -354,7 +356,8 @@ private slots:
                 if (!h || !h->isVisible())
                     continue;
                 gesehen = true;
-                QCOMPARE(h->Label1()->text(), QStringLiteral("  ") + LadeText(1995) + QStringLiteral("  "));
+                QCOMPARE(h->Label1()->text(),
+                         QStringLiteral("  ") + LadeText(text::FirmwareWirdErmittelt) + QStringLiteral("  "));
                 QCOMPARE(h->windowTitle(), programmTitel());
                 const QRect innen = h->rect().adjusted(6, 6, -6, -6);
                 QVERIFY(innen.contains(h->Label1()->geometry()));

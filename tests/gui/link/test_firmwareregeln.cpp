@@ -32,11 +32,11 @@ QStringList warnungen(const FakeDialoge &d)
 {
     QStringList w;
     for (const Meldung &m : d.meldungen) {
-        if (m.titel != LadeText(1960))
+        if (m.titel != LadeText(text::FirmwareWarnungTitel))
             continue;
-        for (int block : {1960, 1970, 1980})
-            if (m.text.startsWith(LadeText(block + 1)) && m.hilfeThema == 610)
-                w << QString::number(block) + QLatin1Char(':') + m.text.section(QLatin1Char('\n'), -2, -1);
+        for (Textlauf block : {text::FirmwareWarnungAnschluss, text::FirmwareWarnungSenden, text::FirmwareWarnungLaden})
+            if (m.text.startsWith(LadeText(block[0])) && m.hilfeThema == 610)
+                w << QString::number(block.von) + QLatin1Char(':') + m.text.section(QLatin1Char('\n'), -2, -1);
     }
     return w;
 }
@@ -67,25 +67,30 @@ private slots:
         QTest::addColumn<QStringList>("warnung");
         QTest::addColumn<int>("nachher");
         QTest::addColumn<bool>("weiter");   // send / read-back may start
-        const QString z1 = LadeText(1990), z2 = LadeText(1991);
-        const auto w = [&](int block, const char *a, const char *b) {
-            return QStringList{QString::number(block) + QLatin1Char(':') + z1 + QLatin1String(a) + QLatin1Char('\n')
+        const QString z1 = LadeText(text::FirmwareGespeichert), z2 = LadeText(text::FirmwareAngeschlossen);
+        const auto w = [&](Textlauf block, const char *a, const char *b) {
+            return QStringList{QString::number(block.von) + QLatin1Char(':') + z1 + QLatin1String(a) + QLatin1Char('\n')
                                + z2 + QLatin1String(b)};
         };
         QTest::newRow("start online") << int(Start) << true << 7 << 4 << QStringList() << 4 << true;
         QTest::newRow("start offline") << int(Start) << false << 0 << 4 << QStringList() << 7 << true;
-        QTest::newRow("editor, other level") << int(Editor) << true << 5 << 6 << w(1960, "5", "6") << 6 << true;
+        QTest::newRow("editor, other level")
+            << int(Editor) << true << 5 << 6 << w(text::FirmwareWarnungAnschluss, "5", "6") << 6 << true;
         QTest::newRow("editor, same level") << int(Editor) << true << 6 << 6 << QStringList() << 6 << true;
         QTest::newRow("editor offline") << int(Editor) << false << 5 << 6 << QStringList() << 5 << true;
-        QTest::newRow("editor, no answer") << int(Editor) << true << 7 << -1 << w(1960, "7", "?") << 0 << true;
+        QTest::newRow("editor, no answer")
+            << int(Editor) << true << 7 << -1 << w(text::FirmwareWarnungAnschluss, "7", "?") << 0 << true;
         QTest::newRow("send, same level") << int(Senden) << true << 7 << 7 << QStringList() << 7 << true;
-        QTest::newRow("send, other level") << int(Senden) << true << 5 << 7 << w(1970, "5", "7") << 7 << false;
+        QTest::newRow("send, other level")
+            << int(Senden) << true << 5 << 7 << w(text::FirmwareWarnungSenden, "5", "7") << 7 << false;
         QTest::newRow("send, no answer") << int(Senden) << true << 7 << -1 << QStringList() << 0 << false;
         QTest::newRow("read back, other level") << int(Ruecklesen) << true << 5 << 7 << QStringList() << 7 << true;
         QTest::newRow("read back, no answer") << int(Ruecklesen) << true << 5 << -1 << QStringList() << 0 << false;
         QTest::newRow("load old file, level-2 unit") << int(Laden) << true << 0 << 2 << QStringList() << 2 << true;
-        QTest::newRow("load old file, level-5 unit") << int(Laden) << true << 0 << 5 << w(1980, "?", "5") << 5 << true;
-        QTest::newRow("load file of another level") << int(Laden) << true << 6 << 7 << w(1980, "6", "7") << 7 << true;
+        QTest::newRow("load old file, level-5 unit")
+            << int(Laden) << true << 0 << 5 << w(text::FirmwareWarnungLaden, "?", "5") << 5 << true;
+        QTest::newRow("load file of another level")
+            << int(Laden) << true << 6 << 7 << w(text::FirmwareWarnungLaden, "6", "7") << 7 << true;
         QTest::newRow("load offline") << int(Laden) << false << 6 << 7 << QStringList() << 6 << true;
     }
     void regeln()
@@ -131,7 +136,7 @@ private slots:
         Umgebung u;
         QVERIFY(!portOnlinePruefen());
         QCOMPARE(u.dialoge.meldungen.size(), 1);
-        QCOMPARE(u.dialoge.meldungen.at(0).text, LadeText(9900));
+        QCOMPARE(u.dialoge.meldungen.at(0).text, LadeText(text::OfflineMeldung));
         QCOMPARE(u.dialoge.meldungen.at(0).symbol, Symbol::Information);
         zustand().portSetzen(1);
         QVERIFY(portOnlinePruefen());
@@ -148,14 +153,14 @@ private slots:
         for (int port : {3, 5}) {
             zustand().portSetzen(quint8(port));
             frmPortWahl d(nullptr, {});
-            QCOMPARE(d.windowTitle(), LadeText(2300));
+            QCOMPARE(d.windowTitle(), LadeText(text::PortwahlTitel));
             QVERIFY(d.optPort(port - 1)->isChecked());
             QCOMPARE(d.optPort(0)->text(), QStringLiteral("COM: 1"));
             QCOMPARE(d.optPort(3)->text(), QStringLiteral("COM: 4"));
             QCOMPARE(d.optPort(4)->text(), QStringLiteral("COM: Offline"));
             QCOMPARE(d.cboGeraet(0)->currentText(), u.einheit->pfad());
-            QCOMPARE(d.lblGeraet(0)->text(), LadeText(9390));
-            QCOMPARE(d.lblGeraet(1)->text(), LadeText(9452));
+            QCOMPARE(d.lblGeraet(0)->text(), LadeText(text::PortZugriffErlaubt));
+            QCOMPARE(d.lblGeraet(1)->text(), LadeText(text::PortNichtVorhanden));
         }
         frmPortWahl d(nullptr, {});
         QTest::mouseClick(knopf(&d, "cmdHelp"), Qt::LeftButton);
@@ -169,9 +174,9 @@ private slots:
         u.geraet(7);
         frmPortWahl d(nullptr, {SeriellerPort{u.einheit->pfad(), u.einheit->pfad(), {}, {}, {}}});
         QComboBox *cbo = d.cboGeraet(1);
-        QCOMPARE(d.lblGeraet(1)->text(), LadeText(9452));
+        QCOMPARE(d.lblGeraet(1)->text(), LadeText(text::PortNichtVorhanden));
         cbo->setCurrentIndex(cbo->findText(u.einheit->pfad()));
-        QCOMPARE(d.lblGeraet(1)->text(), LadeText(9390));
+        QCOMPARE(d.lblGeraet(1)->text(), LadeText(text::PortZugriffErlaubt));
         d.optPort(1)->setChecked(true);
         QTest::mouseClick(knopf(&d, "cmdOk"), Qt::LeftButton);
         QCOMPARE(portGeraet(gIniPfad, 2), u.einheit->pfad());
@@ -189,7 +194,7 @@ private slots:
         QTest::mouseClick(knopf(&d, "cmdOk"), Qt::LeftButton);
         QCOMPARE(int(gPort), 3);
         QCOMPARE(u.dialoge.meldungen.size(), 1);
-        QCOMPARE(u.dialoge.meldungen.at(0).text, LadeText(9454) + gIniPfad);
+        QCOMPARE(u.dialoge.meldungen.at(0).text, LadeText(text::EinstellungenNichtGeschrieben) + gIniPfad);
         QCOMPARE(d.result(), int(QDialog::Accepted));
     }
 

@@ -34,8 +34,8 @@ private slots:
         frmPin dlg;
         dlg.show();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
-        QCOMPARE(dlg.windowTitle(), LadeText(1800));
-        QCOMPARE(dlg.Label1->text(), LadeText(1810));
+        QCOMPARE(dlg.windowTitle(), LadeText(text::PinTitel));
+        QCOMPARE(dlg.Label1->text(), LadeText(text::PinBitte));
         QCOMPARE(dlg.txtPin->displayText(), QStringLiteral("****"));
         QCOMPARE(dlg.txtPin->selectedText().size(), 4);
         QVERIFY(dlg.txtPin->hasFocus());
@@ -125,8 +125,8 @@ private slots:
         QVERIFY(dlg.isVisible());
         QCOMPARE(u.dialoge.piepse, 1);
         QCOMPARE(u.dialoge.meldungen.size(), 1);
-        QCOMPARE(u.dialoge.meldungen.at(0).titel, LadeText(8070));
-        QCOMPARE(u.dialoge.meldungen.at(0).text, LadeText(8060));
+        QCOMPARE(u.dialoge.meldungen.at(0).titel, LadeText(text::CodeFehlerTitel));
+        QCOMPARE(u.dialoge.meldungen.at(0).text, LadeText(text::CodeGenauVier));
         QCOMPARE(u.dialoge.meldungen.at(0).symbol, Symbol::Ausrufezeichen);
         QVERIFY(dlg.txtPin->hasFocus());
         QTest::keyClick(dlg.txtPin, Qt::Key_End);

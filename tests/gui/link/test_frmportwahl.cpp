@@ -53,15 +53,15 @@ private slots:
         QCOMPARE(d.cboGeraet(0)->currentText(), u.einheit->pfad());
         QCOMPARE(d.lblAngaben(0)->text(),
                  QStringLiteral("USB-Serial Controller D, Prolific Technology Inc., Seriennummer 12AB"));
-        QCOMPARE(d.lblGeraet(0)->text(), LadeText(9390));
+        QCOMPARE(d.lblGeraet(0)->text(), LadeText(text::PortZugriffErlaubt));
         // COM 2 offers the port under its stable name, not the node.
         QComboBox *cbo = d.cboGeraet(1);
         QCOMPARE(cbo->findText(u.einheit->pfad()), -1);
         QVERIFY(cbo->findText(link) > 0);
-        QCOMPARE(d.lblGeraet(1)->text(), LadeText(9452));
+        QCOMPARE(d.lblGeraet(1)->text(), LadeText(text::PortNichtVorhanden));
         QCOMPARE(d.lblAngaben(1)->text(), QString());
         cbo->setCurrentIndex(cbo->findText(link));
-        QCOMPARE(d.lblGeraet(1)->text(), LadeText(9390));
+        QCOMPARE(d.lblGeraet(1)->text(), LadeText(text::PortZugriffErlaubt));
         QVERIFY(d.lblAngaben(1)->text().startsWith(QLatin1String("USB-Serial Controller D")));
         QVERIFY(cbo->accessibleDescription().contains(d.lblAngaben(1)->text()));
         d.optPort(1)->setChecked(true);
@@ -83,10 +83,10 @@ private slots:
         QComboBox *cbo = d.cboGeraet(2);
         cbo->lineEdit()->selectAll();
         QTest::keyClicks(cbo->lineEdit(), QStringLiteral("/dev/ttyACM9"));
-        QCOMPARE(d.lblGeraet(2)->text(), LadeText(9452));
+        QCOMPARE(d.lblGeraet(2)->text(), LadeText(text::PortNichtVorhanden));
         cbo->lineEdit()->selectAll();
         QTest::keyClicks(cbo->lineEdit(), QStringLiteral(" ") + u.einheit->pfad() + QStringLiteral(" "));
-        QCOMPARE(d.lblGeraet(2)->text(), LadeText(9390));
+        QCOMPARE(d.lblGeraet(2)->text(), LadeText(text::PortZugriffErlaubt));
         QTest::mouseClick(knopf(&d, "cmdOk"), Qt::LeftButton);
         QCOMPARE(portGeraet(gIniPfad, 3), u.einheit->pfad());
         QCOMPARE(d.result(), int(QDialog::Accepted));
@@ -153,7 +153,7 @@ private slots:
             status = d.lblGeraet(0)->text();
             QCOMPARE(FirmwareAbfrage(), quint8(0));
         }
-        QCOMPARE(status, LadeText(9391).arg(gruppe));
+        QCOMPARE(status, LadeText(text::PortKeinZugriff).arg(gruppe));
         QCOMPARE(u.dialoge.meldungen.size(), 1);
         const QString text = u.dialoge.meldungen.at(0).text;
         QCOMPARE(text, meldungOeffnungsfehler(1, meldungKeinZugriff(geraet)));

@@ -100,9 +100,9 @@ private slots:
         QTest::addColumn<bool>("falsch");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("zeilen");
-        QTest::newRow("genaue Einheit") << false << LadeText(9895) << QStringList();
+        QTest::newRow("genaue Einheit") << false << LadeText(text::GeraetStimmt) << QStringList();
         QTest::newRow("Einheit speichert ein Feld falsch")
-            << true << LadeText(9896) << QStringList{"Alarmdauer|45 s|46 s"};
+            << true << LadeText(text::GeraetWeichtAb) << QStringList{"Alarmdauer|45 s|46 s"};
     }
     void ergebnis()
     {
@@ -167,15 +167,18 @@ private slots:
         const int seiten = pdf::seiten(pdf);
         QVERIFY(seiten >= 2);
         const QString inhalt = pdf::werkzeug(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        for (const QString &teil : {titel, QStringLiteral("Lager Nord"), QStringLiteral("Firmware: 7"), text, LadeText(9869),
-                                    QStringLiteral("Prüfung der Einstellungen"), LadeText(4106), QStringLiteral("0711 12"),
-                                    QStringLiteral("Ablauf bei Alarm"), QStringLiteral("Alarm an Schleife 1:"),
-                                    QStringLiteral("Anruf beim Gerät"), LadeText(4107), LadeText(4108)})
+        for (const QString &teil :
+             {titel, QStringLiteral("Lager Nord"), QStringLiteral("Firmware: 7"), text,
+              LadeText(text::ProtokollUnterschrift), QStringLiteral("Prüfung der Einstellungen"),
+              LadeText(text::ProtokollEinstellungen), QStringLiteral("0711 12"), QStringLiteral("Ablauf bei Alarm"),
+              QStringLiteral("Alarm an Schleife 1:"), QStringLiteral("Anruf beim Gerät"),
+              LadeText(text::ProtokollOrtDatum), LadeText(text::ProtokollUnterschriftKunde)})
             QVERIFY2(inhalt.contains(teil), qPrintable(teil + "\n" + inhalt));
         const QString letzte = QString::number(seiten);
         const QString letzteSeite = pdf::werkzeug(QStringLiteral("pdftotext"), {QStringLiteral("-f"), letzte, QStringLiteral("-l"),
                                                                                letzte, pdf, QStringLiteral("-")});
-        for (const QString &teil : {LadeText(4107), LadeText(9869), LadeText(4108)})
+        for (const QString &teil : {LadeText(text::ProtokollOrtDatum), LadeText(text::ProtokollUnterschrift),
+                                    LadeText(text::ProtokollUnterschriftKunde)})
             QVERIFY2(letzteSeite.contains(teil), qPrintable(teil));
         QCOMPARE(inhalt.contains(QStringLiteral("Alarmdauer: PC 45 s, Gerät 46 s")), falsch);
         QVERIFY(!inhalt.contains(QStringLiteral("4711")) && !inhalt.contains(QStringLiteral("1234")));
@@ -235,7 +238,7 @@ private slots:
         Ergebnis e;
         QVERIFY(programmieren(e));
         QVERIFY(!e.gezeigt);
-        QCOMPARE(u.dialoge.titel(), QStringList{LadeText(8000)});
+        QCOMPARE(u.dialoge.titel(), QStringList{LadeText(text::KeineGueltigenDatenTitel)});
         QCOMPARE(u.einheit->simulator().programmierungen(), 1);
     }
 

@@ -98,10 +98,11 @@ private slots:
         QCOMPARE(pruefung.u.erledigt, !falsch);
         QVERIFY(pruefung.u.sicherung.isEmpty());
         if (falsch) {
-            QVERIFY(pruefung.u.meldung.startsWith(LadeText(9896)));
-            QVERIFY2(pruefung.u.meldung.contains(LadeText(9851)), qPrintable(pruefung.u.meldung));
+            QVERIFY(pruefung.u.meldung.startsWith(LadeText(text::GeraetWeichtAb)));
+            QVERIFY2(pruefung.u.meldung.contains(LadeText(text::BezeichnungAlarmdauer)),
+                     qPrintable(pruefung.u.meldung));
         } else {
-            QCOMPARE(pruefung.u.meldung, LadeText(9895));
+            QCOMPARE(pruefung.u.meldung, LadeText(text::GeraetStimmt));
         }
         // The unit's old code 1234 and the new one 4711 went over the line.
         for (const Journaleintrag &e : l)
@@ -156,13 +157,13 @@ private slots:
                     QTest::mouseClick(w->cmdCancel, Qt::LeftButton);
         });
         frmSend::zeigen(QStringLiteral("1234"));
-        QCOMPARE(u.dialoge.titel(), QStringList{LadeText(1950)});
-        QCOMPARE(u.dialoge.meldungen.at(0).text, LadeText(1951));
+        QCOMPARE(u.dialoge.titel(), QStringList{LadeText(text::UebertragungsfehlerTitel)});
+        QCOMPARE(u.dialoge.meldungen.at(0).text, LadeText(text::Uebertragungsfehler));
         const QList<Journaleintrag> l = eintraege(datei);
         QCOMPARE(l.size(), 1);
         QCOMPARE(l.at(0).u.vorgang, Vorgang::Programmieren);
         QVERIFY(!l.at(0).u.erledigt);
-        QCOMPARE(l.at(0).u.meldung, LadeText(4527));
+        QCOMPARE(l.at(0).u.meldung, LadeText(text::VomBenutzerAbgebrochen));
         QVERIFY(sicherungen().isEmpty());
     }
 
@@ -199,7 +200,7 @@ private slots:
         QCOMPARE(l.at(0).u.erledigt, fall != 1);
         QCOMPARE(l.at(0).u.stufe, 7);
         if (fall == 1) {
-            QCOMPARE(l.at(0).u.meldung, LadeText(4527));
+            QCOMPARE(l.at(0).u.meldung, LadeText(text::VomBenutzerAbgebrochen));
             QVERIFY(l.at(0).u.sicherung.isEmpty());
         } else {
             QCOMPARE(l.at(0).u.sicherung, sicherungen().first().pfad);
@@ -238,7 +239,8 @@ private slots:
         QCOMPARE(l.size(), 1);
         QCOMPARE(l.at(0).u.vorgang, Vorgang::Fernprogrammieren);
         QVERIFY(!l.at(0).u.erledigt);
-        QCOMPARE(l.at(0).u.meldung, abbrechen ? LadeText(4527) : u.dialoge.meldungen.first().text);
+        QCOMPARE(l.at(0).u.meldung,
+                 abbrechen ? LadeText(text::VomBenutzerAbgebrochen) : u.dialoge.meldungen.first().text);
     }
 
     // A damaged journal: the unit is programmed and the backup kept as
@@ -258,8 +260,8 @@ private slots:
         ProgrammierenLokal();
         QCOMPARE(u.einheit->simulator().programmierungen(), 1);
         QCOMPARE(sicherungen().size(), 1);
-        QCOMPARE(u.dialoge.titel(), QStringList{LadeText(4500)});
-        QVERIFY(u.dialoge.meldungen.at(0).text.startsWith(LadeText(4508)));
+        QCOMPARE(u.dialoge.titel(), QStringList{LadeText(text::DatenbankTitel)});
+        QVERIFY(u.dialoge.meldungen.at(0).text.startsWith(LadeText(text::JournalNichtEingetragen)));
         QVERIFY(u.dialoge.meldungen.at(0).text.contains(lokaleDatenbank().datei));
         QCOMPARE(u.dialoge.meldungen.at(0).symbol, Symbol::Ausrufezeichen);
         QCOMPARE(u.fenster.sperrTiefe(), 0);

@@ -83,9 +83,9 @@ private slots:
             aendern(s);
             return s;
         };
-        const int keine = 8000;
         QTest::newRow("no fault") << Stoerungen{} << 0 << QList<int>{} << true;
-        QTest::newRow("silence") << S([](Stoerungen &s) { s.stumm = true; }) << 0 << QList<int>{keine} << false;
+        QTest::newRow("silence") << S([](Stoerungen &s) { s.stumm = true; }) << 0
+                                 << QList<int>{text::KeineGueltigenDatenTitel} << false;
         // The block is found by its end: what comes before it is not read.
         QTest::newRow("garbage before the block") << S([](Stoerungen &s) { s.muell = "?x"; }) << 0 << QList<int>{}
                                                   << true;
@@ -93,16 +93,17 @@ private slots:
         // shifts the start, and the message field then holds a byte no
         // message can hold.
         QTest::newRow("garbage inside the block") << S([](Stoerungen &s) { s.muellDarin = "?x"; }) << 0
-                                                  << QList<int>{keine} << false;
+                                                  << QList<int>{text::KeineGueltigenDatenTitel} << false;
         // One bit flipped on the line: in every block a filler of number 1
         // turns into a byte no number holds; in the first block only the
         // alarm duration reads 98 s, a value, but the second block differs.
-        QTest::newRow("a bit flipped in every block") << S([](Stoerungen &s) { s.kippStelle = 21; }) << 0
-                                                      << QList<int>{keine} << false;
+        QTest::newRow("a bit flipped in every block")
+            << S([](Stoerungen &s) { s.kippStelle = 21; }) << 0 << QList<int>{text::KeineGueltigenDatenTitel} << false;
         QTest::newRow("a bit flipped in the first block") << S([](Stoerungen &s) {
             s.kippStelle = 233;
             s.kippNurErstes = true;
-        }) << 0 << QList<int>{keine} << false;
+        }) << 0 << QList<int>{text::KeineGueltigenDatenTitel}
+                                                          << false;
         QTest::newRow("G with a line feed (no G asked)") << S([](Stoerungen &s) { s.zeilenvorschub = true; }) << 0
                                                          << QList<int>{} << true;
         QTest::newRow("early G (no key string)") << S([](Stoerungen &s) { s.fruehesG = true; }) << 0
@@ -113,15 +114,16 @@ private slots:
         QTest::newRow("wrong version digit") << S([](Stoerungen &s) { s.falscheVersion = 6; }) << 0
                                              << QList<int>{0} << true;
         QTest::newRow("slow, in time") << S([](Stoerungen &s) { s.langsam = 300; }) << 0 << QList<int>{} << true;
-        QTest::newRow("slow, too late") << S([](Stoerungen &s) { s.langsam = 800; }) << 0 << QList<int>{keine}
-                                        << false;
-        QTest::newRow("line dropped after S") << S([](Stoerungen &s) { s.auflegenNach = 1; }) << 0
-                                              << QList<int>{kVerlorenNichtsGelesen} << false;
+        QTest::newRow("slow, too late") << S([](Stoerungen &s) { s.langsam = 800; }) << 0
+                                        << QList<int>{text::KeineGueltigenDatenTitel} << false;
+        QTest::newRow("line dropped after S")
+            << S([](Stoerungen &s) { s.auflegenNach = 1; }) << 0 << QList<int>{text::VerlorenNichtsGelesen} << false;
         for (int n : {1, 100, 256})
             QTest::newRow(qPrintable(QStringLiteral("line dropped after %1 characters of the block").arg(n)))
-                << S([n](Stoerungen &s) { s.auflegenNachGesendet = n; }) << 0 << QList<int>{kVerlorenNichtsGelesen} << false;
-        QTest::newRow("device vanishes while waiting") << S([](Stoerungen &s) { s.stumm = true; }) << 200
-                                                       << QList<int>{kVerlorenNichtsGelesen} << false;
+                << S([n](Stoerungen &s) { s.auflegenNachGesendet = n; }) << 0 << QList<int>{text::VerlorenNichtsGelesen}
+                << false;
+        QTest::newRow("device vanishes while waiting")
+            << S([](Stoerungen &s) { s.stumm = true; }) << 200 << QList<int>{text::VerlorenNichtsGelesen} << false;
     }
     void matrix()
     {
@@ -138,7 +140,7 @@ private slots:
         QList<int> nummern = titel;
         for (int &t : nummern)
             if (t == 0)
-                t = 9500;
+                t = text::ProgrammTitel;
         ausgangPruefen(u, nummern);
         if (genommen) {
             QCOMPARE(Daten.Alarmdauer, quint8(99));
@@ -158,7 +160,7 @@ private slots:
             e.Ausloeseverz(1) = 205;
         });
         QCOMPARE(u.dialoge.meldungen.size(), 1);
-        const QString wirdZu = LadeText(9911);
+        const QString wirdZu = LadeText(text::WirdZu);
         QCOMPARE(u.dialoge.meldungen.at(0).text,
                  meldungUebernahmeKorrigiert({QStringLiteral("Auslöseverzögerung Schleife 1: 205") + wirdZu + QStringLiteral("199"),
                                               QStringLiteral("Scharfschaltverzögerung: 207") + wirdZu + QStringLiteral("199")}));

@@ -39,10 +39,10 @@ private slots:
         QFETCH(bool, experte);
         zustand().experteSetzen(experte);
         QWidget fenster;
-        Sendeanzeige anzeige(1910, 1920, &fenster);
+        Sendeanzeige anzeige(text::SendenGesamtzeit, text::SendenRestzeit, &fenster);
         fenster.show();
-        QCOMPARE(anzeige.findChild<QLabel *>(QStringLiteral("Label1"))->text(), LadeText(1910));
-        QCOMPARE(anzeige.findChild<QLabel *>(QStringLiteral("Label2"))->text(), LadeText(1920));
+        QCOMPARE(anzeige.findChild<QLabel *>(QStringLiteral("Label1"))->text(), LadeText(text::SendenGesamtzeit));
+        QCOMPARE(anzeige.findChild<QLabel *>(QStringLiteral("Label2"))->text(), LadeText(text::SendenRestzeit));
         QCOMPARE(anzeige.txtOutput()->isVisible(), experte);
 
         FakePort port;
@@ -92,7 +92,7 @@ private slots:
     // The total shows at once in both fields, before the first character.
     void zeitenVorher()
     {
-        Sendeanzeige anzeige(2010, 2020);
+        Sendeanzeige anzeige(text::FernGesamtzeit, text::FernRestzeit);
         FakePort port;
         Verbindung v(&port);
         Taktauftrag a;
@@ -104,7 +104,7 @@ private slots:
                 erste << anzeige.lblZeit(0)->text();
         });
         anzeige.senden(v, a);
-        QCOMPARE(anzeige.findChild<QLabel *>(QStringLiteral("Label1"))->text(), LadeText(2010));
+        QCOMPARE(anzeige.findChild<QLabel *>(QStringLiteral("Label1"))->text(), LadeText(text::FernGesamtzeit));
         QCOMPARE(erste, QStringList{QStringLiteral(" s")});
     }
 };

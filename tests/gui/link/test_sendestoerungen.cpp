@@ -34,27 +34,29 @@ private slots:
             aendern(s);
             return s;
         };
-        const int kein = 1930, tasten = 1950;
         QTest::newRow("no fault") << 5 << Stoerungen{} << 0 << QList<int>{} << true;
-        QTest::newRow("silence") << 5 << S([](Stoerungen &s) { s.stumm = true; }) << 0 << QList<int>{kein} << false;
-        QTest::newRow("garbage before answers") << 5 << S([](Stoerungen &s) { s.muell = "?"; }) << 0
-                                                << QList<int>{kein} << false;
-        QTest::newRow("garbage inside answers") << 5 << S([](Stoerungen &s) { s.muellDarin = "?"; }) << 0
-                                                << QList<int>{kein} << false;
+        QTest::newRow("silence") << 5 << S([](Stoerungen &s) { s.stumm = true; }) << 0
+                                 << QList<int>{text::KeineAntwortTitel} << false;
+        QTest::newRow("garbage before answers")
+            << 5 << S([](Stoerungen &s) { s.muell = "?"; }) << 0 << QList<int>{text::KeineAntwortTitel} << false;
+        QTest::newRow("garbage inside answers")
+            << 5 << S([](Stoerungen &s) { s.muellDarin = "?"; }) << 0 << QList<int>{text::KeineAntwortTitel} << false;
         QTest::newRow("G with a line feed") << 5 << S([](Stoerungen &s) { s.zeilenvorschub = true; }) << 0
-                                            << QList<int>{kein} << false;
+                                            << QList<int>{text::KeineAntwortTitel} << false;
         // The unit must stay silent during the key string: a "G" in the
         // middle is not its answer. The send stops there and ends the
         // unit's programming with "E", so it takes none of the keys.
         QTest::newRow("early G") << 5 << S([](Stoerungen &s) { s.fruehesG = true; }) << 0
-                                 << QList<int>{tasten} << false;
+                                 << QList<int>{text::UebertragungsfehlerTitel} << false;
         QTest::newRow("early G, keys refused (a loop mode a level-3 unit lacks)")
-            << 3 << S([](Stoerungen &s) { s.fruehesG = true; }) << 0 << QList<int>{tasten} << false;
+            << 3 << S([](Stoerungen &s) { s.fruehesG = true; }) << 0 << QList<int>{text::UebertragungsfehlerTitel}
+            << false;
         // A stray byte from the line in the middle of the keys: the rest
         // does not rush out, the send stops with "E".
         for (int n : {1, 10, 60})
             QTest::newRow(qPrintable(QStringLiteral("noise after %1 keys").arg(n)))
-                << 5 << S([n](Stoerungen &s) { s.rauschenNach = n; }) << 0 << QList<int>{tasten} << false;
+                << 5 << S([n](Stoerungen &s) { s.rauschenNach = n; }) << 0 << QList<int>{text::UebertragungsfehlerTitel}
+                << false;
         QTest::newRow("a bit flipped in every block (not read)") << 5 << S([](Stoerungen &s) { s.kippStelle = 21; })
                                                                  << 0 << QList<int>{} << true;
         QTest::newRow("wrong version digit (not read)") << 5 << S([](Stoerungen &s) { s.falscheVersion = 2; })
@@ -62,16 +64,16 @@ private slots:
         QTest::newRow("slow, in time") << 5 << S([](Stoerungen &s) { s.langsam = 40; }) << 0 << QList<int>{}
                                        << true;
         QTest::newRow("slow, too late") << 5 << S([](Stoerungen &s) { s.langsam = 300; }) << 0
-                                        << QList<int>{kein} << false;
+                                        << QList<int>{text::KeineAntwortTitel} << false;
         // The unit's "G" to "P" goes down with the line.
         QTest::newRow("line dropped after P") << 5 << S([](Stoerungen &s) { s.auflegenNach = 1; }) << 0
-                                              << QList<int>{kVerlorenNichtsGesendet} << false;
+                                              << QList<int>{text::VerlorenNichtsGesendet} << false;
         QTest::newRow("line dropped inside the code") << 5 << S([](Stoerungen &s) { s.auflegenNach = 3; }) << 0
-                                                      << QList<int>{kVerlorenNichtsGesendet} << false;
-        QTest::newRow("line dropped inside the keys") << 5 << S([](Stoerungen &s) { s.auflegenNach = 25; })
-                                                      << 0 << QList<int>{kVerlorenTeilweise} << false;
-        QTest::newRow("device vanishes during the keys") << 5 << Stoerungen{} << 1500 << QList<int>{kVerlorenTeilweise}
-                                                         << false;
+                                                      << QList<int>{text::VerlorenNichtsGesendet} << false;
+        QTest::newRow("line dropped inside the keys") << 5 << S([](Stoerungen &s) { s.auflegenNach = 25; }) << 0
+                                                      << QList<int>{text::VerlorenTeilweiseProgrammiert} << false;
+        QTest::newRow("device vanishes during the keys")
+            << 5 << Stoerungen{} << 1500 << QList<int>{text::VerlorenTeilweiseProgrammiert} << false;
     }
     void matrix()
     {

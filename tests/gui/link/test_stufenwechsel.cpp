@@ -25,7 +25,7 @@ QStringList listenZeilen(const QString &text)
     QStringList out;
     bool drin = false;
     for (const QString &z : text.split(QLatin1Char('\n'))) {
-        if (z == LadeText(9876)) {
+        if (z == LadeText(text::StufenwechselUeberschrift)) {
             drin = true;
             continue;
         }
@@ -101,14 +101,14 @@ private slots:
             if (z.element.feld == &feldVon(&TADDaten::FirmwareDatei))
                 continue;   // the file's level is the record's, not the unit's
             if (!z.gleich)
-                erwartet << LadeText(9878).arg(z.feld, z.links, z.rechts);
+                erwartet << LadeText(text::StufenwechselZeile).arg(z.feld, z.links, z.rechts);
             else if (entfallen.contains(z.feld))
-                erwartet << LadeText(9878).arg(z.feld, z.links, LadeText(9877));
+                erwartet << LadeText(text::StufenwechselZeile).arg(z.feld, z.links, LadeText(text::Entfaellt));
         }
         QCOMPARE(listenZeilen(u.dialoge.meldungen.at(0).text), erwartet);
         QCOMPARE(erwartet.isEmpty(), lage == Editor);
         // The two level lines still end the text.
-        QVERIFY(u.dialoge.meldungen.at(0).text.endsWith(LadeText(1991) + QString::number(nach)));
+        QVERIFY(u.dialoge.meldungen.at(0).text.endsWith(LadeText(text::FirmwareAngeschlossen) + QString::number(nach)));
     }
 
     // 7 to 5 in detail: the trigger kinds and the arm report that change,

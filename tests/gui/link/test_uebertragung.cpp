@@ -257,8 +257,8 @@ private slots:
         QCOMPARE(u.einheit->simulator().programmierungen(), 0);
         if (code) {
             QCOMPARE(empfangen, QByteArray("PEVP9999"));
-            QCOMPARE(titel(u), QStringList{LadeText(1940)});
-            QCOMPARE(u.dialoge.meldungen.at(0).text, LadeText(1941));
+            QCOMPARE(titel(u), QStringList{LadeText(text::CodeAbgelehntTitel)});
+            QCOMPARE(u.dialoge.meldungen.at(0).text, LadeText(text::CodeAbgelehnt));
             QCOMPARE(u.dialoge.meldungen.at(0).symbol, Symbol::Ausrufezeichen);
         } else {
             QVERIFY(!fenster);
@@ -278,13 +278,13 @@ private slots:
         u.geraet(7, s);
         sendenAbwarten();
         frmSend::zeigen(QStringLiteral("1234"));
-        QCOMPARE(titel(u), QStringList{LadeText(1930)});
-        QCOMPARE(u.dialoge.meldungen.at(0).text, TexteZeilenweise(1931, 1934).trimmed());
+        QCOMPARE(titel(u), QStringList{LadeText(text::KeineAntwortTitel)});
+        QCOMPARE(u.dialoge.meldungen.at(0).text, TexteZeilenweise(text::KeineAntwort).trimmed());
 
         const TADDaten vorher = Daten;
         empfangenAbwarten();
         RuecklesenLokal();
-        QCOMPARE(titel(u), (QStringList{LadeText(1930), LadeText(8000)}));
+        QCOMPARE(titel(u), (QStringList{LadeText(text::KeineAntwortTitel), LadeText(text::KeineGueltigenDatenTitel)}));
         QCOMPARE(u.dialoge.meldungen.at(1).text, meldungKeineGueltigenDaten());
         QVERIFY(Daten == vorher);
         QCOMPARE(u.fenster.sperrTiefe(), 0);
@@ -324,8 +324,8 @@ private slots:
         QVERIFY(k >= 12 && k < tasten.text.size());
         QCOMPARE(empfangen, "P1234" + tasten.text.left(k) + "E");
         QCOMPARE(u.dialoge.piepse, 1);
-        QCOMPARE(titel(u), QStringList{LadeText(1950)});
-        QCOMPARE(u.dialoge.meldungen.at(0).text, LadeText(1951));
+        QCOMPARE(titel(u), QStringList{LadeText(text::UebertragungsfehlerTitel)});
+        QCOMPARE(u.dialoge.meldungen.at(0).text, LadeText(text::Uebertragungsfehler));
         QCOMPARE(u.einheit->simulator().programmierungen(), 0);
     }
 
@@ -339,7 +339,7 @@ private slots:
         s.auflegenNach = 30;
         u.geraet(7, s);
         frmSend::zeigen(QStringLiteral("1234"));
-        QCOMPARE(u.dialoge.titel(), QStringList{LadeText(9380)});
+        QCOMPARE(u.dialoge.titel(), QStringList{LadeText(text::VerbindungVerlorenTitel)});
         QCOMPARE(u.dialoge.meldungen.last().text, meldungVerbindungVerloren(Verlustfolge::TeilweiseProgrammiert));
         QCOMPARE(u.fenster.sperrTiefe(), 0);
     }
@@ -363,8 +363,8 @@ private slots:
         empfangenAbwarten();
         RuecklesenLokal();
         QVERIFY(Daten == vorher);
-        QCOMPARE(titel(u), QStringList{LadeText(2240)});
-        QCOMPARE(u.dialoge.meldungen.at(0).text, LadeText(2241));
+        QCOMPARE(titel(u), QStringList{LadeText(text::EmpfangZugriffsschutz)});
+        QCOMPARE(u.dialoge.meldungen.at(0).text, LadeText(text::EmpfangCodeAbgelehnt));
         QCOMPARE(u.dialoge.meldungen.at(0).symbol, Symbol::Ausrufezeichen);
     }
 
@@ -426,8 +426,9 @@ private slots:
         else
             RuecklesenLokal();
         QCOMPARE(u.dialoge.meldungen.size(), 1);
-        QVERIFY(u.dialoge.meldungen.at(0).text.startsWith(
-            LadeText(senden ? 1952 : 2260) + QStringLiteral(" 3") + LadeText(senden ? 1953 : 2261)));
+        const Textlauf oeffnungsfehler = senden ? text::SendenOeffnungsfehler : text::EmpfangOeffnungsfehler;
+        QVERIFY(u.dialoge.meldungen.at(0).text.startsWith(LadeText(oeffnungsfehler[0]) + QStringLiteral(" 3")
+                                                          + LadeText(oeffnungsfehler[1])));
         QCOMPARE(u.dialoge.meldungen.at(0).symbol, Symbol::Stop);
         QVERIFY(Daten == vorher);
         QCOMPARE(u.fenster.sperrTiefe(), 0);

@@ -858,13 +858,13 @@ void TestFrmAusgabe::uebergrosseNummer()
         QVERIFY(!zeilen.at(i).gekuerzt);
         QCOMPARE(zeilen.at(i).pixel, nummern->font().pixelSize());
     }
-    QVERIFY(quickInfoText(nummern).startsWith(LadeText(800) + QLatin1Char('\n')));
+    QVERIFY(quickInfoText(nummern).startsWith(LadeText(text::TippTelefonnummern) + QLatin1Char('\n')));
     QVERIFY(quickInfoText(nummern).contains(nummer));
     // Shortened again: nothing cut, the tip is the plain one.
     test::setzen(QStringLiteral("Rufnummer(3)=0711 33"));
     fenster->Update();
     QVERIFY(!nummern->zeilen().at(3).gekuerzt);
-    QCOMPARE(quickInfoText(nummern), LadeText(800));
+    QCOMPARE(quickInfoText(nummern), LadeText(text::TippTelefonnummern));
 }
 
 void TestFrmAusgabe::bilderVorhanden()
@@ -882,7 +882,6 @@ void TestFrmAusgabe::bilderVorhanden()
     }
     QVERIFY(bilder >= 40);
 }
-
 
 void TestFrmAusgabe::befundzeichen_data()
 {

@@ -142,7 +142,7 @@ private slots:
         QVERIFY(!offenerFortschritt());
         QVERIFY(!QFile::exists(datei));
         QCOMPARE(fake.ablauf, (QStringList{"drucker", "piep", "meldung"}));
-        QCOMPARE(fake.meldungen.at(0).text, LadeText(9781));
+        QCOMPARE(fake.meldungen.at(0).text, LadeText(text::DruckAbgebrochen));
     }
 
     void unbekannteSchriftFragtVorDemDruck_data()
@@ -185,7 +185,7 @@ private slots:
         else
             druckGrafik(&m_eltern, &m_eltern, kStatus);
         QCOMPARE(fake.meldungen.size(), 1);
-        QCOMPARE(fake.meldungen.at(0).text, LadeText(9782));
+        QCOMPARE(fake.meldungen.at(0).text, LadeText(text::DruckerNichtBereit));
         QCOMPARE(fake.meldungen.at(0).symbol, Symbol::Ausrufezeichen);
     }
 
@@ -261,7 +261,7 @@ private slots:
         for (const BerichtZeile &z : pruefungsAbschnitt(befunde))
             abschnitt << z.text();
         QCOMPARE(pdf::fehlendeZeile(w, berichtZeilen() + (an ? abschnitt : QStringList())), QString());
-        const QString titel = LadeText(9941);
+        const QString titel = LadeText(text::PruefungDerEinstellungen);
         QCOMPARE(pdf::fehlendeZeile(w, {titel}), an ? QString() : titel);
         const QString befund = schwereText(befunde.at(0).schwere) + QStringLiteral(": ") + befunde.at(0).text;
         QCOMPARE(pdf::fehlendeZeile(w, {befund}).isEmpty(), an);
@@ -277,9 +277,11 @@ private slots:
         QTest::addColumn<int>("meldung");
         for (const bool text : {true, false}) {
             const char *art = text ? "text" : "graphic";
-            QTest::addRow("%s onto a settings file named .pdf", art) << text << "kunde.pdf" << 4002;
-            QTest::addRow("%s through a link to a settings file", art) << text << "zeiger.pdf" << 4002;
-            QTest::addRow("%s named like a settings file", art) << text << "neu.DAT" << 4001;
+            QTest::addRow("%s onto a settings file named .pdf", art)
+                << text << "kunde.pdf" << text::PdfUeberEinstellungsdatei;
+            QTest::addRow("%s through a link to a settings file", art)
+                << text << "zeiger.pdf" << text::PdfUeberEinstellungsdatei;
+            QTest::addRow("%s named like a settings file", art) << text << "neu.DAT" << text::PdfMitDatEndung;
         }
     }
     void pdfNieUeberEinstellungsdatei()

@@ -115,20 +115,26 @@ private slots:
         QCOMPARE(f->modell()->index(1, Anlagenmodell::TAD).data().toString(), QStringLiteral("Keller"));
         QCOMPARE(spalte(*f, Anlagenmodell::Stufe), (QStringList{"7", "7", "5", ""}));
         // Who did it: the technician the program settings name, the login name by default.
-        QVERIFY(f->modell()->index(1, Anlagenmodell::Letzte).data().toString().endsWith(
-            LadeText(text::VorgangVon).arg(LadeText(4520), technikerName()) + QStringLiteral(", ") + LadeText(4525)));
+        QVERIFY(f->modell()
+                    ->index(1, Anlagenmodell::Letzte)
+                    .data()
+                    .toString()
+                    .endsWith(LadeText(text::VorgangVon).arg(LadeText(text::VorgangProgrammiert), technikerName())
+                              + QStringLiteral(", ") + LadeText(text::Erledigt)));
         QVERIFY(f->modell()->index(0, Anlagenmodell::Letzte).data().toString().isEmpty());
-        QCOMPARE(f->modell()->index(3, Anlagenmodell::Pruefung).data().toString(), LadeText(4602).arg(5).arg(1437));
+        QCOMPARE(f->modell()->index(3, Anlagenmodell::Pruefung).data().toString(),
+                 LadeText(text::AnlageUnvollstaendig).arg(5).arg(1437));
         QVERIFY(f->modell()->index(3, Anlagenmodell::Pruefung).data(Qt::FontRole).value<QFont>().italic());
         QVERIFY(!f->modell()->index(1, Anlagenmodell::Pruefung).data(Qt::DecorationRole).value<QIcon>().isNull());
         QCOMPARE(spalte(*f, Anlagenmodell::Datei), (QStringList{"anger.dat", "mueller.dat", "weber.dat", "kaputt.dat"}));
         QCOMPARE(f->modell()->index(0, Anlagenmodell::Datei).data(Qt::ToolTipRole).toString(),
                  QFileInfo(QDir(ordner).filePath(QStringLiteral("anger.dat"))).canonicalFilePath());
-        QVERIFY(f->lblFortschritt->text().startsWith(LadeText(4560).arg(4).arg(4)));
+        QVERIFY(f->lblFortschritt->text().startsWith(LadeText(text::AnlagenGelesen).arg(4).arg(4)));
         QVERIFY(!f->cmdAbbrechen->isVisible());
         // Headers and controls are named for a screen reader.
         QCOMPARE(f->grdAnlagen->accessibleName(), QStringLiteral("Anlagen"));
-        QCOMPARE(f->modell()->headerData(Anlagenmodell::Pruefung, Qt::Horizontal, Qt::DisplayRole).toString(), LadeText(4552));
+        QCOMPARE(f->modell()->headerData(Anlagenmodell::Pruefung, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 LadeText(text::AnlagenPruefung));
         for (QWidget *w : {static_cast<QWidget *>(f->txtSuche), static_cast<QWidget *>(f->cboStufe),
                            static_cast<QWidget *>(f->cboOrdner), static_cast<QWidget *>(f->chkFehler)})
             QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
@@ -167,7 +173,7 @@ private slots:
         QCOMPARE(spalte(*f, Anlagenmodell::Datei), dateien);
         QCOMPARE(f->findChild<QLabel *>(QStringLiteral("lblLeer"))->isVisible(), dateien.isEmpty());
         if (dateien.isEmpty())
-            QCOMPARE(f->findChild<QLabel *>(QStringLiteral("lblLeer"))->text(), LadeText(4563));
+            QCOMPARE(f->findChild<QLabel *>(QStringLiteral("lblLeer"))->text(), LadeText(text::AnlagenNichtsPasst));
         QCOMPARE(f->cmdLaden->isEnabled(), !dateien.isEmpty());
     }
 
@@ -280,7 +286,8 @@ private slots:
         });
         gelesen(*f);
         QVERIFY(f->modell()->gesamt() < 1504);
-        QVERIFY(f->lblFortschritt->text().startsWith(LadeText(4561).section(QLatin1Char(':'), 0, 0)));
+        QVERIFY(
+            f->lblFortschritt->text().startsWith(LadeText(text::AnlagenAbgebrochen).section(QLatin1Char(':'), 0, 0)));
         QVERIFY(!f->liest());
     }
 
@@ -291,7 +298,8 @@ private slots:
         auto f = fenster();
         gelesen(*f);
         QCOMPARE(f->modell()->rowCount(), 1);
-        QCOMPARE(f->modell()->index(0, Anlagenmodell::Pruefung).data().toString(), LadeText(4605).arg(LadeText(4607)));
+        QCOMPARE(f->modell()->index(0, Anlagenmodell::Pruefung).data().toString(),
+                 LadeText(text::AnlageOrdnerNichtLesbar).arg(LadeText(text::AnlageNichtVorhanden)));
         QVERIFY(!f->cmdLaden->isEnabled());
     }
 };

@@ -105,21 +105,23 @@ private slots:
     void eintraegeMitAenderungen()
     {
         auto f = fenster(datei);
-        QCOMPARE(f->windowTitle(), LadeText(4671).arg(QStringLiteral("Weber")));
-        QCOMPARE(zeilen(*f), (QStringList{
-                                 LadeText(4621) + QLatin1Char('|'),
-                                 QStringLiteral("  Ort: (leer) → Rosenheim"),
-                                 QStringLiteral("  Rufnummer 2: 089 7654321 → 089 7654322"),
-                                 LadeText(4520) + QLatin1Char('|') + LadeText(4526),
-                                 QStringLiteral("  Kommunikationsfehler"),
-                                 LadeText(4520) + QLatin1Char('|') + LadeText(4525),
-                                 QStringLiteral("  ") + LadeText(4662) + QFileInfo(spaeter).fileName(),
-                                 QStringLiteral("  Rufnummer 2: 089 7654320 → 089 7654321"),
-                                 LadeText(4622).arg(LadeText(9893)) + QLatin1Char('|'),
-                                 QStringLiteral("  ") + LadeText(4662) + QFileInfo(frueher).fileName(),
-                                 QStringLiteral("  ") + LadeText(4661),
-                             }));
-        QCOMPARE(f->lstVerlauf->topLevelItem(2)->text(4), LadeText(4677).arg(QStringLiteral("kweber"), QStringLiteral("laptop-3")));
+        QCOMPARE(f->windowTitle(), LadeText(text::VerlaufTitel).arg(QStringLiteral("Weber")));
+        QCOMPARE(zeilen(*f),
+                 (QStringList{
+                     LadeText(text::VerlaufDatei) + QLatin1Char('|'),
+                     QStringLiteral("  Ort: (leer) → Rosenheim"),
+                     QStringLiteral("  Rufnummer 2: 089 7654321 → 089 7654322"),
+                     LadeText(text::VorgangProgrammiert) + QLatin1Char('|') + LadeText(text::Fehlgeschlagen),
+                     QStringLiteral("  Kommunikationsfehler"),
+                     LadeText(text::VorgangProgrammiert) + QLatin1Char('|') + LadeText(text::Erledigt),
+                     QStringLiteral("  ") + LadeText(text::VerlaufSicherungPfad) + QFileInfo(spaeter).fileName(),
+                     QStringLiteral("  Rufnummer 2: 089 7654320 → 089 7654321"),
+                     LadeText(text::VerlaufSicherung).arg(LadeText(text::Gelesen)) + QLatin1Char('|'),
+                     QStringLiteral("  ") + LadeText(text::VerlaufSicherungPfad) + QFileInfo(frueher).fileName(),
+                     QStringLiteral("  ") + LadeText(text::VerlaufErsterStand),
+                 }));
+        QCOMPARE(f->lstVerlauf->topLevelItem(2)->text(4),
+                 LadeText(text::VerlaufVon).arg(QStringLiteral("kweber"), QStringLiteral("laptop-3")));
         QVERIFY(!f->lstVerlauf->topLevelItem(1)->icon(2).isNull());
         QVERIFY(!f->lblMeldung->isVisible());
     }
@@ -174,11 +176,12 @@ private slots:
         auto f = fenster(datei);
         QTest::mouseClick(f->cmdDrucken, Qt::LeftButton);
         QCOMPARE(u->dialoge.ablauf, QStringList{QStringLiteral("drucker")});
-        QCOMPARE(pdf::titel(pdf), LadeText(4672).arg(QStringLiteral("Weber")));
+        QCOMPARE(pdf::titel(pdf), LadeText(text::VerlaufDruckTitel).arg(QStringLiteral("Weber")));
         const QString text = pdf::werkzeug(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        for (const QString &s : {LadeText(4673).arg(QStringLiteral("Weber")), LadeText(2400), QStringLiteral("Rosenheim"),
-                                 QStringLiteral("Kommunikationsfehler"), QStringLiteral("089 7654320 → 089 7654321"),
-                                 QStringLiteral("kweber auf laptop-3")})
+        for (const QString &s :
+             {LadeText(text::VerlaufSeitenTitel).arg(QStringLiteral("Weber")), LadeText(text::KundendatenTitel),
+              QStringLiteral("Rosenheim"), QStringLiteral("Kommunikationsfehler"),
+              QStringLiteral("089 7654320 → 089 7654321"), QStringLiteral("kweber auf laptop-3")})
             QVERIFY2(text.contains(s), qPrintable(s));
     }
 

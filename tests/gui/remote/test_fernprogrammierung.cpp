@@ -283,9 +283,11 @@ private slots:
         QVERIFY(!okFrei);
         QStringList titel = u.dialoge.titel();
         // A line that goes down with the device is one message of its own.
-        QCOMPARE(titel, aufgelegt ? QStringList{LadeText(9380)} : QStringList({LadeText(8190), LadeText(1950)}));
-        QCOMPARE(u.dialoge.meldungen.last().text,
-                 aufgelegt ? meldungVerbindungVerloren(Verlustfolge::FernTeilweise) : LadeText(1951));
+        QCOMPARE(titel, aufgelegt ? QStringList{LadeText(text::VerbindungVerlorenTitel)}
+                                  : QStringList(
+                                      {LadeText(text::LeitungsfehlerFrage), LadeText(text::UebertragungsfehlerTitel)}));
+        QCOMPARE(u.dialoge.meldungen.last().text, aufgelegt ? meldungVerbindungVerloren(Verlustfolge::FernTeilweise)
+                                                            : LadeText(text::Uebertragungsfehler));
         QVERIFY(l.empfangen.size() < l.auftrag.text.size());
         if (u.einheit->simulator().ferne())
             QCOMPARE(u.einheit->simulator().ferne()->programmierungen(), 0);
@@ -303,7 +305,8 @@ private slots:
         ausfuehren(u, l, enter, [](frmFernSend &, Lauf &) {});
         QCOMPARE(l.fenster, QStringList{"frmFernIntro"});
         QCOMPARE(u.dialoge.meldungen.size(), 1);
-        QVERIFY(u.dialoge.meldungen[0].text.startsWith(LadeText(2060) + QStringLiteral(" 1") + LadeText(2061)));
+        QVERIFY(u.dialoge.meldungen[0].text.startsWith(LadeText(text::FernOeffnungsfehler[0]) + QStringLiteral(" 1")
+                                                       + LadeText(text::FernOeffnungsfehler[1])));
         QCOMPARE(u.dialoge.meldungen[0].symbol, Symbol::Stop);
         QVERIFY(l.empfangen.isEmpty());
     }

@@ -32,7 +32,7 @@ private slots:
             aendern(s);
             return s;
         };
-        const QList<int> abbruch{kVerlorenFern};
+        const QList<int> abbruch{text::VerlorenFernTeilweise};
         QTest::newRow("no fault") << Stoerungen{} << 0 << QList<int>{};
         QTest::newRow("silence") << S([](Stoerungen &s) { s.stumm = true; }) << 0 << QList<int>{};
         QTest::newRow("garbage before and inside, G with a line feed, early G, wrong version digit, slow")

@@ -34,8 +34,9 @@ private slots:
         frmFernIntro d;
         QCOMPARE(d.windowTitle(), QStringLiteral("Fernprogrammierung eines TAD"));
         QStringList soll;
-        for (int n : {2112, 2113, 2114, 2115, 2116, 0, 2123, 2124, 0, 2126, 2127, 2128, 2129, 0, 2131, 2132})
-            soll << (n ? LadeText(n) : QString());
+        // The entries of the instructions that are text, by their place in the run; -1 an empty line.
+        for (int i : {2, 3, 4, 5, 6, -1, 13, 14, -1, 16, 17, 18, 19, -1, 21, 22})
+            soll << (i >= 0 ? LadeText(text::FernAnleitung[i]) : QString());
         soll << QString(); // the last line ends with a line break too
         QCOMPARE(d.txtPin()->toPlainText().split(QLatin1Char('\n')), soll);
         QVERIFY(d.txtPin()->toPlainText().contains(QStringLiteral("\"Ihre Codenummer Bitte\"")));
@@ -62,9 +63,9 @@ private slots:
         QFETCH(QString, aktion);
         QFETCH(int, ergebnis);
         frmFernIntro d;
-        QCOMPARE(knopf(d, "cmdOk")->text(), LadeText(10));
-        QCOMPARE(knopf(d, "cmdCancel")->text(), LadeText(20));
-        QCOMPARE(knopf(d, "cmdHelp")->text(), LadeText(40));
+        QCOMPARE(knopf(d, "cmdOk")->text(), LadeText(text::Fertig));
+        QCOMPARE(knopf(d, "cmdCancel")->text(), LadeText(text::Abbruch));
+        QCOMPARE(knopf(d, "cmdHelp")->text(), LadeText(text::Hilfe));
         int ende = -1;
         connect(&d, &QDialog::finished, this, [&](int r) { ende = r; });
         d.show();
