@@ -7,6 +7,8 @@ cmake_minimum_required(VERSION 3.21)
 # ranges disagree: a name outside the range of its group in texte.h, a
 # group's range that CONTRIBUTING's list of ranges (RANGES) lacks, an entry
 # of the table in none of that list's ranges, two of them overlapping.
+# FAELLE=ON: the files are the check's own cases (textfaelle.cmake), too
+# small for the check that the list was read.
 
 set(fehler "")
 
@@ -45,7 +47,7 @@ foreach(zeile IN LISTS zeilen)
     list(APPEND bereiche "${von}-${bis}")
 endforeach()
 list(LENGTH bereiche anzahlBereiche)
-if(anzahlBereiche LESS 20)
+if(anzahlBereiche LESS 20 AND NOT FAELLE)
     string(APPEND fehler "only ${anzahlBereiche} ranges read from ${RANGES}\n")
 endif()
 foreach(e IN LISTS eintraege)

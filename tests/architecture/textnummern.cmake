@@ -10,11 +10,13 @@ cmake_minimum_required(VERSION 3.21)
 #   (constexpr int kTitel = 1300; ... LadeText(kTitel)), or for a named
 #   text (constexpr int kTitel = text::ZeitenTitel);
 # - a number computed from a name (text::Fertig + 1);
-# and, in every folder of code, an entry of a run or of an array of names
-# picked beyond its end (text::KeineGueltigenDaten[5]).
-# WURZEL: the clone; src/ and tools/ are held to the names, the picks are
-# checked in tests/, bench/ and fuzz/ as well. Comments and string literals
-# do not count.
+# and an entry of a run or of an array of names picked beyond its end
+# (text::KeineGueltigenDaten[5]). WURZEL: the clone; its src/, tools/,
+# tests/, bench/ and fuzz/ are read. The string table's own test names
+# entries by number on purpose (it tests the table, not the code's texts):
+# only its picks are checked. Comments and string literals do not count.
+# FAELLE=ON: WURZEL is a small tree of the rule's own cases
+# (textfaelle.cmake), too small for the checks that the clone was read.
 
 # The functions that take a text: every argument of theirs that is a
 # number of 10 or more is one (levels and counts stay below), or, where a
@@ -26,26 +28,28 @@ set(textfunktionen LadeText TexteVerbinden TexteZeilenweise fensterTitel grundTe
 # Members of a table's rows that hold a text.
 set(textglieder "text|bezeichnung|fehlt|werte")
 
-set(CODE "${WURZEL}/src" "${WURZEL}/tools")
-set(ALLE ${CODE} "${WURZEL}/tests" "${WURZEL}/bench" "${WURZEL}/fuzz")
+set(ALLE "${WURZEL}/src" "${WURZEL}/tools" "${WURZEL}/tests" "${WURZEL}/bench" "${WURZEL}/fuzz")
 set(NAMEN "${WURZEL}/src/core/model/texte.h")
 set(fehler "")
 set(bezeichner "[A-Za-z_][A-Za-z0-9_]*")
 
 # How many entries each run and array of names holds.
+set(gelesen OFF)
 file(STRINGS "${NAMEN}" zeilen REGEX "^inline constexpr (Textlauf|int) ")
 foreach(zeile IN LISTS zeilen)
     if(zeile MATCHES "^inline constexpr Textlauf (${bezeichner}){([0-9]+), ([0-9]+)};$")
         math(EXPR n "${CMAKE_MATCH_3} - ${CMAKE_MATCH_2} + 1")
         set(umfang_${CMAKE_MATCH_1} ${n})
+        set(gelesen ON)
     elseif(zeile MATCHES "^inline constexpr int (${bezeichner})\\[\\] = {([0-9, ]+)};$")
         set(name ${CMAKE_MATCH_1})
         string(REGEX MATCHALL "[0-9]+" nummern "${CMAKE_MATCH_2}")
         list(LENGTH nummern n)
         set(umfang_${name} ${n})
+        set(gelesen ON)
     endif()
 endforeach()
-if(NOT DEFINED umfang_KeineGueltigenDaten)
+if(NOT gelesen)
     message(FATAL_ERROR "no runs of texts read from ${NAMEN}")
 endif()
 
@@ -95,15 +99,21 @@ foreach(f IN LISTS textfunktionen)
 endforeach()
 list(JOIN namen "|" funktionen)
 
-set(dateien "")
-foreach(ordner IN LISTS CODE)
+set(alleDateien "")
+foreach(ordner IN LISTS ALLE)
     file(GLOB_RECURSE d "${ordner}/*.h" "${ordner}/*.cpp")
-    list(APPEND dateien ${d})
+    list(APPEND alleDateien ${d})
 endforeach()
-list(FILTER dateien EXCLUDE REGEX "/core/model/texte\\.h$")
+set(dateien "")
+foreach(datei IN LISTS alleDateien)
+    file(RELATIVE_PATH rel "${WURZEL}" "${datei}")
+    if(NOT rel STREQUAL "src/core/model/texte.h" AND NOT rel STREQUAL "tests/core/model/test_stringtabelle.cpp")
+        list(APPEND dateien "${datei}")
+    endif()
+endforeach()
 list(LENGTH dateien anzahl)
-if(anzahl LESS 100)
-    message(FATAL_ERROR "only ${anzahl} files of code found in ${CODE}")
+if(anzahl LESS 300 AND NOT FAELLE)
+    message(FATAL_ERROR "only ${anzahl} files of code found in ${WURZEL}")
 endif()
 
 set(aufrufe 0)
@@ -202,16 +212,11 @@ foreach(datei IN LISTS dateien)
         melden("${datei}" "a text's number computed from another's: ${r}")
     endforeach()
 endforeach()
-if(aufrufe LESS 500)
-    message(FATAL_ERROR "only ${aufrufe} calls of the text functions found in ${CODE}")
+if(aufrufe LESS 500 AND NOT FAELLE)
+    message(FATAL_ERROR "only ${aufrufe} calls of the text functions found in ${WURZEL}")
 endif()
 
-# Picks beyond the end of a run or an array, in every folder of code.
-set(alleDateien "")
-foreach(ordner IN LISTS ALLE)
-    file(GLOB_RECURSE d "${ordner}/*.h" "${ordner}/*.cpp")
-    list(APPEND alleDateien ${d})
-endforeach()
+# Picks beyond the end of a run or an array.
 set(picks 0)
 foreach(datei IN LISTS alleDateien)
     file(STRINGS "${datei}" zeilen REGEX "text::${bezeichner}\\[")

@@ -35,7 +35,8 @@ private slots:
         // the one it took as its main thread.
         const QStringList fremd = meldungen().filter(QStringLiteral("main() thread"));
         QVERIFY2(fremd.isEmpty(), qPrintable(fremd.join(QLatin1Char('\n'))));
-        QCOMPARE(tad::LadeText(30), QStringLiteral("Bitte warten, die Software wird geladen."));
+        QCOMPARE(tad::LadeText(tad::text::SoftwareWirdGeladen),
+                 QStringLiteral("Bitte warten, die Software wird geladen."));
     }
 };
 

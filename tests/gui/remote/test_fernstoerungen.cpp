@@ -32,7 +32,6 @@ private slots:
             aendern(s);
             return s;
         };
-        const QList<int> abbruch{text::VerlorenFernTeilweise};
         QTest::newRow("no fault") << Stoerungen{} << 0 << QList<int>{};
         QTest::newRow("silence") << S([](Stoerungen &s) { s.stumm = true; }) << 0 << QList<int>{};
         QTest::newRow("garbage before and inside, G with a line feed, early G, wrong version digit, slow")
@@ -50,10 +49,12 @@ private slots:
             s.rauschenNach = 10;
             s.kippStelle = 21;
         }) << 0 << QList<int>{};
-        QTest::newRow("line dropped after F") << S([](Stoerungen &s) { s.auflegenNach = 1; }) << 0 << abbruch;
-        QTest::newRow("line dropped inside the keys") << S([](Stoerungen &s) { s.auflegenNach = 30; }) << 0
-                                                      << abbruch;
-        QTest::newRow("device vanishes during the keys") << Stoerungen{} << 1000 << abbruch;
+        QTest::newRow("line dropped after F")
+            << S([](Stoerungen &s) { s.auflegenNach = 1; }) << 0 << QList<int>{text::VerlorenFernTeilweise};
+        QTest::newRow("line dropped inside the keys")
+            << S([](Stoerungen &s) { s.auflegenNach = 30; }) << 0 << QList<int>{text::VerlorenFernTeilweise};
+        QTest::newRow("device vanishes during the keys")
+            << Stoerungen{} << 1000 << QList<int>{text::VerlorenFernTeilweise};
     }
     void matrix()
     {
