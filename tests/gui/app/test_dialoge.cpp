@@ -463,7 +463,8 @@ private slots:
 
     // The help window lies wholly on the screen, even over a main window
     // near the bottom right; the search tab takes the keyword at once,
-    // Enter opens the first hit, Esc closes; long titles can be read.
+    // Enter opens the first hit or the topic chosen in a list, Esc closes;
+    // long titles can be read.
     void hilfeFensterBedienung()
     {
         dialogeSetzen(nullptr);
@@ -487,6 +488,18 @@ private slots:
         const int erster = h->lstTreffer->item(0)->data(Qt::UserRole).toInt();
         QTest::keyClick(h->txtStichwort, Qt::Key_Return);
         QCOMPARE(h->aktuellesThema(), erster);
+        // In either list the arrow keys choose a topic and Enter opens it.
+        for (QListWidget *l : {h->lstTreffer, h->lstInhalt}) {
+            h->reiter->setCurrentWidget(l == h->lstInhalt ? static_cast<QWidget *>(l) : h->reiter->widget(1));
+            l->setFocus();
+            QTRY_VERIFY(l->hasFocus());
+            QTest::keyClick(l, Qt::Key_Home);
+            QTest::keyClick(l, Qt::Key_Down);
+            const int gewaehlt = l->currentItem()->data(Qt::UserRole).toInt();
+            QVERIFY(gewaehlt != h->aktuellesThema());
+            QTest::keyClick(l, Qt::Key_Return);
+            QCOMPARE(h->aktuellesThema(), gewaehlt);
+        }
 
         QPointer<HilfeFenster> weg = h;
         QTest::keyClick(h->txtStichwort, Qt::Key_Escape);
