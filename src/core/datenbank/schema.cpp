@@ -118,8 +118,14 @@ constexpr const char *kStand2[] = {
 // columns, one row per file), kept by whoever adds to the journal, in the
 // same change; filled here from the journal there is. Of two entries of a
 // file in the same millisecond either may stand.
+//
+// kopie: the rows of a server's register copied to this machine were rows
+// of the cache, and went with it: the time of the copy goes too, so that
+// no empty copy is shown as one of that day. The next listing on the
+// server makes the copy anew.
 constexpr const char *kStand3[] = {
     "DROP TABLE anlagen",
+    "DELETE FROM kopie",
     "CREATE TABLE anlagen ("
     " pfad TEXT PRIMARY KEY,"
     " groesse BIGINT NOT NULL,"

@@ -210,7 +210,8 @@ private slots:
 
     // A journal of stand 2, before the newest entry of each file was kept
     // apart: the upgrade finds each file's newest, whatever the order its
-    // entries were stored in; entries stored after it keep it so.
+    // entries were stored in; entries stored after it keep it so. The time
+    // of a copy of a server's register goes with the cache that held it.
     void neuesteAusDemJournalDavor()
     {
         QStringList sql;
@@ -219,7 +220,8 @@ private slots:
                 for (const char *a : s.anweisungen)
                     sql << QString::fromLatin1(a);
         sql << QStringLiteral("CREATE TABLE tad_schema (name VARCHAR(40) PRIMARY KEY, stand INTEGER NOT NULL)")
-            << QStringLiteral("INSERT INTO tad_schema VALUES ('register', 2)");
+            << QStringLiteral("INSERT INTO tad_schema VALUES ('register', 2)")
+            << QStringLiteral("INSERT INTO kopie VALUES ('tad_eigner@server:5432/tad', 1800000000000)");
         const QString a = dateiSchluessel(pfad("a.dat")), b = dateiSchluessel(pfad("b.dat"));
         const struct {
             const char *id;
@@ -238,6 +240,11 @@ private slots:
 
         Datenbank db(ort);
         QVERIFY2(db.bereit(), qPrintable(db.meldung()));
+        // The register's cache went with the upgrade, and with it the rows
+        // of a server's register copied here: no copy is left to be shown.
+        QSqlQuery q = db.abfrage();
+        QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM kopie")) && q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
         bool ok = false;
         QHash<QString, Journaleintrag> letzte = letzteUebertragungen(db, &ok);
         QVERIFY(ok);
