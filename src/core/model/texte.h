@@ -676,6 +676,8 @@ inline constexpr int VergleichTabelle = 4852;
 inline constexpr int VergleichDateiTitel = 4853;
 inline constexpr int UeberBaustein = 4854;
 inline constexpr int UeberZeichen = 4855;
+inline constexpr int Werkzeugleiste = 4856;
+inline constexpr int Statusleiste = 4857;
 
 // 8000-8190 communication messages, default designation, code check, line errors
 inline constexpr int KeineGueltigenDatenTitel = 8000;

@@ -151,9 +151,10 @@ Druckvorschau::Druckvorschau(QPrinter *drucker, std::function<void(QPrinter *)> 
     if (seiten) {
         seiten->setAccessibleName(LadeText(text::VorschauSeiten));
         // The pages take the focus first (the arrow keys scroll them); the
-        // drawing area is part of them.
-        seiten->setFocusPolicy(Qt::StrongFocus);
+        // drawing area is part of them. In this order: the area hands its
+        // policy on to the pages, whose focus it stands for.
         seiten->viewport()->setFocusPolicy(Qt::NoFocus);
+        seiten->setFocusPolicy(Qt::StrongFocus);
         setTabOrder(seiten, leiste->widgetForAction(cmdSeitenbreite));
     }
     connect(vorschau, &QPrintPreviewWidget::previewChanged, this, &Druckvorschau::anzeigen);
