@@ -69,8 +69,12 @@ inline QStringList tabRundgangPruefen(QWidget *fenster)
         return {QStringLiteral("tab: no control of %1 takes the focus").arg(ortVon(fenster))};
     QList<const QObject *> erreicht;
     bool rundum = false;
-    // Twice as many presses as there are stops is room for every detour.
-    for (qsizetype i = 0; i < 2 * soll.size() + 4 && !rundum; ++i) {
+    // Twice as many presses as there are places that take the focus at all
+    // (a window may lead Tab through places of its own) is room for every detour.
+    const QList<QWidget *> alle = fenster->findChildren<QWidget *>();
+    const qsizetype orte =
+        std::count_if(alle.cbegin(), alle.cend(), [](const QWidget *w) { return w->focusPolicy() != Qt::NoFocus; });
+    for (qsizetype i = 0; i < 2 * orte + 4 && !rundum; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *f = QApplication::focusWidget();
         if (!f)

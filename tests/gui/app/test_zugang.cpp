@@ -371,7 +371,7 @@ private slots:
         // The menus' keys (the window is unlocked, so the bar takes them).
         haupt->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(haupt.get()));
-        fehler << menueTastenPruefen(haupt->menuBar());
+        fehler << menueTastenPruefen(haupt->menuBar()) << tabRundgangPruefen(haupt.get());
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join('\n')));
     }
 
