@@ -26,6 +26,7 @@ constexpr double kStufen[] = {12.5, 25, 50, 75, 100, 125, 150, 200, 400};
 // The toolkit's own pictures of these commands, where the desktop has none.
 const QString kBilder = QStringLiteral(":/qt-project.org/dialogs/qprintpreviewdialog/images/");
 constexpr double kKleinste = 5, kGroesste = 1000;
+constexpr int kHilfeThema = 4800;
 
 // The page's texts are German: "12,5 %".
 QString prozent(double faktor)
@@ -158,6 +159,7 @@ Druckvorschau::Druckvorschau(QPrinter *drucker, std::function<void(QPrinter *)> 
         setTabOrder(seiten, leiste->widgetForAction(cmdSeitenbreite));
     }
     connect(vorschau, &QPrintPreviewWidget::previewChanged, this, &Druckvorschau::anzeigen);
+    hilfeAnbinden(this, kHilfeThema);
 
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);

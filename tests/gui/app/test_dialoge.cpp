@@ -861,6 +861,10 @@ private slots:
                      QStringLiteral("Tastenkürzel: ") + a->shortcut().toString(QKeySequence::NativeText));
         }
 
+        // F1 is the preview's help, whose page tells these keys.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QCOMPARE(fake.hilfe, QList<int>{4800});
+
         QTest::keySequence(QApplication::focusWidget(), QKeySequence::Print);
         QCOMPARE(fake.ablauf, QStringList{QStringLiteral("drucker")});
         QCOMPARE(dlg->result(), int(QDialog::Accepted));
@@ -981,7 +985,7 @@ private slots:
                                    250, 260, 270, 280, 300, 310, 320, 330, 400, 410, 420, 500, 610,
                                    800, 810, 820, 830, 840, 850, 860, 870, 880, 890, 900, 910, 920,
                                    930, 935, 940, 950, 960, 965, 980, 1070, 1080, 1085, 1090, 1100,
-                                   1110, 1120, 1130, 9320, 9321};
+                                   1110, 1120, 1130, 4800, 9320, 9321};
         for (int t : themen)
             QTest::newRow(qPrintable(QString::number(t))) << t;
     }
