@@ -61,8 +61,10 @@ void Programmierablauf::pruefen(Programmierergebnis &r)
         verloren(Verlustfolge::NichtsGelesen, Vorgang::Pruefen);
         return;
     }
-    // A cancel while the blocks came is the user's, not a unit that sent nothing valid.
-    if (!p.gelesen && austausch().verbindung().abgebrochen()) {
+    // A cancel while the blocks came is the user's, not a unit that sent
+    // nothing valid; also when the last block came in during its pause,
+    // the user has left the check.
+    if (austausch().verbindung().abgebrochen()) {
         abgebrochen(Vorgang::Pruefen);
         return;
     }

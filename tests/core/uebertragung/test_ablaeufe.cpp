@@ -40,8 +40,7 @@ struct Mitschrift : Bedienung {
     bool pruefen = false;
     int gezeigtePruefungen = 0;
     int abbrechenNach = 0; // characters of a paced send (0: never)
-    bool pruefungAbbrechen = false; // cancel once the check after programming reads
-    Verbindung *verbindung = nullptr;
+    Verbindung *verbindung = nullptr; // of the exchange, once connected
 
     std::optional<QString> geraet(QString *) override { return geraetPfad; }
     QString oeffnungsfehler(const QString &s, Textlauf texte) const override
@@ -63,12 +62,6 @@ struct Mitschrift : Bedienung {
     void journalFehlt(const QString &f) override { meldungen << QStringLiteral("journal|") + f; }
     Codeantwort code() override { return antwort; }
     bool pruefenGewuenscht() override { return pruefen; }
-    void pruefungBeginnt() override
-    {
-        // As a signal or the window's cancel comes: while the blocks are awaited.
-        if (pruefungAbbrechen)
-            QTimer::singleShot(0, verbindung, [v = verbindung] { taktAbbrechen(*v); });
-    }
     void pruefungZeigen(const Pruefbericht &) override { ++gezeigtePruefungen; }
     void codeUebernehmen(const QString &c) override { uebernommenerCode = c; }
     QString datenUebernehmen(const TADDaten &d, int) override
@@ -219,16 +212,30 @@ private slots:
         QVERIFY(l.at(1).u.erledigt);
     }
 
+    void pruefungAbgebrochen_data()
+    {
+        QTest::addColumn<int>("block");
+        QTest::newRow("asked for the first block") << 1;
+        // The block comes in during the cancel's pause: read whole, still cancelled.
+        QTest::newRow("asked for the second block") << 2;
+    }
     // A cancel while the check after programming reads the unit back is
-    // the user's, not a unit that sent no valid data: the unit hears "E",
-    // the check's entry says it was cancelled, the programming stands.
+    // the user's, not a unit that sent no valid data, nor a check to show:
+    // the unit hears "E", the check's entry says it was cancelled, the
+    // programming stands.
     void pruefungAbgebrochen()
     {
+        QFETCH(int, block);
         einheitStarten();
         QByteArray gehoert;
-        connect(einheit.get(), &PtySimulator::empfangen, this, [&gehoert](char c) { gehoert += c; });
+        // As a signal or the window's Cancel comes: handled by the event loop
+        // while the program waits for the block.
+        connect(einheit.get(), &PtySimulator::empfangen, this, [&](char c) {
+            gehoert += c;
+            if (c == 'S' && gehoert.count('S') == block)
+                QTimer::singleShot(0, b.verbindung, [v = b.verbindung] { taktAbbrechen(*v); });
+        });
         b.pruefen = true;
-        b.pruefungAbbrechen = true;
         Programmierablauf ablauf(b, {stand(), QStringLiteral("1234"), datei()});
         const Programmierergebnis r = ablauf.ausfuehren();
         QVERIFY(r.programmiert);
@@ -236,7 +243,7 @@ private slots:
         QCOMPARE(b.gezeigtePruefungen, 0);
         QCOMPARE(b.meldungen, QStringList{meldung(text::UebertragungsfehlerTitel, text::Uebertragungsfehler)});
         QTRY_VERIFY2(gehoert.endsWith('E'), gehoert.constData());
-        QVERIFY2(gehoert.indexOf('S') > 0 && gehoert.indexOf('S') < gehoert.lastIndexOf('E'), gehoert.constData());
+        QCOMPARE(gehoert.count('S'), block);
         const QList<Journaleintrag> l = eintraege();
         QCOMPARE(l.size(), 2);
         QCOMPARE(l.at(0).u.vorgang, Vorgang::Pruefen);
