@@ -61,6 +61,11 @@ void Programmierablauf::pruefen(Programmierergebnis &r)
         verloren(Verlustfolge::NichtsGelesen, Vorgang::Pruefen);
         return;
     }
+    // A cancel while the blocks came is the user's, not a unit that sent nothing valid.
+    if (!p.gelesen && austausch().verbindung().abgebrochen()) {
+        abgebrochen(Vorgang::Pruefen);
+        return;
+    }
     if (!p.gelesen) {
         gescheitert({Mitteilung::Art::Stopp, LadeText(text::KeineGueltigenDatenTitel), meldungKeineGueltigenDaten()},
                     Vorgang::Pruefen);

@@ -40,6 +40,8 @@ struct Mitschrift : Bedienung {
     bool pruefen = false;
     int gezeigtePruefungen = 0;
     int abbrechenNach = 0; // characters of a paced send (0: never)
+    bool pruefungAbbrechen = false; // cancel once the check after programming reads
+    Verbindung *verbindung = nullptr;
 
     std::optional<QString> geraet(QString *) override { return geraetPfad; }
     QString oeffnungsfehler(const QString &s, Textlauf texte) const override
@@ -49,6 +51,7 @@ struct Mitschrift : Bedienung {
     bool leitungsfehler(int) override { return true; }
     void verbunden(Verbindung &v) override
     {
+        verbindung = &v;
         if (abbrechenNach > 0)
             QObject::connect(&v, &Verbindung::zeichenGesendet, &v, [this, &v](int i) {
                 if (i + 1 == abbrechenNach)
@@ -60,6 +63,12 @@ struct Mitschrift : Bedienung {
     void journalFehlt(const QString &f) override { meldungen << QStringLiteral("journal|") + f; }
     Codeantwort code() override { return antwort; }
     bool pruefenGewuenscht() override { return pruefen; }
+    void pruefungBeginnt() override
+    {
+        // As a signal or the window's cancel comes: while the blocks are awaited.
+        if (pruefungAbbrechen)
+            QTimer::singleShot(0, verbindung, [v = verbindung] { taktAbbrechen(*v); });
+    }
     void pruefungZeigen(const Pruefbericht &) override { ++gezeigtePruefungen; }
     void codeUebernehmen(const QString &c) override { uebernommenerCode = c; }
     QString datenUebernehmen(const TADDaten &d, int) override
@@ -206,6 +215,33 @@ private slots:
         QCOMPARE(l.size(), 2);
         QCOMPARE(l.at(0).u.vorgang, Vorgang::Pruefen);
         QCOMPARE(l.at(0).u.erledigt, !falsch);
+        QCOMPARE(l.at(1).u.vorgang, Vorgang::Programmieren);
+        QVERIFY(l.at(1).u.erledigt);
+    }
+
+    // A cancel while the check after programming reads the unit back is
+    // the user's, not a unit that sent no valid data: the unit hears "E",
+    // the check's entry says it was cancelled, the programming stands.
+    void pruefungAbgebrochen()
+    {
+        einheitStarten();
+        QByteArray gehoert;
+        connect(einheit.get(), &PtySimulator::empfangen, this, [&gehoert](char c) { gehoert += c; });
+        b.pruefen = true;
+        b.pruefungAbbrechen = true;
+        Programmierablauf ablauf(b, {stand(), QStringLiteral("1234"), datei()});
+        const Programmierergebnis r = ablauf.ausfuehren();
+        QVERIFY(r.programmiert);
+        QVERIFY(!r.pruefung);
+        QCOMPARE(b.gezeigtePruefungen, 0);
+        QCOMPARE(b.meldungen, QStringList{meldung(text::UebertragungsfehlerTitel, text::Uebertragungsfehler)});
+        QTRY_VERIFY2(gehoert.endsWith('E'), gehoert.constData());
+        QVERIFY2(gehoert.indexOf('S') > 0 && gehoert.indexOf('S') < gehoert.lastIndexOf('E'), gehoert.constData());
+        const QList<Journaleintrag> l = eintraege();
+        QCOMPARE(l.size(), 2);
+        QCOMPARE(l.at(0).u.vorgang, Vorgang::Pruefen);
+        QVERIFY(!l.at(0).u.erledigt);
+        QCOMPARE(l.at(0).u.meldung, LadeText(text::VomBenutzerAbgebrochen));
         QCOMPARE(l.at(1).u.vorgang, Vorgang::Programmieren);
         QVERIFY(l.at(1).u.erledigt);
     }
