@@ -24,6 +24,7 @@
 #include "core/model/texte.h"
 #include "gui/app/frmmditad.h"
 #include "gui/app/programmstart.h"
+#include "gui/editors/editorfenster.h"
 
 #include <QDialog>
 #include <QProcess>
@@ -201,20 +202,31 @@ private slots:
         QCOMPARE(zeilen(QStringLiteral("sitzung = 'andere'")), gesagt ? 1 : 0);
     }
 
-    // Ended from outside with unsaved changes and a window open: the window
-    // is cancelled, the program closes without a question, and the record
-    // is in the backups.
+    // Ended from outside with unsaved changes and a window open: a modal
+    // window is cancelled, a settings dialog goes with the main window, the
+    // program closes without a question, and the record is in the backups.
+    void ungespeichertInDieSicherung_data()
+    {
+        QTest::addColumn<bool>("modal");
+        QTest::newRow("a modal window open") << true;
+        QTest::newRow("a settings dialog open") << false;
+    }
     void ungespeichertInDieSicherung()
     {
+        QFETCH(bool, modal);
         QCOMPARE(warnungen(), QStringList());
         haupt->show();
         zustand().aendern([](TADDaten &d) { d.Alarmdauer = quint8(d.Alarmdauer == 3 ? 4 : 3); });
         QVERIFY(DatenGeaendert());
         const quint8 alarmdauer = Daten.Alarmdauer;
-        {
+        if (modal) {
             QDialog offen(haupt.get());
             QTimer::singleShot(0, haupt.get(), [this] { haupt->vonAussenBeenden(); });
             QCOMPARE(offen.exec(), int(QDialog::Rejected));
+        } else {
+            haupt->mnuZeiten->trigger();
+            QTRY_VERIFY(EditorFenster::offen());
+            haupt->vonAussenBeenden();
         }
         QTRY_VERIFY_WITH_TIMEOUT(!haupt->isVisible(), 10000);
         const QList<Sicherung> s = sicherungen();
