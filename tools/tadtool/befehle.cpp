@@ -80,7 +80,7 @@ int ausfuehrenOderWerfen(const QStringList &aufruf, QTextStream &out, QTextStrea
     // Only a transfer has a unit to tell "E"; any other command ends at a
     // signal as other tools do.
     if (b == std::end(kBefehle) || b->dateien != kEigene)
-        signaleFreigeben();
+        tad::signaleFreigeben();
     if (b == std::end(kBefehle))
         throw Fehler(kAufrufFehler, LadeText(text::UnbekannterBefehl) + a.befehl);
     if (b->dateien == kEineOderMehr && a.dateien.isEmpty())

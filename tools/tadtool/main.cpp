@@ -25,7 +25,7 @@ int main(int argc, char **argv)
     // Before anything else: a kill or a closed terminal in the first
     // moments of a transfer cancels it like Ctrl+C instead of ending the
     // process with the unit in programming mode.
-    tadtool::signaleUebernehmen();
+    tad::signaleUebernehmen();
     tad::heimatordnerSetzen();
     tad::ortszeitEinmalLesen();
     // A file-size limit must end in the short-write message, not in the

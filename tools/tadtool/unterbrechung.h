@@ -5,12 +5,10 @@
 // whatever moment the signal comes (the firmware query, the code, the key
 // string, the data block). The other commands give the signals back.
 
-#include <QByteArray>
-#include <QObject>
-#include <memory>
-#include <optional>
+#include "core/model/endesignale.h"
 
-class QSocketNotifier;
+#include <QByteArray>
+#include <optional>
 
 namespace tad {
 class Verbindung;
@@ -18,25 +16,13 @@ class Verbindung;
 
 namespace tadtool {
 
-// The first thing main does: the three signals are noted from now on.
-void signaleUebernehmen();
-// For a command that talks to no unit: the signals end the process again,
-// one that came meanwhile at once.
-void signaleFreigeben();
-
 // The longest line zeileLesen reads: far more than a code or an answer, so
 // a stream without a line end cannot make the tool read without limit.
 inline constexpr qsizetype kZeileHoechstens = 256;
 
-class Unterbrechung : public QObject {
+class Unterbrechung : public tad::Endesignal {
     Q_OBJECT
 public:
-    // Listens to the signals noted (taking them over when main has not).
-    Unterbrechung();
-    ~Unterbrechung() override;
-
-    // A signal came, also before this object was made.
-    bool eingetreten() const;
     // A signal cancels the exchange on v as its window's Abbruch does (a
     // pause, "E", stop), for as long as v lives. Check eingetreten()
     // before v's exchange starts: a signal before it is not repeated.
@@ -47,13 +33,6 @@ public:
     // its first kZeileHoechstens + 1 bytes come back, so the caller can
     // tell it from a line.
     std::optional<QByteArray> zeileLesen();
-
-signals:
-    void unterbrochen();
-
-private:
-    std::unique_ptr<QSocketNotifier> m_notifier;
-    bool m_eingetreten = false;
 };
 
 } // namespace tadtool

@@ -1,5 +1,6 @@
 #include "geoeffnet.h"
 #include "journal.h"
+#include "programmlauf.h"
 #include "registerort.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/stringtabelle.h"
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QSysInfo>
 #include <QUuid>
 #include <QVariant>
@@ -29,15 +31,24 @@ QList<Oeffnung> andereOeffnungen(Datenbank &db, const QString &datei, const QStr
         return out;
     QSqlQuery q = db.abfrage();
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT datei, techniker, rechner, programm, seit FROM geoeffnet"
+    q.prepare(QStringLiteral("SELECT datei, techniker, rechner, programm, seit, sitzung, lauf FROM geoeffnet"
                              " WHERE datei = ? AND sitzung <> ? AND herzschlag > ? ORDER BY seit"));
     q.addBindValue(dateiSchluessel(datei));
     q.addBindValue(sitzung);
     q.addBindValue(jetzt - kGeoeffnetAblaufMs);
     *ok = db.ausfuehren(q);
-    while (*ok && q.next())
+    QStringList beendet;
+    while (*ok && q.next()) {
+        if (laufBeendet(q.value(6).toString())) {
+            beendet << q.value(5).toString();
+            continue;
+        }
         out.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                     QDateTime::fromMSecsSinceEpoch(q.value(4).toLongLong())});
+    }
+    // What such a run left is nobody's: gone for every later look too.
+    for (const QString &s : std::as_const(beendet))
+        oeffnungBeenden(db, s);
     return out;
 }
 
@@ -49,10 +60,12 @@ bool oeffnungMelden(Datenbank &db, const QString &datei, const QString &sitzung)
     // The row anew, or its heartbeat: a server that was away meanwhile
     // gets it back.
     QSqlQuery q = db.abfrage();
-    q.prepare(QStringLiteral("INSERT INTO geoeffnet (sitzung, datei, techniker, rechner, programm, seit, herzschlag)"
-                             " VALUES (?, ?, ?, ?, ?, ?, ?)"
+    q.prepare(QStringLiteral("INSERT INTO geoeffnet (sitzung, datei, techniker, rechner, programm, lauf, seit, herzschlag)"
+                             " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"
                              " ON CONFLICT (sitzung, datei) DO UPDATE SET herzschlag = excluded.herzschlag"));
-    for (const QString &t : {sitzung, dateiSchluessel(datei), technikerName(), QSysInfo::machineHostName(), programmName()})
+    static const QString lauf = laufKennung();
+    for (const QString &t :
+         {sitzung, dateiSchluessel(datei), technikerName(), QSysInfo::machineHostName(), programmName(), lauf})
         q.addBindValue(t.isNull() ? QStringLiteral("") : t);
     q.addBindValue(jetzt);
     q.addBindValue(jetzt);

@@ -4,7 +4,9 @@
 // a row in the register's database names the file, who and where, since
 // when, and a heartbeat renewed every minute. A program that ends says so;
 // one that does not (switched off, no network) is forgotten once its
-// heartbeat is older than kGeoeffnetAblaufMs. All times are the database's.
+// heartbeat is older than kGeoeffnetAblaufMs; at once when it was a run of
+// the same machine that no longer runs (laufBeendet: kill -9, a crash, an
+// earlier boot). All times are the database's.
 
 #include "datenbank.h"
 
@@ -26,8 +28,9 @@ struct Oeffnung {
     QDateTime seit;
 };
 
-// The others that have datei open now (heartbeat within the expiry),
-// oldest first; never this run's own row.
+// The others that have datei open now (heartbeat within the expiry, and
+// not a run that has ended), oldest first; never this run's own row. The
+// rows of ended runs found are removed.
 QList<Oeffnung> andereOeffnungen(Datenbank &db, const QString &datei, const QString &sitzung, bool *ok);
 // This run has datei open (the row made, or its heartbeat renewed).
 bool oeffnungMelden(Datenbank &db, const QString &datei, const QString &sitzung);

@@ -154,10 +154,19 @@ constexpr const char *kStand3[] = {
     " ON CONFLICT (datei) DO NOTHING",
 };
 
+// Stand 4: geoeffnet knows which run a row is of (lauf, see
+// programmlauf.h), so that a run of the same machine that ended without
+// saying so (kill -9, a crash) is not taken for someone who has the
+// installation open. Rows of programs before it keep '' and the heartbeat.
+constexpr const char *kStand4[] = {
+    "ALTER TABLE geoeffnet ADD COLUMN lauf TEXT NOT NULL DEFAULT ''",
+};
+
 constexpr Schemaschritt kSchritte[] = {
     {1, kStand1},
     {2, kStand2},
     {3, kStand3},
+    {4, kStand4},
 };
 
 // The queue and the copy are the local database's: nobody gets them on a server.

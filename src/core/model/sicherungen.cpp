@@ -32,7 +32,12 @@ constexpr QFile::Permissions kAndere = QFile::ReadGroup | QFile::WriteGroup | QF
 // The action's part of the file name is fixed, whatever the language.
 QString aktionsName(SicherungsAktion a)
 {
-    return a == SicherungsAktion::Gesendet ? QStringLiteral("gesendet") : QStringLiteral("gelesen");
+    switch (a) {
+    case SicherungsAktion::Gesendet: return QStringLiteral("gesendet");
+    case SicherungsAktion::Gelesen: return QStringLiteral("gelesen");
+    case SicherungsAktion::Ungespeichert: break;
+    }
+    return QStringLiteral("ungespeichert");
 }
 
 // What a backup's file name tells.
@@ -55,7 +60,7 @@ struct Eintrag {
 std::optional<Eintrag> namenLesen(const QString &datei)
 {
     static const QRegularExpression neu(
-        QStringLiteral("^(\\d{6,18})_(\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d)_(.*)_(gesendet|gelesen)\\.dat$"));
+        QStringLiteral("^(\\d{6,18})_(\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d)_(.*)_(gesendet|gelesen|ungespeichert)\\.dat$"));
     static const QRegularExpression alt(
         QStringLiteral("^()(\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d)_(.*)_(gesendet|gelesen)(?:-(\\d{1,9}))?\\.dat$"));
     QRegularExpressionMatch m = neu.match(datei);
@@ -71,7 +76,9 @@ std::optional<Eintrag> namenLesen(const QString &datei)
     if (!e.zeit.isValid())
         return std::nullopt;
     e.kundenteil = m.captured(3);
-    e.aktion = m.captured(4) == QLatin1String("gesendet") ? SicherungsAktion::Gesendet : SicherungsAktion::Gelesen;
+    for (const SicherungsAktion a : {SicherungsAktion::Gesendet, SicherungsAktion::Gelesen, SicherungsAktion::Ungespeichert})
+        if (m.captured(4) == aktionsName(a))
+            e.aktion = a;
     return e;
 }
 
@@ -273,7 +280,12 @@ int sicherungenAusduennen(const QDateTime &jetzt, int tage)
 
 QString aktionsText(SicherungsAktion a)
 {
-    return LadeText(a == SicherungsAktion::Gesendet ? text::Gesendet : text::Gelesen);
+    switch (a) {
+    case SicherungsAktion::Gesendet: return LadeText(text::Gesendet);
+    case SicherungsAktion::Gelesen: return LadeText(text::Gelesen);
+    case SicherungsAktion::Ungespeichert: break;
+    }
+    return LadeText(text::NichtGespeichert);
 }
 
 } // namespace tad

@@ -1,7 +1,9 @@
 #pragma once
 // Automatic backups: every record sent to a unit or read back from one is
 // kept as a settings file in the per-user data folder, so a unit can be
-// returned to what it held before a visit. They hold the personal code:
+// returned to what it held before a visit; so is a record with unsaved
+// changes when the program is ended from outside (a logout, kill), where
+// nobody can be asked whether to save it. They hold the personal code:
 // the folder and its backups are the user's alone.
 
 #include "taddaten.h"
@@ -14,7 +16,7 @@
 
 namespace tad {
 
-enum class SicherungsAktion { Gesendet, Gelesen };
+enum class SicherungsAktion { Gesendet, Gelesen, Ungespeichert };
 
 // However old they are, the newest so many backups of each customer
 // designation are never removed.

@@ -639,6 +639,11 @@ inline constexpr int AnlageAuchGeoeffnet = 4750;
 inline constexpr int AnlageSchonGeoeffnetTitel = 4751;
 inline constexpr int AnlageSchonGeoeffnetRat = 4752;
 
+// 4780-4789 the program ended from outside: unsaved changes kept as a backup
+inline constexpr int NichtGespeichert = 4780;
+inline constexpr int VonAussenBeendetGesichert = 4781;
+inline constexpr int VonAussenBeendetNichtGesichert = 4782;
+
 // 4800-4899 keyboard and screen readers: names and descriptions where a window shows no text of its own
 inline constexpr int ZugangElement = 4800;
 inline constexpr int ZugangTeile = 4801;
@@ -676,6 +681,8 @@ inline constexpr int VergleichTabelle = 4852;
 inline constexpr int VergleichDateiTitel = 4853;
 inline constexpr int UeberBaustein = 4854;
 inline constexpr int UeberZeichen = 4855;
+inline constexpr int Werkzeugleiste = 4856;
+inline constexpr int Statusleiste = 4857;
 
 // 8000-8190 communication messages, default designation, code check, line errors
 inline constexpr int KeineGueltigenDatenTitel = 8000;

@@ -61,6 +61,13 @@ void Programmierablauf::pruefen(Programmierergebnis &r)
         verloren(Verlustfolge::NichtsGelesen, Vorgang::Pruefen);
         return;
     }
+    // A cancel while the blocks came is the user's, not a unit that sent
+    // nothing valid; also when the last block came in during its pause,
+    // the user has left the check.
+    if (austausch().verbindung().abgebrochen()) {
+        abgebrochen(Vorgang::Pruefen);
+        return;
+    }
     if (!p.gelesen) {
         gescheitert({Mitteilung::Art::Stopp, LadeText(text::KeineGueltigenDatenTitel), meldungKeineGueltigenDaten()},
                     Vorgang::Pruefen);

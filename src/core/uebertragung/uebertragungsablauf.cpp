@@ -42,10 +42,10 @@ bool Uebertragungsablauf::beginnen()
     return true;
 }
 
-void Uebertragungsablauf::abgebrochen()
+void Uebertragungsablauf::abgebrochen(std::optional<Vorgang> vorgang)
 {
     m_b.abgebrochen(abbruchMitteilung());
-    eintragen(std::nullopt, false, LadeText(text::VomBenutzerAbgebrochen));
+    eintragen(vorgang, false, LadeText(text::VomBenutzerAbgebrochen));
 }
 
 void Uebertragungsablauf::gescheitert(const Mitteilung &m, std::optional<Vorgang> vorgang)

@@ -42,7 +42,7 @@ protected:
     // when one is named: the check after programming): the user's cancel;
     // a failure with the message told, its text the entry's; a lost
     // connection, with what the unit holds then.
-    void abgebrochen();
+    void abgebrochen(std::optional<Vorgang> vorgang = std::nullopt);
     void gescheitert(const Mitteilung &m, std::optional<Vorgang> vorgang = std::nullopt);
     void verloren(Verlustfolge f, std::optional<Vorgang> vorgang = std::nullopt);
     void eintragen(std::optional<Vorgang> vorgang, bool erfolg, const QString &meldung,

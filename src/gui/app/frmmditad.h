@@ -45,6 +45,12 @@ public:
     QMdiArea *mdiBereich() override { return MDIArea; }
     void bereichMindestens(const QSize &groesse) override;
 
+    // The program is ended from outside (SIGTERM, SIGHUP, Ctrl+C: a
+    // logout, kill): unsaved changes go into a backup, the open windows
+    // close as their Cancel does, and the program ends as after "Beenden"
+    // without a question (so the register forgets its open installation).
+    void vonAussenBeenden();
+
     void Language_Update();
     void SizeMe();
     // Deletes and recreates the overview (the expert mode changed).
@@ -155,6 +161,13 @@ private:
     int m_sanduhr = 0;
     QSize m_bereichBedarf;   // what an open editor needs of the client area
     Anwesenheit m_anwesenheit;
+    // Ending from outside: no question any more; how often an open window
+    // was asked to close, every kSchliessabstandMs, at most kSchliessversuche times.
+    void offeneFensterSchliessen();
+    static constexpr int kSchliessabstandMs = 100;
+    static constexpr int kSchliessversuche = 100;
+    bool m_vonAussen = false;
+    int m_schliessversuche = 0;
 };
 
 } // namespace tad::ui

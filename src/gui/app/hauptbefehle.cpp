@@ -22,16 +22,20 @@
 #include "core/model/feldgrenzen.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/programmzustand.h"
+#include "core/model/sicherungen.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/texte.h"
 #include "core/model/werkscode.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QTextStream>
+#include <QTimer>
 
 namespace tad::ui {
 
@@ -330,10 +334,48 @@ bool frmMDITAD::offenenDialogVerlassen()
     return melden(this, Symbol::Frage, LadeText(text::DialogNochOffen), Knoepfe::JaNein) == Antwort::Ja;
 }
 
+void frmMDITAD::vonAussenBeenden()
+{
+    if (m_vonAussen)
+        return;
+    m_vonAussen = true;
+    // Nobody is there to say whether to save: the record goes where the
+    // user finds it again (the backups), and the way is said on stderr,
+    // which a session keeps in its log.
+    if (DatenGeaendert()) {
+        QString fehler;
+        const std::optional<QString> pfad =
+            sicherungAnlegen(Daten, gFirmware, SicherungsAktion::Ungespeichert, QDateTime::currentDateTime(), &fehler);
+        QTextStream(stderr) << (pfad ? LadeText(text::VonAussenBeendetGesichert).arg(*pfad)
+                                     : LadeText(text::VonAussenBeendetNichtGesichert).arg(fehler))
+                            << '\n';
+    }
+    nurNochAbbrechen();
+    offeneFensterSchliessen();
+}
+
+void frmMDITAD::offeneFensterSchliessen()
+{
+    // A transfer's window ends as its Cancel does ("E" to the unit, the
+    // port freed), a question as its Cancel; each returns to the code that
+    // opened it, which may open the next one: so again, until none is left
+    // or the time is up.
+    if (QWidget *w = QApplication::activeModalWidget(); w && w != this && m_schliessversuche++ < kSchliessversuche) {
+        if (auto *d = qobject_cast<QDialog *>(w))
+            d->reject();
+        else
+            w->close();
+        QTimer::singleShot(kSchliessabstandMs, this, [this] { offeneFensterSchliessen(); });
+        return;
+    }
+    close();
+    QCoreApplication::quit();
+}
+
 void frmMDITAD::closeEvent(QCloseEvent *e)
 {
     TipAus();
-    if (!offenenDialogVerlassen() || !ungespeichertePruefen()) {
+    if (!m_vonAussen && (!offenenDialogVerlassen() || !ungespeichertePruefen())) {
         e->ignore();
         return;
     }

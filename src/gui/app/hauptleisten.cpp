@@ -6,6 +6,7 @@
 #include "gui/common/dialoge.h"
 #include "gui/common/fokusrahmen.h"
 #include "gui/common/quickinfo.h"
+#include "gui/common/zugang.h"
 #include "gui/editors/editoren.h"
 #include "core/model/programmzustand.h"
 #include "core/model/stringtabelle.h"
@@ -416,6 +417,9 @@ void frmMDITAD::Language_Update()
     // "No file" whole, and of a file at least as much of its name's end.
     txtStatus->setMinimumWidth(feldTextBreite(txtStatus, txtStatus->text()));
     chkScharf->setText(LadeText(text::Scharf));
+    // The two bars are announced as what they are where F6 lands in them.
+    bereichBenennen(picMenu, QAccessible::ToolBar, LadeText(text::Werkzeugleiste));
+    bereichBenennen(Picture1, QAccessible::StatusBar, LadeText(text::Statusleiste));
     // Fields without a tip: named by what they show, for screen readers.
     txtBezeichnung->setAccessibleName(LadeText(text::KdBezeichnung));
     txtFirmWare->setAccessibleName(LadeText(text::StatusFirmware).trimmed().remove(QLatin1Char(':')));

@@ -8,6 +8,7 @@
 #include "core/model/aufruf.h"
 #include "core/model/benutzerordner.h"
 #include "core/model/dateiname.h"
+#include "core/model/endesignale.h"
 #include "core/model/ortszeit.h"
 #include "core/model/stringtabelle.h"
 
@@ -41,6 +42,10 @@ int main(int argc, char **argv)
     // A file-size limit must end in the short-write message, not in the
     // signal that would kill the program before it.
     std::signal(SIGXFSZ, SIG_IGN);
+    // A logout, kill or Ctrl+C ends the program the way "Beenden" does,
+    // asking nothing (the main window's vonAussenBeenden); noted from here
+    // on, handled once the main window is there.
+    tad::signaleUebernehmen();
     // The home folder as every later look-up is to find it, also when the
     // environment has no HOME.
     tad::heimatordnerSetzen();
@@ -80,6 +85,8 @@ int main(int argc, char **argv)
     tad::ui::deutschLaden();
     const QFileInfo programm(QCoreApplication::applicationFilePath());
     auto haupt = tad::ui::programmStarten(programm.absolutePath(), programm.completeBaseName());
+    const tad::Endesignal ende;
+    QObject::connect(&ende, &tad::Endesignal::unterbrochen, haupt.get(), [&haupt] { haupt->vonAussenBeenden(); });
     if (parser.isSet(pruefen)) {
         // After the whole start-up, so the check sees what a start writes.
         QTimer::singleShot(0, &app, [&] { QCoreApplication::exit(tad::ui::installationPruefen(out)); });

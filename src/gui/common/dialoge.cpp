@@ -7,6 +7,8 @@
 #include <QPrinter>
 #include <QShortcut>
 
+#include <memory>
+
 namespace tad::ui {
 
 namespace {
@@ -20,6 +22,47 @@ Dialoge &dialoge()
 }
 
 void dialogeSetzen(Dialoge *d) { installiert = d; }
+
+namespace {
+
+class Abbrechende : public Dialoge {
+public:
+    explicit Abbrechende(Dialoge &vorher) : m_vorher(vorher) {}
+    Antwort meldung(QWidget *, const Meldung &m) override
+    {
+        switch (m.knoepfe) {
+        case Knoepfe::Ok: return Antwort::Ok;
+        case Knoepfe::JaNein: return Antwort::Nein;
+        case Knoepfe::OkAbbrechen:
+        case Knoepfe::JaNeinAbbrechen: break;
+        }
+        return Antwort::Abbrechen;
+    }
+    void piep() override {}
+    std::optional<QString> dateiOeffnen(QWidget *, const DateiDialog &) override { return std::nullopt; }
+    std::optional<QString> dateiSpeichern(QWidget *, const DateiDialog &) override { return std::nullopt; }
+    bool druckerWahl(QWidget *, QPrinter *, const QString &) override { return false; }
+    std::optional<QString> schriftWahl(QWidget *, const QString &) override { return std::nullopt; }
+    void hilfeThema(int) override {}
+    void hilfeInhalt() override {}
+    void hilfeSuche() override {}
+    // The help window that is open goes with the program.
+    void hilfeSchliessen() override { m_vorher.hilfeSchliessen(); }
+
+private:
+    Dialoge &m_vorher;
+};
+
+} // namespace
+
+void nurNochAbbrechen()
+{
+    static std::unique_ptr<Abbrechende> abbrechende;
+    if (abbrechende && installiert == abbrechende.get())
+        return;
+    abbrechende = std::make_unique<Abbrechende>(dialoge());
+    installiert = abbrechende.get();
+}
 
 QString programmTitel()
 {

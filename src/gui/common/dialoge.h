@@ -72,6 +72,11 @@ public:
 Dialoge &dialoge();
 // Installs d (not owned); nullptr restores the real dialogs.
 void dialogeSetzen(Dialoge *d);
+// The program is ending from outside (a logout, kill), where nobody is
+// there to answer: from now on every question is answered as its Cancel
+// (No where it has none) without being shown, and nothing is chosen in a
+// file, printer or font dialog, whatever seam was installed before.
+void nurNochAbbrechen();
 
 // The program title: caption of the main window and of its message boxes.
 QString programmTitel();

@@ -26,6 +26,7 @@ constexpr double kStufen[] = {12.5, 25, 50, 75, 100, 125, 150, 200, 400};
 // The toolkit's own pictures of these commands, where the desktop has none.
 const QString kBilder = QStringLiteral(":/qt-project.org/dialogs/qprintpreviewdialog/images/");
 constexpr double kKleinste = 5, kGroesste = 1000;
+constexpr int kHilfeThema = 4800;
 
 // The page's texts are German: "12,5 %".
 QString prozent(double faktor)
@@ -151,12 +152,14 @@ Druckvorschau::Druckvorschau(QPrinter *drucker, std::function<void(QPrinter *)> 
     if (seiten) {
         seiten->setAccessibleName(LadeText(text::VorschauSeiten));
         // The pages take the focus first (the arrow keys scroll them); the
-        // drawing area is part of them.
-        seiten->setFocusPolicy(Qt::StrongFocus);
+        // drawing area is part of them. In this order: the area hands its
+        // policy on to the pages, whose focus it stands for.
         seiten->viewport()->setFocusPolicy(Qt::NoFocus);
+        seiten->setFocusPolicy(Qt::StrongFocus);
         setTabOrder(seiten, leiste->widgetForAction(cmdSeitenbreite));
     }
     connect(vorschau, &QPrintPreviewWidget::previewChanged, this, &Druckvorschau::anzeigen);
+    hilfeAnbinden(this, kHilfeThema);
 
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);

@@ -3,8 +3,9 @@
 // on a tool bar whose buttons are Tab stops, each named and with its key
 // where a person expects one: Ctrl+P prints, Ctrl++ and Ctrl+- zoom, Page
 // Down and Page Up turn the page, Ctrl+Home and Ctrl+End go to the first
-// and last page, Esc and Ctrl+W close. Printing from it goes through the
-// printer set-up of the dialog seam, as every print does.
+// and last page, Esc and Ctrl+W close, F1 opens its help topic. Printing
+// from it goes through the printer set-up of the dialog seam, as every
+// print does.
 
 #include <QDialog>
 

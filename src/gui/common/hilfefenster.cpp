@@ -164,9 +164,10 @@ HilfeFenster::HilfeFenster(QWidget *parent) : QWidget(parent, Qt::Window)
         if (ok)
             themaZeigen(n);
     });
+    // A click opens a topic, and so does Enter on the one the arrow keys chose.
     for (QListWidget *l : {lstInhalt, lstTreffer})
-        connect(l, &QListWidget::itemClicked, this,
-                [this](QListWidgetItem *e) { themaZeigen(e->data(Qt::UserRole).toInt()); });
+        for (auto signal : {&QListWidget::itemClicked, &QListWidget::itemActivated})
+            connect(l, signal, this, [this](QListWidgetItem *e) { themaZeigen(e->data(Qt::UserRole).toInt()); });
 
     auto *teiler = new QSplitter;
     teiler->addWidget(reiter);

@@ -2,6 +2,7 @@
 #include "core/model/stringtabelle.h"
 #include "core/model/texte.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -13,6 +14,14 @@ namespace tad::ui {
 
 namespace {
 const char *const kNamensLabel = "tadNamensLabel";
+const char *const kRolle = "tadRolle";
+
+QAccessibleInterface *bereichZugang(const QString &, QObject *o)
+{
+    const QVariant rolle = o ? o->property(kRolle) : QVariant();
+    return rolle.isValid() && o->isWidgetType() ? new QAccessibleWidget(static_cast<QWidget *>(o), QAccessible::Role(rolle.toInt()))
+                                                 : nullptr;
+}
 } // namespace
 
 void auswahlBenennen(QComboBox *c, const QString &name)
@@ -43,6 +52,14 @@ void befehlZugaenglich(QAction *a, QToolBar *leiste)
     const QString taste = a->shortcut().toString(QKeySequence::NativeText);
     a->setToolTip(taste.isEmpty() ? name : LadeText(text::BefehlMitTaste).arg(name, taste));
     knopf->setAccessibleDescription(taste.isEmpty() ? QString() : LadeText(text::BefehlTaste).arg(taste));
+}
+
+void bereichBenennen(QWidget *w, QAccessible::Role r, const QString &name)
+{
+    static const bool angemeldet = (QAccessible::installFactory(bereichZugang), true);
+    Q_UNUSED(angemeldet);
+    w->setProperty(kRolle, int(r));
+    w->setAccessibleName(name);
 }
 
 } // namespace tad::ui

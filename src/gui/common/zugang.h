@@ -1,11 +1,13 @@
 #pragma once
 // What screen readers need from the common controls, written once.
 
+#include <QAccessible>
 #include <QString>
 
 class QAction;
 class QComboBox;
 class QToolBar;
+class QWidget;
 
 namespace tad::ui {
 
@@ -20,5 +22,10 @@ void auswahlBenennen(QComboBox *c, const QString &name);
 // its quick-info and accessible description tell its key ("Drucken
 // (Strg+P)", "Tastenkürzel: Strg+P"). A field placed on the bar is left alone.
 void befehlZugaenglich(QAction *a, QToolBar *leiste);
+
+// A plain widget that stands for a part a screen reader knows (a row of
+// buttons drawn as a tool bar, the fields of a status bar) is announced as
+// that part: role r, named name. Call it before the widget is first shown.
+void bereichBenennen(QWidget *w, QAccessible::Role r, const QString &name);
 
 } // namespace tad::ui

@@ -67,7 +67,8 @@ frmPortWahl::frmPortWahl(QWidget *eltern, QList<SeriellerPort> ports) : QDialog(
         for (QLabel *l : {status, angaben}) {
             l->setTextFormat(Qt::PlainText);
             l->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-            // Reached by Tab, each says which port it tells of.
+            // Tab passes them by (the list beside them reads them as its
+            // description); clicked into, each says which port it tells of.
             l->setAccessibleDescription(opt->text());
         }
         raster->addWidget(cbo, 2 * i, 1);

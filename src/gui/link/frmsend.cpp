@@ -42,12 +42,18 @@ public:
         Fensterbedienung::codeUebernehmen(code);
     }
     bool pruefenGewuenscht() override { return m_w.chkPruefen->isChecked(); }
+    // Cancel reaches the check's read as it reaches the keys.
     void pruefungBeginnt() override
     {
         m_w.chkPruefen->setEnabled(false);
         m_w.setCursor(Qt::BusyCursor);
+        m_w.m_laeuft = true;
     }
-    void pruefungEndet() override { m_w.unsetCursor(); }
+    void pruefungEndet() override
+    {
+        m_w.m_laeuft = false;
+        m_w.unsetCursor();
+    }
     void pruefungZeigen(const Pruefbericht &p) override
     {
         frmPruefung ergebnis(p.gesendet, p.stufe, p.ergebnis.zeilen, p.zeit, &m_w);

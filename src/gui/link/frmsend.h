@@ -47,7 +47,7 @@ private:
     Sendeanzeige *m_anzeige;
     std::unique_ptr<Seite> m_seite;
     Programmierablauf m_ablauf;
-    bool m_laeuft = false; // "P", the code or the keys are going out
+    bool m_laeuft = false; // "P", the code or the keys are going out, or the check reads
     bool m_abbruch = false;
 };
 

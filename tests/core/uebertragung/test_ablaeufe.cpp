@@ -40,6 +40,7 @@ struct Mitschrift : Bedienung {
     bool pruefen = false;
     int gezeigtePruefungen = 0;
     int abbrechenNach = 0; // characters of a paced send (0: never)
+    Verbindung *verbindung = nullptr; // of the exchange, once connected
 
     std::optional<QString> geraet(QString *) override { return geraetPfad; }
     QString oeffnungsfehler(const QString &s, Textlauf texte) const override
@@ -49,6 +50,7 @@ struct Mitschrift : Bedienung {
     bool leitungsfehler(int) override { return true; }
     void verbunden(Verbindung &v) override
     {
+        verbindung = &v;
         if (abbrechenNach > 0)
             QObject::connect(&v, &Verbindung::zeichenGesendet, &v, [this, &v](int i) {
                 if (i + 1 == abbrechenNach)
@@ -206,6 +208,47 @@ private slots:
         QCOMPARE(l.size(), 2);
         QCOMPARE(l.at(0).u.vorgang, Vorgang::Pruefen);
         QCOMPARE(l.at(0).u.erledigt, !falsch);
+        QCOMPARE(l.at(1).u.vorgang, Vorgang::Programmieren);
+        QVERIFY(l.at(1).u.erledigt);
+    }
+
+    void pruefungAbgebrochen_data()
+    {
+        QTest::addColumn<int>("block");
+        QTest::newRow("asked for the first block") << 1;
+        // The block comes in during the cancel's pause: read whole, still cancelled.
+        QTest::newRow("asked for the second block") << 2;
+    }
+    // A cancel while the check after programming reads the unit back is
+    // the user's, not a unit that sent no valid data, nor a check to show:
+    // the unit hears "E", the check's entry says it was cancelled, the
+    // programming stands.
+    void pruefungAbgebrochen()
+    {
+        QFETCH(int, block);
+        einheitStarten();
+        QByteArray gehoert;
+        // As a signal or the window's Cancel comes: handled by the event loop
+        // while the program waits for the block.
+        connect(einheit.get(), &PtySimulator::empfangen, this, [&](char c) {
+            gehoert += c;
+            if (c == 'S' && gehoert.count('S') == block)
+                QTimer::singleShot(0, b.verbindung, [v = b.verbindung] { taktAbbrechen(*v); });
+        });
+        b.pruefen = true;
+        Programmierablauf ablauf(b, {stand(), QStringLiteral("1234"), datei()});
+        const Programmierergebnis r = ablauf.ausfuehren();
+        QVERIFY(r.programmiert);
+        QVERIFY(!r.pruefung);
+        QCOMPARE(b.gezeigtePruefungen, 0);
+        QCOMPARE(b.meldungen, QStringList{meldung(text::UebertragungsfehlerTitel, text::Uebertragungsfehler)});
+        QTRY_VERIFY2(gehoert.endsWith('E'), gehoert.constData());
+        QCOMPARE(gehoert.count('S'), block);
+        const QList<Journaleintrag> l = eintraege();
+        QCOMPARE(l.size(), 2);
+        QCOMPARE(l.at(0).u.vorgang, Vorgang::Pruefen);
+        QVERIFY(!l.at(0).u.erledigt);
+        QCOMPARE(l.at(0).u.meldung, LadeText(text::VomBenutzerAbgebrochen));
         QCOMPARE(l.at(1).u.vorgang, Vorgang::Programmieren);
         QVERIFY(l.at(1).u.erledigt);
     }

@@ -463,7 +463,8 @@ private slots:
 
     // The help window lies wholly on the screen, even over a main window
     // near the bottom right; the search tab takes the keyword at once,
-    // Enter opens the first hit, Esc closes; long titles can be read.
+    // Enter opens the first hit or the topic chosen in a list, Esc closes;
+    // long titles can be read.
     void hilfeFensterBedienung()
     {
         dialogeSetzen(nullptr);
@@ -487,6 +488,18 @@ private slots:
         const int erster = h->lstTreffer->item(0)->data(Qt::UserRole).toInt();
         QTest::keyClick(h->txtStichwort, Qt::Key_Return);
         QCOMPARE(h->aktuellesThema(), erster);
+        // In either list the arrow keys choose a topic and Enter opens it.
+        for (QListWidget *l : {h->lstTreffer, h->lstInhalt}) {
+            h->reiter->setCurrentWidget(l == h->lstInhalt ? static_cast<QWidget *>(l) : h->reiter->widget(1));
+            l->setFocus();
+            QTRY_VERIFY(l->hasFocus());
+            QTest::keyClick(l, Qt::Key_Home);
+            QTest::keyClick(l, Qt::Key_Down);
+            const int gewaehlt = l->currentItem()->data(Qt::UserRole).toInt();
+            QVERIFY(gewaehlt != h->aktuellesThema());
+            QTest::keyClick(l, Qt::Key_Return);
+            QCOMPARE(h->aktuellesThema(), gewaehlt);
+        }
 
         QPointer<HilfeFenster> weg = h;
         QTest::keyClick(h->txtStichwort, Qt::Key_Escape);
@@ -828,23 +841,29 @@ private slots:
             if (QWidget *w = dlg->leiste->widgetForAction(a); w && !a->isSeparator() && w->isEnabled() && w->isVisible()
                                                                  && !qobject_cast<QLabel *>(w))
                 befehle << w;
+        // and after the last one comes back to the pages.
         QList<QWidget *> erreicht;
-        for (int i = 0; i < 30 && erreicht.size() < 40; ++i) {
+        bool rundum = false;
+        for (int i = 0; i < 30 && !rundum; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget *f = QApplication::focusWidget();
-            if (f == dlg->seiten)
-                break;
+            rundum = f == dlg->seiten;
             for (QWidget *b : befehle)
                 if ((f == b || b->isAncestorOf(f)) && !erreicht.contains(b))
                     erreicht << b;
         }
         QCOMPARE(erreicht, befehle);
+        QVERIFY(rundum);
         for (QAction *a : {dlg->cmdDrucken, dlg->cmdVergroessern, dlg->cmdNaechsteSeite, dlg->cmdSchliessen}) {
             QAccessibleInterface *k = QAccessible::queryAccessibleInterface(dlg->leiste->widgetForAction(a));
             QCOMPARE(k->text(QAccessible::Name), a->text());
             QCOMPARE(k->text(QAccessible::Description),
                      QStringLiteral("Tastenkürzel: ") + a->shortcut().toString(QKeySequence::NativeText));
         }
+
+        // F1 is the preview's help, whose page tells these keys.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QCOMPARE(fake.hilfe, QList<int>{4800});
 
         QTest::keySequence(QApplication::focusWidget(), QKeySequence::Print);
         QCOMPARE(fake.ablauf, QStringList{QStringLiteral("drucker")});
@@ -966,7 +985,7 @@ private slots:
                                    250, 260, 270, 280, 300, 310, 320, 330, 400, 410, 420, 500, 610,
                                    800, 810, 820, 830, 840, 850, 860, 870, 880, 890, 900, 910, 920,
                                    930, 935, 940, 950, 960, 965, 980, 1070, 1080, 1085, 1090, 1100,
-                                   1110, 1120, 1130, 9320, 9321};
+                                   1110, 1120, 1130, 4800, 9320, 9321};
         for (int t : themen)
             QTest::newRow(qPrintable(QString::number(t))) << t;
     }

@@ -449,8 +449,17 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, m);
             return QApplication::focusWidget();
         };
+        // A screen reader says which bar it has landed in.
+        const auto leiste = [](QWidget *w) {
+            QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w)->parent();
+            return i->role() == QAccessible::ToolBar || i->role() == QAccessible::StatusBar
+                       ? QStringLiteral("%1 %2").arg(int(i->role())).arg(i->text(QAccessible::Name))
+                       : QString();
+        };
         QCOMPARE(f6(), haupt->txtCOM);
+        QCOMPARE(leiste(haupt->txtCOM), QStringLiteral("%1 Statusleiste").arg(int(QAccessible::StatusBar)));
         QCOMPARE(f6(), haupt->knoepfe().first());
+        QCOMPARE(leiste(haupt->knoepfe().first()), QStringLiteral("%1 Werkzeugleiste").arg(int(QAccessible::ToolBar)));
         QCOMPARE(f6(), element);
         QCOMPARE(f6(Qt::ShiftModifier), haupt->knoepfe().first());
         // Enter on a button runs its command, as a click does.

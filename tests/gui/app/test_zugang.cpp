@@ -1,5 +1,6 @@
 // Every window of the program as a screen reader meets it, through Qt's
-// accessibility interfaces (zugangspruefung.h): the main window with the
+// accessibility interfaces (zugangspruefung.h), and as a keyboard user
+// walks it (zugriffstasten.h, tabrundgang.h): the main window with the
 // overview, every window the menus open (found by walking the menus, so a
 // window added to a menu is checked without more ado; message boxes, the
 // print preview and help are the real ones), and the windows that open
@@ -7,6 +8,7 @@
 // window that breaks it.
 
 #include "fakedialoge.h"
+#include "tabrundgang.h"
 #include "testschrift.h"
 #include "zugangspruefung.h"
 #include "zugriffstasten.h"
@@ -72,6 +74,24 @@ struct EchteFenster : FakeDialoge {
     void hilfeInhalt() override { zeigen ? echt.hilfeInhalt() : FakeDialoge::hilfeInhalt(); }
     void hilfeSuche() override { zeigen ? echt.hilfeSuche() : FakeDialoge::hilfeSuche(); }
     void hilfeSchliessen() override { echt.hilfeSchliessen(); }
+};
+
+// Takes Tab into its own hands and, when told to, passes over its second
+// button, as the page of a preview did that a policy had taken out of the round.
+class Tabfolge : public QWidget {
+public:
+    bool ueberspringen = false;
+    QList<QPushButton *> knoepfe;
+
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        if (ueberspringen && next && knoepfe.first()->hasFocus()) {
+            knoepfe.last()->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        return QWidget::focusNextPrevChild(next);
+    }
 };
 
 QString fensterName(const QWidget *w)
@@ -156,7 +176,7 @@ private:
             pruefling->window()->activateWindow();
             if (!QTest::qWaitForWindowActive(pruefling->window()))
                 fehler << fensterName(pruefling) + QStringLiteral(": not active");
-            const QStringList hier = zugangPruefen(pruefling) + zugriffstastenPruefen(pruefling);
+            const QStringList hier = zugangPruefen(pruefling) + zugriffstastenPruefen(pruefling) + tabRundgangPruefen(pruefling);
             for (const QString &f : hier)
                 fehler << fensterName(pruefling) + QStringLiteral(": ") + f;
             // What the screen reader meets there, to find the fault by.
@@ -241,7 +261,7 @@ private slots:
     {
         QTest::addColumn<QString>("regel");
         QTest::addColumn<bool>("gebrochen");
-        for (const char *r : {"unbenannt", "nurWert", "doppelt", "uebersicht", "zugriff"}) {
+        for (const char *r : {"unbenannt", "nurWert", "doppelt", "uebersicht", "zugriff", "tab"}) {
             QTest::newRow(qPrintable(QStringLiteral("%1 broken").arg(QLatin1String(r)))) << QString::fromLatin1(r) << true;
             QTest::newRow(qPrintable(QStringLiteral("%1 mended").arg(QLatin1String(r)))) << QString::fromLatin1(r) << false;
         }
@@ -250,7 +270,7 @@ private slots:
     {
         QFETCH(QString, regel);
         QFETCH(bool, gebrochen);
-        QWidget fenster;
+        Tabfolge fenster;
         fenster.setObjectName(QStringLiteral("Probe"));
         auto *lay = new QVBoxLayout(&fenster);
         QWidget *pruefling = &fenster;
@@ -292,6 +312,12 @@ private slots:
             lay->addWidget(l);
             lay->addWidget(feld);
             lay->addWidget(k);
+        } else if (regel == "tab") {
+            fenster.ueberspringen = gebrochen;
+            for (const char *name : {"Eins", "Zwei", "Drei"}) {
+                fenster.knoepfe << new QPushButton(QString::fromLatin1(name));
+                lay->addWidget(fenster.knoepfe.last());
+            }
         } else {
             haupt->show();
             pruefling = haupt.get();
@@ -304,7 +330,11 @@ private slots:
             fenster.show();
             QVERIFY(QTest::qWaitForWindowActive(&fenster));
         }
-        const QStringList fehler = regel == "zugriff" ? zugriffstastenPruefen(pruefling) : zugangPruefen(pruefling);
+        if (regel == "tab")
+            fenster.knoepfe.first()->setFocus();
+        const QStringList fehler = regel == "zugriff" ? zugriffstastenPruefen(pruefling)
+                                   : regel == "tab"   ? tabRundgangPruefen(pruefling)
+                                                      : zugangPruefen(pruefling);
         if (!gebrochen) {
             QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join('\n')));
             return;
@@ -341,7 +371,7 @@ private slots:
         // The menus' keys (the window is unlocked, so the bar takes them).
         haupt->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(haupt.get()));
-        fehler << menueTastenPruefen(haupt->menuBar());
+        fehler << menueTastenPruefen(haupt->menuBar()) << tabRundgangPruefen(haupt.get());
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join('\n')));
     }
 

@@ -167,6 +167,44 @@ private slots:
         QVERIFY(sicherungen().isEmpty());
     }
 
+    // Cancel while the check after programming reads the unit back: the
+    // read stops at once with "E", no result window follows the closed
+    // send window, and the check's entry says it was the user's cancel;
+    // the programming stands with its backup.
+    void pruefungAbgebrochen()
+    {
+        Umgebung u;
+        u.geraet(7);
+        const QString datei = anlageLaden(u, 7);
+        nachProgrammierenPruefenSchreiben(true);
+        QByteArray gehoert;
+        connect(u.einheit.get(), &PtySimulator::empfangen, this, [&](char c) {
+            gehoert += c;
+            // The first request for a block is the check's.
+            if (c == 'S' && gehoert.count('S') == 1)
+                if (auto *w = qobject_cast<frmSend *>(QApplication::activeModalWidget()))
+                    QTest::mouseClick(w->cmdCancel, Qt::LeftButton);
+        });
+        bool ergebnisGezeigt = false;
+        beiDialog<frmPruefung>(QStringLiteral("frmPruefung"), [&](frmPruefung *d) {
+            ergebnisGezeigt = true;
+            d->accept();
+        });
+        frmSend::zeigen(QStringLiteral("1234"));
+        QVERIFY(!ergebnisGezeigt);
+        QCOMPARE(u.dialoge.titel(), QStringList{LadeText(text::UebertragungsfehlerTitel)});
+        QTRY_VERIFY2(gehoert.endsWith('E'), gehoert.constData());
+        QCOMPARE(gehoert.count('S'), 1);
+        const QList<Journaleintrag> l = eintraege(datei);
+        QCOMPARE(l.size(), 2);
+        QCOMPARE(l.at(0).u.vorgang, Vorgang::Pruefen);
+        QVERIFY(!l.at(0).u.erledigt);
+        QCOMPARE(l.at(0).u.meldung, LadeText(text::VomBenutzerAbgebrochen));
+        QCOMPARE(l.at(1).u.vorgang, Vorgang::Programmieren);
+        QVERIFY(l.at(1).u.erledigt);
+        QCOMPARE(l.at(1).u.sicherung, sicherungen().first().pfad);
+    }
+
     // A read-back names the backup of what it read; a cancelled one is a
     // failure; the compare's read is its own kind.
     void ruecklesen_data()

@@ -8,6 +8,8 @@
 #include "testdaten.h"
 #include "testschrift.h"
 #include "core/model/programmzustand.h"
+#include "core/model/stringtabelle.h"
+#include "core/model/texte.h"
 #include "core/model/vokabular.h"
 #include "core/model/werkscode.h"
 #include "gui/overview/befundzeichen.h"
@@ -703,6 +705,13 @@ void TestFrmAusgabe::expertenModus()
     QVERIFY2(text.startsWith(QLatin1String(" 9# 40## ")), qPrintable(text));   // groups keep their blanks
     QVERIFY2(text.contains(QLatin1String(" 7#****#")), qPrintable(text));
     QVERIFY2(!text.contains(QLatin1String("1357")), qPrintable(text));
+    // The keyboard reaches it from the window, and a screen reader hears what it shows.
+    fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    fenster->setFocus();
+    QTest::keyClick(fenster.get(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), status);
+    QCOMPARE(QAccessible::queryAccessibleInterface(status)->text(QAccessible::Name), LadeText(text::ZugangTastenfolge));
 }
 
 void TestFrmAusgabe::aktualisiertNachDialog_data()
