@@ -3,10 +3,42 @@
 #include "core/sprache/sprecher.h"
 #include "dialoge.h"
 
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QShortcut>
-#include <QStyle>
 
 namespace tad::ui {
+
+namespace {
+// Play or stop, drawn in a 16-point square at 1x and 2x. Not the icon
+// theme's: a dark desktop's theme draws these light for its own dark
+// buttons, while the overview's button keeps the drawing's light colours.
+QIcon symbol(bool stopp, const QColor &farbe)
+{
+    QIcon icon;
+    for (int faktor : {1, 2}) {
+        QPixmap bild(16 * faktor, 16 * faktor);
+        bild.setDevicePixelRatio(faktor);
+        bild.fill(Qt::transparent);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath form;
+        if (stopp) {
+            form.addRect(QRectF(3, 3, 10, 10));
+        } else {
+            form.moveTo(4, 2);
+            form.lineTo(14, 8);
+            form.lineTo(4, 14);
+            form.closeSubpath();
+        }
+        p.fillPath(form, farbe);
+        p.end();
+        icon.addPixmap(bild);
+    }
+    return icon;
+}
+} // namespace
 
 AnhoerenKnopf::AnhoerenKnopf(std::function<QStringList()> worte, QWidget *eltern, bool nurSymbol)
     : QPushButton(eltern), m_worte(std::move(worte)), m_nurSymbol(nurSymbol)
@@ -30,8 +62,22 @@ void AnhoerenKnopf::beschriften()
         setText(text);
         return;
     }
-    setIcon(style()->standardIcon(m_spricht ? QStyle::SP_MediaStop : QStyle::SP_MediaPlay));
+    symbolSetzen();
     setToolTip(LadeText(text::AnhoerenMitHinweis).arg(ohneKuerzel(text), LadeText(text::AnhoerenSynthetisch)));
+}
+
+void AnhoerenKnopf::symbolSetzen()
+{
+    setIcon(symbol(m_spricht, palette().color(QPalette::Active, QPalette::ButtonText)));
+}
+
+// The colour comes with the parent's palette, which the button takes only
+// once it is placed.
+void AnhoerenKnopf::changeEvent(QEvent *e)
+{
+    QPushButton::changeEvent(e);
+    if (m_nurSymbol && e->type() == QEvent::PaletteChange)
+        symbolSetzen();
 }
 
 void AnhoerenKnopf::aktualisieren()

@@ -23,17 +23,22 @@ class AnhoerenKnopf : public QPushButton {
 public:
     // worte: what to speak, asked at each click and by aktualisieren(),
     // which the owner calls once worte can answer. With nurSymbol the button shows a play or stop
-    // picture instead of its caption (the caption stays its accessible name).
+    // picture instead of its caption (the caption stays its accessible name),
+    // drawn in the button's own text colour.
     AnhoerenKnopf(std::function<QStringList()> worte, QWidget *eltern, bool nurSymbol = false);
 
     // Enabled exactly when there is something to speak.
     void aktualisieren();
     bool spricht() const { return m_spricht; }
 
+protected:
+    void changeEvent(QEvent *e) override;
+
 private:
     void umschalten();
     void beendet(const tad::SprachErgebnis &e);
     void beschriften();
+    void symbolSetzen();
 
     std::function<QStringList()> m_worte;
     bool m_nurSymbol;

@@ -8,6 +8,7 @@
 #include "editortest.h"
 #include "testdaten.h"
 #include "core/model/programmzustand.h"
+#include "gui/common/anhoerenknopf.h"
 #include "gui/common/hilfefenster.h"
 #include "gui/editors/frmrufnummern.h"
 #include "gui/overview/frmausgabe.h"
@@ -15,10 +16,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QtTest>
@@ -123,6 +127,52 @@ private slots:
                 if (QColor c = bild.pixelColor(x, y); c.lightnessF() < dunkelste.lightnessF())
                     dunkelste = c;
         QVERIFY2(kontrast(dunkelste, Qt::white) >= 4.5, qPrintable(dunkelste.name()));
+    }
+
+    // A dark desktop's icon theme draws its play and stop pictures light,
+    // for its dark buttons; on the drawing's white button of "Anhören"
+    // such a picture vanished. The picture reads on its button whatever
+    // the theme: its darkest pixel against the button's colour.
+    void anhoerenSymbol()
+    {
+        test::Umgebung u;
+        QTemporaryDir themen;
+        QVERIFY(themen.isValid());
+        const QDir thema(themen.filePath(QStringLiteral("hell")));
+        QVERIFY(thema.mkpath(QStringLiteral("16x16")));
+        QFile index(thema.filePath(QStringLiteral("index.theme")));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=hell\nDirectories=16x16\n\n[16x16]\nSize=16\nType=Fixed\n");
+        index.close();
+        QImage hell(16, 16, QImage::Format_ARGB32);
+        hell.fill(QColor(0xd0, 0xd0, 0xd0));
+        for (const char *name : {"media-playback-start", "media-playback-stop"})
+            QVERIFY(hell.save(thema.filePath(QStringLiteral("16x16/%1.png").arg(QLatin1String(name)))));
+        const QStringList pfade = QIcon::themeSearchPaths();
+        const QString altesThema = QIcon::themeName();
+        QIcon::setThemeSearchPaths({themen.path()});
+        QIcon::setThemeName(QStringLiteral("hell"));
+        const auto zurueck = qScopeGuard([&] {
+            QIcon::setThemeName(altesThema);
+            QIcon::setThemeSearchPaths(pfade);
+        });
+        QVERIFY(QIcon::hasThemeIcon(QStringLiteral("media-playback-start")));
+        QApplication::setPalette(dunklePalette());
+        zustand().aendern([](TADDaten &d) { d.Haupttext(1) = 1; });
+        frmAusgabe f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        AnhoerenKnopf *k = f.anhoeren();
+        k->aktualisieren();
+        QVERIFY(k->isEnabled());
+        const QImage bild = k->icon().pixmap(k->iconSize()).toImage().convertToFormat(QImage::Format_ARGB32);
+        QColor dunkelste = Qt::white;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                if (QColor c = bild.pixelColor(x, y); c.alpha() > 128 && c.lightnessF() < dunkelste.lightnessF())
+                    dunkelste = c;
+        const QColor grund = k->palette().color(QPalette::Active, QPalette::Button);
+        QVERIFY2(kontrast(dunkelste, grund) >= 3, qPrintable(dunkelste.name() + QLatin1Char('/') + grund.name()));
     }
 
     // The colour of each loop's numbers carries text that reads on it.
