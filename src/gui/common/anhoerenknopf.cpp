@@ -7,6 +7,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
 
 namespace tad::ui {
 
@@ -78,6 +82,20 @@ void AnhoerenKnopf::changeEvent(QEvent *e)
     QPushButton::changeEvent(e);
     if (m_nurSymbol && e->type() == QEvent::PaletteChange)
         symbolSetzen();
+}
+
+// The overview scales its button with the drawing: the picture follows,
+// where one of the usual size hung out of a small button.
+void AnhoerenKnopf::resizeEvent(QResizeEvent *e)
+{
+    QPushButton::resizeEvent(e);
+    if (!m_nurSymbol)
+        return;
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QRect innen = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+    const int seite = std::max(1, std::min(innen.width(), innen.height()));
+    setIconSize(QSize(seite, seite));
 }
 
 void AnhoerenKnopf::aktualisieren()

@@ -24,7 +24,8 @@ public:
     // worte: what to speak, asked at each click and by aktualisieren(),
     // which the owner calls once worte can answer. With nurSymbol the button shows a play or stop
     // picture instead of its caption (the caption stays its accessible name),
-    // drawn in the button's own text colour.
+    // drawn in the button's own text colour and as large as the button's
+    // contents leave room for.
     AnhoerenKnopf(std::function<QStringList()> worte, QWidget *eltern, bool nurSymbol = false);
 
     // Enabled exactly when there is something to speak.
@@ -33,6 +34,7 @@ public:
 
 protected:
     void changeEvent(QEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
     void umschalten();

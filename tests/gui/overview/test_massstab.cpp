@@ -6,11 +6,14 @@
 #include "editortest.h"
 #include "testschrift.h"
 #include "core/model/programmzustand.h"
+#include "gui/common/anhoerenknopf.h"
 #include "gui/overview/frmausgabe.h"
 #include "gui/overview/zeichnung.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include <cmath>
@@ -72,6 +75,33 @@ private slots:
         QVERIFY2(gezeichnet(rechts, my, -1, 0), "right edge");
         QVERIFY2(gezeichnet(mx, oben, 0, 1), "top edge");
         QVERIFY2(gezeichnet(mx, unten, 0, -1), "bottom edge");
+    }
+
+    // The play picture of "Anhören" stays inside its button as the drawing
+    // scales (at a desktop scale of 2 on a small screen the button is a
+    // few points high, and a picture of the usual size hung out of it).
+    void anhoerenSymbol_data()
+    {
+        QTest::addColumn<QSize>("groesse");
+        QTest::newRow("main window") << QSize(640, 426);
+        QTest::newRow("scale 2 on 1280 x 800") << QSize(400, 266);
+        QTest::newRow("large") << QSize(1280, 852);
+    }
+    void anhoerenSymbol()
+    {
+        QFETCH(QSize, groesse);
+        frmAusgabe f;
+        f.resize(groesse);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        AnhoerenKnopf *k = f.anhoeren();
+        QStyleOptionButton opt;
+        opt.initFrom(k);
+        const QRect innen = k->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, k);
+        QVERIFY(!k->iconSize().isEmpty());
+        QVERIFY2(k->iconSize().width() <= innen.width() && k->iconSize().height() <= innen.height(),
+                 qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                                .arg(k->iconSize().width()).arg(k->iconSize().height()).arg(innen.width()).arg(innen.height())));
     }
 };
 
