@@ -8,6 +8,7 @@
 #include "gui/common/hauptfenster.h"
 #include "gui/common/knopfleiste.h"
 #include "gui/common/optionsgruppe.h"
+#include "gui/common/rollbereich.h"
 #include "gui/link/linkbefehle.h"
 
 #include <QApplication>
@@ -119,15 +120,21 @@ frmRegisterwahl::frmRegisterwahl(QWidget *eltern) : QDialog(eltern)
     connect(optServer, &QRadioButton::toggled, this, &frmRegisterwahl::freigeben);
     connect(txtHost, &QLineEdit::textChanged, this, &frmRegisterwahl::tlsZeigen);
 
-    auto *haupt = new QVBoxLayout(this);
-    haupt->addWidget(optLokal);
-    haupt->addWidget(optServer);
-    haupt->addWidget(server);
-    haupt->addLayout(technikerZeile);
+    // On a small screen the choice scrolls and its notes stay whole, with
+    // the buttons in sight below.
+    auto *rolle = new Rollbereich(this);
+    auto *inhalt = new QVBoxLayout(rolle->innen());
+    inhalt->setContentsMargins(QMargins());
+    inhalt->addWidget(optLokal);
+    inhalt->addWidget(optServer);
+    inhalt->addWidget(server);
+    inhalt->addLayout(technikerZeile);
     auto *pruefZeile = new QHBoxLayout;
     pruefZeile->addWidget(cmdPruefen);
     pruefZeile->addWidget(lblErgebnis, 1);
-    haupt->addLayout(pruefZeile);
+    inhalt->addLayout(pruefZeile);
+    auto *haupt = new QVBoxLayout(this);
+    haupt->addWidget(rolle, 1);
     haupt->addLayout(knoepfe.zeile);
 
     (w.server ? optServer : optLokal)->setChecked(true);

@@ -11,6 +11,7 @@
 #include "core/model/texte.h"
 #include "gui/register/frmregisterwahl.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,50 @@ private slots:
         qunsetenv("PGPASSFILE");
     }
     void cleanup() { u.reset(); }
+
+    // Every note of the dialog shows whole, at the size it opens with and
+    // on a small screen (a desktop scale of 2 leaves 640 x 400 points of a
+    // 1280 x 800 one): a wrapping text is as high as its width needs, the
+    // contents scroll instead, and the buttons stay in sight (the password
+    // note was squeezed to two of its three lines).
+    void hinweiseGanz_data()
+    {
+        QTest::addColumn<bool>("server");
+        QTest::addColumn<QSize>("groesse");
+        QTest::newRow("on this computer") << false << QSize();
+        QTest::newRow("on a server") << true << QSize();
+        QTest::newRow("small screen") << true << QSize(520, 300);
+        QTest::newRow("small and narrow") << false << QSize(400, 260);
+    }
+    void hinweiseGanz()
+    {
+        QFETCH(bool, server);
+        QFETCH(QSize, groesse);
+        Registerwahl w = registerWahl();
+        w.server = server;
+        w.host = QStringLiteral("db.example.org");
+        QVERIFY(registerWahlSchreiben(w));
+        frmRegisterwahl d(nullptr);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        if (groesse.isValid()) {
+            d.setMinimumSize(0, 0);
+            d.resize(groesse);
+            QTRY_COMPARE(d.size(), groesse);
+        }
+        QApplication::processEvents();
+        int hinweise = 0;
+        for (QLabel *l : d.findChildren<QLabel *>()) {
+            if (!l->wordWrap() || !l->isVisibleTo(&d) || l->text().isEmpty())
+                continue;
+            ++hinweise;
+            QVERIFY2(l->height() >= l->heightForWidth(l->width()),
+                     qPrintable(QStringLiteral("%1: %2 < %3").arg(l->text().left(30)).arg(l->height()).arg(l->heightForWidth(l->width()))));
+        }
+        QVERIFY(hinweise >= 2);
+        for (QPushButton *b : {d.cmdOk, d.cmdCancel})
+            QVERIFY(d.rect().contains(QRect(b->mapTo(&d, QPoint()), b->size())));
+    }
 
     void wahlGespeichertUndWiederGezeigt()
     {
