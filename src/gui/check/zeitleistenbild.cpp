@@ -65,7 +65,9 @@ void Zeitleistenbild::anordnen()
         }
         const bool wartet = m_aussagen.at(p.aussage).zeit.art == Zeitangabe::Art::Wartezeit;
         m_abschnitte << Abschnitt{i, 0, 0};
-        laengen << (wartet ? laengeFuer(p.bisS - p.abS) : schrittBreite(m_aussagen.at(p.aussage).kurz));
+        // A short wait is still as long as its caption, which stands over it.
+        const double beschriftet = schrittBreite(m_aussagen.at(p.aussage).kurz);
+        laengen << (wartet ? std::max(laengeFuer(p.bisS - p.abS), beschriftet) : beschriftet);
         ende = std::max(ende, p.bisS);
     }
     double ueber = 0; // a duration ending after the main line goes on beside it

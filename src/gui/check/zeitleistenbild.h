@@ -2,11 +2,12 @@
 // picZeitleiste: the timeline of one event beside its statements. The
 // main line runs from the event's moment through its waits (drawn as bars
 // whose length grows with the time, not in proportion: seconds and
-// minutes share one axis) and its steps without a time (markers in their
-// order); a duration (a relay for the alarm duration) is a bar of its own
-// lane below, from where it starts to where its time ends on the same
-// axis. The times of the axis are written at every wait's end. A screen
-// reader reads the timeline in words (its accessible description).
+// minutes share one axis; none shorter than its caption) and its steps
+// without a time (markers in their order); a duration (a relay for the
+// alarm duration) is a bar of its own lane below, from where it starts to
+// where its time ends on the same axis. The times of the axis are written
+// at every wait's end. A screen reader reads the timeline in words (its
+// accessible description).
 
 #include "core/check/verhalten.h"
 #include "core/check/zeitleiste.h"

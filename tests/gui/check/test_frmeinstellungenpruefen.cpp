@@ -285,6 +285,37 @@ private slots:
         QVERIFY(f->picZeitleiste->accessibleDescription() != vorher);
     }
 
+    // Where the line has room, each wait's caption stands whole over its
+    // bar: a short wait (1 s) was drawn too short for its "Auslöseverzögerung"
+    // though the line left most of its width empty.
+    void zeitleisteBeschriftungGanz_data()
+    {
+        QTest::addColumn<QString>("aenderungen");
+        QTest::newRow("fresh record") << "";
+        QTest::newRow("one second") << "Ausloeseverz=1,1,1";
+        QTest::newRow("nine seconds") << "Ausloeseverz=9,1,1";
+    }
+    void zeitleisteBeschriftungGanz()
+    {
+        QFETCH(QString, aenderungen);
+        setzen(aenderungen);
+        const QList<Aussage> kern = verhalten(Daten, zustand().vokabular(), gFirmware, alleEreignisse()[0]);
+        Zeitleistenbild z;
+        z.resize(1200, z.sizeHint().height());
+        z.setzen(QStringLiteral("Auslösung"), kern);
+        int wartezeiten = 0;
+        for (const Zeitpunkt &p : zeitleiste(kern)) {
+            const Aussage &a = kern.at(p.aussage);
+            if (p.nebenher || a.zeit.art != Zeitangabe::Art::Wartezeit || a.kurz.isEmpty())
+                continue;
+            ++wartezeiten;
+            const double breite = z.xFuer(p.bisS) - z.xFuer(p.abS);
+            QVERIFY2(breite >= z.fontMetrics().horizontalAdvance(a.kurz) + 2,
+                     qPrintable(QStringLiteral("%1: %2").arg(a.kurz).arg(breite)));
+        }
+        QVERIFY(wartezeiten > 0);
+    }
+
     // Every help page a statement names is one the help window has.
     void hilfeseitenDerGrundlagen()
     {
