@@ -37,10 +37,10 @@ Sendeanzeige::Sendeanzeige(int textGesamt, int textRest, QWidget *eltern)
         z->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         z->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000 s")));
     }
+    // Each caption labels its time for a screen reader, which hears the
+    // time itself as the field's name, as it counts down.
     label1->setBuddy(m_gesamt);
     label2->setBuddy(m_rest);
-    m_gesamt->setAccessibleName(label1->text());
-    m_rest->setAccessibleName(label2->text());
     raster->addWidget(label1, 1, 0);
     raster->addWidget(m_gesamt, 1, 1);
     raster->addWidget(label2, 2, 0);

@@ -7,6 +7,7 @@
 #include "gui/link/sendeanzeige.h"
 #include "gui/link/uebertragungsbild.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -56,7 +57,7 @@ private slots:
         const int laenge = bild->linieEnde() - bild->linieAnfang();
         QList<bool> lampe;
         QList<int> mitte;
-        QStringList rest;
+        QStringList rest, gehoert;
         bool besetzt = true;
         // What the display shows when the next character goes out, and at
         // the end: the state after 0, 1, ... n characters.
@@ -64,6 +65,7 @@ private slots:
             lampe << bild->lampeAn();
             mitte << bild->bubbleMitte() - bild->linieAnfang();
             rest << anzeige.lblZeit(1)->text();
+            gehoert << QAccessible::queryAccessibleInterface(anzeige.lblZeit(1))->text(QAccessible::Name);
         };
         port.gegenstelle = [&](char) {
             merken();
@@ -87,6 +89,17 @@ private slots:
         QVERIFY(lampe.last());
         QCOMPARE(fenster.cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(anzeige.txtOutput()->toPlainText(), QStringLiteral("P*****#*97#****#0"));
+        // A screen reader hears each time as it is shown (its name once
+        // hid it behind the caption), labelled by its caption.
+        QCOMPARE(gehoert, rest);
+        for (int i : {0, 1}) {
+            QAccessibleInterface *zeit = QAccessible::queryAccessibleInterface(anzeige.lblZeit(i));
+            QCOMPARE(zeit->text(QAccessible::Name), anzeige.lblZeit(i)->text());
+            QStringList beschriftungen;
+            for (const auto &[label, art] : zeit->relations(QAccessible::Label))
+                beschriftungen << label->text(QAccessible::Name);
+            QCOMPARE(beschriftungen, QStringList{LadeText(i == 0 ? text::SendenGesamtzeit : text::SendenRestzeit)});
+        }
     }
 
     // The total shows at once in both fields, before the first character.
