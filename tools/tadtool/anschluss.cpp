@@ -18,6 +18,7 @@
 #include "core/model/stringtabelle.h"
 #include "core/model/texte.h"
 #include "core/model/werkscode.h"
+#include "core/uebertragung/bedienung.h"
 
 #include <cstdio>
 #include <termios.h>
@@ -104,10 +105,22 @@ QString keineGueltigenDaten()
     return LadeText(text::KeineGueltigenDatenTitel) + QStringLiteral(": ") + meldungKeineGueltigenDaten();
 }
 
+void mitteilungSchreiben(QTextStream &err, const Mitteilung &m)
+{
+    // A message after a send that stopped short starts on a line of its own.
+    fortschrittAbschliessen(err);
+    if (m.titel.isEmpty())
+        err << m.text;
+    else if (m.art == Mitteilung::Art::Warnung)
+        err << m.titel << '\n' << m.text;
+    else
+        err << m.titel << ": " << m.text;
+    err << '\n';
+}
+
 int abgebrochen(QTextStream &err)
 {
-    fortschrittAbschliessen(err);
-    err << LadeText(text::UebertragungsfehlerTitel) << ": " << LadeText(text::Uebertragungsfehler) << '\n';
+    mitteilungSchreiben(err, abbruchMitteilung());
     return kEingabeFehler;
 }
 

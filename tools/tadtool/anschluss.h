@@ -14,6 +14,7 @@
 #include <optional>
 
 namespace tad {
+struct Mitteilung;
 struct Taktauftrag;
 }
 
@@ -44,6 +45,9 @@ bool leitungsfehler(QTextStream &err, int textNr);
 // The line that no valid data came from the unit (text::KeineGueltigenDatenTitel:
 // text::KeineGueltigenDaten).
 QString keineGueltigenDaten();
+// A transfer's message on err, on a line of its own: "titel: text", a
+// warning's title on the line above its text, a text without a title alone.
+void mitteilungSchreiben(QTextStream &err, const tad::Mitteilung &m);
 // The message of a transfer cancelled (Ctrl+C, or no confirmation), on a
 // line of its own; kEingabeFehler.
 int abgebrochen(QTextStream &err);

@@ -48,15 +48,7 @@ bool Werkzeugbedienung::abbruchVerlangt() const
 
 void Werkzeugbedienung::melden(const Mitteilung &m)
 {
-    // A message after a send that stopped short starts on a line of its own.
-    fortschrittAbschliessen(m_err);
-    if (m.titel.isEmpty())
-        m_err << m.text;
-    else if (m.art == Mitteilung::Art::Warnung)
-        m_err << m.titel << '\n' << m.text;
-    else
-        m_err << m.titel << ": " << m.text;
-    m_err << '\n';
+    mitteilungSchreiben(m_err, m);
 }
 
 void Werkzeugbedienung::korrigiert(const QStringList &korrekturen)

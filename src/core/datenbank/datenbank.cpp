@@ -147,6 +147,9 @@ void sqliteDateiVorbereiten(const QString &datei)
         QFile::setPermissions(datei, info.permissions() & ~kAndere);
 }
 
+// The server's or the database's own words where it gave them, else the driver's.
+QString fehlerGrund(const QSqlError &e) { return e.databaseText().isEmpty() ? e.driverText() : e.databaseText(); }
+
 // SQLite's primary result codes (the driver may report extended ones).
 DatenbankStatus sqliteStatus(int code)
 {
@@ -229,13 +232,6 @@ void serverPasswortSetzen(const Datenbankort &ort, const QString &passwort)
     gPasswoerter.insert(serverSchluessel(ort), passwort);
     gNichtErreichbar.remove(serverSchluessel(ort));
 }
-
-bool serverPasswortBekannt(const Datenbankort &ort)
-{
-    const QMutexLocker sperre(&gServerSperre);
-    return gPasswoerter.contains(serverSchluessel(ort));
-}
-
 
 int schemaStand() { return schemaSchritte().back().stand; }
 
@@ -342,8 +338,7 @@ void Datenbank::serverFehler()
 {
     // A refused login and a server that cannot be reached both end in
     // "unable to connect"; whether the port answers tells them apart.
-    const QString grund = m_db.lastError().databaseText().isEmpty() ? m_db.lastError().driverText()
-                                                                    : m_db.lastError().databaseText();
+    const QString grund = fehlerGrund(m_db.lastError());
     const bool socket = m_ort.host.isEmpty() || m_ort.host.startsWith(QLatin1Char('/'));
     if (!socket && !portAntwortet(m_ort.host, m_ort.port)) {
         nichtErreichbar(grund.trimmed());
@@ -393,16 +388,11 @@ bool Datenbank::sperrenZumUmbau()
 {
     // Two programs that find no schema at once must not both create it:
     // the first to lock builds it, the second then finds it built.
+    const QString anlegen =
+        QStringLiteral("CREATE TABLE IF NOT EXISTS tad_schema (name VARCHAR(40) PRIMARY KEY, stand INTEGER NOT NULL)");
     if (m_ort.treiber == kSqlite)
-        return beginnen()
-               && ausfuehren(QStringLiteral(
-                   "CREATE TABLE IF NOT EXISTS tad_schema (name VARCHAR(40) PRIMARY KEY, stand INTEGER NOT NULL)"));
-    if (!ausfuehren(QStringLiteral(
-            "CREATE TABLE IF NOT EXISTS tad_schema (name VARCHAR(40) PRIMARY KEY, stand INTEGER NOT NULL)")))
-        return false;
-    if (!beginnen())
-        return false;
-    return ausfuehren(QStringLiteral("LOCK TABLE tad_schema IN EXCLUSIVE MODE"));
+        return beginnen() && ausfuehren(anlegen);
+    return ausfuehren(anlegen) && beginnen() && ausfuehren(QStringLiteral("LOCK TABLE tad_schema IN EXCLUSIVE MODE"));
 }
 
 bool Datenbank::schemaEinrichten()
@@ -528,9 +518,7 @@ DatenbankStatus postgresStatus(const QString &code, QSqlError::ErrorType typ)
 
 void Datenbank::fehlerUebernehmen(const QSqlError &e)
 {
-    const QString grund = e.driverText().isEmpty() ? e.databaseText()
-                          : e.databaseText().isEmpty() ? e.driverText()
-                                                       : e.databaseText();
+    const QString grund = fehlerGrund(e);
     if (!m_ort.istServer()) {
         setzen(sqliteStatus(e.nativeErrorCode().toInt()), grund);
         return;

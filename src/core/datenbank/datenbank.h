@@ -68,7 +68,6 @@ QString verbindungsOptionen(const Datenbankort &ort);
 // The password of a server for this run: kept in memory only, never
 // written; used instead of the user's password file (~/.pgpass) when set.
 void serverPasswortSetzen(const Datenbankort &ort, const QString &passwort);
-bool serverPasswortBekannt(const Datenbankort &ort);
 
 // The schema this program writes and reads.
 int schemaStand();

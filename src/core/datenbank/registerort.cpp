@@ -39,4 +39,10 @@ Datenbankort registerOrt(const Registerwahl &w)
 
 Datenbankort registerOrt() { return registerOrt(registerWahl()); }
 
+Registerquelle::Registerquelle(const Datenbankort &ort)
+    : db(ort), lokal(ort.istServer() ? std::make_unique<Datenbank>(lokaleDatenbank()) : nullptr),
+      ausKopie(lokal && !db.bereit())
+{
+}
+
 } // namespace tad

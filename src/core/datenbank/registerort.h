@@ -4,6 +4,8 @@
 
 #include "datenbank.h"
 
+#include <memory>
+
 namespace tad {
 
 // The choice of the program settings file (gIniPfad).
@@ -24,5 +26,17 @@ bool registerWahlSchreiben(const Registerwahl &w);
 Datenbankort registerOrt(const Registerwahl &w);
 // The location the program settings choose.
 Datenbankort registerOrt();
+
+// What a reading of the register or of a history connects to: the database
+// of ort and, with a firm's server, also this machine's, which holds the
+// entries not sent yet and the register's last copy, read instead while
+// the server cannot be reached.
+struct Registerquelle {
+    explicit Registerquelle(const Datenbankort &ort);
+    Datenbank db;
+    std::unique_ptr<Datenbank> lokal;   // with a server only
+    bool ausKopie;                      // the server was not reached: lokal is read
+    Datenbank &quelle() { return ausKopie ? *lokal : db; }
+};
 
 } // namespace tad

@@ -14,7 +14,6 @@
 #include <QSet>
 
 #include <future>
-#include <memory>
 
 namespace tad {
 
@@ -95,20 +94,16 @@ Anlage ordnerFehlt(const QString &ordner, int grund)
 QString Registerlauf::laufen(const Zeilen &zeilen)
 {
     QString meldung;
-    Datenbank db(m_auftrag.ort);
-    // With a server: this machine's database holds the entries not sent
-    // yet and the last copy of the register, shown while the server
-    // cannot be reached.
-    std::unique_ptr<Datenbank> lokal;
-    if (m_auftrag.ort.istServer())
-        lokal = std::make_unique<Datenbank>(lokaleDatenbank());
-    m_ausKopie = lokal && !db.bereit();
+    Registerquelle r(m_auftrag.ort);
+    Datenbank &db = r.db;
+    Datenbank *const lokal = r.lokal.get();
+    m_ausKopie = r.ausKopie;
     if (m_ausKopie) {
         meldung = db.meldung();
         m_kopieVon = lokal->bereit() ? tad::kopieVon(*lokal, m_auftrag.ort) : QDateTime();
     }
-    Datenbank &quelle = m_ausKopie ? *lokal : db;
-    const Datenbankort quellort = m_ausKopie ? lokaleDatenbank() : m_auftrag.ort;
+    Datenbank &quelle = r.quelle();
+    const Datenbankort quellort = quelle.ort();
     QHash<QString, Cachezeile> cache;
     QHash<QString, Journaleintrag> letzte;
     const QString ort = m_auftrag.ort.treiber + QLatin1Char(':') + m_auftrag.ort.anzeige();

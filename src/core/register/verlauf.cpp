@@ -9,7 +9,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <memory>
 
 namespace tad {
 
@@ -43,14 +42,12 @@ Verlauf verlaufLesen(const QString &datei, const Datenbankort &ort)
     QList<Journaleintrag> journal;
     QSet<QString> benannt;
     {
-        Datenbank db(ort);
-        std::unique_ptr<Datenbank> lokal;
-        if (ort.istServer())
-            lokal = std::make_unique<Datenbank>(lokaleDatenbank());
-        v.ausKopie = lokal && !db.bereit();
-        Datenbank &quelle = v.ausKopie ? *lokal : db;
+        Registerquelle r(ort);
+        Datenbank *const lokal = r.lokal.get();
+        v.ausKopie = r.ausKopie;
+        Datenbank &quelle = r.quelle();
         if (v.ausKopie)
-            v.meldung = db.meldung();
+            v.meldung = r.db.meldung();
         bool ok = quelle.bereit();
         if (ok)
             journal = journalDerAnlage(quelle, v.datei, v.bezeichnung, &ok);

@@ -15,6 +15,7 @@ HauptfensterAnzeige *aktuell = nullptr;
 
 void hauptfensterSetzen(HauptfensterAnzeige *h) { aktuell = h; }
 HauptfensterAnzeige *hauptfenster() { return aktuell; }
+QWidget *dialogEltern() { return aktuell ? aktuell->fenster() : nullptr; }
 
 void ueberHauptfensterMitte(QWidget &w)
 {

@@ -44,6 +44,8 @@ private:
 
 void hauptfensterSetzen(HauptfensterAnzeige *h);   // nullptr when it closes
 HauptfensterAnzeige *hauptfenster();
+// The parent of a dialog the program opens: the main window, nothing without one.
+QWidget *dialogEltern();
 
 // Places a window centred over the main window (over the screen when there
 // is none), as every dialog of the program opens.

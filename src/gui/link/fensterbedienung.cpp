@@ -15,11 +15,6 @@
 namespace tad::ui {
 
 namespace {
-QWidget *eltern()
-{
-    return hauptfenster() ? hauptfenster()->fenster() : nullptr;
-}
-
 // A unit above the supported levels ends the program; unsaved changes are
 // offered for saving first, and a cancelled save keeps the program open.
 bool programmBeenden()
@@ -99,7 +94,7 @@ std::optional<int> Fensterbedienung::stufeErfragen()
 
 void Fensterbedienung::abfrageBeginnt()
 {
-    m_hinweis = std::make_unique<frmHinweis1>(eltern());
+    m_hinweis = std::make_unique<frmHinweis1>(dialogEltern());
     ueberHauptfensterMitte(*m_hinweis);
     m_hinweis->show();
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -141,7 +141,7 @@ void frmPin::cmdOk_Click()
 
 std::optional<QString> frmPin::abfragen()
 {
-    frmPin dlg(hauptfenster() ? hauptfenster()->fenster() : nullptr);
+    frmPin dlg(dialogEltern());
     ueberHauptfensterMitte(dlg);
     const Hauptsperre sperre;
     if (dlg.exec() != QDialog::Accepted)

@@ -26,8 +26,6 @@ constexpr int kBreite = 7365, kHoehe = 2000, kBreiteExperte = 9384, kHoeheExpert
 constexpr int kAnzahl = 255;      // the animation's scale
 constexpr int kSchritt = 100;     // ms per animation step
 
-QWidget *eltern() { return hauptfenster() ? hauptfenster()->fenster() : nullptr; }
-
 QPushButton *knopf(const QString &name, int text, QWidget *e)
 {
     auto *k = new QPushButton(LadeText(text), e);
@@ -179,14 +177,14 @@ void frmReceive::reject()
 
 void frmReceive::zeigen()
 {
-    frmReceive dlg(eltern());
+    frmReceive dlg(dialogEltern());
     modalZeigen(dlg);
 }
 
 std::optional<TADDaten> frmReceive::lesen(quint8 stufe)
 {
     const Hauptsperre sperre;
-    frmReceive dlg(eltern(), false, stufe);
+    frmReceive dlg(dialogEltern(), false, stufe);
     ueberHauptfensterMitte(dlg);
     dlg.exec();
     return dlg.gelesen();

@@ -23,8 +23,6 @@ namespace tad::ui {
 
 namespace {
 constexpr int kBreite = 6705, kHoehe = 2000, kHoeheExperte = 3675; // twips
-
-QWidget *eltern() { return hauptfenster() ? hauptfenster()->fenster() : nullptr; }
 } // namespace
 
 // The window as the programming's front end: its display, its check box
@@ -129,7 +127,7 @@ void frmSend::reject() { cmdCancel_Click(); }
 
 void frmSend::zeigen(const QString &code)
 {
-    frmSend dlg(code, eltern());
+    frmSend dlg(code, dialogEltern());
     modalZeigen(dlg);
 }
 

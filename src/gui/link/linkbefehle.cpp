@@ -17,8 +17,6 @@ namespace tad::ui {
 
 namespace {
 
-QWidget *eltern() { return hauptfenster() ? hauptfenster()->fenster() : nullptr; }
-
 Antwort zeigen(Symbol s, const QString &titel, const QString &text, Knoepfe k = Knoepfe::Ok)
 {
     Meldung m;
@@ -67,7 +65,7 @@ bool PortWahlZeigen()
     const quint8 alteStufe = gFirmware;
     const bool ok = [] {
         const Hauptsperre sperre;
-        frmPortWahl dlg(eltern());
+        frmPortWahl dlg(dialogEltern());
         return dlg.exec() == QDialog::Accepted;
     }();
     if (!ok)
@@ -154,7 +152,7 @@ Antwort linkMeldung(const Meldung &m)
     const bool sanduhr = QApplication::overrideCursor() != nullptr;
     if (sanduhr)
         QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const Antwort a = meldung(eltern(), m);
+    const Antwort a = meldung(dialogEltern(), m);
     if (sanduhr)
         QApplication::restoreOverrideCursor();
     return a;

@@ -229,7 +229,7 @@ bool RegisterwahlZeigen()
 {
     const bool ok = [] {
         const Hauptsperre sperre;
-        frmRegisterwahl dlg(hauptfenster() ? hauptfenster()->fenster() : nullptr);
+        frmRegisterwahl dlg(dialogEltern());
         return dlg.exec() == QDialog::Accepted;
     }();
     // The new place is tried at once: the status bar says how it is.

@@ -7,7 +7,7 @@ namespace tad::ui {
 
 void FernProgrammieren()
 {
-    QWidget *eltern = hauptfenster() ? hauptfenster()->fenster() : nullptr;
+    QWidget *eltern = dialogEltern();
     frmFernIntro intro(eltern);
     if (intro.exec() != QDialog::Accepted)
         return;
