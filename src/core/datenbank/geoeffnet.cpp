@@ -6,8 +6,6 @@
 #include "core/model/stringtabelle.h"
 #include "core/model/texte.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QSysInfo>
@@ -15,12 +13,6 @@
 #include <QVariant>
 
 namespace tad {
-
-namespace {
-
-QString programmName() { return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(); }
-
-} // namespace
 
 QList<Oeffnung> andereOeffnungen(Datenbank &db, const QString &datei, const QString &sitzung, bool *ok)
 {
@@ -63,9 +55,8 @@ bool oeffnungMelden(Datenbank &db, const QString &datei, const QString &sitzung)
     q.prepare(QStringLiteral("INSERT INTO geoeffnet (sitzung, datei, techniker, rechner, programm, lauf, seit, herzschlag)"
                              " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"
                              " ON CONFLICT (sitzung, datei) DO UPDATE SET herzschlag = excluded.herzschlag"));
-    static const QString lauf = laufKennung();
     for (const QString &t :
-         {sitzung, dateiSchluessel(datei), technikerName(), QSysInfo::machineHostName(), programmName(), lauf})
+         {sitzung, dateiSchluessel(datei), technikerName(), QSysInfo::machineHostName(), programmName(), laufKennung()})
         q.addBindValue(t.isNull() ? QStringLiteral("") : t);
     q.addBindValue(jetzt);
     q.addBindValue(jetzt);

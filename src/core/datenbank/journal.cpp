@@ -1,11 +1,11 @@
 #include "journal.h"
 #include "abgleich.h"
+#include "programmlauf.h"
 #include "registerort.h"
 #include "core/model/programmeinstellungen.h"
 #include "core/model/stringtabelle.h"
 #include "core/model/texte.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -133,7 +133,7 @@ Journaleintrag journaleintrag(const Uebertragung &u)
     if (!e.u.datei.isEmpty())
         e.u.datei = dateiSchluessel(e.u.datei);
     e.u.bezeichnung = e.u.bezeichnung.trimmed();
-    e.programm = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    e.programm = programmName();
     e.techniker = technikerName();
     e.rechner = QSysInfo::machineHostName();
     return e;

@@ -1,7 +1,9 @@
 #include "programmlauf.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QStringList>
 
@@ -77,13 +79,20 @@ bool wort(const QByteArray &s)
 
 QString laufKennung()
 {
-    const QList<QByteArray> teile = {maschinenId(), zeile("/proc/sys/kernel/random/boot_id"), prozessraum(),
-                                     QByteArray::number(qint64(::getpid())), prozess(::getpid()).start};
-    for (const QByteArray &t : teile)
-        if (!wort(t))
-            return QString();
-    return QString::fromLatin1(teile.join('/'));
+    // Read from the system once: every row this run writes and every look
+    // at another run's row compares with it.
+    static const QString kennung = [] {
+        const QList<QByteArray> teile = {maschinenId(), zeile("/proc/sys/kernel/random/boot_id"), prozessraum(),
+                                         QByteArray::number(qint64(::getpid())), prozess(::getpid()).start};
+        for (const QByteArray &t : teile)
+            if (!wort(t))
+                return QString();
+        return QString::fromLatin1(teile.join('/'));
+    }();
+    return kennung;
 }
+
+QString programmName() { return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(); }
 
 bool laufBeendet(const QString &kennung)
 {

@@ -12,8 +12,11 @@ namespace tad {
 // This run: "machine/boot/pid-space/pid/start" (the machine's id, this
 // boot's id, the id of the space its process ids are counted in, the
 // process id, the process's start in ticks since the boot). Empty where
-// the system tells none of it.
+// the system tells none of it. Read once a process.
 QString laufKennung();
+
+// The program a row names: its file's name without the ending ("tad-remote", "tadtool").
+QString programmName();
 
 // Whether the run named by kennung has certainly ended: a run of this
 // machine that is not running now (it was started before this boot, or
