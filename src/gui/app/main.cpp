@@ -13,13 +13,18 @@
 #include "core/model/stringtabelle.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QTimer>
 
 #include <csignal>
 #include <cstdio>
+#include <functional>
 
 namespace {
+
+// How often a signal during the start-up looks for a window to cancel.
+constexpr int kStartAbbruchAbstandMs = 50;
 
 // Qt's own window-system options, so they pass through to QApplication.
 void qtOptionenKennen(QCommandLineParser &p)
@@ -84,9 +89,30 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("tad-remote"));
     tad::ui::deutschLaden();
     const QFileInfo programm(QCoreApplication::applicationFilePath());
-    auto haupt = tad::ui::programmStarten(programm.absolutePath(), programm.completeBaseName());
+    // Listened to before the start-up, whose firmware query may wait for
+    // the unit and then for an answer to its message: a signal meanwhile
+    // answers each such window as its Cancel does, and the program ends
+    // as soon as its event loop runs.
     const tad::Endesignal ende;
-    QObject::connect(&ende, &tad::Endesignal::unterbrochen, haupt.get(), [&haupt] { haupt->vonAussenBeenden(); });
+    std::unique_ptr<tad::ui::frmMDITAD> haupt;
+    std::function<void()> startAbbrechen = [&] {
+        if (haupt)
+            return;
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            d->reject();
+        QTimer::singleShot(kStartAbbruchAbstandMs, &app, startAbbrechen);
+    };
+    QObject::connect(&ende, &tad::Endesignal::unterbrochen, &app, [&] {
+        if (haupt)
+            haupt->vonAussenBeenden();
+        else
+            startAbbrechen();
+    });
+    haupt = tad::ui::programmStarten(programm.absolutePath(), programm.completeBaseName());
+    if (ende.eingetreten()) {
+        QTimer::singleShot(0, haupt.get(), [&haupt] { haupt->vonAussenBeenden(); });
+        return app.exec();
+    }
     if (parser.isSet(pruefen)) {
         // After the whole start-up, so the check sees what a start writes.
         QTimer::singleShot(0, &app, [&] { QCoreApplication::exit(tad::ui::installationPruefen(out)); });

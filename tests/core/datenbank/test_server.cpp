@@ -8,6 +8,7 @@
 // while the server is away, and two technicians on one installation.
 
 #include "baupfad.h"
+#include "lastfreieuhr.h"
 #include "registerdaten.h"
 #include "testserver.h"
 #include "uebertragungsdaten.h"
@@ -243,10 +244,14 @@ private slots:
             QVERIFY2(db.meldung().contains(o.anzeige()), qPrintable(db.meldung()));
         }
         QVERIFY2(uhr.elapsed() < 10000, qPrintable(QString::number(uhr.elapsed())));
-        uhr.restart();
+        // No second try to connect (it would take the connect timeout of
+        // some seconds), measured without the time a loaded machine keeps
+        // this thread from a core.
+        LastfreieUhr sofort;
+        sofort.start();
         Datenbank wieder(o);
         QCOMPARE(wieder.status(), DatenbankStatus::NichtZuOeffnen);
-        QVERIFY(uhr.elapsed() < 1000);
+        QVERIFY2(sofort.elapsed() < 2000, qPrintable(QString::number(sofort.elapsed())));
         // A transfer's entry waits here.
         QVERIFY(journalEintragen(uebertragung(pfad(QStringLiteral("a.dat"))), o).isEmpty());
         QCOMPARE(abgleich().stand().wartend, 1);

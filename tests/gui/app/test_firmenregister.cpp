@@ -27,6 +27,19 @@ using namespace tad;
 using namespace tad::test;
 using namespace tad::ui;
 
+namespace {
+
+// One more attempt to send the queue, to its end, however long a loaded
+// machine takes for it.
+bool versuchAbwarten()
+{
+    QSignalSpy versucht(&abgleich(), &Abgleich::geaendert);
+    abgleich().anstossen();
+    return QTest::qWaitFor([&] { return !versucht.isEmpty(); }, 15000);
+}
+
+} // namespace
+
 class TestFirmenregister : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> ordner;
@@ -143,13 +156,11 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(haupt->lblRegister->text().isEmpty(), 15000);
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(haupt->lblRegister->text(), LadeText(text::RegisterWartetEiner), 15000);
-            abgleich().anstossen();
-            QTest::qWait(300);
+            QVERIFY(versuchAbwarten());
             QCOMPARE(aufDemServer(), 0);
         }
         // However often it is tried again in this run.
-        abgleich().anstossen();
-        QTest::qWait(1000);
+        QVERIFY(versuchAbwarten());
         QCOMPARE(fake.passwortFragen.size(), 1);
     }
 

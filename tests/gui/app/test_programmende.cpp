@@ -28,12 +28,16 @@
 
 #include <QDialog>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 using namespace tad;
 using namespace tad::test;
@@ -132,6 +136,49 @@ private slots:
         QCOMPARE(p.exitCode(), 0);
         QCOMPARE(zeilen(), 0);
         QCOMPARE(warnungen(), QStringList());
+    }
+
+    // A signal while the start-up's firmware query waits for a unit that
+    // never answers, and then for an answer to its message: the program
+    // ends all the same, the query's window answered as its Cancel, the
+    // file never loaded.
+    void vonAussenBeendetWaehrendDesStarts()
+    {
+        const int leitung = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(leitung >= 0);
+        const auto zu = qScopeGuard([leitung] { ::close(leitung); });
+        QVERIFY(::grantpt(leitung) == 0 && ::unlockpt(leitung) == 0);
+        QFile ini(ordner->filePath(QStringLiteral("tad-remote.ini")));
+        QVERIFY(ini.open(QIODevice::Append));
+        ini.write(QByteArray("\n[Main]\nPort=1\n[Ports]\nCOM1=") + ::ptsname(leitung) + '\n');
+        ini.close();
+        QProcess p;
+        QProcessEnvironment u = programmUmgebung(ordner->path());
+        u.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(u);
+        p.setProcessChannelMode(QProcess::ForwardedChannels);
+        p.start(bauPfad(TADREMOTE), {datei});
+        QVERIFY(p.waitForStarted());
+        // The query has begun once its first character is on the line.
+        QByteArray gehoert;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                char c;
+                while (::read(leitung, &c, 1) == 1)
+                    gehoert += c;
+                return gehoert.contains('P');
+            },
+            60000));
+        signalSenden(p, SIGTERM);
+        const bool geendet = p.waitForFinished(60000);
+        if (!geendet) {
+            p.kill();
+            p.waitForFinished();
+        }
+        QVERIFY(geendet);
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(zeilen(), 0);
     }
 
     void kill9()
